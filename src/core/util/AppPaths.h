@@ -1,0 +1,13 @@
+#pragma once
+// Where the application keeps its files; injected so tests use temporary folders.
+
+#include <filesystem>
+
+namespace orv {
+
+struct AppPaths {
+    std::filesystem::path documents;        // the user's Documents folder
+    std::filesystem::path applicationData;  // the application's own data folder
+};
+
+}  // namespace orv

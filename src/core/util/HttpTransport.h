@@ -1,0 +1,57 @@
+#pragma once
+// One HTTP GET. Production uses CurlHttpTransport; tests point it at a local server.
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+struct HttpRequest {
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::chrono::milliseconds timeout{60000};
+};
+
+struct HttpResponse {
+    long status = 0;  // 0 when the request never got an answer
+    std::string body;
+    std::map<std::string, std::string> headers;  // names lower-cased
+    std::optional<std::string> transportError;   // set when there is no usable answer
+    bool ok() const { return !transportError && status >= 200 && status <= 299; }
+};
+
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    // Blocking; call it off the main thread.
+    virtual HttpResponse get(const HttpRequest& request) = 0;
+};
+
+// libcurl: TLS verification on, http and https only, at most maxRedirects redirects, bodies
+// over maxBodyBytes refused, no signals.
+class CurlHttpTransport final : public HttpTransport {
+public:
+    struct Options {
+        long maxRedirects = 5;
+        std::size_t maxBodyBytes = 64u * 1024u * 1024u;
+        std::string userAgent;
+    };
+    CurlHttpTransport();
+    explicit CurlHttpTransport(Options options);
+    HttpResponse get(const HttpRequest& request) override;
+
+private:
+    Options options_;
+};
+
+// Percent-encodes everything but RFC 3986 unreserved characters, for one query value.
+std::string percentEncodeQueryValue(std::string_view value);
+
+}  // namespace orv

@@ -1,0 +1,175 @@
+#pragma once
+// Typed reading of JSON documents parsed by simdjson. Keeps "absent", "null" and
+// "present with the wrong type" apart, the way every record's reader needs.
+
+#include "core/util/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace orv {
+
+// Thrown by typed reads when a value does not have the expected shape; the top-level
+// reader of a document catches it and returns a Failure (see decodeJson).
+class JsonDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class JsonObject;
+class JsonArray;
+
+// One value inside a parsed document; valid while the JsonDocument lives.
+class JsonValue {
+public:
+    JsonValue();
+
+    bool isNull() const;
+    bool isBool() const;
+    bool isInt() const;     // a JSON integer that fits in int64 (5.0 and true are not integers)
+    bool isNumber() const;  // any JSON number
+    bool isString() const;
+    bool isObject() const;
+    bool isArray() const;
+    const char* typeName() const;  // "null", "boolean", "integer", "number", "string", "object", "array"
+
+    // Each throws JsonDecodeError naming `what` when the value has another type.
+    bool asBool(std::string_view what = "value") const;
+    std::int64_t asInt(std::string_view what = "value") const;
+    double asDouble(std::string_view what = "value") const;
+    std::string_view asStringView(std::string_view what = "value") const;
+    std::string asString(std::string_view what = "value") const { return std::string(asStringView(what)); }
+    JsonObject asObject(std::string_view what = "value") const;
+    JsonArray asArray(std::string_view what = "value") const;
+
+    // The value as compact JSON text (for records kept raw).
+    std::string toJson() const;
+
+private:
+    friend class JsonObject;
+    friend class JsonArray;
+    friend class JsonDocument;
+    friend struct JsonAccess;
+    alignas(8) unsigned char element_[16];
+};
+
+// A JSON object: look members up by key or walk them once in stored order.
+class JsonObject {
+public:
+    class Iterator {
+    public:
+        std::pair<std::string_view, JsonValue> operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const;
+        bool operator!=(const Iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class JsonObject;
+        alignas(8) unsigned char it_[16];
+    };
+
+    Iterator begin() const;
+    Iterator end() const;
+    std::size_t size() const;
+
+    // Absent gives nullopt; a null member is present (isNull()).
+    std::optional<JsonValue> find(std::string_view key) const;
+    bool contains(std::string_view key) const { return find(key).has_value(); }
+    // Absent or null gives nullopt.
+    std::optional<JsonValue> get(std::string_view key) const;
+    // Absent or null throws.
+    JsonValue require(std::string_view key) const;
+
+    // Optional members: absent or null give nullopt, another type throws.
+    std::optional<std::int64_t> optInt(std::string_view key) const;
+    std::optional<double> optDouble(std::string_view key) const;
+    std::optional<bool> optBool(std::string_view key) const;
+    std::optional<std::string> optString(std::string_view key) const;
+    std::optional<JsonObject> optObject(std::string_view key) const;
+    std::optional<JsonArray> optArray(std::string_view key) const;
+
+    std::int64_t intOr(std::string_view key, std::int64_t fallback) const { return optInt(key).value_or(fallback); }
+    double doubleOr(std::string_view key, double fallback) const { return optDouble(key).value_or(fallback); }
+    bool boolOr(std::string_view key, bool fallback) const { return optBool(key).value_or(fallback); }
+    std::string stringOr(std::string_view key, std::string_view fallback) const {
+        auto v = optString(key);
+        return v ? std::move(*v) : std::string(fallback);
+    }
+
+    // Required members: absent, null or another type throw.
+    std::int64_t requireInt(std::string_view key) const;
+    double requireDouble(std::string_view key) const;
+    bool requireBool(std::string_view key) const;
+    std::string requireString(std::string_view key) const;
+    JsonObject requireObject(std::string_view key) const;
+    JsonArray requireArray(std::string_view key) const;
+
+private:
+    friend class JsonValue;
+    alignas(8) unsigned char object_[16];
+};
+
+// A JSON array: walk its elements in order.
+class JsonArray {
+public:
+    class Iterator {
+    public:
+        JsonValue operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const;
+        bool operator!=(const Iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class JsonArray;
+        alignas(8) unsigned char it_[16];
+    };
+
+    Iterator begin() const;
+    Iterator end() const;
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+
+private:
+    friend class JsonValue;
+    alignas(8) unsigned char array_[16];
+};
+
+// A parsed document; owns the parser memory every JsonValue of it points into.
+class JsonDocument {
+public:
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+    ~JsonDocument();
+
+    // Failure sentences: "The data isn't valid JSON (…)." / "The file couldn't be read (…)."
+    static Result<JsonDocument> parse(std::string_view text);
+    static Result<JsonDocument> load(const std::filesystem::path& path);
+
+    JsonValue root() const;
+
+private:
+    JsonDocument();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Parses `text` and runs `read` on the root; a JsonDecodeError becomes a Failure.
+template <class Read>
+auto decodeJson(std::string_view text, Read&& read) -> Result<decltype(read(std::declval<JsonValue>()))> {
+    auto doc = JsonDocument::parse(text);
+    if (!doc) return fail(doc.error());
+    try {
+        return read(doc->root());
+    } catch (const JsonDecodeError& e) {
+        return fail(e.what());
+    }
+}
+
+}  // namespace orv

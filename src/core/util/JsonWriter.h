@@ -1,0 +1,65 @@
+#pragma once
+// Pretty-printed JSON output (indent 2) over RapidJSON. With sorted keys, every object at
+// every level comes out with its keys in byte order, whatever order the record wrote them in.
+
+#include "core/util/Result.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+class JsonValue;
+
+class JsonWriter {
+public:
+    enum class KeyOrder { AsWritten, Sorted };
+
+    explicit JsonWriter(KeyOrder order = KeyOrder::Sorted);
+    ~JsonWriter();
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    void key(std::string_view name);
+
+    void null();
+    void value(bool b);
+    void value(int v) { writeInt(v); }
+    void value(long v) { writeInt(v); }
+    void value(long long v) { writeInt(v); }
+    void value(unsigned v) { writeUInt(v); }
+    void value(unsigned long v) { writeUInt(v); }
+    void value(unsigned long long v) { writeUInt(v); }
+    // Shortest text that reads back as the same double; NaN and infinity make finish() fail.
+    void value(double d);
+    void value(std::string_view text);  // invalid UTF-8 is replaced by U+FFFD
+    void value(const std::string& text) { value(std::string_view(text)); }
+    void value(const char* text) { value(std::string_view(text)); }
+    // Copies a value of a parsed document (for records kept raw until their type exists).
+    void value(const JsonValue& json);
+    // Parses `json` and writes it as a value; a parse error makes finish() fail.
+    void rawJson(std::string_view json);
+
+    template <class T>
+    void field(std::string_view name, const T& v) {
+        key(name);
+        value(v);
+    }
+
+    // The document text, or the first error met while writing.
+    Result<std::string> finish();
+
+private:
+    void writeInt(std::int64_t v);
+    void writeUInt(std::uint64_t v);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+#pragma once
+// Locale-aware text operations on ICU. Every function takes and returns UTF-8.
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+class TextServices {
+public:
+    // Locale used by every function below: ICU's default unless set (tests pin "en_US").
+    static void setLocale(std::string_view localeId);
+    static std::string locale();
+
+    static std::string lowercased(std::string_view text);
+    static std::string uppercased(std::string_view text);
+    // Case-insensitive comparison and containment, as a search field expects.
+    static std::weak_ordering compareCaseInsensitive(std::string_view a, std::string_view b);
+    static bool containsCaseInsensitive(std::string_view haystack, std::string_view needle);
+    // The order a file browser uses: digits compared as numbers, case ignored ("Alpha 9" < "Alpha 10").
+    static std::weak_ordering compareFileBrowserOrder(std::string_view a, std::string_view b);
+    static bool fileBrowserLess(std::string_view a, std::string_view b) {
+        return compareFileBrowserOrder(a, b) == std::weak_ordering::less;
+    }
+    // Unicode canonical composition (NFC) and the number of user-perceived characters.
+    static std::string normalized(std::string_view text);
+    static std::size_t graphemeCount(std::string_view text);
+
+    // Decimal text with the locale's grouping: 1234567 -> "1,234,567".
+    static std::string formatInteger(std::int64_t value);
+    // Fixed fraction digits with grouping: (1234.5, 2) -> "1,234.50".
+    static std::string formatDecimal(double value, int fractionDigits);
+    // Between minFraction and maxFraction fraction digits, grouped: (1.5, 0, 2) -> "1.5".
+    static std::string formatDecimal(double value, int minFraction, int maxFraction);
+    // Compact short form: 1200000 -> "1.2M", 5000 -> "5K", 999 -> "999".
+    static std::string formatCompact(double value);
+};
+
+}  // namespace orv
