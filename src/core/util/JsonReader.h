@@ -3,6 +3,7 @@
 // "present with the wrong type" apart, the way every record's reader needs.
 
 #include "core/util/Result.h"
+#include "core/util/Uuid.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     std::string asString(std::string_view what = "value") const { return std::string(asStringView(what)); }
     JsonObject asObject(std::string_view what = "value") const;
     JsonArray asArray(std::string_view what = "value") const;
+    // A string holding a UUID; other text throws.
+    Uuid asUuid(std::string_view what = "value") const;
 
     // The value as compact JSON text (for records kept raw).
     std::string toJson() const;
@@ -94,6 +97,7 @@ public:
     std::optional<std::string> optString(std::string_view key) const;
     std::optional<JsonObject> optObject(std::string_view key) const;
     std::optional<JsonArray> optArray(std::string_view key) const;
+    std::optional<Uuid> optUuid(std::string_view key) const;
 
     std::int64_t intOr(std::string_view key, std::int64_t fallback) const { return optInt(key).value_or(fallback); }
     double doubleOr(std::string_view key, double fallback) const { return optDouble(key).value_or(fallback); }
@@ -110,6 +114,7 @@ public:
     std::string requireString(std::string_view key) const;
     JsonObject requireObject(std::string_view key) const;
     JsonArray requireArray(std::string_view key) const;
+    Uuid requireUuid(std::string_view key) const;
 
 private:
     friend class JsonValue;
