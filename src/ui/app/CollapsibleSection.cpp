@@ -34,7 +34,7 @@ void CollapsibleSection::setExpanded(bool expanded) {
     if (expanded_ == expanded) return;
     expanded_ = expanded;
     refresh();
-    emit expandedChanged(expanded_);
+    Q_EMIT expandedChanged(expanded_);
 }
 
 void CollapsibleSection::setTitle(const QString& title) { header_->setText(title); }

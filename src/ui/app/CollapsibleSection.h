@@ -21,7 +21,7 @@ public:
     void setTitle(const QString& title);
     QToolButton* header() const { return header_; }
 
-signals:
+Q_SIGNALS:
     void expandedChanged(bool expanded);
 
 private:

@@ -6,18 +6,18 @@ namespace orv {
 
 NumberStepper::NumberStepper(BoundedNumber bounds, QWidget* parent) : QAbstractSpinBox(parent), bounds_(bounds) {
     setKeyboardTracking(false);
-    show(value_);
+    display(value_);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumberStepper::commitTyped);
 }
 
-void NumberStepper::show(std::int64_t value) {
+void NumberStepper::display(std::int64_t value) {
     const QString text = QString::number(value);
     if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
 void NumberStepper::setValue(std::int64_t value) {
     value_ = value;
-    show(value);
+    display(value);
     update();
 }
 
@@ -36,8 +36,8 @@ void NumberStepper::stepBy(int steps) {
     for (int i = 0; i < (steps > 0 ? steps : -steps); ++i) next = bounds_.stepped(next, steps > 0 ? 1 : -1);
     if (next == value_) return;
     value_ = next;
-    show(next);
-    emit valueEdited(static_cast<qint64>(next));
+    display(next);
+    Q_EMIT valueEdited(static_cast<qint64>(next));
 }
 
 QAbstractSpinBox::StepEnabled NumberStepper::stepEnabled() const {
@@ -62,13 +62,13 @@ void NumberStepper::commitTyped() {
     if (text == QString::number(value_)) return;  // nothing typed: keep the value as it is
     const auto typed = bounds_.typed(text.toStdString());
     if (!typed) {
-        show(value_);
+        display(value_);
         return;
     }
     const bool changed = *typed != value_;
     value_ = *typed;
-    show(value_);
-    if (changed) emit valueEdited(static_cast<qint64>(value_));
+    display(value_);
+    if (changed) Q_EMIT valueEdited(static_cast<qint64>(value_));
 }
 
 }  // namespace orv

@@ -25,7 +25,7 @@ public:
 
     void stepBy(int steps) override;
 
-signals:
+Q_SIGNALS:
     void valueEdited(qint64 value);
 
 protected:
@@ -35,7 +35,7 @@ protected:
 
 private:
     void commitTyped();
-    void show(std::int64_t value);
+    void display(std::int64_t value);
 
     BoundedNumber bounds_;
     std::int64_t value_ = 0;

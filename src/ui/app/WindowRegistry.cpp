@@ -102,7 +102,7 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
     window->show();
     window->raise();
     window->activateWindow();
-    emit windowOpened(window);
+    Q_EMIT windowOpened(window);
     return window;
 }
 

@@ -50,7 +50,7 @@ public:
     // Called when the last window has closed (default: quit the application).
     void setLastWindowClosedHandler(std::function<void()> handler) { lastWindowClosed_ = std::move(handler); }
 
-signals:
+Q_SIGNALS:
     void windowOpened(QWidget* window);
 
 private:
