@@ -16,7 +16,7 @@ namespace {
 TEST(Dice, ScriptedRollsAddUp) {
     struct Case {
         std::string name;
-        std::initializer_list<std::int64_t> dice;
+        std::vector<std::int64_t> dice;
         std::function<std::int64_t()> roll;
         std::int64_t expected;
     };
@@ -37,7 +37,7 @@ TEST(Dice, ScriptedRollsAddUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRandom script;
-        script.ints(c.dice);
+        for (std::int64_t die : c.dice) script.ints({die});
         EXPECT_EQ(c.expected, c.roll());
         EXPECT_EQ(0u, script.remainingInts());
     }
