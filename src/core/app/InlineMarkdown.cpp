@@ -511,9 +511,9 @@ std::vector<StyledRun> styleInlineMarkdownRuns(const std::vector<MarkdownRun>& r
 
 std::vector<StyledRun> renderInlineMarkdown(std::string_view text) {
     if (!isValidUtf8(text)) {
-        std::vector<StyledRun> whole;
-        whole.push_back(StyledRun{MarkdownRun{std::string(text)}, std::nullopt, std::nullopt, std::nullopt, false});
-        return whole;
+        StyledRun whole;
+        whole.run.text = std::string(text);
+        return {whole};
     }
     return styleInlineMarkdownRuns(parseInlineMarkdown(text));
 }

@@ -17,7 +17,7 @@ struct MarkdownRun {
     bool strong = false;
     bool strikethrough = false;
     bool code = false;
-    std::optional<std::string> link;  // the link target, when the run lies inside a link
+    std::optional<std::string> link = std::nullopt;  // the link target, when the run lies inside a link
 
     friend bool operator==(const MarkdownRun&, const MarkdownRun&) = default;
 };
@@ -31,9 +31,9 @@ enum class MarkdownColor { black, codeBackground, smallTitle };
 // A run with the application's look applied; unset style fields mean "the view's default".
 struct StyledRun {
     MarkdownRun run;
-    std::optional<MarkdownFont> font;
-    std::optional<MarkdownColor> foreground;
-    std::optional<MarkdownColor> background;
+    std::optional<MarkdownFont> font = std::nullopt;
+    std::optional<MarkdownColor> foreground = std::nullopt;
+    std::optional<MarkdownColor> background = std::nullopt;
     bool underline = false;
 
     friend bool operator==(const StyledRun&, const StyledRun&) = default;
