@@ -96,7 +96,7 @@ TEST(RefereeScreen, RememberedSizeIsUsedOnlyWhenPositive) {
     EXPECT_EQ(std::nullopt, storedRefereeSize(settings, "combat"));
     storeRefereeSize(settings, "combat", {750, 500});
     EXPECT_EQ(std::optional<std::string>("{750, 500}"), settings.string("RefereeImageSize.combat"));
-    EXPECT_EQ(SizeF(750, 500), storedRefereeSize(settings, "combat"));
+    EXPECT_EQ((SizeF{750, 500}), storedRefereeSize(settings, "combat"));
     EXPECT_EQ(std::nullopt, storedRefereeSize(settings, "skills"));
 
     for (const char* bad : {"{0, 0}", "{750, 0}", "{-1, 500}", "garbage"}) {
@@ -108,7 +108,7 @@ TEST(RefereeScreen, RememberedSizeIsUsedOnlyWhenPositive) {
 
 TEST(RefereeScreen, InitialSizeUsesStoredThenHalfSizeRule) {
     const SizeF ideal{900, 600};
-    EXPECT_EQ(SizeF(750, 500), refereeInitialContentSize(SizeF{750, 500}, {900, 600}, ideal));
+    EXPECT_EQ((SizeF{750, 500}), refereeInitialContentSize(SizeF{750, 500}, {900, 600}, ideal));
     EXPECT_EQ(std::nullopt, refereeInitialContentSize(std::nullopt, {450, 300}, ideal));
     EXPECT_EQ(std::nullopt, refereeInitialContentSize(std::nullopt, {1200, 900}, ideal));
     EXPECT_EQ(ideal, refereeInitialContentSize(std::nullopt, {449, 600}, ideal));
