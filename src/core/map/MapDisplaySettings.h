@@ -4,6 +4,7 @@
 
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
+#include "core/model/TradeClass.h"
 #include "core/util/Uuid.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ struct MapDisplaySettings {
     bool mapShowOther = true;
     std::set<Uuid> selectedFactionIDs;
     std::optional<MapTransform> mapTransform;  // none: the fitted view
+    std::set<TradeClass> mapFilterTradeClasses;  // systems whose main world lacks one are drawn faded
     std::set<std::string> hiddenLabelCategories;
     bool locationShowsSectorCode = false;
 

@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace orv {
 
 class UniverseDocument {
 public:
-    explicit UniverseDocument(std::shared_ptr<VelmariUniverse> universe) : universe(std::move(universe)) {}
+    explicit UniverseDocument(std::shared_ptr<VelmariUniverse> document) : universe(std::move(document)) {}
 
     std::shared_ptr<VelmariUniverse> universe;
 

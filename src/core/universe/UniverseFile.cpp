@@ -136,7 +136,7 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
             case Key::name: u.name_ = value.asString(what); break;
             case Key::data: u.data_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
             case Key::factions: u.factions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::factionLists: u.factionLists_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
+            case Key::factionLists: u.factionLists_ = readList<FactionList>(value, what, readFactionList); break;
             case Key::travellers: u.travellers_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
             case Key::rutters: u.rutters_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
             case Key::nebulae: u.nebulae_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
@@ -168,8 +168,8 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
             }
             case Key::mapTransform: u.display_.mapTransform = readMapTransform(value); break;
             case Key::mapFilterTradeClasses: {
-                auto codes = readStrings(value, what);
-                u.mapFilterTradeClasses_ = std::set<std::string>(codes.begin(), codes.end());
+                auto codes = readTradeClassList(value);
+                u.display_.mapFilterTradeClasses = std::set<TradeClass>(codes.begin(), codes.end());
                 break;
             }
             case Key::schemaVersion:
@@ -215,7 +215,10 @@ void writeJson(JsonWriter& w, const VelmariUniverse& u) {
         w.key("mapTransform");
         writeJson(w, *d.mapTransform);
     }
-    writeStringSet(w, "mapFilterTradeClasses", u.mapFilterTradeClasses());
+    w.key("mapFilterTradeClasses");
+    w.beginArray();
+    for (const TradeClass code : d.mapFilterTradeClasses) writeJson(w, code);
+    w.endArray();
     w.endObject();
 }
 
@@ -276,7 +279,7 @@ std::optional<VelmariUniverse::Header> readHeader(const simdjson::padded_string&
     // Walk every member to the closing brace, so a truncated file is refused like a full read does.
     for (auto member : object) {
         od::field field;
-        if (member.get(field)) return std::nullopt;
+        if (std::move(member).get(field)) return std::nullopt;
         std::string_view key;
         if (field.unescaped_key().get(key)) return std::nullopt;
         if (key == "id" && !id) {
@@ -291,7 +294,9 @@ std::optional<VelmariUniverse::Header> readHeader(const simdjson::padded_string&
         }
         // Any other member is skipped by the iterator without being decoded.
     }
-    if (!doc.at_end()) return std::nullopt;
+    // Only the end of the input may follow the object.
+    const char* trailing = nullptr;
+    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS) return std::nullopt;
     if (!id || !name) return std::nullopt;
     return VelmariUniverse::Header{*id, std::move(*name)};
 }

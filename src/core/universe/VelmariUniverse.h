@@ -3,6 +3,7 @@
 // setting and the star map's display settings. Observable: every change goes through a setter or
 // an edit function and is announced on `changed`.
 
+#include "core/factions/FactionList.h"
 #include "core/map/MapDisplaySettings.h"
 #include "core/model/GalacticCoordinates.h"
 #include "core/model/SectorInfo.h"
@@ -71,13 +72,11 @@ public:
     // Records not built yet are kept raw until their types exist.
     using HexData = RawJsonRecord;
     using Faction = RawJsonRecord;
-    using FactionList = RawJsonRecord;
     using Traveller = RawJsonRecord;
     using Rutter = RawJsonRecord;
     using Nebula = RawJsonRecord;
     using Region = RawJsonRecord;
     using StarmapLabel = RawJsonRecord;
-    using TradeClassCode = std::string;
 
     // The list entry of a universe file.
     struct Header {
@@ -215,9 +214,9 @@ public:
         changed(UniverseField::mapTransform);
     }
 
-    const std::set<TradeClassCode>& mapFilterTradeClasses() const { return mapFilterTradeClasses_; }
-    void setMapFilterTradeClasses(std::set<TradeClassCode> value) {
-        assign(mapFilterTradeClasses_, std::move(value), UniverseField::mapFilterTradeClasses);
+    const std::set<TradeClass>& mapFilterTradeClasses() const { return display_.mapFilterTradeClasses; }
+    void setMapFilterTradeClasses(std::set<TradeClass> value) {
+        assign(display_.mapFilterTradeClasses, std::move(value), UniverseField::mapFilterTradeClasses);
     }
 
     // Memory only; every assignment notifies.
@@ -288,7 +287,6 @@ private:
     std::vector<std::string> customRaces_;
     std::vector<RawTradeMarket> tradeMarkets_;
     MapDisplaySettings display_;
-    std::set<TradeClassCode> mapFilterTradeClasses_;
     std::optional<PinnedRoute> pinnedRoute_;
 
     std::shared_ptr<UniverseStorage> storage_;
