@@ -27,7 +27,9 @@ void expectSortedKeys(const JsonValue& value, const std::string& where) {
         std::string previous;
         bool first = true;
         for (const auto& [key, member] : value.asObject()) {
-            if (!first) EXPECT_LT(previous, std::string(key)) << "in " << where;
+            if (!first) {
+                EXPECT_LT(previous, std::string(key)) << "in " << where;
+            }
             previous = std::string(key);
             first = false;
             expectSortedKeys(member, where + "." + previous);
@@ -88,7 +90,9 @@ TEST(UniverseFile, SchemaVersionDecidesWhetherTheFileIsRead) {
         auto result = decode(c.json);
         EXPECT_EQ(result.ok(), c.ok) << result.error;
         EXPECT_EQ(result.newerSchemaVersion, c.newer);
-        if (c.newer) EXPECT_EQ(result.error, UniverseLoadError::newerSchemaDescription());
+        if (c.newer) {
+            EXPECT_EQ(result.error, UniverseLoadError::newerSchemaDescription());
+        }
     }
 }
 
