@@ -1,9 +1,9 @@
 #include "core/universe/UniverseManager.h"
 
+#include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/AppPaths.h"
-#include "core/util/TextServices.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,7 +93,7 @@ std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() cons
         if (auto header = readUniverseHeaderFile(path)) headers.push_back(std::move(*header));
     }
     std::stable_sort(headers.begin(), headers.end(),
-                     [](const Header& a, const Header& b) { return TextServices::fileBrowserLess(a.name, b.name); });
+                     [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
     return headers;
 }
 

@@ -1,8 +1,8 @@
 #include "core/universe/VelmariUniverse.h"
 
+#include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseStorage.h"
-#include "core/util/TextServices.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ void VelmariUniverse::addCustomRace(std::string_view race) {
     std::string trimmed = trimWhitespaceAndNewlines(race);
     if (trimmed.empty()) return;
     for (const auto& existing : customRaces_)
-        if (TextServices::compareCaseInsensitive(existing, trimmed) == std::weak_ordering::equivalent) return;
+        if (sameNameIgnoringCase(existing, trimmed)) return;
     customRaces_.push_back(std::move(trimmed));
     changed(UniverseField::customRaces);
 }

@@ -3,7 +3,6 @@
 #include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
-#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +28,6 @@ struct Fixture {
     MemorySettings settings;
     std::vector<std::string> lines;
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
-
-    Fixture() { TextServices::setLocale("en_US"); }
 
     fs::path folder() const { return documents.path() / "Universes"; }
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }

@@ -1,6 +1,5 @@
 #include "core/universe/VelmariUniverse.h"
 
-#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +55,6 @@ TEST(VelmariUniverse, UpsertSectorLeavesOneRecordAtTheEnd) {
 }
 
 TEST(VelmariUniverse, AddCustomRaceTrimsAndIgnoresRepeats) {
-    TextServices::setLocale("en_US");
     auto u = VelmariUniverse::make();
     Recorder r(*u);
     u->addCustomRace("  Hiver \n");
