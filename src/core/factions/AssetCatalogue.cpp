@@ -19,7 +19,8 @@ const std::vector<AssetTemplate>& AssetTemplate::standardAssets() {
 std::vector<AssetTemplate> AssetTemplate::standardAssets(AssetCategory category) {
     std::vector<AssetTemplate> result;
     for (const AssetTemplate& t : standardAssets()) {
-        if (t.category == category) result.push_back(t);
+        if (t.category == category)
+            result.push_back(t);
     }
     return result;
 }

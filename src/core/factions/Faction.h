@@ -110,7 +110,9 @@ struct std::hash<orv::FactionCategory> {
 
 template <>
 struct std::hash<orv::FactionTag> {
-    std::size_t operator()(orv::FactionTag t) const noexcept { return std::hash<std::string_view>{}(orv::toString(t)); }
+    std::size_t operator()(orv::FactionTag t) const noexcept {
+        return std::hash<std::string_view>{}(orv::toString(t));
+    }
 };
 
 template <>

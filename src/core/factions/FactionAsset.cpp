@@ -32,7 +32,8 @@ template <class E, std::size_t N>
 const std::array<E, N>& allOf() {
     static const std::array<E, N> all = [] {
         std::array<E, N> a{};
-        for (std::size_t i = 0; i < N; ++i) a[i] = static_cast<E>(i);
+        for (std::size_t i = 0; i < N; ++i)
+            a[i] = static_cast<E>(i);
         return a;
     }();
     return all;
@@ -40,26 +41,38 @@ const std::array<E, N>& allOf() {
 
 }  // namespace
 
-const std::array<AssetCategory, 3>& allAssetCategories() { return allOf<AssetCategory, 3>(); }
+const std::array<AssetCategory, 3>& allAssetCategories() {
+    return allOf<AssetCategory, 3>();
+}
 
-std::string_view toString(AssetCategory category) { return categoryNames[static_cast<std::size_t>(category)]; }
+std::string_view toString(AssetCategory category) {
+    return categoryNames[static_cast<std::size_t>(category)];
+}
 
 std::optional<AssetCategory> parseAssetCategory(std::string_view text) {
     for (std::size_t i = 0; i < categoryNames.size(); ++i) {
-        if (categoryNames[i] == text) return static_cast<AssetCategory>(i);
+        if (categoryNames[i] == text)
+            return static_cast<AssetCategory>(i);
     }
     return std::nullopt;
 }
 
-const std::array<AssetType, 8>& allAssetTypes() { return allOf<AssetType, 8>(); }
+const std::array<AssetType, 8>& allAssetTypes() {
+    return allOf<AssetType, 8>();
+}
 
-std::string_view toString(AssetType type) { return typeEntries[static_cast<std::size_t>(type)].raw; }
+std::string_view toString(AssetType type) {
+    return typeEntries[static_cast<std::size_t>(type)].raw;
+}
 
-std::string_view displayName(AssetType type) { return typeEntries[static_cast<std::size_t>(type)].display; }
+std::string_view displayName(AssetType type) {
+    return typeEntries[static_cast<std::size_t>(type)].display;
+}
 
 std::optional<AssetType> parseAssetType(std::string_view text) {
     for (std::size_t i = 0; i < typeEntries.size(); ++i) {
-        if (typeEntries[i].raw == text) return static_cast<AssetType>(i);
+        if (typeEntries[i].raw == text)
+            return static_cast<AssetType>(i);
     }
     return std::nullopt;
 }
@@ -70,20 +83,24 @@ FactionAsset readFactionAsset(const JsonValue& json) {
     asset.name = o.stringOr("name", "");
     if (auto text = o.optString("category")) {
         auto category = parseAssetCategory(*text);
-        if (!category) throw JsonDecodeError("Unknown asset category \"" + *text + "\".");
+        if (!category)
+            throw JsonDecodeError("Unknown asset category \"" + *text + "\".");
         asset.category = *category;
     }
     asset.hp = o.intOr("hp", 0);
     // An asset written without a maximum starts at full hit points.
     asset.maxHP = o.optInt("maxHP").value_or(asset.hp);
     asset.cost = o.intOr("cost", 0);
-    if (auto tl = o.get("tl")) asset.tl = readTechnologyLevel(*tl);
+    if (auto tl = o.get("tl"))
+        asset.tl = readTechnologyLevel(*tl);
     if (auto text = o.optString("type")) {
         auto type = parseAssetType(*text);
-        if (!type) throw JsonDecodeError("Unknown asset type \"" + *text + "\".");
+        if (!type)
+            throw JsonDecodeError("Unknown asset type \"" + *text + "\".");
         asset.type = *type;
     }
-    if (auto location = o.get("location")) asset.location = readGalacticCoordinates(*location);
+    if (auto location = o.get("location"))
+        asset.location = readGalacticCoordinates(*location);
     asset.attack = o.stringOr("attack", "");
     asset.counter = o.stringOr("counter", "");
     asset.note = o.stringOr("note", "");

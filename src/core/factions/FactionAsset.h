@@ -77,7 +77,9 @@ struct std::hash<orv::AssetCategory> {
 
 template <>
 struct std::hash<orv::AssetType> {
-    std::size_t operator()(orv::AssetType t) const noexcept { return std::hash<std::string_view>{}(orv::toString(t)); }
+    std::size_t operator()(orv::AssetType t) const noexcept {
+        return std::hash<std::string_view>{}(orv::toString(t));
+    }
 };
 
 template <>

@@ -24,18 +24,24 @@ constexpr std::array<TypeEntry, 5> typeEntries{{
 }  // namespace
 
 const std::array<NebulaType, 5>& allNebulaTypes() {
-    static constexpr std::array<NebulaType, 5> all{NebulaType::emission, NebulaType::reflection, NebulaType::dark,
-                                                   NebulaType::planetary, NebulaType::supernovaRemnant};
+    static constexpr std::array<NebulaType, 5> all{NebulaType::emission, NebulaType::reflection,
+                                                   NebulaType::dark, NebulaType::planetary,
+                                                   NebulaType::supernovaRemnant};
     return all;
 }
 
-std::string_view toString(NebulaType type) { return typeEntries[static_cast<std::size_t>(type)].raw; }
+std::string_view toString(NebulaType type) {
+    return typeEntries[static_cast<std::size_t>(type)].raw;
+}
 
-std::string_view displayName(NebulaType type) { return typeEntries[static_cast<std::size_t>(type)].display; }
+std::string_view displayName(NebulaType type) {
+    return typeEntries[static_cast<std::size_t>(type)].display;
+}
 
 std::optional<NebulaType> parseNebulaType(std::string_view text) {
     for (std::size_t i = 0; i < typeEntries.size(); ++i) {
-        if (typeEntries[i].raw == text) return static_cast<NebulaType>(i);
+        if (typeEntries[i].raw == text)
+            return static_cast<NebulaType>(i);
     }
     return std::nullopt;
 }
@@ -47,9 +53,11 @@ Nebula readNebula(const JsonValue& json) {
     nebula.name = o.requireString("name");
     const std::string typeText = o.requireString("type");
     auto type = parseNebulaType(typeText);
-    if (!type) throw JsonDecodeError("Unknown nebula type \"" + typeText + "\".");
+    if (!type)
+        throw JsonDecodeError("Unknown nebula type \"" + typeText + "\".");
     nebula.type = *type;
-    for (JsonValue hex : o.requireArray("hexes")) nebula.hexes.push_back(readGalacticCoordinates(hex));
+    for (JsonValue hex : o.requireArray("hexes"))
+        nebula.hexes.push_back(readGalacticCoordinates(hex));
     return nebula;
 }
 
@@ -60,7 +68,8 @@ void writeJson(JsonWriter& w, const Nebula& nebula) {
     w.field("type", toString(nebula.type));
     w.key("hexes");
     w.beginArray();
-    for (const GalacticCoordinates& hex : nebula.hexes) writeJson(w, hex);
+    for (const GalacticCoordinates& hex : nebula.hexes)
+        writeJson(w, hex);
     w.endArray();
     w.endObject();
 }
@@ -73,6 +82,7 @@ std::size_t std::hash<orv::Nebula>::operator()(const orv::Nebula& nebula) const 
     orv::hashField(seed, nebula.name);
     orv::hashField(seed, nebula.type);
     orv::hashField(seed, nebula.hexes.size());
-    for (const auto& hex : nebula.hexes) orv::hashField(seed, hex);
+    for (const auto& hex : nebula.hexes)
+        orv::hashField(seed, hex);
     return seed;
 }

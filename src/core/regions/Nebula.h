@@ -41,7 +41,9 @@ void writeJson(JsonWriter& w, const Nebula& nebula);
 
 template <>
 struct std::hash<orv::NebulaType> {
-    std::size_t operator()(orv::NebulaType t) const noexcept { return std::hash<std::string_view>{}(orv::toString(t)); }
+    std::size_t operator()(orv::NebulaType t) const noexcept {
+        return std::hash<std::string_view>{}(orv::toString(t));
+    }
 };
 
 template <>

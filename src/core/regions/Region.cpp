@@ -23,7 +23,8 @@ HexCorner vertexOf(const RegionAnchor& anchor) {
     const std::int64_t r = anchor.corner % 6;
     const auto c = static_cast<std::size_t>(r < 0 ? r + 6 : r);
     const std::size_t previous = c == 0 ? 5 : c - 1;
-    return HexCorner::of(cell, offset(cell, kHexCubeDirections[c]), offset(cell, kHexCubeDirections[previous]));
+    return HexCorner::of(cell, offset(cell, kHexCubeDirections[c]),
+                         offset(cell, kHexCubeDirections[previous]));
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ HexCorner vertexOf(const RegionAnchor& anchor) {
 std::vector<MapPoint> Region::borderPoints(const Region& region, double hexRadius) {
     std::vector<HexCorner> vertices;
     vertices.reserve(region.anchors.size());
-    for (const RegionAnchor& anchor : region.anchors) vertices.push_back(vertexOf(anchor));
+    for (const RegionAnchor& anchor : region.anchors)
+        vertices.push_back(vertexOf(anchor));
 
     std::vector<HexCorner> joined;
     if (vertices.size() == 1) {
@@ -39,24 +41,30 @@ std::vector<MapPoint> Region::borderPoints(const Region& region, double hexRadiu
     } else if (vertices.size() >= 2) {
         auto walk = [&](const HexCorner& from, const HexCorner& to) {
             for (const HexCorner& vertex : hexCornerPath(from, to)) {
-                if (joined.empty() || !(joined.back() == vertex)) joined.push_back(vertex);
+                if (joined.empty() || !(joined.back() == vertex))
+                    joined.push_back(vertex);
             }
         };
-        for (std::size_t i = 0; i + 1 < vertices.size(); ++i) walk(vertices[i], vertices[i + 1]);
-        if (region.closed) walk(vertices.back(), vertices.front());
+        for (std::size_t i = 0; i + 1 < vertices.size(); ++i)
+            walk(vertices[i], vertices[i + 1]);
+        if (region.closed)
+            walk(vertices.back(), vertices.front());
     }
 
     std::vector<MapPoint> points;
     points.reserve(joined.size());
-    for (const HexCorner& vertex : joined) points.push_back(hexCentroid(vertex.cells, hexRadius));
+    for (const HexCorner& vertex : joined)
+        points.push_back(hexCentroid(vertex.cells, hexRadius));
     return points;
 }
 
 std::weak_ordering operator<=>(const Region& a, const Region& b) {
     // Plain code-point order of the locale's lower-cased names, reversed.
     const int c = TextServices::lowercased(b.name).compare(TextServices::lowercased(a.name));
-    if (c < 0) return std::weak_ordering::less;
-    if (c > 0) return std::weak_ordering::greater;
+    if (c < 0)
+        return std::weak_ordering::less;
+    if (c > 0)
+        return std::weak_ordering::greater;
     return std::weak_ordering::equivalent;
 }
 
@@ -83,11 +91,14 @@ Region readRegion(const JsonValue& json) {
     region.name = o.requireString("name");
     const std::string colorText = o.requireString("color");
     auto color = parseFactionColor(colorText);
-    if (!color) throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
+    if (!color)
+        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
     region.color = *color;
-    for (JsonValue anchor : o.requireArray("anchors")) region.anchors.push_back(readRegionAnchor(anchor));
+    for (JsonValue anchor : o.requireArray("anchors"))
+        region.anchors.push_back(readRegionAnchor(anchor));
     region.closed = o.requireBool("closed");
-    if (auto label = o.get("labelCoordinates")) region.labelCoordinates = readGalacticCoordinates(*label);
+    if (auto label = o.get("labelCoordinates"))
+        region.labelCoordinates = readGalacticCoordinates(*label);
     return region;
 }
 
@@ -98,7 +109,8 @@ void writeJson(JsonWriter& w, const Region& region) {
     w.field("color", toString(region.color));
     w.key("anchors");
     w.beginArray();
-    for (const RegionAnchor& anchor : region.anchors) writeJson(w, anchor);
+    for (const RegionAnchor& anchor : region.anchors)
+        writeJson(w, anchor);
     w.endArray();
     w.field("closed", region.closed);
     if (region.labelCoordinates) {
@@ -123,9 +135,11 @@ std::size_t std::hash<orv::Region>::operator()(const orv::Region& region) const 
     orv::hashField(seed, region.name);
     orv::hashField(seed, region.color);
     orv::hashField(seed, region.anchors.size());
-    for (const auto& anchor : region.anchors) orv::hashField(seed, anchor);
+    for (const auto& anchor : region.anchors)
+        orv::hashField(seed, anchor);
     orv::hashField(seed, region.closed);
     orv::hashField(seed, region.labelCoordinates.has_value());
-    if (region.labelCoordinates) orv::hashField(seed, *region.labelCoordinates);
+    if (region.labelCoordinates)
+        orv::hashField(seed, *region.labelCoordinates);
     return seed;
 }

@@ -9,8 +9,10 @@ namespace orv {
 
 std::weak_ordering operator<=>(const StarmapLabel& a, const StarmapLabel& b) {
     const int c = TextServices::lowercased(a.text).compare(TextServices::lowercased(b.text));
-    if (c < 0) return std::weak_ordering::less;
-    if (c > 0) return std::weak_ordering::greater;
+    if (c < 0)
+        return std::weak_ordering::less;
+    if (c > 0)
+        return std::weak_ordering::greater;
     return std::weak_ordering::equivalent;
 }
 
@@ -22,7 +24,8 @@ StarmapLabel readStarmapLabel(const JsonValue& json) {
     label.size = o.requireDouble("size");
     const std::string colorText = o.requireString("color");
     auto color = parseFactionColor(colorText);
-    if (!color) throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
+    if (!color)
+        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
     label.color = *color;
     label.angle = o.requireDouble("angle");
     label.position = readGalacticCoordinates(o.require("position"));

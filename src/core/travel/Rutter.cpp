@@ -25,18 +25,24 @@ constexpr std::array<AgeEntry, 5> ageEntries{{
 }  // namespace
 
 const std::array<RutterAge, 5>& allRutterAges() {
-    static constexpr std::array<RutterAge, 5> all{RutterAge::uncharted, RutterAge::recent, RutterAge::lessThanOne,
-                                                  RutterAge::oneToFive, RutterAge::fivePlus};
+    static constexpr std::array<RutterAge, 5> all{RutterAge::uncharted, RutterAge::recent,
+                                                  RutterAge::lessThanOne, RutterAge::oneToFive,
+                                                  RutterAge::fivePlus};
     return all;
 }
 
-std::string_view toString(RutterAge age) { return ageEntries[static_cast<std::size_t>(age)].raw; }
+std::string_view toString(RutterAge age) {
+    return ageEntries[static_cast<std::size_t>(age)].raw;
+}
 
-std::string_view displayText(RutterAge age) { return ageEntries[static_cast<std::size_t>(age)].display; }
+std::string_view displayText(RutterAge age) {
+    return ageEntries[static_cast<std::size_t>(age)].display;
+}
 
 std::optional<RutterAge> parseRutterAge(std::string_view text) {
     for (std::size_t i = 0; i < ageEntries.size(); ++i) {
-        if (ageEntries[i].raw == text) return static_cast<RutterAge>(i);
+        if (ageEntries[i].raw == text)
+            return static_cast<RutterAge>(i);
     }
     return std::nullopt;
 }
@@ -50,7 +56,8 @@ Rutter readRutter(const JsonValue& json) {
     rutter.mainTradeRoute = o.requireBool("mainTradeRoute");
     const std::string ageText = o.requireString("age");
     auto age = parseRutterAge(ageText);
-    if (!age) throw JsonDecodeError("Unknown rutter age \"" + ageText + "\".");
+    if (!age)
+        throw JsonDecodeError("Unknown rutter age \"" + ageText + "\".");
     rutter.age = *age;
     if (auto factionID = o.optUuid("factionID")) {
         rutter.factionID = *factionID;

@@ -58,5 +58,7 @@ struct std::hash<orv::RutterAge> {
 // By id alone: rutters sharing an id share a bucket whatever else differs.
 template <>
 struct std::hash<orv::Rutter> {
-    std::size_t operator()(const orv::Rutter& rutter) const noexcept { return std::hash<orv::Uuid>{}(rutter.id); }
+    std::size_t operator()(const orv::Rutter& rutter) const noexcept {
+        return std::hash<orv::Uuid>{}(rutter.id);
+    }
 };

@@ -13,7 +13,8 @@ template <class T>
 T readLenient(const JsonValue& json, std::string_view what, std::string_view lastKey, std::string T::*last) {
     const JsonObject o = json.asObject(what);
     T record;
-    if (auto id = o.optUuid("id")) record.id = *id;
+    if (auto id = o.optUuid("id"))
+        record.id = *id;
     record.name = o.stringOr("name", "");
     record.details = o.stringOr("details", "");
     record.*last = o.stringOr(lastKey, "");
@@ -53,15 +54,21 @@ std::size_t hashPriced(const T& v) {
 
 }  // namespace
 
-Weapon readWeapon(const JsonValue& json) { return readLenient<Weapon>(json, "weapon", "damage", &Weapon::damage); }
+Weapon readWeapon(const JsonValue& json) {
+    return readLenient<Weapon>(json, "weapon", "damage", &Weapon::damage);
+}
 
 Armour readArmour(const JsonValue& json) {
     return readLenient<Armour>(json, "armour", "protection", &Armour::protection);
 }
 
-Equipment readEquipment(const JsonValue& json) { return readPriced<Equipment>(json, "equipment"); }
+Equipment readEquipment(const JsonValue& json) {
+    return readPriced<Equipment>(json, "equipment");
+}
 
-Augment readAugment(const JsonValue& json) { return readPriced<Augment>(json, "augment"); }
+Augment readAugment(const JsonValue& json) {
+    return readPriced<Augment>(json, "augment");
+}
 
 Resource readResource(const JsonValue& json) {
     const JsonObject o = json.asObject("resource");
@@ -90,9 +97,13 @@ void writeJson(JsonWriter& w, const Armour& armour) {
     w.endObject();
 }
 
-void writeJson(JsonWriter& w, const Equipment& equipment) { writePriced(w, equipment); }
+void writeJson(JsonWriter& w, const Equipment& equipment) {
+    writePriced(w, equipment);
+}
 
-void writeJson(JsonWriter& w, const Augment& augment) { writePriced(w, augment); }
+void writeJson(JsonWriter& w, const Augment& augment) {
+    writePriced(w, augment);
+}
 
 void writeJson(JsonWriter& w, const Resource& resource) {
     w.beginObject();
@@ -126,7 +137,9 @@ std::size_t std::hash<orv::Equipment>::operator()(const orv::Equipment& v) const
     return orv::hashPriced(v);
 }
 
-std::size_t std::hash<orv::Augment>::operator()(const orv::Augment& v) const noexcept { return orv::hashPriced(v); }
+std::size_t std::hash<orv::Augment>::operator()(const orv::Augment& v) const noexcept {
+    return orv::hashPriced(v);
+}
 
 std::size_t std::hash<orv::Resource>::operator()(const orv::Resource& v) const noexcept {
     std::size_t seed = 0;

@@ -23,7 +23,9 @@ struct Weapon {
     std::string damage;
 
     friend bool operator==(const Weapon&, const Weapon&) = default;
-    friend std::weak_ordering operator<=>(const Weapon& a, const Weapon& b) { return compareNames(a.name, b.name); }
+    friend std::weak_ordering operator<=>(const Weapon& a, const Weapon& b) {
+        return compareNames(a.name, b.name);
+    }
 };
 
 struct Armour {
@@ -33,7 +35,9 @@ struct Armour {
     std::string protection;
 
     friend bool operator==(const Armour&, const Armour&) = default;
-    friend std::weak_ordering operator<=>(const Armour& a, const Armour& b) { return compareNames(a.name, b.name); }
+    friend std::weak_ordering operator<=>(const Armour& a, const Armour& b) {
+        return compareNames(a.name, b.name);
+    }
 };
 
 struct Equipment {
@@ -56,7 +60,9 @@ struct Augment {
     std::int64_t price = 0;
 
     friend bool operator==(const Augment&, const Augment&) = default;
-    friend std::weak_ordering operator<=>(const Augment& a, const Augment& b) { return compareNames(a.name, b.name); }
+    friend std::weak_ordering operator<=>(const Augment& a, const Augment& b) {
+        return compareNames(a.name, b.name);
+    }
 };
 
 struct Resource {
@@ -70,11 +76,21 @@ struct Resource {
     }
 };
 
-inline bool byName(const Weapon& a, const Weapon& b) { return a < b; }
-inline bool byName(const Armour& a, const Armour& b) { return a < b; }
-inline bool byName(const Equipment& a, const Equipment& b) { return a < b; }
-inline bool byName(const Augment& a, const Augment& b) { return a < b; }
-inline bool byName(const Resource& a, const Resource& b) { return a < b; }
+inline bool byName(const Weapon& a, const Weapon& b) {
+    return a < b;
+}
+inline bool byName(const Armour& a, const Armour& b) {
+    return a < b;
+}
+inline bool byName(const Equipment& a, const Equipment& b) {
+    return a < b;
+}
+inline bool byName(const Augment& a, const Augment& b) {
+    return a < b;
+}
+inline bool byName(const Resource& a, const Resource& b) {
+    return a < b;
+}
 
 Weapon readWeapon(const JsonValue& json);
 Armour readArmour(const JsonValue& json);

@@ -9,8 +9,10 @@ namespace orv {
 
 std::weak_ordering compareNames(std::string_view a, std::string_view b) {
     const int c = TextServices::normalized(a).compare(TextServices::normalized(b));
-    if (c < 0) return std::weak_ordering::less;
-    if (c > 0) return std::weak_ordering::greater;
+    if (c < 0)
+        return std::weak_ordering::less;
+    if (c > 0)
+        return std::weak_ordering::greater;
     return std::weak_ordering::equivalent;
 }
 

@@ -28,11 +28,15 @@ struct Skill {
     std::string description;
 
     friend bool operator==(const Skill&, const Skill&) = default;
-    friend std::weak_ordering operator<=>(const Skill& a, const Skill& b) { return compareNames(a.name, b.name); }
+    friend std::weak_ordering operator<=>(const Skill& a, const Skill& b) {
+        return compareNames(a.name, b.name);
+    }
 };
 
 // True when a's name comes before b's; what the stat block and the package rules sort with.
-inline bool byName(const Skill& a, const Skill& b) { return a < b; }
+inline bool byName(const Skill& a, const Skill& b) {
+    return a < b;
+}
 
 Skill readSkill(const JsonValue& json);
 void writeJson(JsonWriter& w, const Skill& skill);

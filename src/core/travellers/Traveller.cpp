@@ -14,23 +14,27 @@ namespace {
 template <class T>
 void readList(const JsonObject& o, std::string_view key, std::vector<T>& out, T (*read)(const JsonValue&)) {
     auto array = o.optArray(key);
-    if (!array) return;
+    if (!array)
+        return;
     out.reserve(array->size());
-    for (JsonValue element : *array) out.push_back(read(element));
+    for (JsonValue element : *array)
+        out.push_back(read(element));
 }
 
 template <class T>
 void writeList(JsonWriter& w, std::string_view key, const std::vector<T>& list) {
     w.key(key);
     w.beginArray();
-    for (const T& element : list) writeJson(w, element);
+    for (const T& element : list)
+        writeJson(w, element);
     w.endArray();
 }
 
 template <class T>
 void hashList(std::size_t& seed, const std::vector<T>& list) {
     hashField(seed, list.size());
-    for (const T& element : list) hashField(seed, element);
+    for (const T& element : list)
+        hashField(seed, element);
 }
 
 // The retired membership key: anything but a Boolean reads as no membership.
@@ -52,28 +56,36 @@ std::int64_t Traveller::skillLevel(std::string_view skillName) const {
 
 std::string uppString(const Traveller& t) {
     std::string text = "UPP ";
-    for (std::int64_t value : {t.str, t.dex, t.end, t.int_, t.edu, t.soc}) text += eHexDigit(value);
-    if (t.psi >= 1) text += "-" + eHexDigit(t.psi);
+    for (std::int64_t value : {t.str, t.dex, t.end, t.int_, t.edu, t.soc})
+        text += eHexDigit(value);
+    if (t.psi >= 1)
+        text += "-" + eHexDigit(t.psi);
     return text;
 }
 
 std::string travellerSubtitle(const Traveller& t) {
     std::vector<std::string> parts{uppString(t)};
-    if (!t.species.empty() && TextServices::lowercased(t.species) != "human") parts.push_back(t.species);
+    if (!t.species.empty() && TextServices::lowercased(t.species) != "human")
+        parts.push_back(t.species);
     const std::size_t titleLength = TextServices::graphemeCount(t.title);
-    if (!t.title.empty() && titleLength <= 14) parts.push_back(t.title);
-    if (t.npc) parts.emplace_back("NPC");
-    if (titleLength >= 15) parts.push_back("\n" + t.title);
+    if (!t.title.empty() && titleLength <= 14)
+        parts.push_back(t.title);
+    if (t.npc)
+        parts.emplace_back("NPC");
+    if (titleLength >= 15)
+        parts.push_back("\n" + t.title);
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += " \u00B7 ";
+        if (i > 0)
+            text += " \u00B7 ";
         text += parts[i];
     }
     return text;
 }
 
 void addTrainingWeek(Traveller& t) {
-    if (t.training.name.empty() || t.pendingEDUCheck) return;
+    if (t.training.name.empty() || t.pendingEDUCheck)
+        return;
     t.weeks = saturatingAdd(t.weeks, 1);
     if (t.weeks >= 8) {
         t.weeks -= 8;
@@ -84,7 +96,8 @@ void addTrainingWeek(Traveller& t) {
 Traveller readTraveller(const JsonValue& json) {
     const JsonObject o = json.asObject("Traveller");
     Traveller t;
-    if (auto id = o.optUuid("id")) t.id = *id;
+    if (auto id = o.optUuid("id"))
+        t.id = *id;
     t.name = o.stringOr("name", "");
     t.title = o.stringOr("title", "");
     t.species = o.stringOr("species", "Human");
@@ -117,7 +130,8 @@ Traveller readTraveller(const JsonValue& json) {
     t.bank = o.intOr("bank", 0);
     t.debt = o.intOr("debt", 0);
     t.livingExpenses = o.intOr("livingExpenses", 0);
-    if (auto training = o.get("training")) t.training = readSkill(*training);
+    if (auto training = o.get("training"))
+        t.training = readSkill(*training);
     t.weeks = o.intOr("weeks", 0);
     t.studyPeriod = o.intOr("studyPeriod", 0);
     t.pendingEDUCheck = o.boolOr("pendingEDUCheck", false);
@@ -198,8 +212,9 @@ std::size_t std::hash<orv::Traveller>::operator()(const orv::Traveller& t) const
     hashField(seed, t.title);
     hashField(seed, t.species);
     hashField(seed, t.gender);
-    for (std::int64_t v : {t.age, t.str, t.dex, t.end, t.int_, t.edu, t.soc, t.psi, t.currentSTR, t.currentDEX,
-                           t.currentEND, t.currentINT, t.currentEDU, t.currentSOC, t.currentPSI}) {
+    for (std::int64_t v :
+         {t.age, t.str, t.dex, t.end, t.int_, t.edu, t.soc, t.psi, t.currentSTR, t.currentDEX, t.currentEND,
+          t.currentINT, t.currentEDU, t.currentSOC, t.currentPSI}) {
         hashField(seed, v);
     }
     orv::hashList(seed, t.skills);
@@ -208,7 +223,8 @@ std::size_t std::hash<orv::Traveller>::operator()(const orv::Traveller& t) const
     orv::hashList(seed, t.equipment);
     orv::hashList(seed, t.augments);
     orv::hashList(seed, t.resources);
-    for (std::int64_t v : {t.cash, t.pension, t.monthlyPayment, t.bank, t.debt, t.livingExpenses}) hashField(seed, v);
+    for (std::int64_t v : {t.cash, t.pension, t.monthlyPayment, t.bank, t.debt, t.livingExpenses})
+        hashField(seed, v);
     hashField(seed, t.training);
     hashField(seed, t.weeks);
     hashField(seed, t.studyPeriod);

@@ -77,7 +77,9 @@ struct Traveller {
     }
 };
 
-inline bool byName(const Traveller& a, const Traveller& b) { return a < b; }
+inline bool byName(const Traveller& a, const Traveller& b) {
+    return a < b;
+}
 
 // "UPP 7AF8CJ", with "-" and the PSI digit when PSI is 1 or more; base values only.
 std::string uppString(const Traveller& traveller);

@@ -35,9 +35,12 @@ TEST(AssetCatalogueTest, CountsOrderAndCategories) {
 TEST(AssetCatalogueTest, ExceptionalValuesAsTabled) {
     std::set<std::string> maintained, permission, stealthed;
     for (const auto& t : AssetTemplate::standardAssets()) {
-        if (t.maintenance != 0) maintained.insert(t.name + "=" + std::to_string(t.maintenance));
-        if (t.requiresPermission) permission.insert(t.name);
-        if (t.startsStealthed) stealthed.insert(t.name);
+        if (t.maintenance != 0)
+            maintained.insert(t.name + "=" + std::to_string(t.maintenance));
+        if (t.requiresPermission)
+            permission.insert(t.name);
+        if (t.startsStealthed)
+            stealthed.insert(t.name);
     }
     EXPECT_EQ(maintained, (std::set<std::string>{"Capital Fleet=2", "Mercenaries=1", "Pretech Researchers=1",
                                                  "Scavenger Fleet=2"}));
@@ -60,7 +63,8 @@ TEST(AssetCatalogueTest, ExceptionalValuesAsTabled) {
 TEST(AssetCatalogueTest, TextsKeepTheirCharacters) {
     auto find = [](const std::string& name) {
         for (const auto& t : AssetTemplate::standardAssets()) {
-            if (t.name == name) return t;
+            if (t.name == name)
+                return t;
         }
         ADD_FAILURE() << name;
         return AssetTemplate{};

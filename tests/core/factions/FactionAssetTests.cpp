@@ -30,11 +30,8 @@ TEST(FactionAssetTest, MaximumHitPointsFallBackToHitPoints) {
         std::int64_t hp, maxHP;
     };
     const Case cases[] = {
-        {R"({"hp":5})", 5, 5},
-        {R"({"hp":5,"maxHP":8})", 5, 8},
-        {R"({"hp":5,"maxHP":null})", 5, 5},
-        {R"({"maxHP":null})", 0, 0},
-        {R"({"maxHP":3})", 0, 3},
+        {R"({"hp":5})", 5, 5},       {R"({"hp":5,"maxHP":8})", 5, 8}, {R"({"hp":5,"maxHP":null})", 5, 5},
+        {R"({"maxHP":null})", 0, 0}, {R"({"maxHP":3})", 0, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,9 +44,9 @@ TEST(FactionAssetTest, MaximumHitPointsFallBackToHitPoints) {
 
 TEST(FactionAssetTest, WrongTypesAndUnknownTextsFail) {
     const char* bad[] = {
-        R"({"type":"Tactic"})",       R"({"type":"Tactics"})",    R"({"category":"Force"})",
-        R"({"tl":"TL99"})",           R"({"tl":4})",              R"({"hp":"5"})",
-        R"({"stealthed":1})",         R"({"location":[1,2]})",    R"({"name":null,"note":false})",
+        R"({"type":"Tactic"})", R"({"type":"Tactics"})", R"({"category":"Force"})",
+        R"({"tl":"TL99"})",     R"({"tl":4})",           R"({"hp":"5"})",
+        R"({"stealthed":1})",   R"({"location":[1,2]})", R"({"name":null,"note":false})",
         R"({"maxHP":1.5})",
     };
     for (const char* text : bad) {
@@ -94,8 +91,10 @@ TEST(FactionAssetTest, EnumerationTexts) {
     EXPECT_EQ(displayName(AssetType::tactics), "Tactic");
     EXPECT_EQ(displayName(AssetType::baseOfInfluence), "Base of Influence");
     EXPECT_EQ(displayName(AssetType::specialForces), "Special Forces");
-    for (AssetType t : allAssetTypes()) EXPECT_EQ(parseAssetType(toString(t)), t);
-    for (AssetCategory c : allAssetCategories()) EXPECT_EQ(parseAssetCategory(toString(c)), c);
+    for (AssetType t : allAssetTypes())
+        EXPECT_EQ(parseAssetType(toString(t)), t);
+    for (AssetCategory c : allAssetCategories())
+        EXPECT_EQ(parseAssetCategory(toString(c)), c);
     EXPECT_EQ(toString(allAssetCategories().front()), "cunning");
 }
 

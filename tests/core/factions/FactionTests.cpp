@@ -93,8 +93,8 @@ TEST(FactionTest, WritesEverythingAndRoundTrips) {
     Faction plain;
     const std::string text = jsonText(plain);
     for (const char* key : {"\"id\"", "\"name\"", "\"short\"", "\"homeworld\"", "\"category\"", "\"color\"",
-                            "\"description\"", "\"hp\"", "\"force\"", "\"cunning\"", "\"wealth\"", "\"credits\"",
-                            "\"xp\"", "\"tags\": []", "\"assets\": []", "\"notes\": []"}) {
+                            "\"description\"", "\"hp\"", "\"force\"", "\"cunning\"", "\"wealth\"",
+                            "\"credits\"", "\"xp\"", "\"tags\": []", "\"assets\": []", "\"notes\": []"}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
     expectRoundTrip(plain, readFaction);
@@ -160,9 +160,20 @@ TEST(FactionTest, MaxHitPointsByRating) {
         std::int64_t rating;
         std::int64_t contribution;
     };
-    const Case cases[] = {{-3, 1}, {0, 1}, {1, 1}, {2, 2},  {3, 4},   {4, 6},
-                          {5, 9},  {6, 12}, {7, 16}, {8, 20}, {9, 20}, {100, 20},
-                          {std::numeric_limits<std::int64_t>::min(), 1}, {std::numeric_limits<std::int64_t>::max(), 20}};
+    const Case cases[] = {{-3, 1},
+                          {0, 1},
+                          {1, 1},
+                          {2, 2},
+                          {3, 4},
+                          {4, 6},
+                          {5, 9},
+                          {6, 12},
+                          {7, 16},
+                          {8, 20},
+                          {9, 20},
+                          {100, 20},
+                          {std::numeric_limits<std::int64_t>::min(), 1},
+                          {std::numeric_limits<std::int64_t>::max(), 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rating);
         EXPECT_EQ(ratings(c.rating, 1, 1).maxHP(), 6 + c.contribution);
@@ -177,8 +188,8 @@ TEST(FactionTest, IncomeTruncatesTowardZero) {
         std::int64_t force, cunning, wealth, income;
     };
     const Case cases[] = {
-        {1, 1, 1, 1},  {4, 3, 5, 4},    {8, 8, 8, 8},    {1, 2, 2, 1},
-        {-5, 0, -4, -2},  // -5/4 is -1 and -3/2 is -1, not -2 and -2
+        {1, 1, 1, 1},    {4, 3, 5, 4},    {8, 8, 8, 8},
+        {1, 2, 2, 1},    {-5, 0, -4, -2},  // -5/4 is -1 and -3/2 is -1, not -2 and -2
         {-1, -1, -2, 0},
     };
     for (const auto& c : cases) {
@@ -216,7 +227,8 @@ TEST(FactionTest, UpkeepCountsMaintenanceAndAssetsBeyondTheRating) {
 
     // Extreme numbers from a file stay defined.
     Faction extreme = ratings(std::numeric_limits<std::int64_t>::min(), 1, 1);
-    extreme.assets = {asset(AssetCategory::force, AssetType::starship, std::numeric_limits<std::int64_t>::max())};
+    extreme.assets = {
+        asset(AssetCategory::force, AssetType::starship, std::numeric_limits<std::int64_t>::max())};
     EXPECT_EQ(extreme.upkeep(), std::numeric_limits<std::int64_t>::max());
 }
 
@@ -228,8 +240,10 @@ TEST(FactionTest, EnumerationTexts) {
     EXPECT_EQ(allFactionTags().size(), 25u);
     EXPECT_EQ(toString(allFactionTags().front()), "colonists");
     EXPECT_EQ(toString(allFactionTags().back()), "vrusks");
-    for (FactionTag t : allFactionTags()) EXPECT_EQ(parseFactionTag(toString(t)), t);
-    for (FactionCategory c : allFactionCategories()) EXPECT_EQ(parseFactionCategory(toString(c)), c);
+    for (FactionTag t : allFactionTags())
+        EXPECT_EQ(parseFactionTag(toString(t)), t);
+    for (FactionCategory c : allFactionCategories())
+        EXPECT_EQ(parseFactionCategory(toString(c)), c);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ StarmapLabel label(const std::string& text) {
 
 TEST(StarmapLabelTest, JsonReadingRules) {
     const std::string id = R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF")";
-    const std::string rest = R"("text":"Spinward Marches","size":24,"color":"gold","angle":-0.5,"position":{"sectorX":-1})";
+    const std::string rest =
+        R"("text":"Spinward Marches","size":24,"color":"gold","angle":-0.5,"position":{"sectorX":-1})";
     struct Case {
         std::string text;
         bool reads;
@@ -113,7 +114,8 @@ TEST(NebulaTest, JsonReadingRules) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(readJsonText(c.text, readNebula).ok(), c.reads);
     }
-    auto n = readJsonText("{" + id + R"(,"name":"Veil","type":"dark","hexes":[{"sectorX":1,"column":5}]})", readNebula);
+    auto n = readJsonText("{" + id + R"(,"name":"Veil","type":"dark","hexes":[{"sectorX":1,"column":5}]})",
+                          readNebula);
     ASSERT_TRUE(n.ok());
     ASSERT_EQ(n->hexes.size(), 1u);
     EXPECT_EQ(n->hexes[0], (GalacticCoordinates{1, 0, 5, 0}));
@@ -141,7 +143,8 @@ TEST(NebulaTest, RoundTripEqualityAndNames) {
     EXPECT_EQ(toString(NebulaType::supernovaRemnant), "supernovaRemnant");
     EXPECT_EQ(displayName(NebulaType::supernovaRemnant), "Supernova Remnant");
     EXPECT_EQ(displayName(NebulaType::emission), "Emission");
-    for (NebulaType t : allNebulaTypes()) EXPECT_EQ(parseNebulaType(toString(t)), t);
+    for (NebulaType t : allNebulaTypes())
+        EXPECT_EQ(parseNebulaType(toString(t)), t);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ Region regionOf(std::vector<RegionAnchor> anchors, bool closed) {
     return r;
 }
 
-RegionAnchor at(GalacticCoordinates hex, std::int64_t corner) { return RegionAnchor{hex, corner}; }
+RegionAnchor at(GalacticCoordinates hex, std::int64_t corner) {
+    return RegionAnchor{hex, corner};
+}
 
 const GalacticCoordinates kOrigin{0, 0, 1, 1};
 
@@ -56,20 +58,23 @@ TEST(RegionBorderTest, FewAnchors) {
     expectPoints(Region::borderPoints(regionOf({at(kOrigin, 3)}, false), 60), {{-60, 0}});
     for (std::int64_t corner : {-5, 1, 7}) {
         SCOPED_TRACE(corner);
-        expectPoints(Region::borderPoints(regionOf({at(kOrigin, corner)}, false), 60), {{30, 60 * kHalfRoot3}});
+        expectPoints(Region::borderPoints(regionOf({at(kOrigin, corner)}, false), 60),
+                     {{30, 60 * kHalfRoot3}});
     }
 }
 
 TEST(RegionBorderTest, SegmentsFollowHexEdges) {
     const MapPoint right{60, 0};
     const MapPoint lowerRight{30, 60 * kHalfRoot3};
-    expectPoints(Region::borderPoints(regionOf({at(kOrigin, 0), at(kOrigin, 1)}, false), 60), {right, lowerRight});
+    expectPoints(Region::borderPoints(regionOf({at(kOrigin, 0), at(kOrigin, 1)}, false), 60),
+                 {right, lowerRight});
     expectPoints(Region::borderPoints(regionOf({at(kOrigin, 0), at(kOrigin, 1)}, true), 60),
                  {right, lowerRight, right});
 
     // Corner 0 of a hex is corner 4 of its lower-right neighbour: one vertex, one point.
     const GalacticCoordinates lowerRightNeighbour{0, 0, 2, 1};
-    expectPoints(Region::borderPoints(regionOf({at(kOrigin, 0), at(lowerRightNeighbour, 4)}, false), 60), {right});
+    expectPoints(Region::borderPoints(regionOf({at(kOrigin, 0), at(lowerRightNeighbour, 4)}, false), 60),
+                 {right});
 
     // Opposite corners: around one side of the hex, three edges.
     const auto across = Region::borderPoints(regionOf({at(kOrigin, 0), at(kOrigin, 3)}, false), 60);
@@ -114,8 +119,9 @@ TEST(RegionBorderTest, NegativeSectorsAndSectorBoundaries) {
 }
 
 TEST(RegionTest, JsonReadingRules) {
-    const std::string base = R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","name":"Sword Worlds","color":"red",)"
-                             R"("anchors":[{"hex":{"column":1,"row":1},"corner":7}])";
+    const std::string base =
+        R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","name":"Sword Worlds","color":"red",)"
+        R"("anchors":[{"hex":{"column":1,"row":1},"corner":7}])";
     struct Case {
         std::string text;
         bool reads;
@@ -127,7 +133,8 @@ TEST(RegionTest, JsonReadingRules) {
         {"{" + base + "}", false},
         {"{" + base + R"(,"closed":"yes"})", false},
         {"{" + base + R"(,"closed":true,"labelCoordinates":[]})", false},
-        {R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","name":"n","color":"Red","anchors":[],"closed":true})", false},
+        {R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","name":"n","color":"Red","anchors":[],"closed":true})",
+         false},
         {R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","name":"n","color":"red","closed":true})", false},
         {R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","color":"red","anchors":[],"closed":true})", false},
         {R"({"name":"n","color":"red","anchors":[],"closed":true})", false},

@@ -13,8 +13,9 @@ using orv::testing::expectRoundTrip;
 using orv::testing::jsonText;
 using orv::testing::readJsonText;
 
-const std::string kCommon = R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","start":{"column":1,"row":2},)"
-                            R"("end":{"sectorX":-1,"column":32,"row":40},"mainTradeRoute":true,"age":"fivePlus")";
+const std::string kCommon =
+    R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","start":{"column":1,"row":2},)"
+    R"("end":{"sectorX":-1,"column":32,"row":40},"mainTradeRoute":true,"age":"fivePlus")";
 const std::string kFactionID = "11111111-2222-4333-8444-555555555555";
 const std::string kLegacyID = "AAAAAAAA-BBBB-4CCC-8DDD-EEEEEEEEEEEE";
 const std::string kLegacy = R"({"id":")" + kLegacyID + R"(","name":"Old Guard","color":"teal"})";
@@ -28,7 +29,8 @@ TEST(RutterTest, FactionIdOrTheOldEmbeddedFaction) {
     };
     const Case cases[] = {
         {"id only", R"("factionID":")" + kFactionID + R"(")", kFactionID, false},
-        {"both: the id wins", R"("factionID":")" + kFactionID + R"(","faction":)" + kLegacy, kFactionID, false},
+        {"both: the id wins", R"("factionID":")" + kFactionID + R"(","faction":)" + kLegacy, kFactionID,
+         false},
         {"null id, old faction", R"("factionID":null,"faction":)" + kLegacy, kLegacyID, true},
         {"old faction only", R"("faction":)" + kLegacy, kLegacyID, true},
         {"neither", "", std::nullopt, false},
@@ -41,7 +43,8 @@ TEST(RutterTest, FactionIdOrTheOldEmbeddedFaction) {
         const std::string text = "{" + kCommon + (c.members.empty() ? "" : "," + c.members) + "}";
         auto r = readJsonText(text, readRutter);
         ASSERT_EQ(r.ok(), c.factionID.has_value()) << r.error();
-        if (!r.ok()) continue;
+        if (!r.ok())
+            continue;
         EXPECT_EQ(r->factionID.toString(), *c.factionID);
         EXPECT_EQ(r->legacyFaction.has_value(), c.legacy);
         if (c.legacy) {
@@ -73,7 +76,8 @@ TEST(RutterTest, RequiredKeysAndAges) {
         EXPECT_FALSE(readJsonText(text, readRutter).ok());
     }
     ASSERT_EQ(allRutterAges().size(), 5u);
-    for (RutterAge a : allRutterAges()) EXPECT_EQ(parseRutterAge(toString(a)), a);
+    for (RutterAge a : allRutterAges())
+        EXPECT_EQ(parseRutterAge(toString(a)), a);
     EXPECT_EQ(displayText(RutterAge::recent), "Recent (< 1 month)");
     EXPECT_EQ(displayText(RutterAge::fivePlus), "More than five years");
 }

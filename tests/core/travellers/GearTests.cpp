@@ -17,7 +17,9 @@ using orv::testing::readJsonText;
 
 constexpr const char* kId = R"("id":"6F9619FF-8B86-4011-B42D-00C04FC964FF")";
 
-std::string object(const std::string& members) { return "{" + std::string(kId) + (members.empty() ? "" : ",") + members + "}"; }
+std::string object(const std::string& members) {
+    return "{" + std::string(kId) + (members.empty() ? "" : ",") + members + "}";
+}
 
 TEST(GearTest, LenientRecordsFillMissingKeys) {
     auto w = readJsonText(R"({"name":"Laser Pistol"})", readWeapon);
@@ -92,9 +94,10 @@ TEST(GearTest, RoundTripsEqualityAndNameOrder) {
     EXPECT_FALSE(composed < decomposed);
     EXPECT_FALSE(decomposed < composed);
 
-    std::vector<Equipment> items{{Uuid::random(), "knife", "", 0}, {Uuid::random(), "Rope", "", 0},
-                                 {Uuid::random(), "Knife", "", 0}};
-    std::stable_sort(items.begin(), items.end(), [](const Equipment& x, const Equipment& y) { return byName(x, y); });
+    std::vector<Equipment> items{
+        {Uuid::random(), "knife", "", 0}, {Uuid::random(), "Rope", "", 0}, {Uuid::random(), "Knife", "", 0}};
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Equipment& x, const Equipment& y) { return byName(x, y); });
     EXPECT_EQ(items[0].name, "Knife");
     EXPECT_EQ(items[1].name, "Rope");
     EXPECT_EQ(items[2].name, "knife");

@@ -103,7 +103,8 @@ TEST(TravellerTest, LegacyMembershipIsReadButNeverWritten) {
         EXPECT_EQ(t->tasMembership, c.member);
         const std::string written = jsonText(*t);
         EXPECT_EQ(written.find("jtas"), std::string::npos);
-        EXPECT_NE(written.find("\"tasMembership\": " + std::string(c.member ? "true" : "false")), std::string::npos);
+        EXPECT_NE(written.find("\"tasMembership\": " + std::string(c.member ? "true" : "false")),
+                  std::string::npos);
     }
 }
 
@@ -115,7 +116,8 @@ TEST(TravellerTest, RoundTripWithEveryList) {
     t.gender = "—";
     t.age = 34;
     t.currentEND = 3;
-    t.skills = {Skill{Uuid::random(), "Pilot", "Spacecraft", 2, ""}, Skill{Uuid::random(), "Broker", "", 1, "x"}};
+    t.skills = {Skill{Uuid::random(), "Pilot", "Spacecraft", 2, ""},
+                Skill{Uuid::random(), "Broker", "", 1, "x"}};
     t.weapons = {Weapon{Uuid::random(), "Cutlass", "", "3D"}};
     t.armour = {Armour{Uuid::random(), "Cloth", "", "+5"}};
     t.equipment = {Equipment{Uuid::random(), "Medkit", "", 1000}};
@@ -167,7 +169,8 @@ TEST(TravellerTest, UppAndSubtitle) {
         {"Human", "Fourteen chars", false, "UPP 777777 \u00B7 Fourteen chars"},
         {"Human", "Fifteen charsss", true, "UPP 777777 \u00B7 NPC \u00B7 \nFifteen charsss"},
         // 14 characters in 17 bytes stay inline.
-        {"Aslan", "Ch\u00E2telaine \u00C9t\u00E9", false, "UPP 777777 \u00B7 Aslan \u00B7 Ch\u00E2telaine \u00C9t\u00E9"},
+        {"Aslan", "Ch\u00E2telaine \u00C9t\u00E9", false,
+         "UPP 777777 \u00B7 Aslan \u00B7 Ch\u00E2telaine \u00C9t\u00E9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subtitle);
@@ -189,10 +192,8 @@ TEST(TravellerTest, TrainingWeeks) {
         bool pendingAfter;
     };
     const Case cases[] = {
-        {"banks a week", "Pilot", 6, false, 7, false},
-        {"completes a period", "Pilot", 7, false, 0, true},
-        {"an overfull bank", "Pilot", 8, false, 1, true},
-        {"check outstanding", "Pilot", 3, true, 3, true},
+        {"banks a week", "Pilot", 6, false, 7, false},    {"completes a period", "Pilot", 7, false, 0, true},
+        {"an overfull bank", "Pilot", 8, false, 1, true}, {"check outstanding", "Pilot", 3, true, 3, true},
         {"nothing in training", "", 3, false, 3, false},
     };
     for (const auto& c : cases) {
