@@ -38,9 +38,12 @@ struct LaterEntry {
     }
 };
 
+// Steps, deviation and predecessor of one reached corner, kept together so each neighbour costs one lookup.
 struct SearchNode {
     std::int64_t steps;
     double deviation;
+    HexCorner predecessor;
+    bool hasPredecessor;
 };
 
 }  // namespace
@@ -97,10 +100,8 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
     const double length = std::hypot(dX, dY);
 
     std::unordered_map<HexCorner, SearchNode> nodes;
-    HexCornerPredecessors predecessors;
-    nodes.reserve(1024);
-    predecessors.reserve(1024);
-    nodes.emplace(start, SearchNode{0, 0.0});
+    nodes.reserve(4096);
+    nodes.emplace(start, SearchNode{0, 0.0, start, false});
 
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
     std::uint64_t sequence = 0;
@@ -110,7 +111,16 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
-        if (entry.corner == goal) return hexCornerChain(predecessors, start, goal);
+        if (entry.corner == goal) {
+            HexCornerPredecessors predecessors;
+            for (HexCorner at = goal; !(at == start);) {
+                const SearchNode& node = nodes.at(at);
+                if (!node.hasPredecessor) break;
+                predecessors.emplace(at, node.predecessor);
+                at = node.predecessor;
+            }
+            return hexCornerChain(predecessors, start, goal);
+        }
 
         const auto found = nodes.find(entry.corner);
         const std::int64_t steps = found != nodes.end() ? found->second.steps : 0;
@@ -124,15 +134,15 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
             const double nextDeviation = deviation + offLine;
             const std::int64_t nextSteps = steps + 1;
 
-            const auto known = nodes.find(next);
-            if (known != nodes.end()) {
-                if (known->second.steps < nextSteps) continue;
-                if (known->second.steps == nextSteps && !(nextDeviation < known->second.deviation)) continue;
+            const auto [known, inserted] =
+                nodes.try_emplace(next, SearchNode{nextSteps, nextDeviation, entry.corner, true});
+            if (!inserted) {
+                SearchNode& node = known->second;
+                if (node.steps < nextSteps) continue;
+                if (node.steps == nextSteps && !(nextDeviation < node.deviation)) continue;
+                node = SearchNode{nextSteps, nextDeviation, entry.corner, true};
             }
-            nodes.insert_or_assign(next, SearchNode{nextSteps, nextDeviation});
-            predecessors.insert_or_assign(next, entry.corner);
-            const double priority =
-                static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
+            const double priority = static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
             open.push(OpenEntry{priority, nextDeviation, sequence++, next});
         }
         if (expansions >= kHexCornerPathExpansionLimit) break;
