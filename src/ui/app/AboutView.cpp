@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 #include <cmath>
+#include <numbers>
 
 namespace orv {
 namespace {
@@ -117,7 +118,7 @@ void paintOrvandelLogo(QPainter& painter, double side) {
     // Hex rim, for the map.
     QPolygonF hex;
     for (int i = 0; i < 6; ++i) {
-        const double a = M_PI / 3 * i;
+        const double a = std::numbers::pi / 3 * i;
         hex << QPointF(std::cos(a) * r * 0.97, std::sin(a) * r * 0.97);
     }
     painter.setPen(QPen(QColor(0xe0, 0xb0, 0x5a), r * 0.04));
