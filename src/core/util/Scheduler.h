@@ -35,14 +35,21 @@ public:
 
     void schedule(Scheduler::Duration delay, Scheduler::Task task);
     void cancel();
-    bool pending() const { return *state_ != 0; }
+    bool pending() const { return state_->pending; }
     // Runs the pending task now (if any) instead of waiting.
     void flush();
 
 private:
+    // Shared with the scheduled wrapper, which may outlive a cancel in a scheduler that
+    // cannot withdraw a task already queued; `generation` tells a stale wrapper apart.
+    struct State {
+        bool pending = false;
+        std::uint64_t id = 0;
+        std::uint64_t generation = 0;
+        Scheduler::Task task;
+    };
     Scheduler* scheduler_;
-    std::shared_ptr<std::uint64_t> state_ = std::make_shared<std::uint64_t>(0);  // id of the pending task
-    Scheduler::Task task_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 // Virtual clock for tests: nothing runs until advance() or runPosted().
@@ -56,6 +63,7 @@ public:
     void advance(Duration by);
     // Runs the posted tasks (and any they post).
     void runPosted();
+    // Timed and posted tasks that have not run yet.
     std::size_t pendingCount() const;
     Duration now() const { return now_; }
 

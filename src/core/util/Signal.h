@@ -1,6 +1,6 @@
 #pragma once
-// Observer list for stores. A slot may disconnect itself or any other slot, or its owner may be
-// destroyed (disconnecting through its Connection), while the signal is being emitted.
+// Observer list for stores. A slot may disconnect itself or any other slot, or the signal's
+// owner may be destroyed, while the signal is being emitted.
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +89,12 @@ public:
     using Function = std::function<void(Args...)>;
 
     Signal() : core_(std::make_shared<detail::SignalCore>()) {}
+    // An emission in progress stops here: its arguments may refer into the destroyed owner.
+    ~Signal() {
+        for (auto& s : core_->slots) s.alive = false;
+        core_->dirty = true;
+        core_->compact();
+    }
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 

@@ -1,0 +1,304 @@
+#include "core/util/JsonReader.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+namespace orv {
+
+namespace dom = simdjson::dom;
+
+// The public types keep simdjson's small handles in opaque storage, so only this file
+// includes simdjson.h.
+static_assert(sizeof(dom::element) <= 16 && std::is_trivially_copyable_v<dom::element>);
+static_assert(sizeof(dom::object) <= 16 && std::is_trivially_copyable_v<dom::object>);
+static_assert(sizeof(dom::array) <= 16 && std::is_trivially_copyable_v<dom::array>);
+static_assert(sizeof(dom::object::iterator) <= 16 && std::is_trivially_copyable_v<dom::object::iterator>);
+static_assert(sizeof(dom::array::iterator) <= 16 && std::is_trivially_copyable_v<dom::array::iterator>);
+
+namespace {
+
+template <class T>
+T load(const unsigned char* storage) {
+    T value;
+    std::memcpy(static_cast<void*>(&value), storage, sizeof(T));
+    return value;
+}
+
+template <class T>
+void store(unsigned char* storage, const T& value) {
+    std::memcpy(storage, static_cast<const void*>(&value), sizeof(T));
+}
+
+std::string quoted(std::string_view what) {
+    std::string s;
+    s.reserve(what.size() + 2);
+    s += '"';
+    s += what;
+    s += '"';
+    return s;
+}
+
+[[noreturn]] void mismatch(std::string_view what, const char* expected, const char* found) {
+    throw JsonDecodeError("Expected " + std::string(expected) + " for " + quoted(what) + " but found " +
+                          std::string(found) + ".");
+}
+
+}  // namespace
+
+struct JsonAccess {
+    static dom::element element(const JsonValue& v) { return load<dom::element>(v.element_); }
+    static JsonValue make(dom::element e) {
+        JsonValue v;
+        store(v.element_, e);
+        return v;
+    }
+};
+
+// --- JsonValue ---
+
+JsonValue::JsonValue() { store(element_, dom::element()); }
+
+bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
+bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
+bool JsonValue::isInt() const { return JsonAccess::element(*this).is_int64(); }
+bool JsonValue::isNumber() const { return JsonAccess::element(*this).is_number(); }
+bool JsonValue::isString() const { return JsonAccess::element(*this).is_string(); }
+bool JsonValue::isObject() const { return JsonAccess::element(*this).is_object(); }
+bool JsonValue::isArray() const { return JsonAccess::element(*this).is_array(); }
+
+const char* JsonValue::typeName() const {
+    switch (JsonAccess::element(*this).type()) {
+        case dom::element_type::ARRAY: return "an array";
+        case dom::element_type::OBJECT: return "an object";
+        case dom::element_type::INT64:
+        case dom::element_type::UINT64: return "an integer";
+        case dom::element_type::DOUBLE: return "a number";
+        case dom::element_type::STRING: return "a string";
+        case dom::element_type::BOOL: return "a boolean";
+        case dom::element_type::NULL_VALUE: return "null";
+    }
+    return "a value";
+}
+
+bool JsonValue::asBool(std::string_view what) const {
+    auto r = JsonAccess::element(*this).get_bool();
+    if (r.error()) mismatch(what, "a boolean", typeName());
+    return r.value_unsafe();
+}
+
+std::int64_t JsonValue::asInt(std::string_view what) const {
+    auto e = JsonAccess::element(*this);
+    if (e.type() == dom::element_type::UINT64) {
+        throw JsonDecodeError("The number for " + quoted(what) + " is too large.");
+    }
+    auto r = e.get_int64();
+    if (r.error()) mismatch(what, "an integer", typeName());
+    return r.value_unsafe();
+}
+
+double JsonValue::asDouble(std::string_view what) const {
+    auto r = JsonAccess::element(*this).get_double();  // integers convert too
+    if (r.error()) mismatch(what, "a number", typeName());
+    return r.value_unsafe();
+}
+
+std::string_view JsonValue::asStringView(std::string_view what) const {
+    auto r = JsonAccess::element(*this).get_string();
+    if (r.error()) mismatch(what, "a string", typeName());
+    return r.value_unsafe();
+}
+
+JsonObject JsonValue::asObject(std::string_view what) const {
+    auto r = JsonAccess::element(*this).get_object();
+    if (r.error()) mismatch(what, "an object", typeName());
+    JsonObject o;
+    store(o.object_, r.value_unsafe());
+    return o;
+}
+
+JsonArray JsonValue::asArray(std::string_view what) const {
+    auto r = JsonAccess::element(*this).get_array();
+    if (r.error()) mismatch(what, "an array", typeName());
+    JsonArray a;
+    store(a.array_, r.value_unsafe());
+    return a;
+}
+
+Uuid JsonValue::asUuid(std::string_view what) const {
+    auto text = asStringView(what);
+    auto id = Uuid::parse(text);
+    if (!id) throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
+    return *id;
+}
+
+std::string JsonValue::toJson() const { return simdjson::minify(JsonAccess::element(*this)); }
+
+// --- JsonObject ---
+
+std::pair<std::string_view, JsonValue> JsonObject::Iterator::operator*() const {
+    auto it = load<dom::object::iterator>(it_);
+    return {it.key(), JsonAccess::make(it.value())};
+}
+
+JsonObject::Iterator& JsonObject::Iterator::operator++() {
+    auto it = load<dom::object::iterator>(it_);
+    ++it;
+    store(it_, it);
+    return *this;
+}
+
+bool JsonObject::Iterator::operator==(const Iterator& other) const {
+    return load<dom::object::iterator>(it_) == load<dom::object::iterator>(other.it_);
+}
+
+JsonObject::Iterator JsonObject::begin() const {
+    Iterator i;
+    store(i.it_, load<dom::object>(object_).begin());
+    return i;
+}
+
+JsonObject::Iterator JsonObject::end() const {
+    Iterator i;
+    store(i.it_, load<dom::object>(object_).end());
+    return i;
+}
+
+std::size_t JsonObject::size() const { return load<dom::object>(object_).size(); }
+
+std::optional<JsonValue> JsonObject::find(std::string_view key) const {
+    auto r = load<dom::object>(object_).at_key(key);
+    if (r.error()) return std::nullopt;
+    return JsonAccess::make(r.value_unsafe());
+}
+
+std::optional<JsonValue> JsonObject::get(std::string_view key) const {
+    auto v = find(key);
+    if (!v || v->isNull()) return std::nullopt;
+    return v;
+}
+
+JsonValue JsonObject::require(std::string_view key) const {
+    auto v = find(key);
+    if (!v) throw JsonDecodeError("No value for the key " + quoted(key) + ".");
+    if (v->isNull()) throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
+    return *v;
+}
+
+std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asInt(key);
+}
+std::optional<double> JsonObject::optDouble(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asDouble(key);
+}
+std::optional<bool> JsonObject::optBool(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asBool(key);
+}
+std::optional<std::string> JsonObject::optString(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asString(key);
+}
+std::optional<JsonObject> JsonObject::optObject(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asObject(key);
+}
+std::optional<JsonArray> JsonObject::optArray(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asArray(key);
+}
+std::optional<Uuid> JsonObject::optUuid(std::string_view key) const {
+    auto v = get(key);
+    if (!v) return std::nullopt;
+    return v->asUuid(key);
+}
+
+std::int64_t JsonObject::requireInt(std::string_view key) const { return require(key).asInt(key); }
+double JsonObject::requireDouble(std::string_view key) const { return require(key).asDouble(key); }
+bool JsonObject::requireBool(std::string_view key) const { return require(key).asBool(key); }
+std::string JsonObject::requireString(std::string_view key) const { return require(key).asString(key); }
+JsonObject JsonObject::requireObject(std::string_view key) const { return require(key).asObject(key); }
+JsonArray JsonObject::requireArray(std::string_view key) const { return require(key).asArray(key); }
+Uuid JsonObject::requireUuid(std::string_view key) const { return require(key).asUuid(key); }
+
+// --- JsonArray ---
+
+JsonValue JsonArray::Iterator::operator*() const { return JsonAccess::make(*load<dom::array::iterator>(it_)); }
+
+JsonArray::Iterator& JsonArray::Iterator::operator++() {
+    auto it = load<dom::array::iterator>(it_);
+    ++it;
+    store(it_, it);
+    return *this;
+}
+
+bool JsonArray::Iterator::operator==(const Iterator& other) const {
+    return load<dom::array::iterator>(it_) == load<dom::array::iterator>(other.it_);
+}
+
+JsonArray::Iterator JsonArray::begin() const {
+    Iterator i;
+    store(i.it_, load<dom::array>(array_).begin());
+    return i;
+}
+
+JsonArray::Iterator JsonArray::end() const {
+    Iterator i;
+    store(i.it_, load<dom::array>(array_).end());
+    return i;
+}
+
+std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
+
+// --- JsonDocument ---
+
+struct JsonDocument::Impl {
+    dom::parser parser;
+    dom::element root;
+};
+
+JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+Result<JsonDocument> JsonDocument::parse(std::string_view text) {
+    JsonDocument doc;
+    // parse() copies into padded memory of its own when the input is not padded.
+    auto r = doc.impl_->parser.parse(text.data(), text.size(), true);
+    if (r.error()) {
+        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+    }
+    doc.impl_->root = r.value_unsafe();
+    return doc;
+}
+
+Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
+    auto text = simdjson::padded_string::load(path.string());
+    if (text.error()) {
+        return fail("The file " + path.string() + " couldn't be read (" +
+                    simdjson::error_message(text.error()) + ").");
+    }
+    JsonDocument doc;
+    const auto& padded = text.value_unsafe();
+    auto r = doc.impl_->parser.parse(padded.data(), padded.size(), true);
+    if (r.error()) {
+        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+    }
+    doc.impl_->root = r.value_unsafe();
+    return doc;
+}
+
+JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
+
+}  // namespace orv
