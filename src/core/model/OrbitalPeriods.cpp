@@ -21,7 +21,7 @@ constexpr std::int64_t kLastLockingSatelliteOrbit = 12;
 }  // namespace
 
 std::int64_t satelliteOrbitPeriodHours(const WorldData& parent, PlanetOrbits orbit) {
-    std::int64_t n = planetOrbitsIndex(orbit);
+    std::int64_t n = satelliteIndex(orbit);
     double diameters = n == 0 ? 0.0 : 2.0 * std::pow(1.3, static_cast<double>(n - 1)) + 2.0;
     double parentDiameterKm = isGasGiant(parent.type)
                                   ? static_cast<double>(gasGiantSizeInfo(parent.uwp.size).diameterMiles) * 1.609344
@@ -67,7 +67,7 @@ std::vector<Star> computeOrbitalPeriods(std::vector<Star> stars) {
                 std::int64_t year = star.orbitalPeriodHours(world.sunOrbit);
                 std::int64_t period = satelliteOrbitPeriodHours(star.worlds[parent->second], world.satelliteOrbit);
                 std::int64_t spin = rollDayLength();
-                bool locked = period > 0 && (planetOrbitsIndex(world.satelliteOrbit) <= kLastLockingSatelliteOrbit ||
+                bool locked = period > 0 && (satelliteIndex(world.satelliteOrbit) <= kLastLockingSatelliteOrbit ||
                                              spin >= period);
                 world.yearLength = year;
                 world.tideLocked = locked;

@@ -18,7 +18,7 @@ std::string Star::classification() const {
     text += toString(luminosity);
     if (orbit != Orbits::starOrbitP) {
         text += ".o";
-        text += std::to_string(orbitsRawValue(orbit));
+        text += std::to_string(rawValue(orbit));
     }
     return text;
 }

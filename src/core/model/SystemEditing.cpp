@@ -28,7 +28,7 @@ const Star* starAt(const StarSystem& system, std::int64_t index) {
 bool isPlanet(const WorldData& world) { return world.satelliteOrbit == PlanetOrbits::planetOrbit0; }
 
 std::int64_t hzOffsetAgainst(const Star& star, Orbits sunOrbit) {
-    return orbitsRawValue(sunOrbit) - orbitsRawValue(Star::habitableZoneOrbit(star.spectralType, star.luminosity));
+    return rawValue(sunOrbit) - rawValue(Star::habitableZoneOrbit(star.spectralType, star.luminosity));
 }
 
 void recomputePeriods(StarSystem& system) { system.stars = computeOrbitalPeriods(std::move(system.stars)); }
@@ -65,7 +65,7 @@ std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits s
     std::vector<PlanetOrbits> free;
     const Star* star = starAt(system, starIndex);
     if (!star) return free;
-    for (PlanetOrbits orbit : kAllPlanetOrbits) {
+    for (PlanetOrbits orbit : allPlanetOrbits()) {
         if (orbit == PlanetOrbits::planetOrbit0) continue;
         bool used = std::any_of(star->worlds.begin(), star->worlds.end(), [&](const WorldData& world) {
             return world.sunOrbit == sunOrbit && world.satelliteOrbit == orbit;
@@ -78,7 +78,7 @@ std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits s
 std::optional<Orbits> firstFreeSunOrbit(const StarSystem& system, std::int64_t starIndex) {
     const Star* star = starAt(system, starIndex);
     if (!star) return std::nullopt;
-    for (Orbits orbit : kAllOrbits) {
+    for (Orbits orbit : allOrbits()) {
         if (orbit == Orbits::starOrbitP) continue;
         bool used = std::any_of(star->worlds.begin(), star->worlds.end(), [&](const WorldData& world) {
             return isPlanet(world) && world.sunOrbit == orbit;
@@ -98,7 +98,7 @@ std::optional<Uuid> addWorld(StarSystem& system, WorldType type, Orbits sunOrbit
     world.sunOrbit = sunOrbit;
     world.satelliteOrbit = satelliteOrbit;
     world.hzOffset = hzOffsetAgainst(*star, sunOrbit);
-    world.prevalentRace = Race::human;
+    world.prevalentRace = BuiltInRace::human;
     world.uwp = UWP{};
     world.uwp.starport = Starport::typeX;
     world.uwp.size = 0;
@@ -158,7 +158,7 @@ void deleteWorld(StarSystem& system, const Uuid& worldId) {
         WorldData* lowest = nullptr;
         for (WorldData& world : star.worlds) {
             if (world.sunOrbit != removed.sunOrbit) continue;
-            if (!lowest || planetOrbitsIndex(world.satelliteOrbit) < planetOrbitsIndex(lowest->satelliteOrbit)) {
+            if (!lowest || satelliteIndex(world.satelliteOrbit) < satelliteIndex(lowest->satelliteOrbit)) {
                 lowest = &world;
             }
         }

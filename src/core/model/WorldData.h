@@ -36,7 +36,7 @@ struct WorldData {
     std::int64_t dayLength = 0;   // standard hours
     std::int64_t yearLength = 0;  // standard hours
     bool tideLocked = false;
-    Race prevalentRace = Race::human;
+    Race prevalentRace = BuiltInRace::human;
     std::vector<Uuid> factionIDs;
     std::vector<WorldTag> worldTags;
     std::vector<TradeClass> tradeClasses;
