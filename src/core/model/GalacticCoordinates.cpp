@@ -1,0 +1,91 @@
+#include "core/model/GalacticCoordinates.h"
+
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+namespace orv {
+
+namespace {
+
+std::string twoDigits(std::int64_t value) {
+    std::string text = std::to_string(value);
+    // A plain comparison: 0 gives "00" and -3 gives "0-3", as stored texts expect.
+    return value < 10 ? "0" + text : text;
+}
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string sectorLabel(std::int64_t n) {
+    if (n >= 0) return std::to_string(n);
+    constexpr std::int64_t kMaxScalar = 0x10FFFF;
+    // 64 - n is only computed once it is known to be a code point, so INT64_MIN cannot overflow.
+    if (n < 64 - kMaxScalar) return std::to_string(n);
+    const auto cp = static_cast<char32_t>(64 - n);
+    if (cp >= 0xD800 && cp <= 0xDFFF) return std::to_string(n);
+    std::string out;
+    appendUtf8(out, cp);
+    return out;
+}
+
+}  // namespace
+
+std::string GalacticCoordinates::hexCode(std::int64_t column, std::int64_t row) {
+    return twoDigits(column) + twoDigits(row);
+}
+
+std::string GalacticCoordinates::subsectorLetter(const GalacticCoordinates& coordinates) {
+    // Both are clamped to 0 first, so the divisions below are on non-negative values.
+    const std::int64_t r = coordinates.row < 1 ? 0 : coordinates.row - 1;
+    const std::int64_t c = coordinates.column < 1 ? 0 : coordinates.column - 1;
+    const std::int64_t bands = r / 10;
+    if (bands >= 4) return "?";
+    const std::int64_t index = 4 * bands + c / 8;
+    if (index >= 16) return "?";
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOP";
+    return std::string(1, kLetters[index]);
+}
+
+std::string GalacticCoordinates::sectorXLabel(std::int64_t sectorX) { return sectorLabel(sectorX); }
+
+std::string GalacticCoordinates::sectorYLabel(std::int64_t sectorY) { return sectorLabel(sectorY); }
+
+std::string GalacticCoordinates::description() const {
+    return sectorXLabel(sectorX) + sectorYLabel(sectorY) + "-" + hexCode(column, row);
+}
+
+GalacticCoordinates readGalacticCoordinates(const JsonValue& json) {
+    const JsonObject object = json.asObject("coordinates");
+    GalacticCoordinates c;
+    c.sectorX = object.intOr("sectorX", 0);
+    c.sectorY = object.intOr("sectorY", 0);
+    c.row = object.intOr("row", 0);
+    c.column = object.intOr("column", 0);
+    return c;
+}
+
+void writeJson(JsonWriter& w, const GalacticCoordinates& value) {
+    w.beginObject();
+    w.field("sectorX", value.sectorX);
+    w.field("sectorY", value.sectorY);
+    w.field("row", value.row);
+    w.field("column", value.column);
+    w.endObject();
+}
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+#pragma once
+// A sector's numbers with its name and short code, as the universe lists them.
+
+#include "core/util/HashCombine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace orv {
+
+class JsonValue;
+class JsonWriter;
+
+struct SectorInfo {
+    std::int64_t sectorX = 0;
+    std::int64_t sectorY = 0;
+    std::string name;
+    std::string abbreviation;
+
+    friend bool operator==(const SectorInfo&, const SectorInfo&) = default;
+};
+
+// Missing or null numbers read as 0 and texts as ""; another JSON type throws JsonDecodeError.
+SectorInfo readSectorInfo(const JsonValue& json);
+void writeJson(JsonWriter& w, const SectorInfo& value);
+
+}  // namespace orv
+
+template <>
+struct std::hash<orv::SectorInfo> {
+    std::size_t operator()(const orv::SectorInfo& s) const noexcept {
+        std::size_t seed = 0;
+        orv::hashField(seed, s.sectorX);
+        orv::hashField(seed, s.sectorY);
+        orv::hashField(seed, s.name);
+        orv::hashField(seed, s.abbreviation);
+        return seed;
+    }
+};

@@ -1,0 +1,101 @@
+#include "core/universe/UniverseDate.h"
+
+#include "core/util/HashCombine.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+#include <limits>
+
+namespace orv {
+
+namespace {
+
+__extension__ typedef __int128 Wide;
+
+Wide floorDiv(Wide a, Wide b) {
+    Wide q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+std::int64_t saturate(Wide v) {
+    constexpr auto lo = std::numeric_limits<std::int64_t>::min();
+    constexpr auto hi = std::numeric_limits<std::int64_t>::max();
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return static_cast<std::int64_t>(v);
+}
+
+}  // namespace
+
+UniverseDate UniverseDate::addingMinutes(std::int64_t offset) const {
+    // 128-bit so that any stored fields plus any offset stay exact.
+    const Wide t = (Wide(day) - 1) * minutesPerDay + Wide(hour) * 60 + Wide(minute) + Wide(offset);
+    const Wide yearShift = floorDiv(t, minutesPerYear);
+    const Wide inYear = t - yearShift * minutesPerYear;  // 0 … 525599
+
+    UniverseDate result;
+    result.day = static_cast<std::int64_t>(inYear / minutesPerDay) + 1;
+    result.hour = static_cast<std::int64_t>((inYear % minutesPerDay) / 60);
+    result.minute = static_cast<std::int64_t>(inYear % 60);
+    result.year = saturate(Wide(year) + yearShift);
+    return result;
+}
+
+std::string padTwoDigits(std::int64_t value) {
+    std::string text = value < 10 ? "0" : "";
+    return text + std::to_string(value);
+}
+
+std::string padThreeDigits(std::int64_t value) {
+    std::string text;
+    if (value < 100) text += '0';
+    if (value < 10) text += '0';
+    return text + std::to_string(value);
+}
+
+std::string UniverseDate::labelledString() const {
+    return "Y: " + std::to_string(year) + " D: " + padThreeDigits(day) + " H: " + padTwoDigits(hour) + ":" +
+           padTwoDigits(minute);
+}
+
+std::string timestampString(const UniverseDate& date) {
+    return padTwoDigits(date.hour) + ":" + padTwoDigits(date.minute) + "-" + padThreeDigits(date.day) + "-" +
+           std::to_string(date.year);
+}
+
+std::string dayYearString(const UniverseDate& date) {
+    return padThreeDigits(date.day) + "-" + std::to_string(date.year);
+}
+
+UniverseDate readUniverseDate(const JsonValue& json) {
+    const JsonObject o = json.asObject("date");
+    UniverseDate date;
+    date.id = o.requireUuid("id");
+    date.day = o.requireInt("day");
+    date.year = o.requireInt("year");
+    date.hour = o.requireInt("hour");
+    date.minute = o.requireInt("minute");
+    return date;
+}
+
+void writeJson(JsonWriter& w, const UniverseDate& date) {
+    w.beginObject();
+    w.field("id", date.id);
+    w.field("day", date.day);
+    w.field("year", date.year);
+    w.field("hour", date.hour);
+    w.field("minute", date.minute);
+    w.endObject();
+}
+
+}  // namespace orv
+
+std::size_t std::hash<orv::UniverseDate>::operator()(const orv::UniverseDate& date) const noexcept {
+    std::size_t seed = 0;
+    orv::hashField(seed, date.year);
+    orv::hashField(seed, date.day);
+    orv::hashField(seed, date.hour);
+    orv::hashField(seed, date.minute);
+    return seed;
+}
