@@ -1,11 +1,11 @@
 #include "core/generation/CompanionOrbit.h"
 
-#include "core/util/RandomSource.h"
+#include "core/model/Dice.h"
 
 namespace orv {
 
 Orbits randomCompanionOrbit() {
-    std::int64_t raw = RandomSource::current().uniformInt(1, 6) + 14;
+    std::int64_t raw = Dice::d6() + 14;
     return *orbitsFromRawValue(raw);
 }
 

@@ -1,6 +1,6 @@
 #include "core/model/HexData.h"
 
-#include "core/model/HashMix.h"
+#include "core/model/HashRange.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -31,9 +31,9 @@ void writeJson(JsonWriter& w, const HexData& hex) {
 
 std::size_t std::hash<orv::HexData>::operator()(const orv::HexData& hex) const noexcept {
     std::size_t seed = 0;
-    orv::hashMix(seed, hex.id);
-    orv::hashMix(seed, hex.coordinates);
-    orv::hashMix(seed, hex.starSystem);
-    orv::hashMix(seed, hex.notes);
+    orv::hashField(seed, hex.id);
+    orv::hashField(seed, hex.coordinates);
+    orv::hashField(seed, hex.starSystem);
+    orv::hashField(seed, hex.notes);
     return seed;
 }

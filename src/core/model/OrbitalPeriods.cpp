@@ -1,7 +1,7 @@
 #include "core/model/OrbitalPeriods.h"
 
 #include "core/model/RoundToInt64.h"
-#include "core/util/RandomSource.h"
+#include "core/model/Dice.h"
 
 #include <cmath>
 #include <cstddef>
@@ -34,11 +34,10 @@ std::int64_t satelliteOrbitPeriodHours(const WorldData& parent, PlanetOrbits orb
 }
 
 std::int64_t rollDayLength() {
-    auto& random = RandomSource::current();
-    std::int64_t first = random.uniformInt(1, 6);
-    std::int64_t second = random.uniformInt(1, 6);
-    std::int64_t third = random.uniformInt(1, 6);
-    std::int64_t fourth = random.uniformInt(1, 6);
+    std::int64_t first = Dice::d6();
+    std::int64_t second = Dice::d6();
+    std::int64_t third = Dice::d6();
+    std::int64_t fourth = Dice::d6();
     std::int64_t day = first + second + 16 + third - fourth;
     return day < 4 ? 4 : day;
 }

@@ -2,7 +2,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
-#include "core/util/RandomSource.h"
+#include "core/model/Dice.h"
 
 #include <string>
 
@@ -94,9 +94,8 @@ LuminosityClass luminosityForRoll(SpectralType type, std::int64_t temperature, s
 }
 
 std::size_t rollStarTableIndex() {
-    auto& random = RandomSource::current();
-    std::int64_t first = random.uniformInt(1, 6);
-    std::int64_t second = random.uniformInt(1, 6);
+    std::int64_t first = Dice::d6();
+    std::int64_t second = Dice::d6();
     return static_cast<std::size_t>(first - second + 7);
 }
 

@@ -1,6 +1,6 @@
 #include "core/model/Star.h"
 
-#include "core/model/HashMix.h"
+#include "core/model/HashRange.h"
 #include "core/model/RoundToInt64.h"
 #include "core/model/StarTables.h"
 #include "core/util/JsonReader.h"
@@ -104,14 +104,14 @@ void writeJson(JsonWriter& w, const Star& star) {
 
 std::size_t std::hash<orv::Star>::operator()(const orv::Star& star) const noexcept {
     std::size_t seed = 0;
-    orv::hashMix(seed, star.id);
-    orv::hashMix(seed, star.name);
-    orv::hashMix(seed, star.properName);
-    orv::hashMix(seed, star.spectralType);
-    orv::hashMix(seed, star.temperature);
-    orv::hashMix(seed, star.luminosity);
-    orv::hashMix(seed, star.mass);
-    orv::hashMix(seed, star.orbit);
-    orv::hashMixRange(seed, star.worlds);
+    orv::hashField(seed, star.id);
+    orv::hashField(seed, star.name);
+    orv::hashField(seed, star.properName);
+    orv::hashField(seed, star.spectralType);
+    orv::hashField(seed, star.temperature);
+    orv::hashField(seed, star.luminosity);
+    orv::hashField(seed, star.mass);
+    orv::hashField(seed, star.orbit);
+    orv::hashRange(seed, star.worlds);
     return seed;
 }

@@ -1,7 +1,7 @@
 #include "core/model/StarSystem.h"
 
 #include "core/model/ExtendedHex.h"
-#include "core/model/HashMix.h"
+#include "core/model/HashRange.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/TextServices.h"
@@ -112,15 +112,15 @@ void writeJson(JsonWriter& w, const StarSystem& system) {
 
 std::size_t std::hash<orv::StarSystem>::operator()(const orv::StarSystem& system) const noexcept {
     std::size_t seed = 0;
-    orv::hashMix(seed, system.id);
-    orv::hashMix(seed, system.name);
-    orv::hashMixRange(seed, system.stars);
-    orv::hashMix(seed, system.gasGiant);
-    orv::hashMix(seed, system.planetoidBelts);
-    orv::hashMix(seed, system.totalNumberOfWorlds);
-    orv::hashMix(seed, system.velmaris);
-    orv::hashMix(seed, system.sathar);
-    orv::hashMix(seed, system.other);
-    orv::hashMix(seed, system.surveyed);
+    orv::hashField(seed, system.id);
+    orv::hashField(seed, system.name);
+    orv::hashRange(seed, system.stars);
+    orv::hashField(seed, system.gasGiant);
+    orv::hashField(seed, system.planetoidBelts);
+    orv::hashField(seed, system.totalNumberOfWorlds);
+    orv::hashField(seed, system.velmaris);
+    orv::hashField(seed, system.sathar);
+    orv::hashField(seed, system.other);
+    orv::hashField(seed, system.surveyed);
     return seed;
 }

@@ -1,6 +1,6 @@
 #include "core/model/WorldData.h"
 
-#include "core/model/HashMix.h"
+#include "core/model/HashRange.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -179,25 +179,25 @@ void writeJson(JsonWriter& w, const WorldData& world) {
 
 std::size_t std::hash<orv::WorldData>::operator()(const orv::WorldData& world) const noexcept {
     std::size_t seed = 0;
-    orv::hashMix(seed, world.id);
-    orv::hashMix(seed, world.name);
-    orv::hashMix(seed, world.mainWorld);
-    orv::hashMix(seed, world.type);
-    orv::hashMix(seed, world.sunOrbit);
-    orv::hashMix(seed, world.satelliteOrbit);
-    orv::hashMixRange(seed, world.satellites);
-    orv::hashMix(seed, world.hzOffset);
-    orv::hashMix(seed, world.uwp);
-    orv::hashMix(seed, world.dayLength);
-    orv::hashMix(seed, world.yearLength);
-    orv::hashMix(seed, world.tideLocked);
-    orv::hashMix(seed, world.prevalentRace);
-    orv::hashMixRange(seed, world.factionIDs);
-    orv::hashMixRange(seed, world.worldTags);
-    orv::hashMixRange(seed, world.tradeClasses);
-    orv::hashMix(seed, world.notes);
-    orv::hashMix(seed, world.image);
-    orv::hashMix(seed, world.legacyFactions.has_value());
-    if (world.legacyFactions) orv::hashMixRange(seed, *world.legacyFactions);
+    orv::hashField(seed, world.id);
+    orv::hashField(seed, world.name);
+    orv::hashField(seed, world.mainWorld);
+    orv::hashField(seed, world.type);
+    orv::hashField(seed, world.sunOrbit);
+    orv::hashField(seed, world.satelliteOrbit);
+    orv::hashRange(seed, world.satellites);
+    orv::hashField(seed, world.hzOffset);
+    orv::hashField(seed, world.uwp);
+    orv::hashField(seed, world.dayLength);
+    orv::hashField(seed, world.yearLength);
+    orv::hashField(seed, world.tideLocked);
+    orv::hashField(seed, world.prevalentRace);
+    orv::hashRange(seed, world.factionIDs);
+    orv::hashRange(seed, world.worldTags);
+    orv::hashRange(seed, world.tradeClasses);
+    orv::hashField(seed, world.notes);
+    orv::hashField(seed, world.image);
+    orv::hashField(seed, world.legacyFactions.has_value());
+    if (world.legacyFactions) orv::hashRange(seed, *world.legacyFactions);
     return seed;
 }
