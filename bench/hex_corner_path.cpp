@@ -8,13 +8,16 @@ namespace {
 using orv::HexCorner;
 using orv::HexLayout;
 
-HexCorner rightCornerOf(HexLayout::Cube cell) { return HexCorner::of(cell, {cell.x + 1, cell.z}, {cell.x + 1, cell.z - 1}); }
+HexCorner rightCornerOf(HexLayout::Cube cell) {
+    return HexCorner::of(cell, {cell.x + 1, cell.z}, {cell.x + 1, cell.z - 1});
+}
 
 // About forty hexes apart, diagonally, across the border of negative sectors.
 void BM_PathFortyHexes(benchmark::State& state) {
     const HexCorner start = rightCornerOf({-20, 5});
     const HexCorner goal = rightCornerOf({20, -15});
-    for (auto _ : state) benchmark::DoNotOptimize(orv::hexCornerPath(start, goal));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orv::hexCornerPath(start, goal));
 }
 BENCHMARK(BM_PathFortyHexes)->Unit(benchmark::kMicrosecond);
 
@@ -22,7 +25,8 @@ BENCHMARK(BM_PathFortyHexes)->Unit(benchmark::kMicrosecond);
 void BM_PathToExpansionLimit(benchmark::State& state) {
     const HexCorner start = rightCornerOf({0, 0});
     const HexCorner goal = rightCornerOf({3000, -1500});
-    for (auto _ : state) benchmark::DoNotOptimize(orv::hexCornerPath(start, goal));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orv::hexCornerPath(start, goal));
 }
 BENCHMARK(BM_PathToExpansionLimit)->Unit(benchmark::kMillisecond);
 

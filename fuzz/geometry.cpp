@@ -12,10 +12,13 @@
 namespace {
 
 void check(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
-bool within(std::int64_t v, std::int64_t limit) { return v > -limit && v < limit; }
+bool within(std::int64_t v, std::int64_t limit) {
+    return v > -limit && v < limit;
+}
 
 }  // namespace
 
@@ -34,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(a.subsectorLetter().size() == 1);
     (void)GalacticCoordinates::hexCode(a.column, a.row);
 
-    // Global numbering is a bijection: back and forth gives the same global numbers and a hex inside a sector.
+    // Global numbering is a bijection: back and forth gives the same global numbers and a hex inside a
+    // sector.
     const std::int64_t column = HexLayout::globalColumn(a);
     const std::int64_t row = HexLayout::globalRow(a);
     const GalacticCoordinates normal = HexLayout::coordinatesFromGlobal(column, row);
@@ -43,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto cube = HexLayout::cube(a);
     check(static_cast<std::uint64_t>(cube.x) + static_cast<std::uint64_t>(cube.y) +
-              static_cast<std::uint64_t>(cube.z) == 0);
+              static_cast<std::uint64_t>(cube.z) ==
+          0);
     const std::int64_t distance = HexLayout::distance(a, b);
     check(distance >= 0 && distance == HexLayout::distance(b, a));
     check(HexLayout::distance(a, normal) == 0);
@@ -58,16 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)layout.coordinatesAt({in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>()});
     (void)HexLayout::cubeRound(in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>(),
                                in.ConsumeFloatingPoint<double>());
-    const auto range = layout.visibleRange(in.ConsumeIntegral<std::int64_t>(), in.ConsumeFloatingPoint<double>(),
-                                           in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>(),
-                                           {in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>()});
+    const auto range =
+        layout.visibleRange(in.ConsumeIntegral<std::int64_t>(), in.ConsumeFloatingPoint<double>(),
+                            in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>(),
+                            {in.ConsumeFloatingPoint<double>(), in.ConsumeFloatingPoint<double>()});
     (void)range.isEmpty();
 
     // Corners anywhere in the plane; a path only between near corners so each input stays fast.
     const HexLayout::Cube cell = HexLayout::axial(a);
     const HexCorner corner = HexCorner::of(cell, {wrappingAdd(cell.x, 1), cell.z},
                                            {wrappingAdd(cell.x, 1), wrappingSub(cell.z, 1)});
-    for (const HexCorner& next : hexCornerNeighbours(corner)) (void)hexCentroid(next.cells, radius);
+    for (const HexCorner& next : hexCornerNeighbours(corner))
+        (void)hexCentroid(next.cells, radius);
     if (within(cell.x, std::int64_t{1} << 50) && within(cell.z, std::int64_t{1} << 50)) {
         const auto dx = in.ConsumeIntegralInRange<std::int64_t>(-6, 6);
         const auto dz = in.ConsumeIntegralInRange<std::int64_t>(-6, 6);

@@ -55,7 +55,8 @@ HexCorner HexCorner::of(HexLayout::Cube a, HexLayout::Cube b, HexLayout::Cube c)
 }
 
 MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius) {
-    if (cells.empty()) return {};
+    if (cells.empty())
+        return {};
     const double xScale = 1.5 * hexRadius;
     const double yScale = HexLayout::sqrt3() * hexRadius;
     double sumX = 0.0;
@@ -68,7 +69,9 @@ MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius) {
     return {sumX / 3.0, sumY / 3.0};
 }
 
-MapPoint hexCornerUnitPoint(std::span<const HexLayout::Cube> cells) { return hexCentroid(cells, 1.0); }
+MapPoint hexCornerUnitPoint(std::span<const HexLayout::Cube> cells) {
+    return hexCentroid(cells, 1.0);
+}
 
 std::array<HexCorner, 3> hexCornerNeighbours(const HexCorner& corner) {
     const auto& c = corner.cells;
@@ -82,7 +85,8 @@ std::vector<HexCorner> hexCornerChain(const HexCornerPredecessors& predecessors,
     // A map that came from elsewhere may loop; no true chain is longer than the map.
     for (std::size_t steps = 0; !(current == start) && steps < predecessors.size(); ++steps) {
         const auto it = predecessors.find(current);
-        if (it == predecessors.end()) break;
+        if (it == predecessors.end())
+            break;
         current = it->second;
         chain.push_back(current);
     }
@@ -91,7 +95,8 @@ std::vector<HexCorner> hexCornerChain(const HexCornerPredecessors& predecessors,
 }
 
 std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& goal) {
-    if (start == goal) return {start};
+    if (start == goal)
+        return {start};
 
     const MapPoint s = hexCornerUnitPoint(start.cells);
     const MapPoint g = hexCornerUnitPoint(goal.cells);
@@ -115,7 +120,8 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
             HexCornerPredecessors predecessors;
             for (HexCorner at = goal; !(at == start);) {
                 const SearchNode& node = nodes.at(at);
-                if (!node.hasPredecessor) break;
+                if (!node.hasPredecessor)
+                    break;
                 predecessors.emplace(at, node.predecessor);
                 at = node.predecessor;
             }
@@ -138,14 +144,17 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
                 nodes.try_emplace(next, SearchNode{nextSteps, nextDeviation, entry.corner, true});
             if (!inserted) {
                 SearchNode& node = known->second;
-                if (node.steps < nextSteps) continue;
-                if (node.steps == nextSteps && !(nextDeviation < node.deviation)) continue;
+                if (node.steps < nextSteps)
+                    continue;
+                if (node.steps == nextSteps && !(nextDeviation < node.deviation))
+                    continue;
                 node = SearchNode{nextSteps, nextDeviation, entry.corner, true};
             }
             const double priority = static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
             open.push(OpenEntry{priority, nextDeviation, sequence++, next});
         }
-        if (expansions >= kHexCornerPathExpansionLimit) break;
+        if (expansions >= kHexCornerPathExpansionLimit)
+            break;
     }
     return {start, goal};
 }

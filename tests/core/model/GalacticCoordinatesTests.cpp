@@ -15,7 +15,9 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
-Result<GalacticCoordinates> read(std::string_view json) { return decodeJson(json, readGalacticCoordinates); }
+Result<GalacticCoordinates> read(std::string_view json) {
+    return decodeJson(json, readGalacticCoordinates);
+}
 
 std::string write(const GalacticCoordinates& c, JsonWriter::KeyOrder order = JsonWriter::KeyOrder::Sorted) {
     JsonWriter w(order);
@@ -31,8 +33,8 @@ TEST(GalacticCoordinates, HexCodePadsEachPartBelowTen) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {1, 1, "0101"},  {32, 40, "3240"}, {5, 12, "0512"},   {10, 9, "1009"},
-        {9, 10, "0910"}, {0, 0, "0000"},   {-3, 7, "0-307"},  {100, 5, "10005"},
+        {1, 1, "0101"},  {32, 40, "3240"}, {5, 12, "0512"},  {10, 9, "1009"},
+        {9, 10, "0910"}, {0, 0, "0000"},   {-3, 7, "0-307"}, {100, 5, "10005"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.expected, GalacticCoordinates::hexCode(c.column, c.row));
@@ -45,13 +47,14 @@ TEST(GalacticCoordinates, SubsectorLettersRunAcrossEachBand) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {1, 1, "A"},    {8, 10, "A"},   {9, 10, "B"},     {32, 1, "D"},    {1, 11, "E"},     {9, 11, "F"},
-        {1, 40, "M"},   {32, 40, "P"},  {0, 0, "A"},      {-5, kMin, "A"}, {33, 1, "E"},     {1, 41, "?"},
-        {97, 31, "?"},  {kMax, 1, "?"}, {1, kMax, "?"},
+        {1, 1, "A"},  {8, 10, "A"}, {9, 10, "B"},  {32, 1, "D"},   {1, 11, "E"},
+        {9, 11, "F"}, {1, 40, "M"}, {32, 40, "P"}, {0, 0, "A"},    {-5, kMin, "A"},
+        {33, 1, "E"}, {1, 41, "?"}, {97, 31, "?"}, {kMax, 1, "?"}, {1, kMax, "?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
-        EXPECT_EQ(c.expected, GalacticCoordinates::subsectorLetter(GalacticCoordinates{7, -7, c.column, c.row}));
+        EXPECT_EQ(c.expected,
+                  GalacticCoordinates::subsectorLetter(GalacticCoordinates{7, -7, c.column, c.row}));
     }
 }
 
@@ -67,16 +70,16 @@ TEST(GalacticCoordinates, NegativeSectorNumbersBecomeCharactersInUtf8) {
         {-1, "A"},
         {-26, "Z"},
         {-27, "["},
-        {-64, "\xC2\x80"},                  // U+0080, the first two-byte character
-        {-(0x7FF - 64), "\xDF\xBF"},        // U+07FF
-        {-(0x800 - 64), "\xE0\xA0\x80"},    // U+0800
-        {-(0xD7FF - 64), "\xED\x9F\xBF"},   // just below the surrogates
-        {-(0xD800 - 64), "-55232"},         // a surrogate has no character
+        {-64, "\xC2\x80"},                 // U+0080, the first two-byte character
+        {-(0x7FF - 64), "\xDF\xBF"},       // U+07FF
+        {-(0x800 - 64), "\xE0\xA0\x80"},   // U+0800
+        {-(0xD7FF - 64), "\xED\x9F\xBF"},  // just below the surrogates
+        {-(0xD800 - 64), "-55232"},        // a surrogate has no character
         {-(0xDFFF - 64), "-57279"},
         {-(0xE000 - 64), "\xEE\x80\x80"},
         {-(0x10000 - 64), "\xF0\x90\x80\x80"},
         {-(0x10FFFF - 64), "\xF4\x8F\xBF\xBF"},
-        {-(0x110000 - 64), "-1114048"},     // beyond Unicode
+        {-(0x110000 - 64), "-1114048"},  // beyond Unicode
         {kMin, "-9223372036854775808"},
     };
     for (const auto& c : cases) {
@@ -133,9 +136,9 @@ TEST(GalacticCoordinates, MembersOfAnotherTypeFailTheRead) {
 TEST(GalacticCoordinates, WritesFourIntegerMembersRowBeforeColumnAndReadsThemBack) {
     EXPECT_EQ("{\n  \"sectorX\": -1,\n  \"sectorY\": 2,\n  \"row\": 40,\n  \"column\": 32\n}",
               write({-1, 2, 32, 40}, JsonWriter::KeyOrder::AsWritten));
-    for (const GalacticCoordinates& c : {GalacticCoordinates{}, GalacticCoordinates{-1, 1, 32, 40},
-                                         GalacticCoordinates{kMin, kMax, kMin, kMax},
-                                         GalacticCoordinates{3, -4, 0, 41}}) {
+    for (const GalacticCoordinates& c :
+         {GalacticCoordinates{}, GalacticCoordinates{-1, 1, 32, 40},
+          GalacticCoordinates{kMin, kMax, kMin, kMax}, GalacticCoordinates{3, -4, 0, 41}}) {
         SCOPED_TRACE(c.description());
         const auto back = read(write(c));
         ASSERT_TRUE(back.ok()) << back.error();

@@ -12,7 +12,9 @@
 namespace orv {
 namespace {
 
-Result<SectorInfo> read(std::string_view json) { return decodeJson(json, readSectorInfo); }
+Result<SectorInfo> read(std::string_view json) {
+    return decodeJson(json, readSectorInfo);
+}
 
 TEST(SectorInfo, MissingOrNullMembersReadAsZeroAndEmpty) {
     struct Case {
@@ -33,8 +35,9 @@ TEST(SectorInfo, MissingOrNullMembersReadAsZeroAndEmpty) {
 }
 
 TEST(SectorInfo, MembersOfAnotherTypeFailTheRead) {
-    for (const std::string json : {R"({"sectorX": 1.5})", R"({"sectorY": true})", R"({"sectorX": "0"})",
-                                   R"({"name": 5})", R"({"abbreviation": false})", R"({"name": ["a"]})", "\"x\""}) {
+    for (const std::string json :
+         {R"({"sectorX": 1.5})", R"({"sectorY": true})", R"({"sectorX": "0"})", R"({"name": 5})",
+          R"({"abbreviation": false})", R"({"name": ["a"]})", "\"x\""}) {
         SCOPED_TRACE(json);
         EXPECT_FALSE(read(json).ok());
     }
@@ -45,8 +48,9 @@ TEST(SectorInfo, RoundTripsThroughItsJsonForm) {
     writeJson(order, SectorInfo{3, -1, "Deneb", "Dene"});
     const auto ordered = order.finish();
     ASSERT_TRUE(ordered.ok());
-    EXPECT_EQ("{\n  \"sectorX\": 3,\n  \"sectorY\": -1,\n  \"name\": \"Deneb\",\n  \"abbreviation\": \"Dene\"\n}",
-              *ordered);
+    EXPECT_EQ(
+        "{\n  \"sectorX\": 3,\n  \"sectorY\": -1,\n  \"name\": \"Deneb\",\n  \"abbreviation\": \"Dene\"\n}",
+        *ordered);
 
     for (const SectorInfo& s : {SectorInfo{}, SectorInfo{-7, 8, "Zhodane \"Core\"\n", "Zhod"},
                                 SectorInfo{1, 1, "Ærøsk — Ωmega 星域", "Æ"}}) {
@@ -62,8 +66,8 @@ TEST(SectorInfo, RoundTripsThroughItsJsonForm) {
 }
 
 TEST(SectorInfo, HashesAndComparesAllFourFields) {
-    const std::unordered_set<SectorInfo> set{
-        {0, 0, "A", "a"}, {0, 0, "A", "a"}, {0, 0, "A", "b"}, {0, 0, "B", "a"}, {0, 1, "A", "a"}, {1, 0, "A", "a"}};
+    const std::unordered_set<SectorInfo> set{{0, 0, "A", "a"}, {0, 0, "A", "a"}, {0, 0, "A", "b"},
+                                             {0, 0, "B", "a"}, {0, 1, "A", "a"}, {1, 0, "A", "a"}};
     EXPECT_EQ(5u, set.size());
 }
 
