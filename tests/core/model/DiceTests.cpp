@@ -37,7 +37,8 @@ TEST(Dice, ScriptedRollsAddUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRandom script;
-        for (std::int64_t die : c.dice) script.ints({die});
+        for (std::int64_t die : c.dice)
+            script.ints({die});
         EXPECT_EQ(c.expected, c.roll());
         EXPECT_EQ(0u, script.remainingInts());
     }
@@ -86,7 +87,8 @@ TEST(Dice, RealRollsStayInRangeAndReachBothEnds) {
 TEST(Dice, RealDieFacesAreEvenlySpread) {
     std::array<int, 6> counts{};
     constexpr int kRolls = 60000;
-    for (int i = 0; i < kRolls; ++i) ++counts[static_cast<std::size_t>(Dice::d6() - 1)];
+    for (int i = 0; i < kRolls; ++i)
+        ++counts[static_cast<std::size_t>(Dice::d6() - 1)];
     for (int count : counts) {
         EXPECT_NEAR(kRolls / 6, count, kRolls / 6 / 10);  // far wider than chance needs
     }

@@ -14,8 +14,8 @@ TEST(ExtendedHex, DigitsSkipIAndO) {
         std::string digit;
     };
     const Case cases[] = {
-        {0, "0"},  {9, "9"},  {10, "A"}, {17, "H"}, {18, "J"}, {22, "N"}, {23, "P"},
-        {33, "Z"}, {34, "["}, {35, "\\"}, {-1, "/"}, {-48, std::string(1, '\0')},
+        {0, "0"},  {9, "9"},  {10, "A"}, {17, "H"},  {18, "J"}, {22, "N"},
+        {23, "P"}, {33, "Z"}, {34, "["}, {35, "\\"}, {-1, "/"}, {-48, std::string(1, '\0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

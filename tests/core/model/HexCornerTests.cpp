@@ -27,7 +27,8 @@ HexCorner cornerOf(Cube cell, int direction) {
 
 int sharedCells(const HexCorner& a, const HexCorner& b) {
     int shared = 0;
-    for (const Cube& c : a.cells) shared += static_cast<int>(std::count(b.cells.begin(), b.cells.end(), c));
+    for (const Cube& c : a.cells)
+        shared += static_cast<int>(std::count(b.cells.begin(), b.cells.end(), c));
     return shared;
 }
 
@@ -40,7 +41,8 @@ double unitDistance(const HexCorner& a, const HexCorner& b) {
 // The search written the plain way: the open list is scanned in full for the entry with the smallest
 // priority, then deviation, then age. The heap-based search must give the very same chains.
 std::vector<HexCorner> scannedPath(const HexCorner& start, const HexCorner& goal) {
-    if (start == goal) return {start};
+    if (start == goal)
+        return {start};
     const MapPoint s = hexCornerUnitPoint(start.cells);
     const MapPoint g = hexCornerUnitPoint(goal.cells);
     const double dX = g.x - s.x, dY = g.y - s.y, length = std::hypot(dX, dY);
@@ -63,7 +65,8 @@ std::vector<HexCorner> scannedPath(const HexCorner& start, const HexCorner& goal
         }
         const Entry entry = open[best];
         open.erase(open.begin() + static_cast<std::ptrdiff_t>(best));
-        if (entry.corner == goal) return hexCornerChain(predecessors, start, goal);
+        if (entry.corner == goal)
+            return hexCornerChain(predecessors, start, goal);
         const std::int64_t gSteps = steps.count(entry.corner) ? steps[entry.corner] : 0;
         const double dv = deviations.count(entry.corner) ? deviations[entry.corner] : 0.0;
         ++expansions;
@@ -72,10 +75,13 @@ std::vector<HexCorner> scannedPath(const HexCorner& start, const HexCorner& goal
             const double dev = dv + std::fabs(dX * (s.y - p.y) - dY * (s.x - p.x)) / length;
             const auto known = steps.find(n);
             if (known != steps.end()) {
-                if (known->second < gSteps + 1) continue;
+                if (known->second < gSteps + 1)
+                    continue;
                 if (known->second == gSteps + 1) {
-                    const double old = deviations.count(n) ? deviations[n] : std::numeric_limits<double>::infinity();
-                    if (!(dev < old)) continue;
+                    const double old =
+                        deviations.count(n) ? deviations[n] : std::numeric_limits<double>::infinity();
+                    if (!(dev < old))
+                        continue;
                 }
             }
             steps[n] = gSteps + 1;
@@ -83,7 +89,8 @@ std::vector<HexCorner> scannedPath(const HexCorner& start, const HexCorner& goal
             predecessors.insert_or_assign(n, entry.corner);
             open.push_back({static_cast<double>(gSteps + 1) + std::hypot(p.x - g.x, p.y - g.y), dev, n});
         }
-        if (expansions >= kHexCornerPathExpansionLimit) break;
+        if (expansions >= kHexCornerPathExpansionLimit)
+            break;
     }
     return {start, goal};
 }
@@ -118,9 +125,9 @@ TEST(HexCorner, CentroidOfThreeCellsIsTheSharedCornerOfEachHex) {
 }
 
 TEST(HexCorner, NeighboursAreOneSideAwayAndLeadBack) {
-    const std::vector<HexCorner> corners{
-        cornerOf({0, 0}, 0), cornerOf({0, 0}, 3), cornerOf({-1, 1}, 4), cornerOf({-33, 17}, 1),
-        cornerOf({std::numeric_limits<std::int64_t>::min() / 4, -7}, 2)};
+    const std::vector<HexCorner> corners{cornerOf({0, 0}, 0), cornerOf({0, 0}, 3), cornerOf({-1, 1}, 4),
+                                         cornerOf({-33, 17}, 1),
+                                         cornerOf({std::numeric_limits<std::int64_t>::min() / 4, -7}, 2)};
     for (const HexCorner& corner : corners) {
         SCOPED_TRACE(std::to_string(corner.cells[0].x) + ", " + std::to_string(corner.cells[0].z));
         const auto around = hexCornerNeighbours(corner);

@@ -62,9 +62,10 @@ TEST(HexLayout, GlobalNumbersConvertWithFloorDivision) {
         GalacticCoordinates expected;
     };
     const std::vector<Case> cases{
-        {0, 0, hex(0, 0, 1, 1)},         {31, 39, hex(0, 0, 32, 40)},    {-1, -1, hex(-1, 1, 32, 40)},
-        {32, 40, hex(1, -1, 1, 1)},      {-32, -40, hex(-1, 1, 1, 1)},   {-33, -41, hex(-2, 2, 32, 40)},
-        {-64, 79, hex(-2, -1, 1, 40)},   {kMin, kMin, hex(kMin / 32, -(kMin / 40) + 1, 1, 33)},
+        {0, 0, hex(0, 0, 1, 1)},       {31, 39, hex(0, 0, 32, 40)},
+        {-1, -1, hex(-1, 1, 32, 40)},  {32, 40, hex(1, -1, 1, 1)},
+        {-32, -40, hex(-1, 1, 1, 1)},  {-33, -41, hex(-2, 2, 32, 40)},
+        {-64, 79, hex(-2, -1, 1, 40)}, {kMin, kMin, hex(kMin / 32, -(kMin / 40) + 1, 1, 33)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
@@ -76,8 +77,8 @@ TEST(HexLayout, GlobalNumbersConvertWithFloorDivision) {
 }
 
 TEST(HexLayout, GlobalRoundTripHoldsAcrossSignsAndExtremes) {
-    const std::vector<std::int64_t> values{kMin, kMin + 1, -81, -41, -40, -39, -33, -32, -31, -1, 0,
-                                           1,    31,       32,  39,  40,  41,  kMax - 1, kMax};
+    const std::vector<std::int64_t> values{kMin, kMin + 1, -81, -41, -40, -39, -33, -32,      -31, -1,
+                                           0,    1,        31,  32,  39,  40,  41,  kMax - 1, kMax};
     for (std::int64_t column : values) {
         for (std::int64_t row : values) {
             const GalacticCoordinates g = HexLayout::coordinatesFromGlobal(column, row);

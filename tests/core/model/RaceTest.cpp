@@ -1,7 +1,7 @@
 #include "core/model/Race.h"
 
-#include "core/util/TextServices.h"
 #include "ModelJson.h"
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +67,19 @@ TEST(Race, CustomNeverEqualsBuiltIn) {
 TEST(Race, OrderByLowerCasedShownName) {
     TextServices::setLocale("en_US");
     std::vector<Race> races;
-    for (std::size_t i = 0; i < kBuiltInRaceCount; ++i) races.emplace_back(static_cast<BuiltInRace>(i));
+    for (std::size_t i = 0; i < kBuiltInRaceCount; ++i)
+        races.emplace_back(static_cast<BuiltInRace>(i));
     races.push_back(Race::custom("zeta"));
     races.push_back(Race::custom("Apple"));
     std::stable_sort(races.begin(), races.end(), Race::isOrderedBefore);
     std::vector<std::string> shown;
-    for (const Race& r : races) shown.push_back(r.description());
-    const std::vector<std::string> want = {
-        "Apple",   "Aslan",  "Corporation", "Dralasite", "Droyne",  "Hiver",   "Human",    "Humma",
-        "Ifshnit", "K'kree", "Mechanon",    "Mhemne",    "Mixed",   "Mixed (RIM)", "None", "Osakar",
-        "Sathar",  "Solomani", "Unknown",   "Vargr",     "Vilani",  "Vrusk",   "Yazirian", "zeta",
-        "Zhodani"};
+    for (const Race& r : races)
+        shown.push_back(r.description());
+    const std::vector<std::string> want = {"Apple",    "Aslan",  "Corporation", "Dralasite",   "Droyne",
+                                           "Hiver",    "Human",  "Humma",       "Ifshnit",     "K'kree",
+                                           "Mechanon", "Mhemne", "Mixed",       "Mixed (RIM)", "None",
+                                           "Osakar",   "Sathar", "Solomani",    "Unknown",     "Vargr",
+                                           "Vilani",   "Vrusk",  "Yazirian",    "zeta",        "Zhodani"};
     EXPECT_EQ(want, shown);
     // Equal lower-cased names are not ordered against each other.
     EXPECT_FALSE(Race::isOrderedBefore(BuiltInRace::mixed, Race::custom("mixed")));
@@ -87,13 +89,15 @@ TEST(Race, OrderByLowerCasedShownName) {
 TEST(Race, RacesForEachScale) {
     auto ids = [](bool traveller) {
         std::string out;
-        for (const Race& r : Race::racesForScale(traveller)) out += r.id() + " ";
+        for (const Race& r : Race::racesForScale(traveller))
+            out += r.id() + " ";
         return out;
     };
     EXPECT_EQ("corporation human mixed none unknown aslan droyne hiver kkree solomani vargr vilani zhodani ",
               ids(true));
     EXPECT_EQ(
-        "corporation human mixed none unknown dralasite humma ifshnits mechanon mhemne mixedRIM osakar sathar "
+        "corporation human mixed none unknown dralasite humma ifshnits mechanon mhemne mixedRIM osakar "
+        "sathar "
         "vrusk yazirian ",
         ids(false));
 }

@@ -20,13 +20,20 @@ TEST(TechnologyLevel, ValuesDigitsAndErasOnBothScales) {
         std::string_view era;
     };
     const Case cases[] = {
-        {"0", 0, "0", "Neolithic"},          {"3", 3, "3", "21st Century"},
-        {"4", 4, "4", "Postech"},            {"4+", 4, "4", "Postech-Plus"},
-        {"6", 6, "6", "Pretech-Plus"},       {"TL0", 0, "0", "Primitive"},
-        {"TL4", 4, "4", "Industrial"},       {"TL9", 9, "9", "Pre-Stellar"},
-        {"TL10", 10, "A", "Early Stellar"},  {"TL12", 12, "C", "Average Stellar"},
-        {"TL15", 15, "F", "High Stellar"},   {"TL17", 17, "H", "Personality Transfer"},
-        {"TL18", 18, "J", "Exotic Collectors"}, {"TL22", 22, "N", "Fantastic Technology"},
+        {"0", 0, "0", "Neolithic"},
+        {"3", 3, "3", "21st Century"},
+        {"4", 4, "4", "Postech"},
+        {"4+", 4, "4", "Postech-Plus"},
+        {"6", 6, "6", "Pretech-Plus"},
+        {"TL0", 0, "0", "Primitive"},
+        {"TL4", 4, "4", "Industrial"},
+        {"TL9", 9, "9", "Pre-Stellar"},
+        {"TL10", 10, "A", "Early Stellar"},
+        {"TL12", 12, "C", "Average Stellar"},
+        {"TL15", 15, "F", "High Stellar"},
+        {"TL17", 17, "H", "Personality Transfer"},
+        {"TL18", 18, "J", "Exotic Collectors"},
+        {"TL22", 22, "N", "Fantastic Technology"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -1,7 +1,7 @@
 #include "core/model/TradeClass.h"
 
-#include "core/model/UWP.h"
 #include "ModelJson.h"
+#include "core/model/UWP.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ using test::writtenJson;
 std::string codes(const std::vector<TradeClass>& classes) {
     std::string out;
     for (TradeClass c : classes) {
-        if (!out.empty()) out += " ";
+        if (!out.empty())
+            out += " ";
         out += toString(c);
     }
     return out;
@@ -29,12 +30,14 @@ std::vector<TradeClass> list(std::string_view text) {
     while (in >> code) {
         auto c = parseTradeClass(code);
         EXPECT_TRUE(c) << code;
-        if (c) out.push_back(*c);
+        if (c)
+            out.push_back(*c);
     }
     return out;
 }
 
-UWP profile(std::int64_t s, std::int64_t a, std::int64_t h, std::int64_t p, std::int64_t g, TechnologyLevel tl) {
+UWP profile(std::int64_t s, std::int64_t a, std::int64_t h, std::int64_t p, std::int64_t g,
+            TechnologyLevel tl) {
     UWP u;
     u.size = s;
     u.atmosphere = a;

@@ -49,8 +49,9 @@ TEST_F(UWPReferenceTest, AtmosphereGearAndPressure) {
         std::string_view pressure, gear;
     };
     const Case cases[] = {
-        {0, "0.00", "Vacc Suit"},        {1, "0.001-0.09", "Vacc Suit"},   {3, "0.1-0.42", "Survival Mask"},
-        {5, "0.43-0.7", "\u2013"},       {6, "0.71-1.49", "\u2013"},      {8, "1.5-2.49", "\u2013"},
+        {0, "0.00", "Vacc Suit"},         {1, "0.001-0.09", "Vacc Suit"},
+        {3, "0.1-0.42", "Survival Mask"}, {5, "0.43-0.7", "\u2013"},
+        {6, "0.71-1.49", "\u2013"},       {8, "1.5-2.49", "\u2013"},
         {9, "1.5-2.49", "Survival Mask"}, {10, "Varies", "Air Supply/Vacc Suit"},
         {12, "Varies", "Vacc Suit"},      {14, "Varies", "Air Supply/Vacc Suit"},
         {16, "Undefined", "Undefined"},   {-1, "Undefined", "Undefined"},
@@ -102,7 +103,7 @@ TEST_F(UWPReferenceTest, Gravity) {
         std::string text;
     };
     const Case cases[] = {
-        {0, 3.0, "Negligible"}, {4, 0.5, "0.25"}, {8, 1.0, "1.00"}, {16, 1.0, "2.00"},
+        {0, 3.0, "Negligible"}, {4, 0.5, "0.25"},    {8, 1.0, "1.00"},  {16, 1.0, "2.00"},
         {17, 1.0, "Varies"},    {35, 1.0, "Varies"}, {-4, 1.0, "0.00"},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,9 @@ UWP sample() {
     return u;
 }
 
-Result<UWP> readUWPText(std::string_view text) { return readJson(text, readUWP); }
+Result<UWP> readUWPText(std::string_view text) {
+    return readJson(text, readUWP);
+}
 
 constexpr std::string_view kRequired =
     R"("starport": "Good", "size": 5, "atmosphere": 4, "hydrographics": 3, "population": 6,
@@ -34,7 +36,8 @@ constexpr std::string_view kRequired =
 
 std::string object(std::string_view extra = "") {
     std::string text = "{" + std::string(kRequired);
-    if (!extra.empty()) text += ", " + std::string(extra);
+    if (!extra.empty())
+        text += ", " + std::string(extra);
     return text + "}";
 }
 
@@ -224,11 +227,14 @@ TEST(UWP, ReadingDefaultsAndBases) {
     };
     const Case cases[] = {
         {"no optional keys", "", {}},
-        {"unknown and repeated letters", R"("bases": ["N", "x", "S", "N", "Q"])",
+        {"unknown and repeated letters",
+         R"("bases": ["N", "x", "S", "N", "Q"])",
          {Base::imperialNavalBase, Base::scoutBase}},
         {"retired flags", R"("navalBase": true, "scoutBase": false)", {Base::imperialNavalBase}},
         {"retired flags null", R"("navalBase": null, "scoutBase": true)", {Base::scoutBase}},
-        {"bases null falls back to the flags", R"("bases": null, "navalBase": true)", {Base::imperialNavalBase}},
+        {"bases null falls back to the flags",
+         R"("bases": null, "navalBase": true)",
+         {Base::imperialNavalBase}},
         {"an empty set hides the flags", R"("bases": [], "navalBase": true, "scoutBase": true)", {}},
         {"a set hides the flags", R"("bases": ["K"], "navalBase": true)", {Base::navalBase}},
     };
@@ -295,7 +301,8 @@ TEST(UWP, ReadingFails) {
         EXPECT_FALSE(read);
         EXPECT_FALSE(read.error().empty());
     }
-    EXPECT_EQ("Unknown WorldTag raw value: Trade-Hub", readUWPText(object(R"("tags": ["Trade-Hub"])")).error());
+    EXPECT_EQ("Unknown WorldTag raw value: Trade-Hub",
+              readUWPText(object(R"("tags": ["Trade-Hub"])")).error());
 }
 
 TEST(UWP, EqualityAndHashCoverEveryField) {

@@ -1,7 +1,7 @@
 #include "core/model/WorldTag.h"
 
-#include "core/util/TextServices.h"
 #include "ModelJson.h"
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ using test::writtenJson;
 
 std::vector<std::string> rawValues(const std::vector<WorldTag>& tags) {
     std::vector<std::string> out;
-    for (WorldTag t : tags) out.emplace_back(toString(t));
+    for (WorldTag t : tags)
+        out.emplace_back(toString(t));
     return out;
 }
 
@@ -76,12 +77,13 @@ TEST_F(WorldTagTest, UnknownTextsFailWithTheirText) {
 
 TEST_F(WorldTagTest, CategoriesAndTheirSortedTags) {
     std::map<WorldTagCategory, std::size_t> sizes;
-    for (WorldTag tag : allWorldTags()) ++sizes[category(tag)];
+    for (WorldTag tag : allWorldTags())
+        ++sizes[category(tag)];
     const std::map<WorldTagCategory, std::size_t> want = {
-        {WorldTagCategory::environment, 19}, {WorldTagCategory::society, 30},
+        {WorldTagCategory::environment, 19},   {WorldTagCategory::society, 30},
         {WorldTagCategory::powerConflict, 18}, {WorldTagCategory::people, 18},
-        {WorldTagCategory::economyTech, 20}, {WorldTagCategory::mystery, 15},
-        {WorldTagCategory::zone, 7},         {WorldTagCategory::government, 17}};
+        {WorldTagCategory::economyTech, 20},   {WorldTagCategory::mystery, 15},
+        {WorldTagCategory::zone, 7},           {WorldTagCategory::government, 17}};
     EXPECT_EQ(want, sizes);
 
     EXPECT_EQ(WorldTagCategory::economyTech, category(WorldTag::refuellingStop));
@@ -92,13 +94,14 @@ TEST_F(WorldTagTest, CategoriesAndTheirSortedTags) {
     EXPECT_EQ((std::vector<std::string>{"amber-zone", "plague", "red-zone", "sathar-base", "sathar-homeworld",
                                         "sathar-scc", "slf-scc"}),
               rawValues(tagsInCategory(WorldTagCategory::zone)));
-    EXPECT_EQ((std::vector<std::string>{"Balkanization", "Captive Government/Colony", "Charismatic Dictatorship",
-                                        "Charismatic Oligarchy", "Civil Service Bureaucracy", "Feudal Technocracy",
-                                        "Governed by corporation", "Impersonal Bureaucracy", "No Government",
-                                        "Non-Charismatic Dictatorship", "Participating democracy",
-                                        "Religious Autocracy", "Religious Dictatorship", "Representative Democracy",
-                                        "Reserved", "Self-Perpetuating Oligarchy", "Totalitarian Oligarchy"}),
-              rawValues(tagsInCategory(WorldTagCategory::government)));
+    EXPECT_EQ(
+        (std::vector<std::string>{"Balkanization", "Captive Government/Colony", "Charismatic Dictatorship",
+                                  "Charismatic Oligarchy", "Civil Service Bureaucracy", "Feudal Technocracy",
+                                  "Governed by corporation", "Impersonal Bureaucracy", "No Government",
+                                  "Non-Charismatic Dictatorship", "Participating democracy",
+                                  "Religious Autocracy", "Religious Dictatorship", "Representative Democracy",
+                                  "Reserved", "Self-Perpetuating Oligarchy", "Totalitarian Oligarchy"}),
+        rawValues(tagsInCategory(WorldTagCategory::government)));
     EXPECT_EQ((std::vector<WorldTagCategory>{WorldTagCategory::environment, WorldTagCategory::society,
                                              WorldTagCategory::powerConflict, WorldTagCategory::people,
                                              WorldTagCategory::economyTech, WorldTagCategory::mystery,

@@ -1,7 +1,7 @@
 #include "core/model/WorldType.h"
 
-#include "core/util/RandomSource.h"
 #include "ModelJson.h"
+#include "core/util/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +71,9 @@ TEST(WorldType, RolledDensityStepsFromTheBase) {
         double want;
     };
     const Case cases[] = {
-        {WorldType::planet, 3, 3, 0.95},
-        {WorldType::planet, 6, 1, 1.05},
-        {WorldType::planet, 1, 6, 0.85},
-        {WorldType::smallGasGiant, 6, 1, 0.25},
-        {WorldType::smallGasGiant, 1, 6, 0.15},
-        {WorldType::bigWorld, 4, 2, 1.16},
+        {WorldType::planet, 3, 3, 0.95},        {WorldType::planet, 6, 1, 1.05},
+        {WorldType::planet, 1, 6, 0.85},        {WorldType::smallGasGiant, 6, 1, 0.25},
+        {WorldType::smallGasGiant, 1, 6, 0.15}, {WorldType::bigWorld, 4, 2, 1.16},
         {WorldType::planetoidBelt, 1, 6, 0.5},
     };
     for (const auto& c : cases) {
