@@ -32,12 +32,15 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string sectorLabel(std::int64_t n) {
-    if (n >= 0) return std::to_string(n);
+    if (n >= 0)
+        return std::to_string(n);
     constexpr std::int64_t kMaxScalar = 0x10FFFF;
     // 64 - n is only computed once it is known to be a code point, so INT64_MIN cannot overflow.
-    if (n < 64 - kMaxScalar) return std::to_string(n);
+    if (n < 64 - kMaxScalar)
+        return std::to_string(n);
     const auto cp = static_cast<char32_t>(64 - n);
-    if (cp >= 0xD800 && cp <= 0xDFFF) return std::to_string(n);
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+        return std::to_string(n);
     std::string out;
     appendUtf8(out, cp);
     return out;
@@ -54,16 +57,22 @@ std::string GalacticCoordinates::subsectorLetter(const GalacticCoordinates& coor
     const std::int64_t r = coordinates.row < 1 ? 0 : coordinates.row - 1;
     const std::int64_t c = coordinates.column < 1 ? 0 : coordinates.column - 1;
     const std::int64_t bands = r / 10;
-    if (bands >= 4) return "?";
+    if (bands >= 4)
+        return "?";
     const std::int64_t index = 4 * bands + c / 8;
-    if (index >= 16) return "?";
+    if (index >= 16)
+        return "?";
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOP";
     return std::string(1, kLetters[index]);
 }
 
-std::string GalacticCoordinates::sectorXLabel(std::int64_t sectorX) { return sectorLabel(sectorX); }
+std::string GalacticCoordinates::sectorXLabel(std::int64_t sectorX) {
+    return sectorLabel(sectorX);
+}
 
-std::string GalacticCoordinates::sectorYLabel(std::int64_t sectorY) { return sectorLabel(sectorY); }
+std::string GalacticCoordinates::sectorYLabel(std::int64_t sectorY) {
+    return sectorLabel(sectorY);
+}
 
 std::string GalacticCoordinates::description() const {
     return sectorXLabel(sectorX) + sectorYLabel(sectorY) + "-" + hexCode(column, row);

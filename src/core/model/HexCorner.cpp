@@ -38,9 +38,12 @@ struct LaterEntry {
     }
 };
 
+// Steps, deviation and predecessor of one reached corner, kept together so each neighbour costs one lookup.
 struct SearchNode {
     std::int64_t steps;
     double deviation;
+    HexCorner predecessor;
+    bool hasPredecessor;
 };
 
 }  // namespace
@@ -52,7 +55,8 @@ HexCorner HexCorner::of(HexLayout::Cube a, HexLayout::Cube b, HexLayout::Cube c)
 }
 
 MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius) {
-    if (cells.empty()) return {};
+    if (cells.empty())
+        return {};
     const double xScale = 1.5 * hexRadius;
     const double yScale = HexLayout::sqrt3() * hexRadius;
     double sumX = 0.0;
@@ -65,7 +69,9 @@ MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius) {
     return {sumX / 3.0, sumY / 3.0};
 }
 
-MapPoint hexCornerUnitPoint(std::span<const HexLayout::Cube> cells) { return hexCentroid(cells, 1.0); }
+MapPoint hexCornerUnitPoint(std::span<const HexLayout::Cube> cells) {
+    return hexCentroid(cells, 1.0);
+}
 
 std::array<HexCorner, 3> hexCornerNeighbours(const HexCorner& corner) {
     const auto& c = corner.cells;
@@ -79,7 +85,8 @@ std::vector<HexCorner> hexCornerChain(const HexCornerPredecessors& predecessors,
     // A map that came from elsewhere may loop; no true chain is longer than the map.
     for (std::size_t steps = 0; !(current == start) && steps < predecessors.size(); ++steps) {
         const auto it = predecessors.find(current);
-        if (it == predecessors.end()) break;
+        if (it == predecessors.end())
+            break;
         current = it->second;
         chain.push_back(current);
     }
@@ -88,7 +95,8 @@ std::vector<HexCorner> hexCornerChain(const HexCornerPredecessors& predecessors,
 }
 
 std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& goal) {
-    if (start == goal) return {start};
+    if (start == goal)
+        return {start};
 
     const MapPoint s = hexCornerUnitPoint(start.cells);
     const MapPoint g = hexCornerUnitPoint(goal.cells);
@@ -97,10 +105,8 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
     const double length = std::hypot(dX, dY);
 
     std::unordered_map<HexCorner, SearchNode> nodes;
-    HexCornerPredecessors predecessors;
-    nodes.reserve(1024);
-    predecessors.reserve(1024);
-    nodes.emplace(start, SearchNode{0, 0.0});
+    nodes.reserve(4096);
+    nodes.emplace(start, SearchNode{0, 0.0, start, false});
 
     std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
     std::uint64_t sequence = 0;
@@ -110,7 +116,17 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
     while (!open.empty()) {
         const OpenEntry entry = open.top();
         open.pop();
-        if (entry.corner == goal) return hexCornerChain(predecessors, start, goal);
+        if (entry.corner == goal) {
+            HexCornerPredecessors predecessors;
+            for (HexCorner at = goal; !(at == start);) {
+                const SearchNode& node = nodes.at(at);
+                if (!node.hasPredecessor)
+                    break;
+                predecessors.emplace(at, node.predecessor);
+                at = node.predecessor;
+            }
+            return hexCornerChain(predecessors, start, goal);
+        }
 
         const auto found = nodes.find(entry.corner);
         const std::int64_t steps = found != nodes.end() ? found->second.steps : 0;
@@ -124,18 +140,21 @@ std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& go
             const double nextDeviation = deviation + offLine;
             const std::int64_t nextSteps = steps + 1;
 
-            const auto known = nodes.find(next);
-            if (known != nodes.end()) {
-                if (known->second.steps < nextSteps) continue;
-                if (known->second.steps == nextSteps && !(nextDeviation < known->second.deviation)) continue;
+            const auto [known, inserted] =
+                nodes.try_emplace(next, SearchNode{nextSteps, nextDeviation, entry.corner, true});
+            if (!inserted) {
+                SearchNode& node = known->second;
+                if (node.steps < nextSteps)
+                    continue;
+                if (node.steps == nextSteps && !(nextDeviation < node.deviation))
+                    continue;
+                node = SearchNode{nextSteps, nextDeviation, entry.corner, true};
             }
-            nodes.insert_or_assign(next, SearchNode{nextSteps, nextDeviation});
-            predecessors.insert_or_assign(next, entry.corner);
-            const double priority =
-                static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
+            const double priority = static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
             open.push(OpenEntry{priority, nextDeviation, sequence++, next});
         }
-        if (expansions >= kHexCornerPathExpansionLimit) break;
+        if (expansions >= kHexCornerPathExpansionLimit)
+            break;
     }
     return {start, goal};
 }

@@ -21,21 +21,26 @@ std::int64_t floorMod(std::int64_t a, std::int64_t b) {
     return r < 0 ? r + b : r;
 }
 
-std::int64_t parity(std::int64_t v) { return v & 1; }
+std::int64_t parity(std::int64_t v) {
+    return v & 1;
+}
 
 // Rounded values far outside the int64 range (or NaN from a bad point) clamp instead of invoking UB.
 std::int64_t toInt64(double v) {
     constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (std::isnan(v)) return 0;
-    if (v >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (v < -kLimit) return std::numeric_limits<std::int64_t>::min();
+    if (std::isnan(v))
+        return 0;
+    if (v >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (v < -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(v);
 }
 
 std::int64_t saturatingSub(std::int64_t a, std::int64_t b) {
     std::int64_t r;
-    if (__builtin_sub_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<std::int64_t>::min()
-                                                       : std::numeric_limits<std::int64_t>::max();
+    if (__builtin_sub_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     return r;
 }
 
@@ -115,9 +120,10 @@ GalacticCoordinates HexLayout::coordinatesAt(MapPoint point) const {
 
 HexLayout::HexRange HexLayout::visibleRange(std::int64_t margin, double viewWidth, double viewHeight,
                                             double scale, MapPoint offset) const {
-    if (!(scale > 0.0)) return HexRange{};
-    const std::array<MapPoint, 4> viewCorners{
-        MapPoint{0.0, 0.0}, MapPoint{viewWidth, 0.0}, MapPoint{0.0, viewHeight}, MapPoint{viewWidth, viewHeight}};
+    if (!(scale > 0.0))
+        return HexRange{};
+    const std::array<MapPoint, 4> viewCorners{MapPoint{0.0, 0.0}, MapPoint{viewWidth, 0.0},
+                                              MapPoint{0.0, viewHeight}, MapPoint{viewWidth, viewHeight}};
     std::int64_t minColumn = std::numeric_limits<std::int64_t>::max();
     std::int64_t maxColumn = std::numeric_limits<std::int64_t>::min();
     std::int64_t minRow = minColumn;

@@ -20,7 +20,8 @@ public:
     EngineRandom() {
         std::random_device device;
         std::array<std::uint32_t, 8> words{};
-        for (auto& w : words) w = device();
+        for (auto& w : words)
+            w = device();
         std::seed_seq seq(words.begin(), words.end());
         engine_.seed(seq);
     }
@@ -39,11 +40,14 @@ public:
         if (!std::isfinite(low) || !std::isfinite(high) || low > high) {
             throw std::invalid_argument("uniformDouble: bad range");
         }
-        if (low == high) return low;
+        if (low == high)
+            return low;
         constexpr std::uint64_t kSteps = std::uint64_t{1} << 53;
         const std::uint64_t k = uniformBelowOrAt(kSteps);
-        if (k == 0) return low;
-        if (k == kSteps) return high;
+        if (k == 0)
+            return low;
+        if (k == kSteps)
+            return high;
         const double t = static_cast<double>(k) / static_cast<double>(kSteps);
         const double width = high - low;
         // A range wider than the largest double is interpolated from both ends instead.
@@ -54,13 +58,15 @@ public:
 private:
     // Exactly uniform in [0, max]: draws in the biased tail are rejected, never folded in.
     std::uint64_t uniformBelowOrAt(std::uint64_t max) {
-        if (max == std::numeric_limits<std::uint64_t>::max()) return engine_();
+        if (max == std::numeric_limits<std::uint64_t>::max())
+            return engine_();
         const std::uint64_t n = max + 1;
         // 2^64 mod n: the draws below it would make the low results more likely.
         const std::uint64_t threshold = (0 - n) % n;
         for (;;) {
             const std::uint64_t draw = engine_();
-            if (draw >= threshold) return draw % n;
+            if (draw >= threshold)
+                return draw % n;
         }
     }
 
@@ -75,13 +81,18 @@ EngineRandom& threadEngine() {
 }  // namespace
 
 RandomSource& RandomSource::current() {
-    if (RandomSource* scripted = scriptedOverride.load(std::memory_order_acquire)) return *scripted;
+    if (RandomSource* scripted = scriptedOverride.load(std::memory_order_acquire))
+        return *scripted;
     return threadEngine();
 }
 
-ScriptedRandom::ScriptedRandom() { previous_ = scriptedOverride.exchange(this, std::memory_order_acq_rel); }
+ScriptedRandom::ScriptedRandom() {
+    previous_ = scriptedOverride.exchange(this, std::memory_order_acq_rel);
+}
 
-ScriptedRandom::~ScriptedRandom() { scriptedOverride.store(previous_, std::memory_order_release); }
+ScriptedRandom::~ScriptedRandom() {
+    scriptedOverride.store(previous_, std::memory_order_release);
+}
 
 ScriptedRandom& ScriptedRandom::ints(std::initializer_list<std::int64_t> values) {
     std::lock_guard lock(mutex_);
@@ -108,7 +119,8 @@ std::size_t ScriptedRandom::remainingDoubles() const {
 std::int64_t ScriptedRandom::uniformInt(std::int64_t low, std::int64_t high) {
     std::lock_guard lock(mutex_);
     const std::string range = "[" + std::to_string(low) + ", " + std::to_string(high) + "]";
-    if (ints_.empty()) throw std::logic_error("ScriptedRandom: script ran out of integers for uniformInt" + range);
+    if (ints_.empty())
+        throw std::logic_error("ScriptedRandom: script ran out of integers for uniformInt" + range);
     const std::int64_t value = ints_.front();
     if (value < low || value > high) {
         throw std::logic_error("ScriptedRandom: scripted integer " + std::to_string(value) +

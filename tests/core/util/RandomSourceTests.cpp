@@ -23,8 +23,11 @@ TEST(RandomSource, IntegersStayInTheClosedRangeAndReachBothEnds) {
         std::int64_t low, high;
     };
     const std::vector<Case> cases{
-        {"coin", 0, 1},           {"around zero", -3, 3},          {"single value", 5, 5},
-        {"bottom of int64", kMin, kMin + 2}, {"top of int64", kMax - 2, kMax},
+        {"coin", 0, 1},
+        {"around zero", -3, 3},
+        {"single value", 5, 5},
+        {"bottom of int64", kMin, kMin + 2},
+        {"top of int64", kMax - 2, kMax},
     };
     RandomSource& source = RandomSource::current();
     for (const auto& c : cases) {
@@ -58,8 +61,10 @@ TEST(RandomSource, SmallRangesAreEvenlySpread) {
     // A skewed draw (remainder bias or an off-by-one at an end) shows as one value far off its share.
     std::vector<int> counts(7, 0);
     constexpr int kDraws = 70000;
-    for (int i = 0; i < kDraws; ++i) ++counts[static_cast<std::size_t>(RandomSource::current().uniformInt(10, 16) - 10)];
-    for (int count : counts) EXPECT_NEAR(kDraws / 7, count, kDraws / 7 / 10);
+    for (int i = 0; i < kDraws; ++i)
+        ++counts[static_cast<std::size_t>(RandomSource::current().uniformInt(10, 16) - 10)];
+    for (int count : counts)
+        EXPECT_NEAR(kDraws / 7, count, kDraws / 7 / 10);
 }
 
 TEST(RandomSource, DoublesReachBothEndsOfTheClosedRange) {
@@ -136,16 +141,19 @@ TEST(ScriptedRandom, ReachesOtherThreadsAndServesThemOneValueEach) {
     ScriptedRandom script;
     std::vector<std::int64_t> values(400);
     std::iota(values.begin(), values.end(), 1);
-    for (std::int64_t v : values) script.ints({v});
+    for (std::int64_t v : values)
+        script.ints({v});
 
     std::vector<std::vector<std::int64_t>> drawn(4);
     std::vector<std::thread> workers;
     for (std::size_t t = 0; t < drawn.size(); ++t) {
         workers.emplace_back([&drawn, t] {
-            for (int i = 0; i < 100; ++i) drawn[t].push_back(RandomSource::current().uniformInt(1, 400));
+            for (int i = 0; i < 100; ++i)
+                drawn[t].push_back(RandomSource::current().uniformInt(1, 400));
         });
     }
-    for (auto& w : workers) w.join();
+    for (auto& w : workers)
+        w.join();
 
     std::vector<std::int64_t> all;
     for (const auto& d : drawn) {

@@ -1,0 +1,11 @@
+#include "core/app/AppInformation.h"
+
+namespace orv {
+
+std::string AppInformation::shortVersion() { return ORV_VERSION; }
+std::string AppInformation::buildVersion() { return ORV_BUILD_NUMBER; }
+std::string AppInformation::versionLineText() { return " " + shortVersion() + "." + buildVersion(); }
+std::string AppInformation::makerName() { return "the Orvandel developers"; }
+std::string AppInformation::helpAddress() { return "https://orvandel.invalid/help"; }
+
+}  // namespace orv

@@ -1,0 +1,103 @@
+#include "core/app/IconNames.h"
+
+#include <array>
+#include <cctype>
+
+namespace orv {
+
+namespace {
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array kIcons{
+    // sidebar tools
+    Pair{"hexagon", "hexagon-outline"},
+    Pair{"books.vertical.fill", "book-multiple"},
+    Pair{"shippingbox", "package-variant-closed"},
+    Pair{"paperplane.fill", "send"},
+    Pair{"person.fill", "account"},
+    Pair{"arrow.triangle.turn.up.right.diamond", "directions"},
+    Pair{"list.star", "format-list-bulleted"},
+    Pair{"info.circle.text.page.rtl", "information-outline"},
+    Pair{"point.topleft.down.to.point.bottomright.curvepath", "vector-curve"},
+    Pair{"circles.hexagongrid.fill", "blur"},
+    Pair{"skew", "vector-polygon"},
+    Pair{"textformat", "format-text"},
+    Pair{"sparkles", "auto-fix"},
+    Pair{"square.and.arrow.down", "download"},
+    Pair{"doc.badge.gearshape", "file-document-box"},
+    // faction categories and the factions section
+    Pair{"building.2.fill", "domain"},
+    Pair{"figure.stand.and.figure.teen", "account-multiple"},
+    Pair{"person.text.rectangle.fill", "account-card-details"},
+    Pair{"cube.transparent.fill", "cube-outline"},
+    Pair{"scroll.fill", "script"},
+    Pair{"inset.filled.square.dashed.micro", "crop-free"},
+    Pair{"flag.2.crossed", "flag-variant"},
+    Pair{"plus", "plus"},
+    Pair{"chevron.down", "chevron-down"},
+    Pair{"chevron.right", "chevron-right"},
+    // universe menu, placeholders, messages
+    Pair{"star.square.on.square.fill", "layers"},
+    Pair{"chevron.up.chevron.down", "unfold-more"},
+    Pair{"checkmark", "check"},
+    Pair{"sidebar.left", "view-quilt"},
+    Pair{"exclamationmark.triangle", "alert"},
+    Pair{"xmark", "close"},
+    // dice
+    Pair{"die.face.1.fill", "dice-1"},
+    Pair{"die.face.2.fill", "dice-2"},
+    Pair{"die.face.3.fill", "dice-3"},
+    Pair{"die.face.4.fill", "dice-4"},
+    Pair{"die.face.5.fill", "dice-5"},
+    Pair{"die.face.6.fill", "dice-6"},
+};
+}  // namespace
+
+std::optional<std::string_view> iconNameForSymbol(std::string_view symbol) {
+    for (const auto& [s, name] : kIcons)
+        if (s == symbol) return name;
+    return std::nullopt;
+}
+
+std::span<const std::pair<std::string_view, std::string_view>> iconTable() { return kIcons; }
+
+std::map<std::string, char32_t, std::less<>> parseIconCodepoints(std::string_view css) {
+    std::map<std::string, char32_t, std::less<>> result;
+    constexpr std::string_view prefix = ".mdi-";
+    constexpr std::string_view before = ":before";
+    std::size_t pos = 0;
+    while ((pos = css.find(prefix, pos)) != std::string_view::npos) {
+        const std::size_t nameStart = pos + prefix.size();
+        std::size_t nameEnd = nameStart;
+        while (nameEnd < css.size() &&
+               (std::isalnum(static_cast<unsigned char>(css[nameEnd])) || css[nameEnd] == '-'))
+            ++nameEnd;
+        pos = nameEnd;
+        if (nameEnd == nameStart || css.substr(nameEnd, before.size()) != before) continue;
+        const std::size_t close = css.find('}', nameEnd);
+        const std::size_t content = css.find("content:", nameEnd);
+        if (content == std::string_view::npos || content > close) continue;
+        const std::size_t slash = css.find('\\', content);
+        if (slash == std::string_view::npos || slash > close) continue;
+        char32_t code = 0;
+        std::size_t digits = 0;
+        for (std::size_t i = slash + 1; i < css.size() && digits < 6; ++i, ++digits) {
+            const char c = css[i];
+            int v;
+            if (c >= '0' && c <= '9')
+                v = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                v = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                v = c - 'A' + 10;
+            else
+                break;
+            code = code * 16 + static_cast<char32_t>(v);
+        }
+        if (digits == 0 || code > 0x10FFFF) continue;
+        result.emplace(std::string(css.substr(nameStart, nameEnd - nameStart)), code);
+    }
+    return result;
+}
+
+}  // namespace orv

@@ -1,0 +1,149 @@
+#include "core/app/UpdateChecker.h"
+
+#include "core/app/LinkPolicy.h"
+#include "core/util/HttpTransport.h"
+#include "core/util/JsonReader.h"
+#include "core/util/Scheduler.h"
+
+#include <chrono>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace orv {
+
+UpdateFeed readUpdateFeed(const JsonValue& json) {
+    const JsonObject object = json.asObject("update feed");
+    return {object.requireString("version"), object.optString("url")};
+}
+
+std::optional<std::vector<std::uint64_t>> parseDottedVersion(std::string_view text) {
+    std::vector<std::uint64_t> parts;
+    std::size_t p = 0;
+    while (true) {
+        if (p >= text.size() || text[p] < '0' || text[p] > '9') return std::nullopt;
+        std::uint64_t value = 0;
+        while (p < text.size() && text[p] >= '0' && text[p] <= '9') {
+            const auto digit = static_cast<std::uint64_t>(text[p] - '0');
+            if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+            value = value * 10 + digit;
+            ++p;
+        }
+        parts.push_back(value);
+        if (p == text.size()) return parts;
+        if (text[p] != '.') return std::nullopt;
+        ++p;
+    }
+}
+
+std::optional<std::strong_ordering> compareDottedVersions(std::string_view a, std::string_view b) {
+    const auto left = parseDottedVersion(a);
+    const auto right = parseDottedVersion(b);
+    if (!left || !right) return std::nullopt;
+    const std::size_t n = std::max(left->size(), right->size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t x = i < left->size() ? (*left)[i] : 0;
+        const std::uint64_t y = i < right->size() ? (*right)[i] : 0;
+        if (x != y) return x <=> y;
+    }
+    return std::strong_ordering::equal;
+}
+
+std::string UpdateCheckOutcome::message() const {
+    if (updateAvailable)
+        return "Orvandel " + latestVersion + " is available. You have version " + currentVersion + ".";
+    return "You're up to date. Orvandel " + currentVersion + " is the newest version available.";
+}
+
+Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
+                                          std::string_view currentVersion) {
+    if (feedUrl.empty()) return fail("No update address is configured for this build.");
+    if (!isWebAddress(feedUrl)) return fail("The update address of this build isn't an http or https address.");
+    HttpRequest request;
+    request.url = feedUrl;
+    request.headers.emplace_back("Accept", "application/json");
+    request.timeout = std::chrono::seconds(20);
+    const HttpResponse response = transport.get(request);
+    if (response.transportError)
+        return fail("The update check failed: " + *response.transportError);
+    if (!response.ok())
+        return fail("The update check failed: the server answered with status " +
+                    std::to_string(response.status) + ".");
+    auto feed = decodeJson(response.body, [](const JsonValue& root) { return readUpdateFeed(root); });
+    if (!feed) return fail("The update information couldn't be read: " + feed.error());
+    const auto order = compareDottedVersions(feed->version, currentVersion);
+    if (!order) return fail("The update information names an unreadable version (" + feed->version + ").");
+
+    UpdateCheckOutcome outcome;
+    outcome.currentVersion = std::string(currentVersion);
+    outcome.latestVersion = feed->version;
+    outcome.updateAvailable = *order == std::strong_ordering::greater;
+    if (feed->url && isWebAddress(*feed->url)) outcome.releasePage = feed->url;
+    return outcome;
+}
+
+// What the worker thread shares with the checker: the transport, and the scheduler for as long
+// as the checker lives (cleared under the lock when it ends).
+struct UpdateChecker::Shared {
+    std::mutex mutex;
+    Scheduler* scheduler = nullptr;
+    std::shared_ptr<HttpTransport> transport;
+    UpdateChecker* owner = nullptr;  // read and cleared on the main thread only
+};
+
+UpdateChecker::UpdateChecker(std::string feedUrl, std::string currentVersion,
+                             std::shared_ptr<HttpTransport> transport, Scheduler& scheduler)
+    : feedUrl_(std::move(feedUrl)), currentVersion_(std::move(currentVersion)), shared_(std::make_shared<Shared>()) {
+    shared_->scheduler = &scheduler;
+    shared_->transport = std::move(transport);
+    shared_->owner = this;
+    canCheck_ = !feedUrl_.empty() && shared_->transport != nullptr;
+}
+
+UpdateChecker::~UpdateChecker() {
+    std::lock_guard lock(shared_->mutex);
+    shared_->scheduler = nullptr;
+    shared_->owner = nullptr;
+}
+
+void UpdateChecker::setCanCheck(bool value) {
+    if (canCheck_ == value) return;
+    canCheck_ = value;
+    canCheckChanged_.emit(value);
+}
+
+bool UpdateChecker::checkForUpdates(Completion done) {
+    if (!canCheck_ || checking_) return false;
+    checking_ = true;
+    setCanCheck(false);
+    std::thread([shared = shared_, url = feedUrl_, version = currentVersion_, done = std::move(done)]() mutable {
+        Result<UpdateCheckOutcome> result = fail("The update check failed.");
+        try {
+            result = runUpdateCheck(*shared->transport, url, version);
+        } catch (const std::exception& e) {
+            result = fail(std::string("The update check failed: ") + e.what());
+        }
+        std::lock_guard lock(shared->mutex);
+        if (!shared->scheduler) return;
+        shared->scheduler->post([shared, result = std::move(result), done = std::move(done)]() {
+            UpdateChecker* owner = shared->owner;
+            if (!owner) return;  // the checker ended while the request ran
+            owner->checking_ = false;
+            owner->setCanCheck(true);
+            if (done) done(result);
+        });
+    }).detach();
+    return true;
+}
+
+std::string buildUpdateFeedUrl() {
+#ifdef ORV_UPDATE_FEED_URL
+    return ORV_UPDATE_FEED_URL;
+#else
+    return {};
+#endif
+}
+
+}  // namespace orv

@@ -1,0 +1,89 @@
+#pragma once
+// Check-only updates: on demand, read a small version feed ({"version": "1.2.0", "url": "…"})
+// and tell whether a newer version exists. Nothing is ever downloaded or run.
+
+#include "core/util/Result.h"
+#include "core/util/Signal.h"
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+class HttpTransport;
+class JsonValue;
+class Scheduler;
+
+// The version feed document.
+struct UpdateFeed {
+    std::string version;
+    std::optional<std::string> url;  // the release page
+
+    friend bool operator==(const UpdateFeed&, const UpdateFeed&) = default;
+};
+
+UpdateFeed readUpdateFeed(const JsonValue& json);  // "version" required, "url" optional
+
+// "1.2.10" -> {1, 2, 10}; nullopt unless it is digits separated by single dots.
+std::optional<std::vector<std::uint64_t>> parseDottedVersion(std::string_view text);
+// Numeric, component by component; missing components count as 0 ("1.2" == "1.2.0").
+std::optional<std::strong_ordering> compareDottedVersions(std::string_view a, std::string_view b);
+
+// What a finished check found.
+struct UpdateCheckOutcome {
+    bool updateAvailable = false;
+    std::string currentVersion;
+    std::string latestVersion;
+    std::optional<std::string> releasePage;  // only an http or https address
+
+    std::string message() const;  // the sentence shown to the user
+
+    friend bool operator==(const UpdateCheckOutcome&, const UpdateCheckOutcome&) = default;
+};
+
+// One blocking check: GET the feed, read it, compare with `currentVersion`.
+Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
+                                          std::string_view currentVersion);
+
+// The application's update checker. `canCheckForUpdates` is false without a feed address and
+// while a check is running; it notifies only when it changes.
+class UpdateChecker {
+public:
+    using Completion = std::function<void(const Result<UpdateCheckOutcome>&)>;
+
+    // The scheduler must outlive the checker; the transport is shared with the worker thread.
+    UpdateChecker(std::string feedUrl, std::string currentVersion, std::shared_ptr<HttpTransport> transport,
+                  Scheduler& scheduler);
+    ~UpdateChecker();
+    UpdateChecker(const UpdateChecker&) = delete;
+    UpdateChecker& operator=(const UpdateChecker&) = delete;
+
+    bool canCheckForUpdates() const { return canCheck_; }
+    Signal<bool>& canCheckForUpdatesChanged() { return canCheckChanged_; }
+
+    // Starts a check on a worker thread; `done` runs on the main thread, unless the checker is
+    // gone by then. Returns false (and does nothing) when no check can start now.
+    bool checkForUpdates(Completion done);
+
+private:
+    struct Shared;
+    void setCanCheck(bool value);
+
+    std::string feedUrl_;
+    std::string currentVersion_;
+    std::shared_ptr<Shared> shared_;
+    bool canCheck_ = false;
+    bool checking_ = false;
+    Signal<bool> canCheckChanged_;
+};
+
+// The feed address this build was made with; empty when none was configured.
+std::string buildUpdateFeedUrl();
+
+}  // namespace orv

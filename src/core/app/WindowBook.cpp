@@ -1,0 +1,37 @@
+#include "core/app/WindowBook.h"
+
+#include "core/app/WindowCatalog.h"
+
+namespace orv {
+
+std::optional<WindowHandle> WindowBook::find(std::string_view identifier,
+                                             const std::optional<std::string>& valueKey) const {
+    for (const auto& [handle, key] : windows_)
+        if (key.identifier == identifier && key.value == valueKey && key.instance == 0) return handle;
+    return std::nullopt;
+}
+
+std::optional<WindowBook::Opening> WindowBook::open(std::string_view identifier,
+                                                    const std::optional<std::string>& valueKey) {
+    const WindowSpec* spec = findWindowSpec(identifier);
+    if (!spec) return std::nullopt;
+    if (spec->kind == WindowKind::single && valueKey) return std::nullopt;
+
+    Key key{std::string(identifier), valueKey, 0};
+    // A window that takes a value, opened without one, is a new window every time.
+    if (spec->kind == WindowKind::withValue && !valueKey) {
+        key.instance = next_;
+    } else if (auto existing = find(identifier, valueKey)) {
+        return Opening{*existing, true};
+    }
+    const WindowHandle handle = next_++;
+    windows_.emplace(handle, std::move(key));
+    return Opening{handle, false};
+}
+
+bool WindowBook::closed(WindowHandle handle) {
+    if (windows_.erase(handle) == 0) return false;
+    return windows_.empty();
+}
+
+}  // namespace orv

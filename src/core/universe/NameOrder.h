@@ -1,0 +1,13 @@
+#pragma once
+// How universe and race names compare: the file-browser order of the universe list and the
+// case-insensitive match of custom races.
+
+#include <string_view>
+
+namespace orv {
+
+// "Alpha 9" before "Alpha 10"; letter case ignored.
+bool fileBrowserNameLess(std::string_view a, std::string_view b);
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace orv

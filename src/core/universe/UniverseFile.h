@@ -1,0 +1,62 @@
+#pragma once
+// The JSON form of a universe: its keys, the defaults of missing keys, the schema check, the
+// lenient trade markets, the clean-up of older faction references, and the header-only read
+// used to list universe files.
+
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/JsonReader.h"
+#include "core/util/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+class JsonWriter;
+
+inline constexpr std::int64_t kUniverseSchemaVersion = 1;
+
+// A file written by a newer schema; refused so that this version cannot erase what it
+// doesn't know about.
+class UniverseLoadError : public JsonDecodeError {
+public:
+    explicit UniverseLoadError(std::int64_t schemaVersion);
+    std::int64_t schemaVersion() const { return schemaVersion_; }
+    static const std::string& newerSchemaDescription();
+
+private:
+    std::int64_t schemaVersion_;
+};
+
+// Throws UniverseLoadError for a newer schema, JsonDecodeError for a malformed value.
+std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
+void writeJson(JsonWriter& w, const VelmariUniverse& universe);
+
+// Pretty-printed with sorted keys, as the universe file and its backup document hold it.
+Result<std::string> encodeUniverse(const VelmariUniverse& universe);
+
+// A decoded universe, or the failure's sentence; newer-schema refusals say so.
+struct UniverseDecodeResult {
+    std::shared_ptr<VelmariUniverse> universe;
+    std::string error;
+    std::optional<std::int64_t> newerSchemaVersion;
+
+    bool ok() const { return universe != nullptr; }
+    bool isNewerSchema() const { return newerSchemaVersion.has_value(); }
+};
+
+UniverseDecodeResult decodeUniverse(std::string_view text);
+UniverseDecodeResult loadUniverseFile(const std::filesystem::path& path);
+
+// "id" (a UUID) and "name" (a string), both required; every other key is skipped unread. A
+// text that is not one complete JSON object gives nullopt.
+std::optional<VelmariUniverse::Header> readUniverseHeader(std::string_view text);
+std::optional<VelmariUniverse::Header> readUniverseHeaderFile(const std::filesystem::path& path);
+VelmariUniverse::Header readUniverseHeader(const JsonValue& json);
+void writeJson(JsonWriter& w, const VelmariUniverse::Header& header);
+
+}  // namespace orv

@@ -1,0 +1,286 @@
+#include "core/universe/UniverseManager.h"
+
+#include "core/universe/NameOrder.h"
+#include "core/universe/TrimWhitespace.h"
+#include "core/universe/UniverseFile.h"
+#include "core/util/AppPaths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string nameOrDefault(std::string_view name) {
+    std::string trimmed = trimWhitespaceAndNewlines(name);
+    return trimmed.empty() ? std::string(VelmariUniverse::kDefaultName) : trimmed;
+}
+
+}  // namespace
+
+UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad)
+    : storage_(std::move(storage)),
+      settings_(&settings),
+      postLoad_(std::move(postLoad)),
+      self_(std::make_shared<UniverseManager*>(this)) {
+    savedConnection_ = storage_->saved.connect([this](const UniverseSaveOutcome& outcome) {
+        if (outcome.error) {
+            saveErrorUniverse_ = outcome.universeID;
+            if (saveError_ != outcome.error) {
+                saveError_ = outcome.error;
+                changed(ManagerField::saveError);
+            }
+        } else if (saveErrorUniverse_ == outcome.universeID) {
+            clearSaveError();
+        }
+    });
+    startUp();
+}
+
+UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, PostLoadTask postLoad)
+    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler), settings, std::move(postLoad)) {}
+
+UniverseManager::~UniverseManager() = default;
+
+void UniverseManager::setCurrent(std::shared_ptr<VelmariUniverse> universe) {
+    if (!universe || universe == current_) return;
+    // A change made just before the switch must still reach the old universe's file.
+    if (current_) current_->flushPendingSave();
+    if (!universe->storage()) universe->setStorage(storage_);
+    current_ = std::move(universe);
+    changed(ManagerField::current);
+}
+
+void UniverseManager::setHeaders(std::vector<Header> headers) {
+    if (headers == headers_) return;
+    headers_ = std::move(headers);
+    changed(ManagerField::headers);
+}
+
+void UniverseManager::setLoadError(std::optional<std::string> text) {
+    if (text == loadError_) return;
+    loadError_ = std::move(text);
+    changed(ManagerField::loadError);
+}
+
+void UniverseManager::setDeleteError(std::optional<std::string> text) {
+    if (text == deleteError_) return;
+    deleteError_ = std::move(text);
+    changed(ManagerField::deleteError);
+}
+
+void UniverseManager::clearSaveError() {
+    saveErrorUniverse_.reset();
+    if (!saveError_) return;
+    saveError_.reset();
+    changed(ManagerField::saveError);
+}
+
+std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() const {
+    std::vector<Header> headers;
+    std::error_code ec;
+    fs::directory_iterator it(storage_->universesFolder(), ec);
+    if (ec) return headers;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        const fs::path& path = it->path();
+        if (path.extension() != ".json") continue;
+        if (auto header = readUniverseHeaderFile(path)) headers.push_back(std::move(*header));
+    }
+    std::stable_sort(headers.begin(), headers.end(),
+                     [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
+    return headers;
+}
+
+void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
+    if (id) {
+        settings_->setString(kLastUniverseIDKey, id->toString());
+    } else {
+        settings_->remove(kLastUniverseIDKey);
+    }
+}
+
+std::shared_ptr<VelmariUniverse> UniverseManager::readUniverse(const Uuid& id) const {
+    auto result = loadUniverseFile(storage_->universeFileURL(id));
+    return result.universe;
+}
+
+std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_view name) {
+    auto universe = VelmariUniverse::make();
+    universe->setName(std::string(name));
+    universe->setStorage(storage_);
+    (void)universe->save();  // a failure is printed and kept in saveError
+    return universe;
+}
+
+void UniverseManager::loadUniverse(const Uuid& id) {
+    if (current_ && id == current_->id()) return;
+    auto result = loadUniverseFile(storage_->universeFileURL(id));
+    if (!result.ok()) {
+        setLoadError(result.isNewerSchema() ? UniverseLoadError::newerSchemaDescription()
+                                            : std::string(kCorruptFileText));
+        storage_->print("Failed to load universe " + id.toString() + ": " + result.error);
+        return;
+    }
+    auto universe = result.universe;
+    setCurrent(universe);
+    setLastUniverseID(universe->id());
+    setLoadError(std::nullopt);
+    startPostLoadTask(universe);
+}
+
+void UniverseManager::openUniverse(std::optional<Uuid> id) {
+    if (!id) return;
+    if (current_ && *id == current_->id()) return;
+    if (isListed(*id)) loadUniverse(*id);
+}
+
+void UniverseManager::createUniverse(std::string_view name) {
+    auto universe = makeSavedUniverse(nameOrDefault(name));
+    setCurrent(universe);
+    setLastUniverseID(universe->id());
+    refreshHeaders();
+}
+
+void UniverseManager::renameCurrentUniverse(std::string_view name) {
+    current_->setName(nameOrDefault(name));
+    (void)current_->save();
+    refreshHeaders();
+}
+
+void UniverseManager::deleteUniverse(const Uuid& id) {
+    setDeleteError(std::nullopt);
+    const fs::path file = storage_->universeFileURL(id);
+    std::error_code ec;
+    const bool removed = fs::remove(file, ec);
+    if (ec || !removed) {
+        const std::error_code reason = ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+        setDeleteError(std::string(kDeleteFailedPrefix) + reason.message());
+        return;
+    }
+    std::error_code existsError;
+    if (fs::exists(file, existsError)) {
+        setDeleteError(std::string(kFileStillPresentText));
+        return;
+    }
+    if (current_ && id == current_->id()) {
+        // Its waiting save would write the deleted file back.
+        current_->cancelPendingSave();
+        refreshHeaders();
+        std::shared_ptr<VelmariUniverse> next;
+        if (!headers_.empty()) next = readUniverse(headers_.front().id);
+        if (next) {
+            setCurrent(next);
+            setLastUniverseID(next->id());
+            startPostLoadTask(next);
+        } else {
+            auto fallback = makeSavedUniverse(kFallbackName);
+            setCurrent(fallback);
+            setLastUniverseID(fallback->id());
+        }
+    }
+    refreshHeaders();
+}
+
+bool UniverseManager::isListed(const Uuid& id) const {
+    return std::any_of(headers_.begin(), headers_.end(), [&](const Header& h) { return h.id == id; });
+}
+
+Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe) {
+    if (!universe) return fail("There is no universe to restore.");
+    // The open universe's last edits belong in the file that may be about to be replaced.
+    if (current_) current_->flushPendingSave();
+    if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)
+        return fail("The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
+                    kept.error());
+    universe->setStorage(storage_);
+    (void)universe->save();
+    setCurrent(universe);
+    setLastUniverseID(universe->id());
+    refreshHeaders();
+    return {};
+}
+
+void UniverseManager::flushPendingSaves() {
+    if (current_) current_->flushPendingSave();
+}
+
+void UniverseManager::startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe) {
+    if (!postLoad_) return;
+    std::weak_ptr<VelmariUniverse> weakUniverse = universe;
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    PostLoadContext context{weakUniverse, [weakUniverse, weakSelf]() -> std::shared_ptr<VelmariUniverse> {
+                                auto self = weakSelf.lock();
+                                auto u = weakUniverse.lock();
+                                if (!self || !u || (*self)->current_ != u) return nullptr;
+                                return u;
+                            }};
+    storage_->scheduler().post([weakSelf, context = std::move(context)] {
+        auto self = weakSelf.lock();
+        if (!self || !context.openUniverse()) return;
+        (*self)->postLoad_(context);
+    });
+}
+
+void UniverseManager::startUp() {
+    headers_.clear();
+    loadError_.reset();
+    deleteError_.reset();
+    storage_->ensureUniversesFolder();
+    migrateLegacyUniverse();
+
+    std::shared_ptr<VelmariUniverse> chosen;
+    // The last universe, silently skipped when it cannot be opened.
+    if (auto text = settings_->string(kLastUniverseIDKey)) {
+        if (auto id = Uuid::parse(*text)) chosen = readUniverse(*id);
+    }
+    // The first universe by name.
+    if (!chosen) {
+        const auto listed = listUniverseHeaders();
+        if (!listed.empty()) chosen = readUniverse(listed.front().id);
+    }
+    if (!chosen) {
+        // A file from a newer version must not be overwritten: leave an unsaved universe open.
+        for (const auto& header : listUniverseHeaders()) {
+            auto result = loadUniverseFile(storage_->universeFileURL(header.id));
+            if (result.isNewerSchema()) {
+                auto placeholder = VelmariUniverse::make();
+                placeholder->setName(std::string(kFallbackName));
+                setCurrent(placeholder);
+                setLoadError(result.error);
+                refreshHeaders();
+                return;
+            }
+        }
+        chosen = makeSavedUniverse(kFallbackName);
+    }
+    setCurrent(chosen);
+    setLastUniverseID(chosen->id());
+    refreshHeaders();
+    startPostLoadTask(chosen);
+}
+
+void UniverseManager::migrateLegacyUniverse() {
+    if (settings_->boolean(kDidMigrateKey).value_or(false)) return;
+    const fs::path legacy = storage_->legacyUniverseFile();
+    std::error_code ec;
+    if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {
+        auto result = loadUniverseFile(legacy);
+        if (result.ok()) {
+            auto universe = result.universe;
+            if (universe->name().empty() || universe->name() == VelmariUniverse::kDefaultName)
+                universe->setName(std::string(kFallbackName));
+            universe->setStorage(storage_);
+            (void)universe->save();
+            setLastUniverseID(universe->id());
+        }
+    }
+    settings_->setBool(kDidMigrateKey, true);
+}
+
+}  // namespace orv

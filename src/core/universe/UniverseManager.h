@@ -1,0 +1,117 @@
+#pragma once
+// The one long-lived owner of the open universe: lists the universe files, opens, creates,
+// renames, deletes and restores universes, and decides at start-up which universe is open.
+
+#include "core/universe/UniverseStorage.h"
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/Result.h"
+#include "core/util/Settings.h"
+#include "core/util/Signal.h"
+#include "core/util/Uuid.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+struct AppPaths;
+
+// Which field of the manager changed.
+enum class ManagerField { current, headers, loadError, deleteError, saveError };
+
+// Handed to the work that runs after a universe is opened. The universe is held weakly; the
+// work must ask `openUniverse()` before every change and before saving, and give up when it
+// returns null (the universe is no longer the open one).
+struct PostLoadContext {
+    std::weak_ptr<VelmariUniverse> universe;
+    std::function<std::shared_ptr<VelmariUniverse>()> openUniverse;
+};
+using PostLoadTask = std::function<void(PostLoadContext)>;
+
+class UniverseManager {
+public:
+    using Header = VelmariUniverse::Header;
+
+    static constexpr std::string_view kLastUniverseIDKey = "lastUniverseID";
+    static constexpr std::string_view kDidMigrateKey = "didMigrateToUniverses";
+    static constexpr std::string_view kFallbackName = "My Universe";
+    static constexpr std::string_view kCorruptFileText = "Couldn\u2019t open that universe \u2014 its file may be corrupt.";
+    static constexpr std::string_view kDeleteFailedPrefix = "Couldn't delete that universe: ";
+    static constexpr std::string_view kFileStillPresentText = "The universe file could not be removed.";
+
+    // Runs the start-up sequence: ensures the folder, migrates the older layout once, then opens
+    // the last universe, else the first by name, else a new "My Universe". `postLoad` is started
+    // on the scheduler's main thread after each open (may be empty).
+    UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {});
+    UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, PostLoadTask postLoad = {});
+    ~UniverseManager();
+    UniverseManager(const UniverseManager&) = delete;
+    UniverseManager& operator=(const UniverseManager&) = delete;
+
+    Signal<ManagerField> changed;
+
+    // Never null once constructed.
+    const std::shared_ptr<VelmariUniverse>& current() const { return current_; }
+    // Carries out the old universe's waiting save first, gives the new one this manager's
+    // storage if it has none, and notifies whenever the object is a different one.
+    void setCurrent(std::shared_ptr<VelmariUniverse> universe);
+
+    const std::vector<Header>& headers() const { return headers_; }
+    void setHeaders(std::vector<Header> headers);
+    void refreshHeaders() { setHeaders(listUniverseHeaders()); }
+
+    const std::optional<std::string>& loadError() const { return loadError_; }
+    void setLoadError(std::optional<std::string> text);
+    const std::optional<std::string>& deleteError() const { return deleteError_; }
+    void setDeleteError(std::optional<std::string> text);
+    // The last failed save, kept until a later save of that same universe succeeds.
+    const std::optional<std::string>& saveError() const { return saveError_; }
+    void clearSaveError();
+
+    const std::shared_ptr<UniverseStorage>& storage() const { return storage_; }
+
+    // Headers of every readable universe file, sorted by name as a file browser sorts.
+    std::vector<Header> listUniverseHeaders() const;
+    void setLastUniverseID(std::optional<Uuid> id);
+
+    void loadUniverse(const Uuid& id);
+    void openUniverse(std::optional<Uuid> id);  // only a listed id that is not open
+    void createUniverse(std::string_view name);
+    void renameCurrentUniverse(std::string_view name);
+    void deleteUniverse(const Uuid& id);
+
+    // A restore over a listed universe asks the user first.
+    bool isListed(const Uuid& id) const;
+    // Saves a decoded backup as its universe's file and opens it. The file it replaces is copied
+    // into the backups first; when that copy fails, nothing changes and the failure is returned.
+    Status restoreUniverse(std::shared_ptr<VelmariUniverse> universe);
+
+    // Writes a debounced save that is still waiting; the shell calls it when the application quits.
+    void flushPendingSaves();
+
+private:
+    void startUp();
+    void migrateLegacyUniverse();
+    std::shared_ptr<VelmariUniverse> readUniverse(const Uuid& id) const;
+    std::shared_ptr<VelmariUniverse> makeSavedUniverse(std::string_view name);
+    void startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe);
+
+    std::shared_ptr<UniverseStorage> storage_;
+    Settings* settings_;
+    PostLoadTask postLoad_;
+    std::shared_ptr<UniverseManager*> self_;  // lets posted work notice that the manager is gone
+
+    std::shared_ptr<VelmariUniverse> current_;
+    std::vector<Header> headers_;
+    std::optional<std::string> loadError_;
+    std::optional<std::string> deleteError_;
+    std::optional<std::string> saveError_;
+    std::optional<Uuid> saveErrorUniverse_;
+    ScopedConnection savedConnection_;
+};
+
+}  // namespace orv

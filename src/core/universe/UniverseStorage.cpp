@@ -1,0 +1,135 @@
+#include "core/universe/UniverseStorage.h"
+
+#include "core/universe/UniverseFile.h"
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/FileIO.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log log, Clock now)
+    : documents_(std::move(documents)), scheduler_(&scheduler), log_(std::move(log)), now_(std::move(now)) {
+    if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
+}
+
+fs::path UniverseStorage::universesFolder() const { return documents_ / "Universes"; }
+
+fs::path UniverseStorage::universeFileURL(const Uuid& id) const {
+    return universesFolder() / (id.toString() + ".json");
+}
+
+fs::path UniverseStorage::backupsFolderURL() const { return universesFolder() / "Backups"; }
+
+fs::path UniverseStorage::legacyUniverseFile() const { return documents_ / "VelmariUniverse.json"; }
+
+void UniverseStorage::ensureUniversesFolder() const {
+    std::error_code ec;
+    fs::create_directories(universesFolder(), ec);
+}
+
+void UniverseStorage::print(std::string_view line) const {
+    if (log_) {
+        log_(line);
+    } else {
+        std::cout << line << std::endl;
+    }
+}
+
+Status UniverseStorage::save(const VelmariUniverse& universe) {
+    const Uuid id = universe.id();
+    const fs::path file = universeFileURL(id);
+    ensureUniversesFolder();
+    backupUniverseFile(id);
+
+    Status written = [&]() -> Status {
+        auto bytes = encodeUniverse(universe);
+        if (!bytes) return fail(bytes.error());
+        return writeFileAtomically(file, *bytes);
+    }();
+    if (!written) {
+        print("Failed to save VelmariUniverse to " + file.string() + ": " + written.error());
+        const std::string sentence =
+            "Couldn't save the universe \"" + universe.name() + "\": " + written.error();
+        saved(UniverseSaveOutcome{id, sentence});
+        return fail(sentence);
+    }
+    saved(UniverseSaveOutcome{id, std::nullopt});
+    return {};
+}
+
+void UniverseStorage::backupUniverseFile(const Uuid& id) {
+    if (!backedUpUniverseIDs_.insert(id).second) return;
+    std::error_code ec;
+    if (!fs::exists(universeFileURL(id), ec)) return;  // made this run: nothing to keep
+    if (auto copied = copyToBackups(id, false); !copied) {
+        print("Failed to back up " + universeFileURL(id).string() + ": " + copied.error());
+        return;
+    }
+    pruneBackups(id);
+}
+
+Status UniverseStorage::backupBeforeReplacing(const Uuid& id) {
+    std::error_code ec;
+    if (!fs::exists(universeFileURL(id), ec)) return {};
+    if (auto copied = copyToBackups(id, true); !copied) {
+        print("Failed to back up " + universeFileURL(id).string() + ": " + copied.error());
+        return copied;
+    }
+    // The file being replaced is kept now; the save that follows need not copy it again.
+    backedUpUniverseIDs_.insert(id);
+    pruneBackups(id);
+    return {};
+}
+
+Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
+    std::error_code ec;
+    fs::create_directories(backupsFolderURL(), ec);
+    const std::string stem = id.toString() + "-" + backupTimestamp(now_());
+    fs::path target = backupsFolderURL() / (stem + ".json");
+    // "_" sorts after ".", so a second backup within the same second still sorts as the newer.
+    for (int n = 2; uniqueName && fs::exists(target, ec) && n < 100; ++n)
+        target = backupsFolderURL() / (stem + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".json");
+    if (fs::exists(target, ec)) return fail("A backup named " + target.filename().string() + " already exists.");
+    auto contents = readFile(universeFileURL(id));
+    if (!contents) return fail(contents.error());
+    return writeFileAtomically(target, *contents);
+}
+
+void UniverseStorage::pruneBackups(const Uuid& id) {
+    const std::string prefix = id.toString();
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(backupsFolderURL(), ec);
+    if (ec) return;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::string name = it->path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(std::move(name));
+    }
+    if (names.size() <= static_cast<std::size_t>(kBackupsKept)) return;
+    std::sort(names.begin(), names.end());
+    const std::size_t excess = names.size() - kBackupsKept;
+    for (std::size_t i = 0; i < excess; ++i) {
+        std::error_code removeError;
+        fs::remove(backupsFolderURL() / names[i], removeError);
+    }
+}
+
+std::string UniverseStorage::backupTimestamp(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    const auto n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+    return std::string(text, n);
+}
+
+}  // namespace orv

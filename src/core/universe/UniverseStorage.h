@@ -1,0 +1,79 @@
+#pragma once
+// Where universes live on disk and how they are written: one file per universe in the
+// "Universes" folder, a once-per-run backup of the file a save replaces, five backups kept.
+
+#include "core/util/Result.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Signal.h"
+#include "core/util/Uuid.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace orv {
+
+class VelmariUniverse;
+
+// What one save of one universe came to; `error` is the user's sentence when it failed.
+struct UniverseSaveOutcome {
+    Uuid universeID;
+    std::optional<std::string> error;
+};
+
+class UniverseStorage {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    using Log = std::function<void(std::string_view line)>;
+
+    static constexpr int kBackupsKept = 5;
+
+    // `log` receives the diagnostic lines (standard output when empty); `now` stamps backups.
+    UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log log = {}, Clock now = {});
+
+    Scheduler& scheduler() const { return *scheduler_; }
+
+    std::filesystem::path universesFolder() const;
+    std::filesystem::path universeFileURL(const Uuid& id) const;
+    std::filesystem::path backupsFolderURL() const;
+    std::filesystem::path legacyUniverseFile() const;  // the older single-file layout
+
+    // Creates the universes folder with its parents; a failure shows up when writing.
+    void ensureUniversesFolder() const;
+
+    // Writes the universe's file atomically, after the once-per-run backup. A failure prints
+    // "Failed to save VelmariUniverse to …" and is returned; the old file stays as it was.
+    Status save(const VelmariUniverse& universe);
+
+    // The first time in this run that `id` is saved over an existing file, copies that file
+    // into the backups folder and keeps the five newest backups of the universe.
+    void backupUniverseFile(const Uuid& id);
+
+    // Copies the existing file of `id` into the backups folder now, whether or not it was backed
+    // up in this run, under a name no other backup has. Succeeds when there is no file.
+    Status backupBeforeReplacing(const Uuid& id);
+
+    // Told after every save attempt.
+    Signal<UniverseSaveOutcome> saved;
+
+    // Basic ISO 8601 UTC time stamp, such as 20250203T090507.
+    static std::string backupTimestamp(std::chrono::system_clock::time_point when);
+
+    void print(std::string_view line) const;
+
+private:
+    Status copyToBackups(const Uuid& id, bool uniqueName);
+    void pruneBackups(const Uuid& id);
+
+    std::filesystem::path documents_;
+    Scheduler* scheduler_;
+    Log log_;
+    Clock now_;
+    std::unordered_set<Uuid> backedUpUniverseIDs_;
+};
+
+}  // namespace orv

@@ -1,0 +1,24 @@
+#pragma once
+// The placeholder shown where there is no content: a large symbol, a title and a description.
+
+#include <QWidget>
+#include <string_view>
+
+class QLabel;
+
+namespace orv {
+
+class ContentUnavailableView : public QWidget {
+    Q_OBJECT
+public:
+    ContentUnavailableView(const QString& title, std::string_view symbol, const QString& description,
+                           QWidget* parent = nullptr);
+    QString title() const;
+    QString description() const;
+
+private:
+    QLabel* title_;
+    QLabel* description_;
+};
+
+}  // namespace orv

@@ -1,0 +1,76 @@
+#include "ui/app/Theme.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+#include <utility>
+
+namespace orv {
+
+namespace {
+struct Named {
+    std::string_view name;
+    ThemeColor color;
+    QRgb rgb;
+};
+
+constexpr std::array<Named, 20> kColors{{
+    {"calendarNote", ThemeColor::calendarNote, 0xFFF4E8C1},
+    {"calendarNoteTitle", ThemeColor::calendarNoteTitle, 0xFF7A5A12},
+    {"cobalt", ThemeColor::cobalt, 0xFF0047AB},
+    {"codeBackground", ThemeColor::codeBackground, 0xFFE9ECEF},
+    {"emerald", ThemeColor::emerald, 0xFF2E8B57},
+    {"groupLocation", ThemeColor::groupLocation, 0xFFDCE8F5},
+    {"groupLocationCampaign", ThemeColor::groupLocationCampaign, 0xFFDFF2E1},
+    {"headerText", ThemeColor::headerText, 0xFF3A3F47},
+    {"instructionNumber", ThemeColor::instructionNumber, 0xFFB5462F},
+    {"mainBackground", ThemeColor::mainBackground, 0xFFF7F7F5},
+    {"notesBackground", ThemeColor::notesBackground, 0xFFFFFBEA},
+    {"parameterBackground", ThemeColor::parameterBackground, 0xFFE6E9EE},
+    {"reverseText", ThemeColor::reverseText, 0xFFFFFFFF},
+    {"sectorBackground", ThemeColor::sectorBackground, 0xFFEEF1F6},
+    {"sidebarBackground", ThemeColor::sidebarBackground, 0xFFE4E7EC},
+    {"smallTitle", ThemeColor::smallTitle, 0xFF4A5363},
+    {"statBlocks", ThemeColor::statBlocks, 0xFFF0F2F5},
+    {"title", ThemeColor::title, 0xFF1F2A3C},
+    {"uwpBackground", ThemeColor::uwpBackground, 0xFFE3ECF7},
+    {"worldTag", ThemeColor::worldTag, 0xFF5B6B8C},
+}};
+
+// A freely licensed display face from Debian (fonts-ferrite-core).
+constexpr const char* kTitleFamily = "Ferrite Core DX";
+}  // namespace
+
+QColor Theme::color(ThemeColor name) {
+    for (const auto& c : kColors)
+        if (c.color == name) return QColor::fromRgba(c.rgb);
+    return {};
+}
+
+QColor Theme::color(std::string_view name) {
+    for (const auto& c : kColors)
+        if (c.name == name) return QColor::fromRgba(c.rgb);
+    return {};
+}
+
+QString Theme::titleFontFamily() {
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        return families.contains(QString::fromLatin1(kTitleFamily)) ? QString::fromLatin1(kTitleFamily)
+                                                                    : QString();
+    }();
+    return family;
+}
+
+QFont Theme::titleFont(qreal pointSize) {
+    QFont font;
+    QStringList families;
+    if (!titleFontFamily().isEmpty()) families << titleFontFamily();
+    families << QStringLiteral("sans-serif");
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+}  // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+// The named colours of the interface and the title font.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string_view>
+
+namespace orv {
+
+enum class ThemeColor {
+    calendarNote,
+    calendarNoteTitle,
+    cobalt,
+    codeBackground,
+    emerald,
+    groupLocation,
+    groupLocationCampaign,
+    headerText,
+    instructionNumber,
+    mainBackground,
+    notesBackground,
+    parameterBackground,
+    reverseText,
+    sectorBackground,
+    sidebarBackground,
+    smallTitle,
+    statBlocks,
+    title,
+    uwpBackground,
+    worldTag,
+};
+
+class Theme {
+public:
+    static QColor color(ThemeColor name);
+    // By its asset name ("sidebarBackground"); an invalid colour for an unknown name.
+    static QColor color(std::string_view name);
+    // The display font for titles and headings, the system sans-serif where it is missing.
+    static QFont titleFont(qreal pointSize);
+    static QString titleFontFamily();
+};
+
+}  // namespace orv

@@ -1,0 +1,125 @@
+#include "ui/app/WindowRegistry.h"
+
+#include "core/app/WindowCatalog.h"
+#include "ui/app/ContentUnavailableView.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+namespace orv {
+
+WindowRegistry::WindowRegistry(QObject* parent)
+    : QObject(parent), lastWindowClosed_([] { QCoreApplication::quit(); }) {}
+
+WindowRegistry::~WindowRegistry() {
+    // Windows outlived by the registry must not report back into it.
+    for (auto& [handle, entry] : windows_)
+        if (entry.window) entry.window->disconnect(this);
+}
+
+void WindowRegistry::registerContent(std::string_view identifier, ContentFactory factory) {
+    factories_.insert_or_assign(std::string(identifier), std::move(factory));
+}
+
+QWidget* WindowRegistry::open(std::string_view identifier) { return openWindow(identifier, nullptr); }
+
+QWidget* WindowRegistry::open(std::string_view identifier, const WindowValue& value) {
+    return openWindow(identifier, &value);
+}
+
+QWidget* WindowRegistry::window(std::string_view identifier, const std::optional<std::string>& valueKey) const {
+    const auto handle = book_.find(identifier, valueKey);
+    if (!handle) return nullptr;
+    const auto it = windows_.find(*handle);
+    return it == windows_.end() ? nullptr : it->second.window.data();
+}
+
+QWidget* WindowRegistry::mainWindow() const { return window(windows::main); }
+
+QWidget* WindowRegistry::buildContent(const std::string& identifier, const WindowValue* value) const {
+    const auto it = factories_.find(identifier);
+    if (it != factories_.end() && it->second) {
+        if (QWidget* content = it->second(value)) return content;
+    }
+    const WindowSpec* spec = findWindowSpec(identifier);
+    return new ContentUnavailableView(QString::fromUtf8(spec->title.data(), static_cast<qsizetype>(spec->title.size())),
+                                      "exclamationmark.triangle", tr("This tool is not available yet."));
+}
+
+QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowValue* value) {
+    const WindowSpec* spec = findWindowSpec(identifier);
+    if (!spec) return nullptr;
+    std::optional<std::string> key;
+    if (value) key = value->key();
+    const auto opening = book_.open(identifier, key);
+    if (!opening) return nullptr;
+
+    if (opening->alreadyOpen) {
+        QWidget* existing = windows_.at(opening->handle).window;
+        if (existing) {
+            existing->show();
+            existing->raise();
+            existing->activateWindow();
+        }
+        return existing;
+    }
+
+    OpenWindow entry;
+    entry.identifier = std::string(identifier);
+    if (value) entry.value = *value;
+    QWidget* content = buildContent(entry.identifier, value);
+    QWidget* window = nullptr;
+    if (qobject_cast<QMainWindow*>(content)) {
+        window = content;
+    } else {
+        window = new QWidget(nullptr, Qt::Window);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+        entry.content = content;
+        if (spec->sizing == WindowSizing::sizedToContent) layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    }
+    entry.window = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QString::fromUtf8(spec->title.data(), static_cast<qsizetype>(spec->title.size())));
+    window->setProperty("orvWindowIdentifier", QString::fromUtf8(identifier.data(), static_cast<qsizetype>(identifier.size())));
+    if (spec->sizing == WindowSizing::defaultSize) window->resize(spec->width, spec->height);
+    if (spec->floats) {
+        if (QWidget* main = mainWindow()) {
+            window->winId();
+            main->winId();
+            if (window->windowHandle() && main->windowHandle())
+                window->windowHandle()->setTransientParent(main->windowHandle());
+        }
+    }
+    const WindowHandle handle = opening->handle;
+    connect(window, &QObject::destroyed, this, [this, handle] { windowClosed(handle); });
+    windows_.emplace(handle, std::move(entry));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    Q_EMIT windowOpened(window);
+    return window;
+}
+
+void WindowRegistry::rebuildUniverseContents() {
+    for (auto& [handle, entry] : windows_) {
+        const WindowSpec* spec = findWindowSpec(entry.identifier);
+        if (!spec || !spec->readsCurrentUniverse || !entry.window || !entry.content) continue;
+        QWidget* fresh = buildContent(entry.identifier, entry.value ? &*entry.value : nullptr);
+        entry.window->layout()->replaceWidget(entry.content, fresh);
+        delete entry.content.data();
+        entry.content = fresh;
+    }
+}
+
+void WindowRegistry::windowClosed(WindowHandle handle) {
+    windows_.erase(handle);
+    if (book_.closed(handle) && lastWindowClosed_) lastWindowClosed_();
+}
+
+}  // namespace orv

@@ -1,0 +1,41 @@
+#include "core/app/IconNames.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace orv {
+namespace {
+
+TEST(IconNames, ReadsCodepointsFromTheStylesheet) {
+    const std::string css =
+        ".mdi-hexagon:before {\n  content: \"\\F2D8\";\n}\n"
+        ".mdi-dice-1:before { content: \"\\f1ca\"; }\n"
+        ".mdi-spin:before { animation: x; }\n"  // no content: skipped
+        ".mdi-18px.mdi-set { font-size: 18px; }\n"
+        ".mdi-rotate-45:before { -webkit-transform: rotate(45deg); }\n"
+        ".mdi-check:before { content: \"\\F12C\"; }";
+    const auto map = parseIconCodepoints(css);
+    EXPECT_EQ(map.size(), 3u);
+    EXPECT_EQ(map.at("hexagon"), 0xF2D8u);
+    EXPECT_EQ(map.at("dice-1"), 0xF1CAu);
+    EXPECT_EQ(map.at("check"), 0xF12Cu);
+}
+
+TEST(IconNames, EverySymbolOfTheTableIsInTheInstalledFont) {
+    const std::filesystem::path css = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
+    if (!std::filesystem::exists(css)) GTEST_SKIP() << "icon font package not installed";
+    std::ifstream in(css);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto map = parseIconCodepoints(text.str());
+    for (const auto& [symbol, name] : iconTable()) {
+        SCOPED_TRACE(std::string(symbol));
+        EXPECT_TRUE(map.contains(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orv

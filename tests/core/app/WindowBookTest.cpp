@@ -1,0 +1,85 @@
+#include "core/app/WindowBook.h"
+#include "core/app/WindowCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace orv {
+namespace {
+
+TEST(WindowCatalog, DeclaresTheFourteenWindowsWithUniqueIdentifiers) {
+    const auto catalog = windowCatalog();
+    ASSERT_EQ(catalog.size(), 14u);
+    EXPECT_EQ(catalog.front().identifier, "main");
+    std::set<std::string_view> ids;
+    for (const auto& spec : catalog) ids.insert(spec.identifier);
+    EXPECT_EQ(ids.size(), 14u);
+    // Only the main window and About stay at the normal level.
+    for (const auto& spec : catalog) {
+        SCOPED_TRACE(std::string(spec.identifier));
+        EXPECT_EQ(spec.floats, spec.identifier != "main" && spec.identifier != "about");
+    }
+    EXPECT_EQ(findWindowSpec("world-info")->kind, WindowKind::withValue);
+    EXPECT_EQ(findWindowSpec("world-info")->title, "World Info");
+    EXPECT_EQ(findWindowSpec("faction-summary")->title, "Faction Info");
+    EXPECT_EQ(findWindowSpec("traveller-wiki")->kind, WindowKind::single);
+    EXPECT_EQ(findWindowSpec("nope"), nullptr);
+}
+
+TEST(WindowBook, OneWindowPerIdentifierAndValue) {
+    WindowBook book;
+    const auto a = book.open("world-info", std::string("A"));
+    const auto a2 = book.open("world-info", std::string("A"));
+    const auto b = book.open("world-info", std::string("B"));
+    ASSERT_TRUE(a && a2 && b);
+    EXPECT_FALSE(a->alreadyOpen);
+    EXPECT_TRUE(a2->alreadyOpen);
+    EXPECT_EQ(a2->handle, a->handle);
+    EXPECT_FALSE(b->alreadyOpen);
+    EXPECT_NE(b->handle, a->handle);
+    // The same value under another identifier is another window.
+    const auto c = book.open("faction-summary", std::string("A"));
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->alreadyOpen);
+    EXPECT_EQ(book.openCount(), 3u);
+}
+
+TEST(WindowBook, WindowWithoutValueIsNewEachTimeButSingleWindowsRaise) {
+    WindowBook book;
+    const auto d1 = book.open("ship-designer", std::nullopt);
+    const auto d2 = book.open("ship-designer", std::nullopt);
+    ASSERT_TRUE(d1 && d2);
+    EXPECT_FALSE(d2->alreadyOpen);
+    EXPECT_NE(d1->handle, d2->handle);
+    // A design id opens its designer once.
+    const auto e1 = book.open("ship-designer", std::string("id"));
+    const auto e2 = book.open("ship-designer", std::string("id"));
+    EXPECT_TRUE(e2->alreadyOpen);
+    EXPECT_EQ(e1->handle, e2->handle);
+
+    const auto about1 = book.open("about", std::nullopt);
+    const auto about2 = book.open("about", std::nullopt);
+    EXPECT_TRUE(about2->alreadyOpen);
+    EXPECT_EQ(about1->handle, about2->handle);
+    // Unknown identifiers and values for single windows are refused.
+    EXPECT_FALSE(book.open("unknown", std::nullopt));
+    EXPECT_FALSE(book.open("about", std::string("x")));
+}
+
+TEST(WindowBook, LastClosedWindowIsReportedWhicheverItIs) {
+    WindowBook book;
+    const auto main = book.open("main", std::nullopt);
+    const auto about = book.open("about", std::nullopt);
+    EXPECT_FALSE(book.closed(main->handle));  // About still open: keep running
+    EXPECT_FALSE(book.closed(main->handle));  // closing twice is no last close
+    // A closed window opens anew.
+    const auto main2 = book.open("main", std::nullopt);
+    EXPECT_FALSE(main2->alreadyOpen);
+    EXPECT_FALSE(book.closed(main2->handle));
+    EXPECT_TRUE(book.closed(about->handle));
+    EXPECT_EQ(book.openCount(), 0u);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,75 @@
+#include "core/app/WindowValue.h"
+#include "core/ships/ShipImageReference.h"
+#include "core/systems/WorldInfoTarget.h"
+#include "core/travel/InterplanetaryTravelTarget.h"
+#include "core/travellers/TravellerImageReference.h"
+#include "core/util/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace orv {
+namespace {
+
+template <class T, class Read>
+T roundTrip(const T& value, Read read) {
+    JsonWriter w;
+    writeJson(w, value);
+    auto text = w.finish();
+    EXPECT_TRUE(text.ok()) << text.error();
+    auto back = decodeJson(*text, read);
+    EXPECT_TRUE(back.ok()) << back.error();
+    return *back;
+}
+
+TEST(WindowValues, RoundTripThroughJsonWithOptionalIdsLeftOut) {
+    const Uuid world = Uuid::random();
+    const GalacticCoordinates hex{1, -2, 3, 40};
+    for (const auto& target : {WorldInfoTarget{hex, world}, WorldInfoTarget{hex, std::nullopt}})
+        EXPECT_EQ(roundTrip(target, readWorldInfoTarget), target);
+    for (const auto& target : {InterplanetaryTravelTarget{hex, world}, InterplanetaryTravelTarget{hex, std::nullopt}})
+        EXPECT_EQ(roundTrip(target, readInterplanetaryTravelTarget), target);
+    const ShipImageReference ship{Uuid::random(), "deck plan.png"};
+    EXPECT_EQ(roundTrip(ship, readShipImageReference), ship);
+    const TravellerImageReference portrait{Uuid::random(), "face.jpg"};
+    EXPECT_EQ(roundTrip(portrait, readTravellerImageReference), portrait);
+
+    // An absent world id is not written at all.
+    EXPECT_EQ(WindowValue::of(WorldInfoTarget{hex, std::nullopt}).key().find("worldID"), std::string::npos);
+}
+
+TEST(WindowValues, ReadersRefuseMalformedMembers) {
+    const char* bad[] = {
+        R"({"coordinates": {"sectorX": 0}, "worldID": "not-a-uuid"})",
+        R"({"worldID": null})",
+        R"([])",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(decodeJson(text, readWorldInfoTarget).ok());
+    }
+    EXPECT_FALSE(decodeJson(R"({"designID": "x", "filename": "a.png"})", readShipImageReference).ok());
+    EXPECT_FALSE(decodeJson(R"({"travellerID": "00000000-0000-0000-0000-000000000000"})",
+                            readTravellerImageReference)
+                     .ok());
+}
+
+TEST(WindowValues, EqualValuesShareKeyAndHash) {
+    const Uuid world = Uuid::random();
+    const WorldInfoTarget a{{0, 0, 5, 6}, world};
+    const WorldInfoTarget b{{0, 0, 5, 6}, world};
+    const WorldInfoTarget c{{0, 0, 5, 7}, world};
+    EXPECT_EQ(WindowValue::of(a).key(), WindowValue::of(b).key());
+    EXPECT_NE(WindowValue::of(a).key(), WindowValue::of(c).key());
+    EXPECT_EQ(std::hash<WorldInfoTarget>{}(a), std::hash<WorldInfoTarget>{}(b));
+    std::unordered_set<WorldInfoTarget> set{a, b, c};
+    EXPECT_EQ(set.size(), 2u);
+    const WindowValue value = WindowValue::of(a);
+    ASSERT_NE(value.get<WorldInfoTarget>(), nullptr);
+    EXPECT_EQ(*value.get<WorldInfoTarget>(), a);
+    EXPECT_EQ(value.get<ShipImageReference>(), nullptr);
+}
+
+}  // namespace
+}  // namespace orv

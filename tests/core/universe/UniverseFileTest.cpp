@@ -1,0 +1,279 @@
+#include "core/universe/UniverseFile.h"
+
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+UniverseDecodeResult decode(const std::string& text) { return decodeUniverse(text); }
+
+std::string encode(const VelmariUniverse& u) {
+    auto bytes = encodeUniverse(u);
+    EXPECT_TRUE(bytes.ok()) << bytes.error();
+    return bytes.ok() ? *bytes : std::string();
+}
+
+// Every object, at every level, must list its keys in byte order.
+void expectSortedKeys(const JsonValue& value, const std::string& where) {
+    if (value.isObject()) {
+        std::string previous;
+        bool first = true;
+        for (const auto& [key, member] : value.asObject()) {
+            if (!first) {
+                EXPECT_LT(previous, std::string(key)) << "in " << where;
+            }
+            previous = std::string(key);
+            first = false;
+            expectSortedKeys(member, where + "." + previous);
+        }
+    } else if (value.isArray()) {
+        for (const JsonValue element : value.asArray()) expectSortedKeys(element, where + "[]");
+    }
+}
+
+std::set<std::string> topLevelKeys(const std::string& text) {
+    auto doc = JsonDocument::parse(text);
+    EXPECT_TRUE(doc.ok());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : doc->root().asObject()) keys.insert(std::string(key));
+    return keys;
+}
+
+TEST(UniverseFile, EmptyObjectReadsAsANewUntitledUniverse) {
+    auto result = decode("{}");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& u = *result.universe;
+    EXPECT_EQ(u.name(), "Untitled Universe");
+    EXPECT_FALSE(u.id().isNil());
+    EXPECT_TRUE(u.data().empty());
+    EXPECT_TRUE(u.sectors().empty());
+    EXPECT_TRUE(u.tradeMarkets().empty());
+    EXPECT_EQ(u.displaySettings(), MapDisplaySettings{});
+    EXPECT_EQ(u.mapViewMode(), MapViewMode::referee);
+    EXPECT_TRUE(u.mapShowRutters() && u.mapShowRouteDistances() && u.mapShowNebulae() && u.mapShowRegions() &&
+                u.mapShowLabels() && u.mapShowSurveyedData() && u.mapShowVelmaris() && u.mapShowSathar() &&
+                u.mapShowOther());
+    EXPECT_FALSE(u.locationShowsSectorCode());
+    EXPECT_FALSE(u.mapTransform().has_value());
+    // Two reads of files without an id get different ids.
+    EXPECT_NE(decode("{}").universe->id(), u.id());
+}
+
+TEST(UniverseFile, SchemaVersionDecidesWhetherTheFileIsRead) {
+    struct Case {
+        const char* name;
+        std::string json;
+        bool ok;
+        std::optional<std::int64_t> newer;
+    };
+    const std::vector<Case> cases = {
+        {"missing", R"({"name":"A"})", true, std::nullopt},
+        {"null", R"({"schemaVersion":null,"name":"A"})", true, std::nullopt},
+        {"zero", R"({"schemaVersion":0,"name":"A"})", true, std::nullopt},
+        {"negative", R"({"schemaVersion":-1,"name":"A"})", true, std::nullopt},
+        {"current", R"({"schemaVersion":1,"name":"A"})", true, std::nullopt},
+        {"newer", R"({"schemaVersion":2,"name":"A"})", false, 2},
+        {"much newer, other keys broken", R"({"data":7,"schemaVersion":99})", false, 99},
+        {"not an integer", R"({"schemaVersion":1.5})", false, std::nullopt},
+        {"a string", R"({"schemaVersion":"1"})", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = decode(c.json);
+        EXPECT_EQ(result.ok(), c.ok) << result.error;
+        EXPECT_EQ(result.newerSchemaVersion, c.newer);
+        if (c.newer) {
+            EXPECT_EQ(result.error, UniverseLoadError::newerSchemaDescription());
+        }
+    }
+}
+
+TEST(UniverseFile, MalformedValuesFailTheWholeRead) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not an object", "[]"},
+        {"not JSON", "{"},
+        {"empty text", ""},
+        {"id not a UUID", R"({"id":"nope"})"},
+        {"name a number", R"({"name":5})"},
+        {"unknown view mode", R"({"mapViewMode":"spectator"})"},
+        {"view mode in other case", R"({"mapViewMode":"Player"})"},
+        {"flag a string", R"({"mapShowRutters":"yes"})"},
+        {"transform without offset", R"({"mapTransform":{"scale":2}})"},
+        {"transform without scale", R"({"mapTransform":{"offset":[1,2]}})"},
+        {"unknown trade class", R"({"mapFilterTradeClasses":["Zz"]})"},
+        {"faction id not a UUID", R"({"selectedFactionIDs":["x"]})"},
+        {"sectors not an array", R"({"sectors":{}})"},
+        {"custom race a number", R"({"customRaces":[1]})"},
+    };
+    for (const auto& [name, json] : cases) {
+        SCOPED_TRACE(name);
+        auto result = decode(json);
+        EXPECT_FALSE(result.ok());
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_FALSE(result.isNewerSchema());
+    }
+}
+
+TEST(UniverseFile, MalformedTradeMarketsAreDroppedWithoutFailingTheUniverse) {
+    const std::string market = R"({"coordinates":{"sectorX":1,"sectorY":2,"column":3,"row":4},"goods":[1]})";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not an array", R"({"coordinates":{}})"},
+        {"an element not an object", "[" + market + ",5]"},
+        {"coordinates that do not read", "[" + market + R"(,{"coordinates":{"row":"x"}}])"},
+        {"coordinates missing", "[" + market + R"(,{"goods":[]}])"},
+    };
+    for (const auto& [name, markets] : cases) {
+        SCOPED_TRACE(name);
+        auto result = decode(R"({"name":"Kept","tradeMarkets":)" + markets + R"(,"customRaces":["Aslan"]})");
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_TRUE(result.universe->tradeMarkets().empty());
+        EXPECT_EQ(result.universe->name(), "Kept");
+        EXPECT_EQ(result.universe->customRaces(), std::vector<std::string>{"Aslan"});
+    }
+    auto good = decode(R"({"tradeMarkets":[)" + market + "]}");
+    ASSERT_TRUE(good.ok());
+    ASSERT_EQ(good.universe->tradeMarkets().size(), 1u);
+    EXPECT_EQ(good.universe->tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 2, 3, 4}));
+}
+
+TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
+    auto result = decode(R"({
+        "id": "0f8fad5b-d9cb-469f-a165-70867728950e", "name": "Spinward",
+        "hiddenLabelCategories": ["Notes", "Notes", "Trade"],
+        "locationShowsSectorCode": true,
+        "mapViewMode": "player", "mapShowRutters": false, "mapShowOther": false, "mapShowLabels": null,
+        "selectedFactionIDs": ["0F8FAD5B-D9CB-469F-A165-70867728950E"],
+        "mapTransform": {"scale": 1.5, "offset": [-10, 20.25]},
+        "mapFilterTradeClasses": ["Ag", "Ni", "Ag"],
+        "sectors": [{"sectorX": -1, "sectorY": 2, "name": "Reft", "abbreviation": "reft"}],
+        "unknownKey": {"anything": [1, 2, 3]}
+    })");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& u = *result.universe;
+    EXPECT_EQ(u.id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+    EXPECT_EQ(u.name(), "Spinward");
+    EXPECT_EQ(u.hiddenLabelCategories(), (std::set<std::string>{"Notes", "Trade"}));
+    EXPECT_TRUE(u.locationShowsSectorCode());
+    EXPECT_EQ(u.mapViewMode(), MapViewMode::player);
+    EXPECT_FALSE(u.mapShowRutters());
+    EXPECT_FALSE(u.mapShowOther());
+    EXPECT_TRUE(u.mapShowLabels());
+    EXPECT_EQ(u.selectedFactionIDs().size(), 1u);
+    ASSERT_TRUE(u.mapTransform().has_value());
+    EXPECT_EQ(*u.mapTransform(), (MapTransform{1.5, {-10, 20.25}}));
+    EXPECT_EQ(u.mapFilterTradeClasses(), (std::set<TradeClass>{TradeClass::agricultural, TradeClass::nonIndustrial}));
+    ASSERT_EQ(u.sectors().size(), 1u);
+    EXPECT_EQ(u.sectors()[0].abbreviation, "reft");
+}
+
+TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
+    auto read = decode(R"({"name":"Sorted",
+        "sectors":[{"sectorX":3,"sectorY":1,"name":"Zed","abbreviation":"Z"}],
+        "tradeMarkets":[{"zeta":1,"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1},"alpha":{"y":1,"b":2}}],
+        "travellers":[{"name":"Jamison","age":34,"skills":{"Pilot":2,"Admin":1}}]})");
+    ASSERT_TRUE(read.ok()) << read.error;
+    const std::string text = encode(*read.universe);
+    auto doc = JsonDocument::parse(text);
+    ASSERT_TRUE(doc.ok());
+    expectSortedKeys(doc->root(), "universe");
+
+    const std::set<std::string> expected = {
+        "schemaVersion", "id", "name", "data", "factions", "factionLists", "travellers", "rutters", "nebulae",
+        "regions", "starmapLabels", "hiddenLabelCategories", "sectors", "locationShowsSectorCode", "customRaces",
+        "tradeMarkets", "mapViewMode", "mapShowRutters", "mapShowRouteDistances", "mapShowNebulae", "mapShowRegions",
+        "mapShowLabels", "mapShowSurveyedData", "mapShowVelmaris", "mapShowSathar", "mapShowOther",
+        "selectedFactionIDs", "mapFilterTradeClasses"};
+    EXPECT_EQ(topLevelKeys(text), expected);
+    EXPECT_EQ(doc->root().asObject().requireInt("schemaVersion"), 1);
+
+    read.universe->setMapTransform(MapTransform{2, {3, 4}});
+    auto withTransform = expected;
+    withTransform.insert("mapTransform");
+    EXPECT_EQ(topLevelKeys(encode(*read.universe)), withTransform);
+}
+
+TEST(UniverseFile, WriteThenReadGivesEqualValues) {
+    auto original = VelmariUniverse::make();
+    original->setName("Round Trip \u2014 \u00e9");
+    original->setHiddenLabelCategories({"Sector Name", "Trade"});
+    original->setSectors({{-1, 2, "Reft", "Reft"}, {0, 0, "Core", ""}});
+    original->setCustomRaces({"Vargr", "Aslan"});
+    original->setLocationShowsSectorCode(true);
+    original->setMapViewMode(MapViewMode::player);
+    original->setMapShowSathar(false);
+    original->setMapShowRouteDistances(false);
+    original->setSelectedFactionIDs({Uuid::random(), Uuid::random()});
+    original->setMapTransform(MapTransform{0.125, {-300.5, 1e6}});
+    original->setMapFilterTradeClasses({TradeClass::rich, TradeClass::agricultural});
+    original->upsertTradeMarket(RawTradeMarket{{1, 1, 5, 6}, R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
+    auto back = decode(encode(*original));
+    ASSERT_TRUE(back.ok()) << back.error;
+    const auto& u = *back.universe;
+    EXPECT_EQ(u.id(), original->id());
+    EXPECT_EQ(u.name(), original->name());
+    EXPECT_EQ(u.hiddenLabelCategories(), original->hiddenLabelCategories());
+    EXPECT_EQ(u.sectors(), original->sectors());
+    EXPECT_EQ(u.customRaces(), original->customRaces());
+    EXPECT_EQ(u.displaySettings(), original->displaySettings());
+    ASSERT_EQ(u.tradeMarkets().size(), 1u);
+    EXPECT_EQ(u.tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 1, 5, 6}));
+    // A second write of the read universe gives the same bytes.
+    EXPECT_EQ(encode(u), encode(*original));
+}
+
+TEST(UniverseFile, TransformThatCannotBeWrittenFailsTheEncoding) {
+    auto u = VelmariUniverse::make();
+    u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
+    EXPECT_FALSE(encodeUniverse(*u).ok());
+}
+
+TEST(UniverseHeader, ReadsOnlyIdAndName) {
+    const std::string id = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+    struct Case {
+        const char* name;
+        std::string json;
+        std::optional<std::string> expectedName;
+    };
+    const std::vector<Case> cases = {
+        {"both keys", R"({"id":")" + id + R"(","name":"Alpha"})", "Alpha"},
+        {"other keys skipped, even malformed ones",
+         R"({"data":[{"x":[1,{"y":null}]}],"schemaVersion":99,"name":"B","mapViewMode":7,"id":")" + id + R"("})", "B"},
+        {"escaped key and value", R"({"\u0069d":")" + id + R"(","name":"\u00c9toile"})", "\u00c9toile"},
+        {"lower-case id", R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","name":"C"})", "C"},
+        {"no id", R"({"name":"Alpha"})", std::nullopt},
+        {"no name", R"({"id":")" + id + R"("})", std::nullopt},
+        {"null name", R"({"id":")" + id + R"(","name":null})", std::nullopt},
+        {"bad id", R"({"id":"1234","name":"Alpha"})", std::nullopt},
+        {"truncated after the name", R"({"id":")" + id + R"(","name":"Alpha","data":[)", std::nullopt},
+        {"missing closing brace", R"({"id":")" + id + R"(","name":"Alpha")", std::nullopt},
+        {"trailing content", R"({"id":")" + id + R"(","name":"Alpha"} {})", std::nullopt},
+        {"an array", "[]", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto header = readUniverseHeader(c.json);
+        EXPECT_EQ(header.has_value(), c.expectedName.has_value());
+        if (header && c.expectedName) {
+            EXPECT_EQ(header->name, *c.expectedName);
+            EXPECT_EQ(header->id.toString(), id);
+        }
+    }
+}
+
+TEST(UniverseHeader, NameWithoutIdReadsAsUniverseButNotAsHeader) {
+    const std::string json = R"({"name":"Orphan"})";
+    EXPECT_TRUE(decode(json).ok());
+    EXPECT_FALSE(readUniverseHeader(json).has_value());
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,435 @@
+#include "core/universe/UniverseManager.h"
+
+#include "TempFolder.h"
+#include "core/universe/UniverseFile.h"
+#include "core/util/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string kNewerText = UniverseLoadError::newerSchemaDescription();
+
+// A Documents folder, defaults and a clock shared by the managers a test makes, one per "run".
+struct Fixture {
+    testing::TempFolder documents;
+    ManualScheduler scheduler;
+    MemorySettings settings;
+    std::vector<std::string> lines;
+    std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
+
+    fs::path folder() const { return documents.path() / "Universes"; }
+    fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
+
+    std::unique_ptr<UniverseManager> start() {
+        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler,
+                                                         [this](std::string_view l) { lines.emplace_back(l); });
+        auto manager = std::make_unique<UniverseManager>(storage, settings, [this](PostLoadContext context) {
+            if (auto u = context.openUniverse()) postLoaded.push_back(u->name());
+        });
+        scheduler.runPosted();
+        return manager;
+    }
+
+    // Writes a universe file as an earlier run would have.
+    Uuid writeUniverse(const std::string& name, std::optional<Uuid> id = std::nullopt) {
+        auto u = VelmariUniverse::make();
+        u->setName(name);
+        if (id) u->setId(*id);
+        fs::create_directories(folder());
+        EXPECT_TRUE(writeFileAtomically(fileOf(u->id()), *encodeUniverse(*u)).ok());
+        return u->id();
+    }
+    Uuid writeRaw(const std::string& text, std::optional<Uuid> id = std::nullopt) {
+        const Uuid fileID = id.value_or(Uuid::random());
+        fs::create_directories(folder());
+        EXPECT_TRUE(writeFileAtomically(fileOf(fileID), text).ok());
+        return fileID;
+    }
+    std::vector<std::string> names(const UniverseManager& m) const {
+        std::vector<std::string> out;
+        for (const auto& h : m.headers()) out.push_back(h.name);
+        return out;
+    }
+    std::size_t universeFileCount() const {
+        std::size_t n = 0;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(folder(), ec)) n += e.path().extension() == ".json";
+        return n;
+    }
+    std::optional<std::string> lastID() const { return settings.string("lastUniverseID"); }
+};
+
+TEST(UniverseStartUp, FirstLaunchMakesAndSavesMyUniverse) {
+    Fixture f;
+    auto m = f.start();
+    EXPECT_TRUE(fs::is_directory(f.folder()));
+    EXPECT_EQ(f.settings.boolean("didMigrateToUniverses"), true);
+    EXPECT_EQ(m->current()->name(), "My Universe");
+    EXPECT_TRUE(fs::exists(f.fileOf(m->current()->id())));
+    EXPECT_EQ(f.lastID(), m->current()->id().toString());
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"My Universe"});
+    EXPECT_FALSE(m->loadError());
+    EXPECT_EQ(f.postLoaded, std::vector<std::string>{"My Universe"});
+}
+
+TEST(UniverseStartUp, OpensTheLastUniverse) {
+    Fixture f;
+    f.writeUniverse("Alpha");
+    const Uuid beta = f.writeUniverse("Beta");
+    f.settings.setString("lastUniverseID", beta.toString());
+    auto m = f.start();
+    EXPECT_EQ(m->current()->id(), beta);
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Beta"});
+}
+
+TEST(UniverseStartUp, FallsBackToTheFirstByName) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> last;
+    };
+    for (const Case& c : {Case{"no key", std::nullopt}, Case{"not a UUID", "garbage"},
+                          Case{"a deleted universe", Uuid::random().toString()}, Case{"a newer file", "newer"}}) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const Uuid alpha = f.writeUniverse("alpha");
+        f.writeUniverse("Beta");
+        const Uuid newer = f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Zulu"})",
+                                      *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+        if (c.last) f.settings.setString("lastUniverseID", *c.last == "newer" ? newer.toString() : *c.last);
+        auto m = f.start();
+        EXPECT_EQ(m->current()->id(), alpha);
+        EXPECT_EQ(f.lastID(), alpha.toString());
+        EXPECT_FALSE(m->loadError());
+    }
+}
+
+TEST(UniverseStartUp, NewerFilesLeaveAnUnsavedMyUniverseAndTouchNothing) {
+    Fixture f;
+    const Uuid newer = f.writeRaw(R"({"schemaVersion":3,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
+                                  *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    const std::string before = *readFile(f.fileOf(newer));
+    f.settings.setString("lastUniverseID", newer.toString());
+    auto m = f.start();
+    EXPECT_EQ(m->current()->name(), "My Universe");
+    EXPECT_FALSE(fs::exists(f.fileOf(m->current()->id())));
+    EXPECT_EQ(m->loadError(), kNewerText);
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"Future"});
+    EXPECT_EQ(f.lastID(), newer.toString());
+    EXPECT_EQ(*readFile(f.fileOf(newer)), before);
+    EXPECT_EQ(f.universeFileCount(), 1u);
+    EXPECT_FALSE(fs::exists(f.folder() / "Backups"));
+    EXPECT_TRUE(f.postLoaded.empty());
+}
+
+TEST(UniverseStartUp, DamagedUniversesStillMakeASavedMyUniverse) {
+    Fixture f;
+    // Both decode as headers but not as universes; a third is fine but sorts last.
+    f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Aa","data":5})",
+               *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    f.writeRaw(R"({"id":"1F8FAD5B-D9CB-469F-A165-70867728950E","name":"Bb","mapViewMode":"x"})",
+               *Uuid::parse("1F8FAD5B-D9CB-469F-A165-70867728950E"));
+    f.writeUniverse("Zz");
+    f.settings.setString("lastUniverseID", "1F8FAD5B-D9CB-469F-A165-70867728950E");
+    auto m = f.start();
+    EXPECT_EQ(m->current()->name(), "My Universe");
+    EXPECT_TRUE(fs::exists(f.fileOf(m->current()->id())));
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Aa", "Bb", "My Universe", "Zz"}));
+    EXPECT_FALSE(m->loadError());
+}
+
+TEST(UniverseStartUp, MigratesTheLegacyFileOnceAndLeavesIt) {
+    Fixture f;
+    const fs::path legacy = f.documents.path() / "VelmariUniverse.json";
+    const std::string legacyText = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Untitled Universe"})";
+    ASSERT_TRUE(writeFileAtomically(legacy, legacyText).ok());
+    {
+        auto m = f.start();
+        EXPECT_EQ(m->current()->id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+        EXPECT_EQ(m->current()->name(), "My Universe");
+        EXPECT_EQ(f.universeFileCount(), 1u);
+        EXPECT_EQ(*readFile(legacy), legacyText);
+    }
+    // The next run never looks at it again, even with the new folder emptied.
+    fs::remove_all(f.folder());
+    auto m = f.start();
+    EXPECT_EQ(m->current()->name(), "My Universe");
+    EXPECT_NE(m->current()->id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+}
+
+TEST(UniverseStartUp, LegacyFileIsIgnoredWhenTheNewLayoutHasAUniverse) {
+    Fixture f;
+    ASSERT_TRUE(writeFileAtomically(f.documents.path() / "VelmariUniverse.json",
+                                    R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Legacy"})")
+                    .ok());
+    f.writeUniverse("Present");
+    auto m = f.start();
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"Present"});
+    EXPECT_EQ(f.settings.boolean("didMigrateToUniverses"), true);
+}
+
+TEST(UniverseManager, ListsReadableFilesInFileBrowserOrder) {
+    Fixture f;
+    for (const char* name : {"Alpha 10", "beta", "Alpha 9", "Gamma"}) f.writeUniverse(name);
+    const Uuid inner = Uuid::random();
+    f.writeRaw(R"({"id":")" + inner.toString() + R"(","name":"Delta"})");  // file named by another id
+    f.writeRaw(R"({"name":"No id"})");
+    f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Cut)");
+    ASSERT_TRUE(writeFileAtomically(f.folder() / "notes.txt", R"({"id":")" + inner.toString() + R"(","name":"T"})").ok());
+    auto m = f.start();
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "Gamma"}));
+    // The inner id names the entry; opening it reads the file named after that id, which is missing.
+    m->loadUniverse(inner);
+    EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
+}
+
+TEST(UniverseManager, CreateAndRenameTrimNames) {
+    Fixture f;
+    auto m = f.start();
+    int currentChanges = 0;
+    ScopedConnection c = m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
+    m->createUniverse("  \n Far  Frontier \t");
+    EXPECT_EQ(m->current()->name(), "Far  Frontier");
+    EXPECT_EQ(currentChanges, 1);
+    EXPECT_TRUE(fs::exists(f.fileOf(m->current()->id())));
+    EXPECT_EQ(f.lastID(), m->current()->id().toString());
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Far  Frontier", "My Universe"}));
+    m->renameCurrentUniverse("   ");
+    EXPECT_EQ(m->current()->name(), "Untitled Universe");
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"My Universe", "Untitled Universe"}));
+    EXPECT_EQ(f.postLoaded, std::vector<std::string>{"My Universe"});  // create starts no post-load work
+}
+
+TEST(UniverseManager, LoadingReportsFailuresAndKeepsTheOpenUniverse) {
+    Fixture f;
+    auto m = f.start();
+    const auto open = m->current();
+    const Uuid corrupt = f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Broken","data":1})",
+                                    *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    const Uuid newer = f.writeRaw(R"({"schemaVersion":2,"name":"Newer"})");
+    m->refreshHeaders();
+
+    m->loadUniverse(corrupt);
+    EXPECT_EQ(m->current(), open);
+    EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
+    ASSERT_EQ(f.lines.size(), 1u);
+    EXPECT_TRUE(f.lines[0].starts_with("Failed to load universe " + corrupt.toString() + ": ")) << f.lines[0];
+
+    m->loadUniverse(newer);
+    EXPECT_EQ(m->loadError(), kNewerText);
+    EXPECT_EQ(m->current(), open);
+
+    // Opening the open universe does nothing, not even clearing the message.
+    m->loadUniverse(open->id());
+    EXPECT_EQ(m->loadError(), kNewerText);
+}
+
+TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
+    Fixture f;
+    const Uuid other = f.writeUniverse("Other");
+    auto m = f.start();
+    const auto first = m->current();
+    ASSERT_EQ(first->name(), "Other");
+    m->createUniverse("Second");
+    const auto second = m->current();
+    second->setName("Second, edited");
+    second->scheduleSave(400ms);  // less than 0.4 s before the switch
+
+    // An id that is not listed is ignored by openUniverse.
+    const Uuid unlisted = f.writeUniverse("Unlisted");
+    m->openUniverse(unlisted);
+    EXPECT_EQ(m->current(), second);
+    m->openUniverse(std::nullopt);
+    EXPECT_EQ(m->current(), second);
+
+    f.postLoaded.clear();
+    m->setLoadError("old");
+    m->openUniverse(other);
+    EXPECT_EQ(m->current()->id(), other);
+    EXPECT_FALSE(m->loadError());
+    EXPECT_EQ(f.lastID(), other.toString());
+    auto written = loadUniverseFile(f.fileOf(second->id()));
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.universe->name(), "Second, edited");
+    f.scheduler.runPosted();
+    EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Other"});
+}
+
+TEST(UniverseManager, PostLoadWorkNeverTouchesAUniverseThatIsNoLongerOpen) {
+    Fixture f;
+    f.writeUniverse("A");
+    const Uuid b = f.writeUniverse("B");
+    PostLoadContext kept;
+    auto storage = std::make_shared<UniverseStorage>(f.documents.path(), f.scheduler);
+    UniverseManager m(storage, f.settings, [&](PostLoadContext c) { kept = std::move(c); });
+    f.scheduler.runPosted();
+    ASSERT_TRUE(kept.openUniverse());
+    m.loadUniverse(b);
+    EXPECT_EQ(kept.openUniverse(), nullptr);  // the first universe was replaced meanwhile
+    EXPECT_TRUE(kept.universe.expired());
+}
+
+TEST(UniverseManager, DeletingAnotherUniverseKeepsTheOpenOne) {
+    Fixture f;
+    const Uuid a = f.writeUniverse("A");
+    const Uuid b = f.writeUniverse("B");
+    auto m = f.start();
+    ASSERT_EQ(m->current()->id(), a);
+    m->deleteUniverse(b);
+    EXPECT_FALSE(fs::exists(f.fileOf(b)));
+    EXPECT_EQ(m->current()->id(), a);
+    EXPECT_EQ(f.lastID(), a.toString());
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"A"});
+    EXPECT_FALSE(m->deleteError());
+}
+
+TEST(UniverseManager, DeletingTheOpenUniverseOpensTheFirstByNameAndDropsItsPendingSave) {
+    Fixture f;
+    const Uuid a = f.writeUniverse("A");
+    const Uuid b = f.writeUniverse("B");
+    f.settings.setString("lastUniverseID", b.toString());
+    auto m = f.start();
+    m->current()->setName("B edited");
+    m->current()->scheduleSave(400ms);
+    f.postLoaded.clear();
+    m->deleteUniverse(b);
+    f.scheduler.advance(1s);
+    EXPECT_FALSE(fs::exists(f.fileOf(b)));  // the waiting save did not write it back
+    EXPECT_EQ(m->current()->id(), a);
+    EXPECT_EQ(f.lastID(), a.toString());
+    f.scheduler.runPosted();
+    EXPECT_EQ(f.postLoaded, std::vector<std::string>{"A"});
+}
+
+TEST(UniverseManager, DeletingTheOnlyUniverseLeavesANewSavedMyUniverse) {
+    Fixture f;
+    auto m = f.start();
+    m->createUniverse("Only");
+    m->deleteUniverse(m->headers()[0].id);  // "My Universe"
+    const Uuid only = m->current()->id();
+    f.postLoaded.clear();
+    m->deleteUniverse(only);
+    EXPECT_EQ(m->current()->name(), "My Universe");
+    EXPECT_TRUE(fs::exists(f.fileOf(m->current()->id())));
+    EXPECT_EQ(f.lastID(), m->current()->id().toString());
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"My Universe"});
+    f.scheduler.runPosted();
+    EXPECT_TRUE(f.postLoaded.empty());
+    // The backups of a deleted universe stay.
+}
+
+TEST(UniverseManager, FailedDeletesSayWhyAndChangeNothing) {
+    Fixture f;
+    const Uuid a = f.writeUniverse("A");
+    auto m = f.start();
+    const auto headers = m->headers();
+
+    // A folder in place of the file cannot be removed while it holds something.
+    const Uuid blocked = Uuid::random();
+    fs::create_directories(f.fileOf(blocked) / "inside");
+    m->deleteUniverse(blocked);
+    ASSERT_TRUE(m->deleteError().has_value());
+    EXPECT_TRUE(m->deleteError()->starts_with("Couldn't delete that universe: ")) << *m->deleteError();
+    EXPECT_EQ(m->headers(), headers);
+    EXPECT_EQ(m->current()->id(), a);
+
+    // A missing file is a failure too; and each attempt starts by clearing the old text.
+    std::vector<ManagerField> seen;
+    ScopedConnection c = m->changed.connect([&](ManagerField field) { seen.push_back(field); });
+    m->deleteUniverse(Uuid::random());
+    EXPECT_TRUE(m->deleteError()->starts_with("Couldn't delete that universe: "));
+    EXPECT_EQ(seen, (std::vector<ManagerField>{ManagerField::deleteError, ManagerField::deleteError}));
+}
+
+TEST(UniverseManager, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
+    Fixture f;
+    auto m = f.start();
+    auto u = m->current();
+    const std::string before = *readFile(f.fileOf(u->id()));
+    u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
+    m->renameCurrentUniverse("Broken");
+    ASSERT_TRUE(m->saveError().has_value());
+    EXPECT_NE(m->saveError()->find("Broken"), std::string::npos);
+    EXPECT_EQ(*readFile(f.fileOf(u->id())), before);
+    ASSERT_FALSE(f.lines.empty());
+    EXPECT_TRUE(f.lines.back().starts_with("Failed to save VelmariUniverse to "));
+
+    // Another universe saving fine does not clear it; the same universe saving does.
+    m->createUniverse("Fine");
+    EXPECT_TRUE(m->saveError().has_value());
+    u->setMapTransform(std::nullopt);
+    ASSERT_TRUE(u->save().ok());
+    EXPECT_FALSE(m->saveError().has_value());
+}
+
+TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
+    Fixture f;
+    auto m = f.start();
+    const auto open = m->current();
+
+    // A backup of a universe that is not listed is added and opened.
+    auto restored = decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
+    EXPECT_FALSE(m->isListed(restored->id()));
+    ASSERT_TRUE(m->restoreUniverse(restored).ok());
+    EXPECT_EQ(m->current(), restored);
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"From Backup", "My Universe"}));
+    EXPECT_FALSE(fs::exists(f.folder() / "Backups"));
+
+    // Over the open universe, already backed up this run: the replaced file is still kept, and
+    // observers hear of the new object although its id is the same.
+    restored->setName("Edited before restore");
+    restored->scheduleSave(400ms);
+    auto again = decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
+    EXPECT_TRUE(m->isListed(again->id()));
+    int currentChanges = 0;
+    ScopedConnection c = m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
+    ASSERT_TRUE(m->restoreUniverse(again).ok());
+    EXPECT_EQ(currentChanges, 1);
+    EXPECT_EQ(m->current(), again);
+    std::vector<fs::path> backups;
+    for (const auto& e : fs::directory_iterator(f.folder() / "Backups")) backups.push_back(e.path());
+    ASSERT_EQ(backups.size(), 1u);
+    auto kept = loadUniverseFile(backups[0]);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.universe->name(), "Edited before restore");
+    EXPECT_EQ(loadUniverseFile(f.fileOf(again->id())).universe->name(), "Restored Again");
+    EXPECT_NE(m->current(), open);
+}
+
+TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
+    Fixture f;
+    auto m = f.start();
+    const auto open = m->current();
+    ASSERT_TRUE(writeFileAtomically(f.folder() / "Backups", "a file, not a folder").ok());
+    auto replacement = VelmariUniverse::make();
+    replacement->setId(open->id());
+    replacement->setName("Replacement");
+    const std::string before = *readFile(f.fileOf(open->id()));
+    EXPECT_FALSE(m->restoreUniverse(replacement).ok());
+    EXPECT_EQ(m->current(), open);
+    EXPECT_EQ(*readFile(f.fileOf(open->id())), before);
+}
+
+TEST(UniverseManager, QuittingWritesAPendingSave) {
+    Fixture f;
+    auto m = f.start();
+    m->current()->setName("Late edit");
+    m->current()->scheduleSave(400ms);
+    m->flushPendingSaves();
+    EXPECT_EQ(loadUniverseFile(f.fileOf(m->current()->id())).universe->name(), "Late edit");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,244 @@
+#include "core/universe/UniverseStorage.h"
+
+#include "TempFolder.h"
+#include "core/universe/UniverseFile.h"
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A storage in a temporary Documents folder with a manual clock, a fixed backup time that tests
+// move on, and the diagnostic lines collected.
+struct Fixture {
+    testing::TempFolder documents;
+    ManualScheduler scheduler;
+    std::vector<std::string> lines;
+    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + 9h + 5min + 7s;
+    std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(
+        documents.path(), scheduler, [this](std::string_view line) { lines.emplace_back(line); }, [this] { return now; });
+    int writes = 0;
+    ScopedConnection counting = storage->saved.connect([this](const UniverseSaveOutcome& o) {
+        if (!o.error) ++writes;
+    });
+
+    std::shared_ptr<VelmariUniverse> universe(std::string name = "Test") {
+        auto u = VelmariUniverse::make();
+        u->setName(std::move(name));
+        u->setStorage(storage);
+        return u;
+    }
+    std::vector<std::string> backups() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(storage->backupsFolderURL(), ec))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string fileText(const Uuid& id) const {
+        auto text = readFile(storage->universeFileURL(id));
+        return text.ok() ? *text : std::string();
+    }
+};
+
+TEST(UniverseStorage, PathsFollowTheDocumentsFolder) {
+    Fixture f;
+    const Uuid id = *Uuid::parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(f.storage->universeFileURL(id),
+              f.documents.path() / "Universes" / "0F8FAD5B-D9CB-469F-A165-70867728950E.json");
+    EXPECT_EQ(f.storage->backupsFolderURL(), f.documents.path() / "Universes" / "Backups");
+    EXPECT_EQ(UniverseStorage::backupTimestamp(f.now), "20250203T090507");
+}
+
+TEST(UniverseStorage, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
+    Fixture f;
+    auto u = f.universe("Fresh");
+    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(u->save().ok());  // a universe made this run gets no backup, even later
+    EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
+    EXPECT_TRUE(f.backups().empty());
+    EXPECT_TRUE(f.lines.empty());
+    // Nothing but the universe file (and no temporary file) is left in the folder.
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(f.storage->universesFolder())) entries.push_back(e.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{u->id().toString() + ".json"});
+}
+
+TEST(UniverseStorage, FirstSaveOfARunBacksUpTheOlderFileOnce) {
+    Fixture f;
+    auto u = f.universe("Old");
+    {
+        // An earlier run wrote the file.
+        UniverseStorage earlier(f.documents.path(), f.scheduler);
+        ASSERT_TRUE(earlier.save(*u).ok());
+    }
+    const std::string before = f.fileText(u->id());
+    u->setName("New");
+    ASSERT_TRUE(u->save().ok());
+    f.now += 10s;
+    ASSERT_TRUE(u->save().ok());
+    const auto backups = f.backups();
+    ASSERT_EQ(backups, std::vector<std::string>{u->id().toString() + "-20250203T090507.json"});
+    auto kept = readFile(f.storage->backupsFolderURL() / backups[0]);
+    EXPECT_EQ(*kept, before);
+
+    // Another universe saved in the same run gets its own backup.
+    auto other = f.universe("Other");
+    {
+        UniverseStorage earlier(f.documents.path(), f.scheduler);
+        ASSERT_TRUE(earlier.save(*other).ok());
+    }
+    ASSERT_TRUE(other->save().ok());
+    EXPECT_EQ(f.backups().size(), 2u);
+}
+
+TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
+    Fixture f;
+    auto u = f.universe();
+    auto other = f.universe();
+    fs::create_directories(f.storage->backupsFolderURL());
+    const auto write = [&](const std::string& name) {
+        ASSERT_TRUE(writeFileAtomically(f.storage->backupsFolderURL() / name, "{}").ok());
+    };
+    for (int day = 1; day <= 7; ++day) write(u->id().toString() + "-2024010" + std::to_string(day) + "T000000.json");
+    write(other->id().toString() + "-20200101T000000.json");
+    {
+        UniverseStorage earlier(f.documents.path(), f.scheduler);
+        ASSERT_TRUE(earlier.save(*u).ok());
+    }
+    ASSERT_TRUE(u->save().ok());
+    const std::string id = u->id().toString();
+    std::vector<std::string> expected = {id + "-20240104T000000.json", id + "-20240105T000000.json",
+                                         id + "-20240106T000000.json", id + "-20240107T000000.json",
+                                         id + "-20250203T090507.json", other->id().toString() + "-20200101T000000.json"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(f.backups(), expected);
+}
+
+TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
+    Fixture f;
+    auto u = f.universe();
+    {
+        UniverseStorage earlier(f.documents.path(), f.scheduler);
+        ASSERT_TRUE(earlier.save(*u).ok());
+    }
+    // A plain file where the backups folder should be.
+    ASSERT_TRUE(writeFileAtomically(f.storage->backupsFolderURL(), "not a folder").ok());
+    u->setName("Changed");
+    EXPECT_TRUE(u->save().ok());
+    ASSERT_EQ(f.lines.size(), 1u);
+    EXPECT_TRUE(f.lines[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
+        << f.lines[0];
+    EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
+}
+
+TEST(UniverseStorage, FailedSaveIsPrintedAndLeavesTheOldFile) {
+    Fixture f;
+    auto u = f.universe("Good");
+    ASSERT_TRUE(u->save().ok());
+    const std::string before = f.fileText(u->id());
+
+    // Not encodable: the old file stays.
+    u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
+    auto failed = u->save();
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(f.fileText(u->id()), before);
+    ASSERT_EQ(f.lines.size(), 1u);
+    EXPECT_TRUE(f.lines[0].starts_with("Failed to save VelmariUniverse to " +
+                                       f.storage->universeFileURL(u->id()).string() + ": "))
+        << f.lines[0];
+    EXPECT_EQ(u->mapTransform()->offset.width, 0);  // memory unchanged
+
+    // A later save writes again once it can.
+    u->setMapTransform(std::nullopt);
+    EXPECT_TRUE(u->save().ok());
+    EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
+}
+
+TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeFails) {
+    Fixture f;
+    ASSERT_TRUE(writeFileAtomically(f.documents.path() / "Universes", "a file, not a folder").ok());
+    auto u = f.universe();
+    EXPECT_FALSE(u->save().ok());
+    ASSERT_EQ(f.lines.size(), 1u);
+    EXPECT_TRUE(f.lines[0].starts_with("Failed to save VelmariUniverse to "));
+}
+
+TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {
+    Fixture f;
+    auto u = f.universe();
+    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());
+    ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());  // same second
+    const std::string id = u->id().toString();
+    EXPECT_EQ(f.backups(), (std::vector<std::string>{id + "-20250203T090507.json", id + "-20250203T090507_02.json"}));
+    // Nothing to keep when there is no file.
+    EXPECT_TRUE(f.storage->backupBeforeReplacing(Uuid::random()).ok());
+}
+
+TEST(DebouncedSave, ABurstEndsInOneWriteAfterTheLastCall) {
+    Fixture f;
+    auto u = f.universe();
+    u->scheduleSave(400ms);
+    f.scheduler.advance(100ms);
+    u->scheduleSave(400ms);
+    f.scheduler.advance(100ms);
+    u->scheduleSave(400ms);
+    EXPECT_TRUE(u->hasPendingSave());
+    f.scheduler.advance(399ms);
+    EXPECT_EQ(f.writes, 0);
+    f.scheduler.advance(1ms);
+    EXPECT_EQ(f.writes, 1);
+    EXPECT_FALSE(u->hasPendingSave());
+    f.scheduler.advance(10s);
+    EXPECT_EQ(f.writes, 1);
+}
+
+TEST(DebouncedSave, AnImmediateSaveCancelsTheWaitingOne) {
+    Fixture f;
+    auto u = f.universe();
+    u->scheduleSave(400ms);
+    ASSERT_TRUE(u->save().ok());
+    f.scheduler.advance(1s);
+    EXPECT_EQ(f.writes, 1);
+}
+
+TEST(DebouncedSave, FlushWritesNowAndCancelDropsIt) {
+    Fixture f;
+    auto u = f.universe();
+    u->scheduleSave(400ms);
+    u->flushPendingSave();
+    EXPECT_EQ(f.writes, 1);
+    u->scheduleSave(400ms);
+    u->cancelPendingSave();
+    f.scheduler.advance(1s);
+    EXPECT_EQ(f.writes, 1);
+}
+
+TEST(DebouncedSave, AClosedUniverseIsNeitherKeptAliveNorSaved) {
+    Fixture f;
+    auto u = f.universe();
+    std::weak_ptr<VelmariUniverse> weak = u;
+    u->scheduleSave(400ms);
+    u.reset();
+    EXPECT_TRUE(weak.expired());
+    f.scheduler.advance(1s);
+    EXPECT_EQ(f.writes, 0);
+}
+
+}  // namespace
+}  // namespace orv

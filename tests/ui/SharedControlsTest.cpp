@@ -1,0 +1,68 @@
+#include "ui/app/CollapsibleSection.h"
+#include "ui/app/NumberStepper.h"
+#include "ui/app/SignalBridge.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+TEST(NumberStepper, ShowsAnOutOfRangeValueAndWritesOnlyOnUserInput) {
+    NumberStepper stepper(BoundedNumber{0, 10, 1});
+    QSignalSpy edits(&stepper, &NumberStepper::valueEdited);
+    stepper.setValue(25);
+    stepper.show();
+    EXPECT_EQ(stepper.value(), 25);
+    EXPECT_EQ(stepper.findChild<QLineEdit*>()->text(), "25");
+    // Focus loss without typing keeps the stored value as it is.
+    Q_EMIT stepper.editingFinished();
+    EXPECT_EQ(edits.count(), 0);
+    EXPECT_EQ(stepper.value(), 25);
+
+    stepper.stepBy(-1);  // the user steps: the value comes into range
+    ASSERT_EQ(edits.count(), 1);
+    EXPECT_EQ(edits.at(0).at(0).toLongLong(), 10);
+
+    QLineEdit* edit = stepper.findChild<QLineEdit*>();
+    edit->setText("7");
+    Q_EMIT stepper.editingFinished();
+    ASSERT_EQ(edits.count(), 2);
+    EXPECT_EQ(edits.at(1).at(0).toLongLong(), 7);
+    EXPECT_EQ(stepper.value(), 7);
+}
+
+TEST(CollapsibleSection, HeaderTogglesTheContent) {
+    CollapsibleSection section("FACTIONS");
+    auto* content = new QLabel("x");
+    section.setContent(content);
+    section.show();
+    EXPECT_FALSE(content->isVisible());
+    QSignalSpy changes(&section, &CollapsibleSection::expandedChanged);
+    section.header()->click();
+    EXPECT_TRUE(section.isExpanded());
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(SignalBridge, StopsWhenTheWidgetIsDestroyed) {
+    Signal<int> signal;
+    int seen = 0;
+    auto widget = std::make_unique<QLabel>();
+    connectSignal(widget.get(), signal, [&](int v) { seen += v; });
+    signal.emit(2);
+    EXPECT_EQ(seen, 2);
+    widget.reset();
+    EXPECT_EQ(signal.slotCount(), 0u);
+    signal.emit(5);
+    EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
+}  // namespace orv
