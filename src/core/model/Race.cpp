@@ -1,5 +1,6 @@
 #include "core/model/Race.h"
 
+#include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/TextServices.h"
@@ -130,5 +131,6 @@ std::size_t std::hash<orv::Race>::operator()(const orv::Race& race) const noexce
     if (auto r = race.builtIn())
         return std::hash<std::size_t>{}(static_cast<std::size_t>(*r));
     std::size_t seed = 23;
-    return seed ^ (std::hash<std::string>{}(race.customName()) + 0x9e3779b97f4a7c15ULL + (seed << 6));
+    orv::hashField(seed, race.customName());
+    return seed;
 }

@@ -2,6 +2,7 @@
 
 #include "core/model/ExtendedHex.h"
 #include "core/util/CheckedMath.h"
+#include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -20,10 +21,6 @@ CodeRange limitedRange(std::int64_t rawLow, std::int64_t rawHigh, std::int64_t f
 
 std::int64_t clampInto(std::int64_t value, CodeRange range) {
     return std::clamp(value, range.lowest, std::max(range.lowest, range.highest));
-}
-
-void hashCombine(std::size_t& seed, std::size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
 }  // namespace
