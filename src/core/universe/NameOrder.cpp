@@ -1,6 +1,10 @@
 #include "core/universe/NameOrder.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <cstddef>
+#include <cstdint>
 
 namespace orv {
 
@@ -47,6 +51,14 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (fold(a[i]) != fold(b[i])) return false;
     return true;
+}
+
+std::string plainUppercased(std::string_view text) {
+    auto u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    u.toUpper(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
 }
 
 }  // namespace orv

@@ -193,6 +193,11 @@ bool UniverseManager::isListed(const Uuid& id) const {
 
 Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe) {
     if (!universe) return fail("There is no universe to restore.");
+    // A file from a newer version holds data this version would erase.
+    const fs::path existing = storage_->universeFileURL(universe->id());
+    std::error_code ec;
+    if (fs::exists(existing, ec) && loadUniverseFile(existing).isNewerSchema())
+        return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_) current_->flushPendingSave();
     if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)

@@ -87,7 +87,8 @@ public:
     // A restore over a listed universe asks the user first.
     bool isListed(const Uuid& id) const;
     // Saves a decoded backup as its universe's file and opens it. The file it replaces is copied
-    // into the backups first; when that copy fails, nothing changes and the failure is returned.
+    // into the backups first; when that copy fails, or that file was written by a newer version,
+    // nothing changes and the failure is returned.
     Status restoreUniverse(std::shared_ptr<VelmariUniverse> universe);
 
     // Writes a debounced save that is still waiting; the shell calls it when the application quits.

@@ -422,6 +422,23 @@ TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
     EXPECT_EQ(*readFile(f.fileOf(open->id())), before);
 }
 
+TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
+    Fixture f;
+    const Uuid newer = f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
+                                  *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    f.writeUniverse("Present");
+    auto m = f.start();
+    const auto open = m->current();
+    const std::string before = *readFile(f.fileOf(newer));
+    auto backup = decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})").universe;
+    ASSERT_TRUE(m->isListed(backup->id()));
+    auto restored = m->restoreUniverse(backup);
+    EXPECT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error(), kNewerText);
+    EXPECT_EQ(*readFile(f.fileOf(newer)), before);
+    EXPECT_EQ(m->current(), open);
+}
+
 TEST(UniverseManager, QuittingWritesAPendingSave) {
     Fixture f;
     auto m = f.start();
