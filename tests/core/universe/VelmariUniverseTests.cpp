@@ -1,6 +1,5 @@
 #include "core/universe/VelmariUniverse.h"
 
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,7 +48,8 @@ TEST(VelmariUniverse, UpsertSectorLeavesOneRecordAtTheEnd) {
     auto u = VelmariUniverse::make();
     u->setSectors({{1, 1, "Old", ""}, {0, 0, "Keep", ""}, {1, 1, "Older", ""}, {5, 5, "Also", ""}});
     u->upsertSector({1, 1, "New", "NW"});
-    EXPECT_EQ(u->sectors(), (std::vector<SectorInfo>{{0, 0, "Keep", ""}, {5, 5, "Also", ""}, {1, 1, "New", "NW"}}));
+    EXPECT_EQ(u->sectors(),
+              (std::vector<SectorInfo>{{0, 0, "Keep", ""}, {5, 5, "Also", ""}, {1, 1, "New", "NW"}}));
     EXPECT_EQ(u->sectorInfoAt(1, 1)->name, "New");
     EXPECT_FALSE(u->sectorInfoAt(1, 0).has_value());
 }
