@@ -7,8 +7,7 @@ namespace {
 
 constexpr int kFirstYear = 2026;       // the year Orvandel was begun
 constexpr int kGameFirstYear = 1977;   // the year the Traveller game was first published
-constexpr std::string_view kMaker = "Orvandel Project";
-constexpr std::string_view kAuthor = "the Orvandel contributors";
+constexpr std::string_view kAuthor = "Orvandel contributors";
 
 void addIfWeb(std::vector<AboutLink>& links, std::string_view title, const std::string& url) {
     if (isWebAddress(url)) links.push_back({std::string(title), url});
@@ -58,13 +57,13 @@ std::vector<AboutLink> aboutCommunityLinks(const AboutAddresses& addresses) {
     return links;
 }
 
-AboutTexts aboutTexts(int currentYear, const AboutAddresses& addresses) {
+AboutTexts aboutTexts(int currentYear, const AboutAddresses& addresses, std::string_view maker) {
     AboutTexts t;
     t.name = "Orvandel";
-    t.makerLine = "Made by **" + std::string(kMaker) + "** (" + std::string(kAuthor) + ")";
+    t.makerLine = "Made by **" + std::string(maker) + "** (" + std::string(kAuthor) + ")";
     t.rightsLine = "© " + yearSpan(kFirstYear, currentYear) + " " + std::string(kAuthor);
     t.licenceNotice = "Orvandel is an unofficial fan work for referees. Copyright © " +
-                      yearSpan(kFirstYear, currentYear) + " " + std::string(kAuthor) + ".";
+                      yearSpan(kFirstYear, currentYear) + " the " + std::string(kAuthor) + ".";
     t.publisherNotice =
         "The Traveller Map importer uses the public interface of the Traveller Map service. "
         "The Traveller game in all forms is owned by Far Future Enterprises. Copyright © " +

@@ -50,6 +50,7 @@ struct AboutTexts {
     std::string picturesNotice;
 };
 
-AboutTexts aboutTexts(int currentYear, const AboutAddresses& addresses);
+// `maker` is the maker's name shown in bold.
+AboutTexts aboutTexts(int currentYear, const AboutAddresses& addresses, std::string_view maker);
 
 }  // namespace orv

@@ -43,6 +43,7 @@ constexpr std::array kIcons{
     Pair{"sidebar.left", "view-quilt"},
     Pair{"exclamationmark.triangle", "alert"},
     Pair{"xmark", "close"},
+    Pair{"photo", "image"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

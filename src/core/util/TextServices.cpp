@@ -1,0 +1,206 @@
+#include "core/util/TextServices.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <utility>
+
+namespace orv {
+namespace {
+
+namespace number = icu::number;
+
+struct LocaleChoice {
+    std::shared_mutex mutex;
+    std::optional<std::string> id;  // unset: ICU's default
+};
+
+LocaleChoice& localeChoice() {
+    static LocaleChoice choice;
+    return choice;
+}
+
+std::string currentLocaleId() {
+    auto& choice = localeChoice();
+    {
+        std::shared_lock lock(choice.mutex);
+        if (choice.id) return *choice.id;
+    }
+    return icu::Locale::getDefault().getName();
+}
+
+icu::UnicodeString fromUtf8(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+enum class CollationKind { CaseInsensitive, FileBrowser };
+
+// ICU collators and break iterators are not thread-safe: each thread keeps its own, per locale.
+icu::Collator* collatorFor(const std::string& localeId, CollationKind kind) {
+    thread_local std::map<std::pair<std::string, CollationKind>, std::unique_ptr<icu::Collator>> cache;
+    auto key = std::make_pair(localeId, kind);
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+    if (U_FAILURE(status) || !collator) return nullptr;
+    // Secondary strength: letter case is ignored, accents still count.
+    collator->setStrength(icu::Collator::SECONDARY);
+    if (kind == CollationKind::FileBrowser) collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    if (U_FAILURE(status)) return nullptr;
+    return cache.emplace(std::move(key), std::move(collator)).first->second.get();
+}
+
+icu::BreakIterator* characterIteratorFor(const std::string& localeId) {
+    thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>> cache;
+    if (auto it = cache.find(localeId); it != cache.end()) return it->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator(
+        icu::BreakIterator::createCharacterInstance(icu::Locale(localeId.c_str()), status));
+    if (U_FAILURE(status) || !iterator) return nullptr;
+    return cache.emplace(localeId, std::move(iterator)).first->second.get();
+}
+
+std::weak_ordering toOrdering(int value) {
+    if (value < 0) return std::weak_ordering::less;
+    if (value > 0) return std::weak_ordering::greater;
+    return std::weak_ordering::equivalent;
+}
+
+std::weak_ordering compareWith(CollationKind kind, std::string_view a, std::string_view b) {
+    icu::Collator* collator = collatorFor(currentLocaleId(), kind);
+    if (collator) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UCollationResult result = collator->compareUTF8(
+            icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+            icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+        if (U_SUCCESS(status)) return toOrdering(result);
+    }
+    // No collator for this locale: fall back to a case-folded code point order.
+    return toOrdering(fromUtf8(a).caseCompare(fromUtf8(b), U_FOLD_CASE_DEFAULT));
+}
+
+// Case-folded canonical form, so that "Ä" and "a\u0308" and "ä" all match one another.
+icu::UnicodeString foldedNfc(std::string_view text) {
+    icu::UnicodeString s = fromUtf8(text);
+    s.foldCase(U_FOLD_CASE_DEFAULT);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || !nfc) return s;
+    icu::UnicodeString out = nfc->normalize(s, status);
+    return U_SUCCESS(status) ? out : s;
+}
+
+std::string format(const number::LocalizedNumberFormatter& formatter, double value) {
+    UErrorCode status = U_ZERO_ERROR;
+    const number::FormattedNumber formatted = formatter.formatDouble(value, status);
+    if (U_FAILURE(status)) return {};
+    const icu::UnicodeString text = formatted.toString(status);
+    return U_SUCCESS(status) ? toUtf8(text) : std::string();
+}
+
+int clampDigits(int digits) { return std::clamp(digits, 0, 20); }
+
+}  // namespace
+
+void TextServices::setLocale(std::string_view localeId) {
+    const icu::Locale locale = icu::Locale::createCanonical(std::string(localeId).c_str());
+    auto& choice = localeChoice();
+    std::unique_lock lock(choice.mutex);
+    if (locale.isBogus())
+        choice.id.reset();
+    else
+        choice.id = locale.getName();
+}
+
+std::string TextServices::locale() { return currentLocaleId(); }
+
+std::string TextServices::lowercased(std::string_view text) {
+    icu::UnicodeString s = fromUtf8(text);
+    s.toLower(icu::Locale(currentLocaleId().c_str()));
+    return toUtf8(s);
+}
+
+std::string TextServices::uppercased(std::string_view text) {
+    icu::UnicodeString s = fromUtf8(text);
+    s.toUpper(icu::Locale(currentLocaleId().c_str()));
+    return toUtf8(s);
+}
+
+std::weak_ordering TextServices::compareCaseInsensitive(std::string_view a, std::string_view b) {
+    return compareWith(CollationKind::CaseInsensitive, a, b);
+}
+
+bool TextServices::containsCaseInsensitive(std::string_view haystack, std::string_view needle) {
+    if (needle.empty()) return true;
+    return foldedNfc(haystack).indexOf(foldedNfc(needle)) >= 0;
+}
+
+std::weak_ordering TextServices::compareFileBrowserOrder(std::string_view a, std::string_view b) {
+    return compareWith(CollationKind::FileBrowser, a, b);
+}
+
+std::string TextServices::normalized(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || !nfc) return std::string(text);
+    const icu::UnicodeString out = nfc->normalize(fromUtf8(text), status);
+    return U_SUCCESS(status) ? toUtf8(out) : std::string(text);
+}
+
+std::size_t TextServices::graphemeCount(std::string_view text) {
+    const icu::UnicodeString s = fromUtf8(text);
+    if (s.isEmpty()) return 0;
+    icu::BreakIterator* iterator = characterIteratorFor(currentLocaleId());
+    if (!iterator) return static_cast<std::size_t>(s.countChar32());
+    iterator->setText(s);
+    std::size_t count = 0;
+    iterator->first();
+    while (iterator->next() != icu::BreakIterator::DONE) ++count;
+    return count;
+}
+
+std::string TextServices::formatInteger(std::int64_t value) {
+    UErrorCode status = U_ZERO_ERROR;
+    const auto formatter = number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()));
+    const icu::UnicodeString text = formatter.formatInt(value, status).toString(status);
+    return U_SUCCESS(status) ? toUtf8(text) : std::to_string(value);
+}
+
+std::string TextServices::formatDecimal(double value, int fractionDigits) {
+    const int digits = clampDigits(fractionDigits);
+    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
+                      .precision(number::Precision::fixedFraction(digits)),
+                  value);
+}
+
+std::string TextServices::formatDecimal(double value, int minFraction, int maxFraction) {
+    const int low = clampDigits(minFraction);
+    const int high = std::max(low, clampDigits(maxFraction));
+    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
+                      .precision(number::Precision::minMaxFraction(low, high)),
+                  value);
+}
+
+std::string TextServices::formatCompact(double value) {
+    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
+                      .notation(number::Notation::compactShort()),
+                  value);
+}
+
+}  // namespace orv

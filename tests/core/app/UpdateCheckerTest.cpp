@@ -1,0 +1,186 @@
+#include "core/app/UpdateChecker.h"
+
+#include "core/util/HttpTransport.h"
+#include "core/util/Scheduler.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace orv {
+namespace {
+
+// A feed server on 127.0.0.1 with one route per situation.
+class FeedServer {
+public:
+    FeedServer() {
+        auto json = [this](const char* path, std::string body) {
+            server_.Get(path, [body](const httplib::Request&, httplib::Response& res) {
+                res.set_content(body, "application/json");
+            });
+        };
+        json("/newer", R"({"version": "1.10.0", "url": "https://example.org/release"})");
+        json("/same", R"({"version": "1.9"})");
+        json("/older", R"({"version": "1.8.99", "url": "https://example.org/old"})");
+        json("/file-url", R"({"version": "2.0", "url": "file:///etc/passwd"})");
+        json("/not-json", "<html>moved</html>");
+        json("/no-version", R"({"url": "https://example.org"})");
+        json("/odd-version", R"({"version": "2.0-beta"})");
+        server_.Get("/error", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("oops", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FeedServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+constexpr const char* kCurrent = "1.9.0";
+
+TEST(UpdateCheck, ComparesVersionsNumerically) {
+    struct Case {
+        const char* a;
+        const char* b;
+        std::optional<std::strong_ordering> expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.10", "1.9", std::strong_ordering::greater}, {"1.2", "1.2.0", std::strong_ordering::equal},
+        {"0.9.9", "1.0", std::strong_ordering::less},   {"01.2", "1.2", std::strong_ordering::equal},
+        {"1.2.", "1.2", std::nullopt},                  {"1..2", "1.2", std::nullopt},
+        {"v1.2", "1.2", std::nullopt},                  {"", "1", std::nullopt},
+        {"99999999999999999999", "1", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(c.expected, compareDottedVersions(c.a, c.b));
+    }
+}
+
+TEST(UpdateCheck, AgainstALocalFeed) {
+    FeedServer server;
+    CurlHttpTransport transport;
+
+    auto newer = runUpdateCheck(transport, server.url("/newer"), kCurrent);
+    ASSERT_TRUE(newer.ok()) << newer.error();
+    EXPECT_TRUE(newer->updateAvailable);
+    EXPECT_EQ("1.10.0", newer->latestVersion);
+    EXPECT_EQ(std::optional<std::string>("https://example.org/release"), newer->releasePage);
+    EXPECT_EQ("Orvandel 1.10.0 is available. You have version 1.9.0.", newer->message());
+
+    for (const char* path : {"/same", "/older"}) {
+        SCOPED_TRACE(path);
+        auto upToDate = runUpdateCheck(transport, server.url(path), kCurrent);
+        ASSERT_TRUE(upToDate.ok()) << upToDate.error();
+        EXPECT_FALSE(upToDate->updateAvailable);
+        EXPECT_EQ("You're up to date. Orvandel 1.9.0 is the newest version available.", upToDate->message());
+    }
+
+    // A release page that is not a web address is never offered.
+    auto fileUrl = runUpdateCheck(transport, server.url("/file-url"), kCurrent);
+    ASSERT_TRUE(fileUrl.ok()) << fileUrl.error();
+    EXPECT_TRUE(fileUrl->updateAvailable);
+    EXPECT_EQ(std::nullopt, fileUrl->releasePage);
+}
+
+TEST(UpdateCheck, FailuresCarryASentence) {
+    FeedServer server;
+    CurlHttpTransport transport;
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {"server error", server.url("/error"), "status 500"},
+        {"missing page", server.url("/missing"), "status 404"},
+        {"not JSON", server.url("/not-json"), "couldn't be read"},
+        {"no version", server.url("/no-version"), "couldn't be read"},
+        {"unreadable version", server.url("/odd-version"), "2.0-beta"},
+        {"no address", "", "No update address"},
+        {"not a web address", "file:///etc/passwd", "http or https"},
+        {"nobody listening", "http://127.0.0.1:1/feed", "The update check failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto result = runUpdateCheck(transport, c.url, kCurrent);
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(std::string::npos, result.error().find(c.mentions)) << result.error();
+    }
+}
+
+// Runs posted tasks until `done` or five seconds have passed.
+template <class Pred>
+bool pump(ManualScheduler& scheduler, Pred done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        scheduler.runPosted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST(UpdateChecker, WithoutAnAddressTheItemStaysDisabled) {
+    ManualScheduler scheduler;
+    UpdateChecker checker("", kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+    EXPECT_FALSE(checker.canCheckForUpdates());
+    EXPECT_FALSE(checker.checkForUpdates([](const Result<UpdateCheckOutcome>&) { FAIL(); }));
+    EXPECT_EQ(0u, scheduler.pendingCount());
+}
+
+TEST(UpdateChecker, FlagIsOffWhileACheckRunsAndResultComesBackOnTheMainThread) {
+    FeedServer server;
+    ManualScheduler scheduler;
+    UpdateChecker checker(server.url("/newer"), kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+    ASSERT_TRUE(checker.canCheckForUpdates());
+    std::vector<bool> reported;
+    ScopedConnection c = checker.canCheckForUpdatesChanged().connect([&](bool v) { reported.push_back(v); });
+
+    std::optional<Result<UpdateCheckOutcome>> result;
+    const auto mainThread = std::this_thread::get_id();
+    std::thread::id ranOn;
+    ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>& r) {
+        ranOn = std::this_thread::get_id();
+        result = r;
+    }));
+    EXPECT_FALSE(checker.canCheckForUpdates());
+    EXPECT_FALSE(checker.checkForUpdates([](const Result<UpdateCheckOutcome>&) { FAIL(); }));  // one at a time
+
+    ASSERT_TRUE(pump(scheduler, [&] { return result.has_value(); }));
+    EXPECT_EQ(mainThread, ranOn);
+    ASSERT_TRUE(result->ok()) << result->error();
+    EXPECT_TRUE((*result)->updateAvailable);
+    EXPECT_TRUE(checker.canCheckForUpdates());
+    EXPECT_EQ((std::vector<bool>{false, true}), reported);
+}
+
+TEST(UpdateChecker, ResultForACheckerThatEndedIsDropped) {
+    FeedServer server;
+    ManualScheduler scheduler;
+    bool called = false;
+    {
+        UpdateChecker checker(server.url("/error"), kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+        ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>&) { called = true; }));
+        // Wait until the worker has handed its result over, then end the checker before it runs.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (scheduler.pendingCount() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    scheduler.runPosted();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace orv

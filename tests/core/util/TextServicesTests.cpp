@@ -1,0 +1,132 @@
+#include "core/util/TextServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orv {
+namespace {
+
+class TextServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { TextServices::setLocale("en_US"); }
+};
+
+TEST_F(TextServicesTest, LocaleIsPinned) { EXPECT_EQ(TextServices::locale(), "en_US"); }
+
+TEST_F(TextServicesTest, FileBrowserOrderComparesDigitsAsNumbersAndIgnoresCase) {
+    std::vector<std::string> names = {"alpha 10", "Beta", "Alpha 9", "alpha 2", "Alpha 010b", "beta 1"};
+    std::stable_sort(names.begin(), names.end(), TextServices::fileBrowserLess);
+    EXPECT_EQ(names, (std::vector<std::string>{"alpha 2", "Alpha 9", "alpha 10", "Alpha 010b", "Beta", "beta 1"}));
+    EXPECT_EQ(TextServices::compareFileBrowserOrder("Regina", "REGINA"), std::weak_ordering::equivalent);
+    EXPECT_EQ(TextServices::compareFileBrowserOrder("File2", "file10"), std::weak_ordering::less);
+    EXPECT_EQ(TextServices::compareFileBrowserOrder("écu", "ecu"), std::weak_ordering::greater);  // accents count
+}
+
+TEST_F(TextServicesTest, CaseInsensitiveCompareAndContains) {
+    EXPECT_EQ(TextServices::compareCaseInsensitive("Vargr", "VARGR"), std::weak_ordering::equivalent);
+    EXPECT_EQ(TextServices::compareCaseInsensitive("ärger", "ÄRGER"), std::weak_ordering::equivalent);
+    EXPECT_EQ(TextServices::compareCaseInsensitive("aslan", "Vargr"), std::weak_ordering::less);
+    EXPECT_EQ(TextServices::compareCaseInsensitive("Item 10", "item 9"), std::weak_ordering::less);  // not numeric
+
+    struct Case {
+        const char* haystack;
+        const char* needle;
+        bool want;
+    };
+    const Case cases[] = {
+        {"Strange {ANOMALY} here", "{Anomaly}", true},
+        {"ÄBC", "äb", true},
+        {"Ka\xCC\x88se", "KÄSE", true},  // decomposed umlaut against composed
+        {"Regina", "regine", false},
+        {"short", "", true},
+        {"", "x", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.haystack) + " / " + c.needle);
+        EXPECT_EQ(TextServices::containsCaseInsensitive(c.haystack, c.needle), c.want);
+    }
+}
+
+TEST_F(TextServicesTest, CaseMappingHandlesNonAscii) {
+    EXPECT_EQ(TextServices::lowercased("ÄBC Ω"), "äbc ω");
+    EXPECT_EQ(TextServices::uppercased("straße"), "STRASSE");
+    EXPECT_EQ(TextServices::lowercased(""), "");
+}
+
+TEST_F(TextServicesTest, NormalizesToComposedFormAndCountsGraphemes) {
+    EXPECT_EQ(TextServices::normalized("e\xCC\x81"), "\xC3\xA9");  // e + combining acute -> é
+    EXPECT_EQ(TextServices::normalized("plain"), "plain");
+
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t want;
+    };
+    const Case cases[] = {
+        {"ascii", "abc", 3},
+        {"combining sequence", "e\xCC\x81\xCC\xA7x", 2},              // e + two marks, then x
+        {"family emoji", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", 1},
+        {"flag", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7", 1},
+        {"empty", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextServices::graphemeCount(c.text), c.want);
+    }
+}
+
+TEST_F(TextServicesTest, FormatsNumbersInTheLocale) {
+    struct Case {
+        const char* name;
+        std::string got, want;
+    };
+    const Case cases[] = {
+        {"grouping", TextServices::formatInteger(1234567), "1,234,567"},
+        {"small", TextServices::formatInteger(999), "999"},
+        {"negative", TextServices::formatInteger(-1234), "-1,234"},
+        {"int64 min", TextServices::formatInteger(INT64_MIN), "-9,223,372,036,854,775,808"},
+        {"fixed fraction", TextServices::formatDecimal(1234.5, 2), "1,234.50"},
+        {"no fraction", TextServices::formatDecimal(2.4, 0), "2"},
+        {"min max trims zeros", TextServices::formatDecimal(1.5, 0, 2), "1.5"},
+        {"min max rounds", TextServices::formatDecimal(1.23456, 1, 3), "1.235"},
+        {"min max keeps minimum", TextServices::formatDecimal(3.0, 1, 3), "3.0"},
+        {"compact millions", TextServices::formatCompact(1200000), "1.2M"},
+        {"compact thousands", TextServices::formatCompact(5000), "5K"},
+        {"compact below a thousand", TextServices::formatCompact(999), "999"},
+        {"compact billions", TextServices::formatCompact(1.2e9), "1.2B"},
+        {"compact zero", TextServices::formatCompact(0), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.want);
+    }
+}
+
+TEST_F(TextServicesTest, FollowsTheChosenLocale) {
+    TextServices::setLocale("de_DE");
+    EXPECT_EQ(TextServices::formatDecimal(1234.5, 2), "1.234,50");
+    TextServices::setLocale("en_US");
+    EXPECT_EQ(TextServices::formatDecimal(1234.5, 2), "1,234.50");
+}
+
+TEST_F(TextServicesTest, IsSafeToUseFromSeveralThreads) {
+    std::vector<std::thread> threads;
+    std::vector<int> failures(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &failures] {
+            for (int i = 0; i < 200; ++i) {
+                if (!TextServices::fileBrowserLess("Alpha 9", "alpha 10")) ++failures[static_cast<std::size_t>(t)];
+                if (TextServices::graphemeCount("e\xCC\x81") != 1) ++failures[static_cast<std::size_t>(t)];
+                if (TextServices::formatInteger(1000) != "1,000") ++failures[static_cast<std::size_t>(t)];
+            }
+        });
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures, std::vector<int>(4, 0));
+}
+
+}  // namespace
+}  // namespace orv

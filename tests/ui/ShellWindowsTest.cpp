@@ -1,0 +1,310 @@
+#include "core/app/AboutInformation.h"
+#include "core/app/AppInformation.h"
+#include "core/app/FocusedActions.h"
+#include "core/app/RefereeScreen.h"
+#include "core/app/WindowCatalog.h"
+#include "core/util/HttpTransport.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "core/app/DialogService.h"
+#include "ui/app/AboutView.h"
+#include "ui/app/AppContext.h"
+#include "ui/app/AppMenus.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/MarkdownText.h"
+#include "ui/app/RefereeImageView.h"
+#include "ui/app/ShellWindows.h"
+#include "ui/app/UpdateCheckController.h"
+#include "ui/app/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+namespace orv {
+namespace {
+
+// Records alerts and confirmations; every confirmation is answered with `confirmAnswer`.
+struct RecordingDialogs final : DialogService {
+    struct Asked {
+        std::string kind, title, message, button;
+    };
+    std::vector<Asked> asked;
+    bool confirmAnswer = true;
+    void alert(const std::string& title, const std::string& message) override {
+        asked.push_back({"alert", title, message, "OK"});
+    }
+    bool confirm(const Confirmation& c) override {
+        asked.push_back({"confirm", c.title, c.message, c.confirmTitle});
+        return confirmAnswer;
+    }
+    std::optional<std::string> promptText(const TextPrompt&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> chooseSaveFile(const std::string&, const std::string&,
+                                                        const std::vector<FileTypeFilter>&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> chooseOpenFile(const std::string&, const std::vector<FileTypeFilter>&) override {
+        return std::nullopt;
+    }
+};
+
+QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QMenu* findMenu(QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->menu()->title() == title) return action->menu();
+    return nullptr;
+}
+
+// The application's windows and menus as start-up builds them, with pictures looked up in a
+// fresh temporary folder.
+struct ShellFixture : ::testing::Test {
+    std::filesystem::path pictures;
+    WindowRegistry registry;
+    FocusedActions focus;
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    RecordingDialogs dialogs;
+    AppContext context;
+    QMainWindow* main = nullptr;
+    AppMenus* menus = nullptr;  // owned by the main window's menu bar
+    std::unique_ptr<ShellWindows> shell;
+
+    ShellFixture() {
+        pictures = std::filesystem::temp_directory_path() /
+                   ("orv-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(pictures);
+        std::filesystem::create_directories(pictures);
+        registry.setLastWindowClosedHandler([] {});
+        registry.registerContent(windows::main, [](const WindowValue*) { return new QMainWindow; });
+        main = qobject_cast<QMainWindow*>(registry.open(windows::main));
+        context.windows = &registry;
+        context.settings = &settings;
+        context.scheduler = &scheduler;
+        context.dialogs = &dialogs;
+        menus = new AppMenus(main->menuBar(), registry, focus, [] {});
+        shell = std::make_unique<ShellWindows>(context, *menus, nullptr, std::vector{pictures});
+    }
+    ~ShellFixture() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::filesystem::remove_all(pictures);
+    }
+
+    QWidget* refereeWindow(std::string_view asset, std::string_view title) {
+        return registry.window(windows::refereeImage,
+                               WindowValue::of(RefereeImageReference{std::string(asset), std::string(title)}).key());
+    }
+    void writePicture(const char* asset, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(QString::fromStdString((pictures / (std::string(asset) + ".png")).string())));
+    }
+};
+
+TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
+    QMenu* menu = findMenu(main->menuBar(), "Referee");
+    ASSERT_NE(nullptr, menu);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(14, items.size());
+    EXPECT_EQ("Referee's Screen", items[0]->text());
+    EXPECT_FALSE(items[0]->isEnabled());
+    // The Referee menu comes before Help.
+    const QList<QAction*> bar = main->menuBar()->actions();
+    EXPECT_LT(bar.indexOf(menu->menuAction()), bar.indexOf(menus->helpMenu()->menuAction()));
+
+    const auto& pages = refereePages();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QAction* item = items[static_cast<qsizetype>(i) + 1];
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(fromStd(pages[i].title), item->text());
+        EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+") + QChar(pages[i].shortcutKey)), item->shortcut());
+        item->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u + pages.size(), registry.openCount());
+    for (const auto& page : pages) {
+        SCOPED_TRACE(std::string(page.title));
+        QWidget* window = refereeWindow(page.assetName, page.title);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(fromStd(page.title), window->windowTitle());
+        // No pictures are installed: every page shows the placeholder.
+        auto* placeholder = window->findChild<ContentUnavailableView*>();
+        ASSERT_NE(nullptr, placeholder);
+        EXPECT_EQ("Image Not Found", placeholder->title());
+    }
+
+    // Choosing a page again raises its window instead of opening another.
+    QWidget* combat = refereeWindow("combat", "Combat");
+    items[2]->trigger();
+    EXPECT_EQ(1u + pages.size(), registry.openCount());
+    EXPECT_EQ(combat, refereeWindow("combat", "Combat"));
+}
+
+TEST_F(ShellFixture, CtrlROpensReactionMatrix) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QWidget* window = refereeWindow("careers", "Reaction Matrix");
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ("Reaction Matrix", window->windowTitle());
+    EXPECT_EQ(2u, registry.openCount());
+}
+
+TEST_F(ShellFixture, PictureOpensAtItsIdealSizeAndRemembersTheUsersSize) {
+    writePicture("combat", 450, 300);
+    registry.openWith(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
+    auto* view = refereeWindow("combat", "Combat")->findChild<RefereeImageView*>();
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(view->hasPicture());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(900, 600), view->sizeHint());
+    // Qt opens a window at most two thirds of the screen; that is over half the ideal size on
+    // the test screen too, so the size is left as it is.
+    EXPECT_GE(view->width(), 450);
+    EXPECT_GE(view->height(), 300);
+    EXPECT_EQ(std::nullopt, settings.string("RefereeImageSize.combat"));  // nothing stored until the user resizes
+
+    // The user drags the window to 600 x 450: once the resizing stops, the height follows the
+    // picture's proportions and the size is stored.
+    view->window()->resize(600, 450);
+    QTest::qWait(600);
+    EXPECT_EQ(std::optional<std::string>("{600, 400}"), settings.string("RefereeImageSize.combat"));
+    EXPECT_EQ(QSize(600, 400), view->size());
+
+    view->window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settings.setString("RefereeImageSize.combat", "{750, 500}");
+    registry.openWith(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
+    view = refereeWindow("combat", "Combat")->findChild<RefereeImageView*>();
+    ASSERT_NE(nullptr, view);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(750, 500), view->size());
+}
+
+TEST_F(ShellFixture, AboutShowsTheVersionAndTurnsFasterUnderThePointer) {
+    menus->aboutAction()->trigger();
+    QWidget* window = registry.window(windows::about);
+    ASSERT_NE(nullptr, window);
+    auto* about = window->findChild<AboutView*>();
+    ASSERT_NE(nullptr, about);
+    const QString expected = fromStd(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion()));
+    EXPECT_TRUE(expected.startsWith(QStringLiteral(ORV_VERSION ".")));
+    EXPECT_EQ(expected, window->findChild<QLabel*>("versionText")->text());
+    EXPECT_GE(about->minimumSize().width(), 650);
+    EXPECT_GE(about->minimumSize().height(), 650);
+
+    RotatingIcon* logo = about->logo();
+    EXPECT_EQ(8.0, logo->speed());
+    QTest::qWait(100);
+    EXPECT_GT(logo->rotation(), 0.0);
+    QEnterEvent enter(QPointF(50, 50), QPointF(50, 50), QPointF(50, 50));
+    QApplication::sendEvent(logo, &enter);
+    EXPECT_TRUE(about->isHovering());
+    EXPECT_EQ(1.0, logo->speed());
+    EXPECT_EQ(0.0, logo->rotation());  // the turn starts again
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(logo, &leave);
+    EXPECT_FALSE(about->isHovering());
+    EXPECT_EQ(8.0, logo->speed());
+
+    menus->aboutAction()->trigger();
+    EXPECT_EQ(window, registry.window(windows::about));
+}
+
+TEST(MarkdownLabel, KeepsWhitespaceAndStylesCodeAndLinks) {
+    MarkdownLabel label(QStringLiteral("a  `b`\n\tc [d](https://x.org)"));
+    QTextDocument* doc = label.document();
+    EXPECT_EQ(QStringLiteral("a  \u2009b\u2009\n\tc d"), doc->toPlainText());
+
+    auto formatAt = [doc](int position) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(position + 1);  // the format of the character before the cursor
+        return cursor.charFormat();
+    };
+    const QString text = doc->toPlainText();
+    const QTextCharFormat code = formatAt(static_cast<int>(text.indexOf('b')));
+    EXPECT_TRUE(QFontInfo(code.font()).fixedPitch());
+    EXPECT_EQ(QColor(Qt::black), code.foreground().color());
+    EXPECT_NE(Qt::NoBrush, code.background().style());
+    const QTextCharFormat link = formatAt(static_cast<int>(text.lastIndexOf('d')));
+    EXPECT_TRUE(link.isAnchor());
+    EXPECT_EQ(QStringLiteral("https://x.org"), link.anchorHref());
+    EXPECT_TRUE(link.font().bold());
+    EXPECT_TRUE(link.font().underline());
+    EXPECT_FALSE(formatAt(0).isAnchor());
+
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x.org", "relative/page"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(openUserLink(QUrl(QString::fromUtf8(refused))));
+    }
+}
+
+// Runs posted tasks until `done` or five seconds have passed.
+template <class Pred>
+bool pump(ManualScheduler& scheduler, Pred done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        scheduler.runPosted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
+    // This build has no feed address: the item stays disabled.
+    EXPECT_FALSE(menus->checkForUpdatesAction()->isEnabled());
+
+    httplib::Server server;
+    server.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"version": "99.0", "url": "https://example.org/release"})", "application/json");
+    });
+    server.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    QAction item(QStringLiteral("Check for Updates…"));
+    UpdateChecker checker(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), scheduler);
+    std::vector<std::string> opened;
+    new UpdateCheckController(&item, checker, dialogs, [&](const std::string& url) { opened.push_back(url); });
+    EXPECT_TRUE(item.isEnabled());
+    item.trigger();
+    EXPECT_FALSE(item.isEnabled());
+    ASSERT_TRUE(pump(scheduler, [&] { return !dialogs.asked.empty(); }));
+    EXPECT_TRUE(item.isEnabled());
+    EXPECT_EQ("A New Version Is Available", dialogs.asked.back().title);
+    EXPECT_EQ("Open Release Page", dialogs.asked.back().button);
+    EXPECT_EQ(std::vector<std::string>{"https://example.org/release"}, opened);
+
+    UpdateChecker failing(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), scheduler);
+    QAction other;
+    new UpdateCheckController(&other, failing, dialogs);
+    other.trigger();
+    ASSERT_TRUE(pump(scheduler, [&] { return dialogs.asked.size() == 2; }));
+    EXPECT_EQ("alert", dialogs.asked.back().kind);
+    EXPECT_EQ("Update Check Failed", dialogs.asked.back().title);
+    EXPECT_NE(std::string::npos, dialogs.asked.back().message.find("503"));
+
+    server.stop();
+    thread.join();
+}
+
+}  // namespace
+}  // namespace orv
