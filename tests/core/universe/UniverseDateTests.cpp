@@ -127,7 +127,8 @@ TEST(UniverseDateTest, JsonRoundTripKeepsTheIdAndAStoredDay366) {
 }
 
 TEST(UniverseDateTest, JsonNeedsEveryKey) {
-    const char* valid = R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","day":12,"year":1105,"hour":5,"minute":7})";
+    const char* valid =
+        R"({"id":"6F9619FF-8B86-4011-B42D-00C04FC964FF","day":12,"year":1105,"hour":5,"minute":7})";
     ASSERT_TRUE(readJsonText(valid, readUniverseDate).ok());
     const char* bad[] = {
         R"({"day":12,"year":1105,"hour":5,"minute":7})",

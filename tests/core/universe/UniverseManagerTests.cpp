@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ struct Fixture {
     MemorySettings settings;
     std::vector<std::string> lines;
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
+
+    Fixture() { TextServices::setLocale("en_US"); }
 
     fs::path folder() const { return documents.path() / "Universes"; }
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
@@ -191,7 +194,7 @@ TEST(UniverseStartUp, LegacyFileIsIgnoredWhenTheNewLayoutHasAUniverse) {
 
 TEST(UniverseManager, ListsReadableFilesInFileBrowserOrder) {
     Fixture f;
-    for (const char* name : {"Alpha 10", "beta", "Alpha 9", "Gamma"})
+    for (const char* name : {"Alpha 10", "\u00e9toile", "beta", "Alpha 9", "Gamma"})
         f.writeUniverse(name);
     const Uuid inner = Uuid::random();
     f.writeRaw(R"({"id":")" + inner.toString() + R"(","name":"Delta"})");  // file named by another id
@@ -201,7 +204,8 @@ TEST(UniverseManager, ListsReadableFilesInFileBrowserOrder) {
         writeFileAtomically(f.folder() / "notes.txt", R"({"id":")" + inner.toString() + R"(","name":"T"})")
             .ok());
     auto m = f.start();
-    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "Gamma"}));
+    EXPECT_EQ(f.names(*m),
+              (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "\u00e9toile", "Gamma"}));
     // The inner id names the entry; opening it reads the file named after that id, which is missing.
     m->loadUniverse(inner);
     EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));

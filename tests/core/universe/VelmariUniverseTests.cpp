@@ -1,5 +1,7 @@
 #include "core/universe/VelmariUniverse.h"
 
+#include "core/util/TextServices.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,14 +57,17 @@ TEST(VelmariUniverse, UpsertSectorLeavesOneRecordAtTheEnd) {
 }
 
 TEST(VelmariUniverse, AddCustomRaceTrimsAndIgnoresRepeats) {
+    TextServices::setLocale("en_US");
     auto u = VelmariUniverse::make();
     Recorder r(*u);
-    u->addCustomRace("  Hiver \n");
+    u->addCustomRace("\u00a0 Hiver \n");
     u->addCustomRace("HIVER");
     u->addCustomRace(" \t\n ");
     u->addCustomRace("K'kree");
-    EXPECT_EQ(u->customRaces(), (std::vector<std::string>{"Hiver", "K'kree"}));
-    EXPECT_EQ(r.fields.size(), 2u);
+    u->addCustomRace("\u00c9lan");
+    u->addCustomRace("\u00e9LAN");
+    EXPECT_EQ(u->customRaces(), (std::vector<std::string>{"Hiver", "K'kree", "\u00c9lan"}));
+    EXPECT_EQ(r.fields.size(), 3u);
 }
 
 TEST(VelmariUniverse, TradeMarketsAreOnePerHexAndReplacedAtTheEnd) {
