@@ -11,7 +11,8 @@ FactionList readFactionList(const JsonValue& json) {
     FactionList list;
     list.id = o.requireUuid("id");
     list.name = o.requireString("name");
-    for (JsonValue member : o.requireArray("factionIDs")) list.factionIDs.push_back(member.asUuid("factionIDs"));
+    for (JsonValue member : o.requireArray("factionIDs"))
+        list.factionIDs.push_back(member.asUuid("factionIDs"));
     return list;
 }
 
@@ -21,7 +22,8 @@ void writeJson(JsonWriter& w, const FactionList& list) {
     w.field("name", list.name);
     w.key("factionIDs");
     w.beginArray();
-    for (const Uuid& id : list.factionIDs) w.value(id);
+    for (const Uuid& id : list.factionIDs)
+        w.value(id);
     w.endArray();
     w.endObject();
 }
@@ -33,6 +35,7 @@ std::size_t std::hash<orv::FactionList>::operator()(const orv::FactionList& list
     orv::hashField(seed, list.id);
     orv::hashField(seed, list.name);
     orv::hashField(seed, list.factionIDs.size());
-    for (const orv::Uuid& id : list.factionIDs) orv::hashField(seed, id);
+    for (const orv::Uuid& id : list.factionIDs)
+        orv::hashField(seed, id);
     return seed;
 }

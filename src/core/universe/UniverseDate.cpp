@@ -14,15 +14,18 @@ __extension__ typedef __int128 Wide;
 
 Wide floorDiv(Wide a, Wide b) {
     Wide q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
     return q;
 }
 
 std::int64_t saturate(Wide v) {
     constexpr auto lo = std::numeric_limits<std::int64_t>::min();
     constexpr auto hi = std::numeric_limits<std::int64_t>::max();
-    if (v < lo) return lo;
-    if (v > hi) return hi;
+    if (v < lo)
+        return lo;
+    if (v > hi)
+        return hi;
     return static_cast<std::int64_t>(v);
 }
 
@@ -49,8 +52,10 @@ std::string padTwoDigits(std::int64_t value) {
 
 std::string padThreeDigits(std::int64_t value) {
     std::string text;
-    if (value < 100) text += '0';
-    if (value < 10) text += '0';
+    if (value < 100)
+        text += '0';
+    if (value < 10)
+        text += '0';
     return text + std::to_string(value);
 }
 

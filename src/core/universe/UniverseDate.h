@@ -37,9 +37,12 @@ struct UniverseDate {
         return a.year == b.year && a.day == b.day && a.hour == b.hour && a.minute == b.minute;
     }
     friend std::strong_ordering operator<=>(const UniverseDate& a, const UniverseDate& b) {
-        if (auto c = a.year <=> b.year; c != 0) return c;
-        if (auto c = a.day <=> b.day; c != 0) return c;
-        if (auto c = a.hour <=> b.hour; c != 0) return c;
+        if (auto c = a.year <=> b.year; c != 0)
+            return c;
+        if (auto c = a.day <=> b.day; c != 0)
+            return c;
+        if (auto c = a.hour <=> b.hour; c != 0)
+            return c;
         return a.minute <=> b.minute;
     }
 };

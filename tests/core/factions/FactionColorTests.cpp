@@ -66,7 +66,9 @@ TEST(FactionColorTest, ParseColorTextForms) {
         {"rgb(1,0,0)", std::nullopt},
         {"ff0000ff", std::nullopt},
         {"navy", std::nullopt},
-        {"f\xC3\xA9" "0", std::nullopt},  // three characters, not hexadecimal
+        {"f\xC3\xA9"
+         "0",
+         std::nullopt},  // three characters, not hexadecimal
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -80,38 +82,22 @@ TEST(FactionColorTest, NearestToColorTextGoesByDistanceNotName) {
         FactionColor expected;
     };
     const Case cases[] = {
-        {"", FactionColor::white},
-        {"  ", FactionColor::white},
-        {"no colour", FactionColor::white},
-        {"#12345", FactionColor::white},
-        {"red\n", FactionColor::white},
-        {"Red ", FactionColor::red},
-        {"ff0000", FactionColor::red},
-        {"#f00", FactionColor::red},
-        {"000", FactionColor::black},
-        {"ffffff", FactionColor::white},
-        {"ffd700", FactionColor::gold},
-        {"808080", FactionColor::grey},
-        {"8080ff", FactionColor::indigo},
-        {"-00001", FactionColor::white},
-        {"green", FactionColor::black},
-        {"blue", FactionColor::indigo},
-        {"yellow", FactionColor::gold},
-        {"orange", FactionColor::orangeRed},
-        {"pink", FactionColor::yellowWhite},
-        {"teal", FactionColor::green},
-        {"lime", FactionColor::green},
-        {"violet", FactionColor::magenta},
-        {"indigo", FactionColor::black},
-        {"gray", FactionColor::grey},
-        {"grey", FactionColor::grey},
-        {"white", FactionColor::white},
-        {"black", FactionColor::black},
-        {"purple", FactionColor::purple},
-        {"cyan", FactionColor::cyan},
-        {"magenta", FactionColor::magenta},
-        {"tan", FactionColor::tan},
-        {"gold", FactionColor::gold},
+        {"", FactionColor::white},           {"  ", FactionColor::white},
+        {"no colour", FactionColor::white},  {"#12345", FactionColor::white},
+        {"red\n", FactionColor::white},      {"Red ", FactionColor::red},
+        {"ff0000", FactionColor::red},       {"#f00", FactionColor::red},
+        {"000", FactionColor::black},        {"ffffff", FactionColor::white},
+        {"ffd700", FactionColor::gold},      {"808080", FactionColor::grey},
+        {"8080ff", FactionColor::indigo},    {"-00001", FactionColor::white},
+        {"green", FactionColor::black},      {"blue", FactionColor::indigo},
+        {"yellow", FactionColor::gold},      {"orange", FactionColor::orangeRed},
+        {"pink", FactionColor::yellowWhite}, {"teal", FactionColor::green},
+        {"lime", FactionColor::green},       {"violet", FactionColor::magenta},
+        {"indigo", FactionColor::black},     {"gray", FactionColor::grey},
+        {"grey", FactionColor::grey},        {"white", FactionColor::white},
+        {"black", FactionColor::black},      {"purple", FactionColor::purple},
+        {"cyan", FactionColor::cyan},        {"magenta", FactionColor::magenta},
+        {"tan", FactionColor::tan},          {"gold", FactionColor::gold},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

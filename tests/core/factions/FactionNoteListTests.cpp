@@ -14,13 +14,16 @@ using orv::testing::expectRoundTrip;
 using orv::testing::jsonText;
 using orv::testing::readJsonText;
 
-FactionNote sampleNote() { return FactionNote{42, "Raid on Regina", Stardate{1105, 7, 3, 5}, "Two ships lost.\n"}; }
+FactionNote sampleNote() {
+    return FactionNote{42, "Raid on Regina", Stardate{1105, 7, 3, 5}, "Two ships lost.\n"};
+}
 
 TEST(FactionNoteTest, RoundTripAndEquality) {
     expectRoundTrip(sampleNote(), readFactionNote);
     EXPECT_EQ(jsonText(sampleNote()),
               "{\n  \"id\": 42,\n  \"title\": \"Raid on Regina\",\n  \"date\": {\n    \"year\": 1105,\n"
-              "    \"day\": 7,\n    \"hour\": 3,\n    \"minute\": 5\n  },\n  \"content\": \"Two ships lost.\\n\"\n}");
+              "    \"day\": 7,\n    \"hour\": 3,\n    \"minute\": 5\n  },\n  \"content\": \"Two ships "
+              "lost.\\n\"\n}");
 
     FactionNote other = sampleNote();
     other.content = "Three ships lost.";
@@ -43,8 +46,9 @@ TEST(FactionNoteTest, EveryKeyIsRequired) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(readJsonText(text, readFactionNote).ok());
     }
-    auto ok = readJsonText(R"({"id":7,"title":"t","date":{"year":1,"day":2,"hour":3,"minute":4},"content":"c","x":1})",
-                           readFactionNote);
+    auto ok = readJsonText(
+        R"({"id":7,"title":"t","date":{"year":1,"day":2,"hour":3,"minute":4},"content":"c","x":1})",
+        readFactionNote);
     ASSERT_TRUE(ok.ok()) << ok.error();
     EXPECT_EQ(ok->date, (Stardate{1, 2, 3, 4}));
 }

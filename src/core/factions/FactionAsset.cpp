@@ -1,0 +1,156 @@
+#include "core/factions/FactionAsset.h"
+
+#include "core/util/HashCombine.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+#include <string>
+
+namespace orv {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> categoryNames{"cunning", "force", "wealth"};
+
+struct TypeEntry {
+    std::string_view raw;
+    std::string_view display;
+};
+
+constexpr std::array<TypeEntry, 8> typeEntries{{
+    {"starship", "Starship"},
+    {"specialForces", "Special Forces"},
+    {"logisticFacility", "Logistic Facility"},
+    {"tactics", "Tactic"},
+    {"militaryUnit", "Military Unit"},
+    {"special", "Special"},
+    {"facility", "Facility"},
+    {"baseOfInfluence", "Base of Influence"},
+}};
+
+template <class E, std::size_t N>
+const std::array<E, N>& allOf() {
+    static const std::array<E, N> all = [] {
+        std::array<E, N> a{};
+        for (std::size_t i = 0; i < N; ++i)
+            a[i] = static_cast<E>(i);
+        return a;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const std::array<AssetCategory, 3>& allAssetCategories() {
+    return allOf<AssetCategory, 3>();
+}
+
+std::string_view toString(AssetCategory category) {
+    return categoryNames[static_cast<std::size_t>(category)];
+}
+
+std::optional<AssetCategory> parseAssetCategory(std::string_view text) {
+    for (std::size_t i = 0; i < categoryNames.size(); ++i) {
+        if (categoryNames[i] == text)
+            return static_cast<AssetCategory>(i);
+    }
+    return std::nullopt;
+}
+
+const std::array<AssetType, 8>& allAssetTypes() {
+    return allOf<AssetType, 8>();
+}
+
+std::string_view toString(AssetType type) {
+    return typeEntries[static_cast<std::size_t>(type)].raw;
+}
+
+std::string_view displayName(AssetType type) {
+    return typeEntries[static_cast<std::size_t>(type)].display;
+}
+
+std::optional<AssetType> parseAssetType(std::string_view text) {
+    for (std::size_t i = 0; i < typeEntries.size(); ++i) {
+        if (typeEntries[i].raw == text)
+            return static_cast<AssetType>(i);
+    }
+    return std::nullopt;
+}
+
+FactionAsset readFactionAsset(const JsonValue& json) {
+    const JsonObject o = json.asObject("asset");
+    FactionAsset asset;
+    asset.name = o.stringOr("name", "");
+    if (auto text = o.optString("category")) {
+        auto category = parseAssetCategory(*text);
+        if (!category)
+            throw JsonDecodeError("Unknown asset category \"" + *text + "\".");
+        asset.category = *category;
+    }
+    asset.hp = o.intOr("hp", 0);
+    // An asset written without a maximum starts at full hit points.
+    asset.maxHP = o.optInt("maxHP").value_or(asset.hp);
+    asset.cost = o.intOr("cost", 0);
+    if (auto tl = o.get("tl"))
+        asset.tl = readTechnologyLevel(*tl);
+    if (auto text = o.optString("type")) {
+        auto type = parseAssetType(*text);
+        if (!type)
+            throw JsonDecodeError("Unknown asset type \"" + *text + "\".");
+        asset.type = *type;
+    }
+    if (auto location = o.get("location"))
+        asset.location = readGalacticCoordinates(*location);
+    asset.attack = o.stringOr("attack", "");
+    asset.counter = o.stringOr("counter", "");
+    asset.note = o.stringOr("note", "");
+    asset.maintenance = o.intOr("maintenance", 0);
+    asset.stealthed = o.boolOr("stealthed", false);
+    asset.requiresPermission = o.boolOr("requiresPermission", false);
+    asset.ratingRequired = o.intOr("ratingRequired", 1);
+    return asset;
+}
+
+void writeJson(JsonWriter& w, const FactionAsset& asset) {
+    w.beginObject();
+    w.field("name", asset.name);
+    w.field("category", toString(asset.category));
+    w.field("hp", asset.hp);
+    w.field("maxHP", asset.maxHP);
+    w.field("cost", asset.cost);
+    w.key("tl");
+    writeJson(w, asset.tl);
+    w.field("type", toString(asset.type));
+    w.key("location");
+    writeJson(w, asset.location);
+    w.field("attack", asset.attack);
+    w.field("counter", asset.counter);
+    w.field("note", asset.note);
+    w.field("maintenance", asset.maintenance);
+    w.field("stealthed", asset.stealthed);
+    w.field("requiresPermission", asset.requiresPermission);
+    w.field("ratingRequired", asset.ratingRequired);
+    w.endObject();
+}
+
+}  // namespace orv
+
+std::size_t std::hash<orv::FactionAsset>::operator()(const orv::FactionAsset& a) const noexcept {
+    std::size_t seed = 0;
+    orv::hashField(seed, a.name);
+    orv::hashField(seed, a.category);
+    orv::hashField(seed, a.hp);
+    orv::hashField(seed, a.maxHP);
+    orv::hashField(seed, a.cost);
+    orv::hashField(seed, orv::toString(a.tl));
+    orv::hashField(seed, a.type);
+    orv::hashField(seed, a.location);
+    orv::hashField(seed, a.attack);
+    orv::hashField(seed, a.counter);
+    orv::hashField(seed, a.note);
+    orv::hashField(seed, a.maintenance);
+    orv::hashField(seed, a.stealthed);
+    orv::hashField(seed, a.requiresPermission);
+    orv::hashField(seed, a.ratingRequired);
+    return seed;
+}

@@ -1,0 +1,145 @@
+#include "core/regions/Region.h"
+
+#include "core/model/HexCorner.h"
+#include "core/util/CheckedMath.h"
+#include "core/util/HashCombine.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+#include "core/util/TextServices.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+HexLayout::Cube offset(HexLayout::Cube cell, HexLayout::Cube direction) {
+    // Wrapping: coordinates from a hand-edited file may sit at the edge of the 64-bit range.
+    return {wrappingAdd(cell.x, direction.x), wrappingAdd(cell.z, direction.z)};
+}
+
+HexCorner vertexOf(const RegionAnchor& anchor) {
+    const HexLayout::Cube cell = HexLayout::axial(anchor.hex);
+    const std::int64_t r = anchor.corner % 6;
+    const auto c = static_cast<std::size_t>(r < 0 ? r + 6 : r);
+    const std::size_t previous = c == 0 ? 5 : c - 1;
+    return HexCorner::of(cell, offset(cell, kHexCubeDirections[c]),
+                         offset(cell, kHexCubeDirections[previous]));
+}
+
+}  // namespace
+
+std::vector<MapPoint> Region::borderPoints(const Region& region, double hexRadius) {
+    std::vector<HexCorner> vertices;
+    vertices.reserve(region.anchors.size());
+    for (const RegionAnchor& anchor : region.anchors)
+        vertices.push_back(vertexOf(anchor));
+
+    std::vector<HexCorner> joined;
+    if (vertices.size() == 1) {
+        joined.push_back(vertices.front());
+    } else if (vertices.size() >= 2) {
+        auto walk = [&](const HexCorner& from, const HexCorner& to) {
+            for (const HexCorner& vertex : hexCornerPath(from, to)) {
+                if (joined.empty() || !(joined.back() == vertex))
+                    joined.push_back(vertex);
+            }
+        };
+        for (std::size_t i = 0; i + 1 < vertices.size(); ++i)
+            walk(vertices[i], vertices[i + 1]);
+        if (region.closed)
+            walk(vertices.back(), vertices.front());
+    }
+
+    std::vector<MapPoint> points;
+    points.reserve(joined.size());
+    for (const HexCorner& vertex : joined)
+        points.push_back(hexCentroid(vertex.cells, hexRadius));
+    return points;
+}
+
+std::weak_ordering operator<=>(const Region& a, const Region& b) {
+    // Plain code-point order of the locale's lower-cased names, reversed.
+    const int c = TextServices::lowercased(b.name).compare(TextServices::lowercased(a.name));
+    if (c < 0)
+        return std::weak_ordering::less;
+    if (c > 0)
+        return std::weak_ordering::greater;
+    return std::weak_ordering::equivalent;
+}
+
+RegionAnchor readRegionAnchor(const JsonValue& json) {
+    const JsonObject o = json.asObject("anchor");
+    RegionAnchor anchor;
+    anchor.hex = readGalacticCoordinates(o.require("hex"));
+    anchor.corner = o.requireInt("corner");
+    return anchor;
+}
+
+void writeJson(JsonWriter& w, const RegionAnchor& anchor) {
+    w.beginObject();
+    w.key("hex");
+    writeJson(w, anchor.hex);
+    w.field("corner", anchor.corner);
+    w.endObject();
+}
+
+Region readRegion(const JsonValue& json) {
+    const JsonObject o = json.asObject("region");
+    Region region;
+    region.id = o.requireUuid("id");
+    region.name = o.requireString("name");
+    const std::string colorText = o.requireString("color");
+    auto color = parseFactionColor(colorText);
+    if (!color)
+        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
+    region.color = *color;
+    for (JsonValue anchor : o.requireArray("anchors"))
+        region.anchors.push_back(readRegionAnchor(anchor));
+    region.closed = o.requireBool("closed");
+    if (auto label = o.get("labelCoordinates"))
+        region.labelCoordinates = readGalacticCoordinates(*label);
+    return region;
+}
+
+void writeJson(JsonWriter& w, const Region& region) {
+    w.beginObject();
+    w.field("id", region.id);
+    w.field("name", region.name);
+    w.field("color", toString(region.color));
+    w.key("anchors");
+    w.beginArray();
+    for (const RegionAnchor& anchor : region.anchors)
+        writeJson(w, anchor);
+    w.endArray();
+    w.field("closed", region.closed);
+    if (region.labelCoordinates) {
+        w.key("labelCoordinates");
+        writeJson(w, *region.labelCoordinates);
+    }
+    w.endObject();
+}
+
+}  // namespace orv
+
+std::size_t std::hash<orv::RegionAnchor>::operator()(const orv::RegionAnchor& anchor) const noexcept {
+    std::size_t seed = 0;
+    orv::hashField(seed, anchor.hex);
+    orv::hashField(seed, anchor.corner);
+    return seed;
+}
+
+std::size_t std::hash<orv::Region>::operator()(const orv::Region& region) const noexcept {
+    std::size_t seed = 0;
+    orv::hashField(seed, region.id);
+    orv::hashField(seed, region.name);
+    orv::hashField(seed, region.color);
+    orv::hashField(seed, region.anchors.size());
+    for (const auto& anchor : region.anchors)
+        orv::hashField(seed, anchor);
+    orv::hashField(seed, region.closed);
+    orv::hashField(seed, region.labelCoordinates.has_value());
+    if (region.labelCoordinates)
+        orv::hashField(seed, *region.labelCoordinates);
+    return seed;
+}

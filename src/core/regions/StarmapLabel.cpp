@@ -1,0 +1,62 @@
+#include "core/regions/StarmapLabel.h"
+
+#include "core/util/HashCombine.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+#include "core/util/TextServices.h"
+
+namespace orv {
+
+std::weak_ordering operator<=>(const StarmapLabel& a, const StarmapLabel& b) {
+    const int c = TextServices::lowercased(a.text).compare(TextServices::lowercased(b.text));
+    if (c < 0)
+        return std::weak_ordering::less;
+    if (c > 0)
+        return std::weak_ordering::greater;
+    return std::weak_ordering::equivalent;
+}
+
+StarmapLabel readStarmapLabel(const JsonValue& json) {
+    const JsonObject o = json.asObject("label");
+    StarmapLabel label;
+    label.id = o.requireUuid("id");
+    label.text = o.requireString("text");
+    label.size = o.requireDouble("size");
+    const std::string colorText = o.requireString("color");
+    auto color = parseFactionColor(colorText);
+    if (!color)
+        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
+    label.color = *color;
+    label.angle = o.requireDouble("angle");
+    label.position = readGalacticCoordinates(o.require("position"));
+    label.category = o.stringOr("category", "");
+    return label;
+}
+
+void writeJson(JsonWriter& w, const StarmapLabel& label) {
+    w.beginObject();
+    w.field("id", label.id);
+    w.field("text", label.text);
+    w.field("size", label.size);
+    w.field("color", toString(label.color));
+    w.field("angle", label.angle);
+    w.key("position");
+    writeJson(w, label.position);
+    w.field("category", label.category);
+    w.endObject();
+}
+
+}  // namespace orv
+
+std::size_t std::hash<orv::StarmapLabel>::operator()(const orv::StarmapLabel& label) const noexcept {
+    // Adding 0.0 turns −0 into +0, so the two sizes that compare equal hash alike.
+    std::size_t seed = 0;
+    orv::hashField(seed, label.id);
+    orv::hashField(seed, label.text);
+    orv::hashField(seed, label.size + 0.0);
+    orv::hashField(seed, label.color);
+    orv::hashField(seed, label.angle + 0.0);
+    orv::hashField(seed, label.position);
+    orv::hashField(seed, label.category);
+    return seed;
+}
