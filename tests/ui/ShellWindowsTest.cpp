@@ -90,14 +90,20 @@ struct ShellFixture : ::testing::Test {
         std::filesystem::remove_all(pictures);
         std::filesystem::create_directories(pictures);
         registry.setLastWindowClosedHandler([] {});
-        registry.registerContent(windows::main, [](const WindowValue*) { return new QMainWindow; });
-        main = qobject_cast<QMainWindow*>(registry.open(windows::main));
         context.windows = &registry;
         context.settings = &settings;
         context.scheduler = &scheduler;
         context.dialogs = &dialogs;
-        menus = new AppMenus(main->menuBar(), registry, focus, [] {});
-        shell = std::make_unique<ShellWindows>(context, *menus, nullptr, std::vector{pictures});
+        shell = std::make_unique<ShellWindows>(context, nullptr, std::vector{pictures});
+        // Like the application: the main window makes its menus, and the shell equips them as
+        // the registry opens it.
+        registry.registerContent(windows::main, [this](const WindowValue*) {
+            auto* window = new QMainWindow;
+            menus = new AppMenus(window->menuBar(), registry, focus, [] {});
+            return window;
+        });
+        main = qobject_cast<QMainWindow*>(registry.open(windows::main));
+        shell->attachMenus(*menus);  // a second time changes nothing
     }
     ~ShellFixture() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -119,6 +125,9 @@ struct ShellFixture : ::testing::Test {
 TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
     QMenu* menu = findMenu(main->menuBar(), "Referee");
     ASSERT_NE(nullptr, menu);
+    int refereeMenus = 0;
+    for (QAction* action : main->menuBar()->actions()) refereeMenus += action->text() == "Referee" ? 1 : 0;
+    EXPECT_EQ(1, refereeMenus);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(14, items.size());
     EXPECT_EQ("Referee's Screen", items[0]->text());

@@ -9,6 +9,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -118,6 +119,17 @@ bool UpdateChecker::checkForUpdates(Completion done) {
     if (!canCheck_ || checking_) return false;
     checking_ = true;
     setCanCheck(false);
+    try {
+        startWorker(std::move(done));
+    } catch (const std::system_error&) {  // no thread could be started
+        checking_ = false;
+        setCanCheck(true);
+        return false;
+    }
+    return true;
+}
+
+void UpdateChecker::startWorker(Completion done) {
     std::thread([shared = shared_, url = feedUrl_, version = currentVersion_, done = std::move(done)]() mutable {
         Result<UpdateCheckOutcome> result = fail("The update check failed.");
         try {
@@ -135,7 +147,6 @@ bool UpdateChecker::checkForUpdates(Completion done) {
             if (done) done(result);
         });
     }).detach();
-    return true;
 }
 
 std::string buildUpdateFeedUrl() {

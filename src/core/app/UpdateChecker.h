@@ -74,6 +74,7 @@ public:
 private:
     struct Shared;
     void setCanCheck(bool value);
+    void startWorker(Completion done);
 
     std::string feedUrl_;
     std::string currentVersion_;

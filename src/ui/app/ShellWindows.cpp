@@ -14,6 +14,7 @@
 #include "ui/app/WindowRegistry.h"
 
 #include <QMenu>
+#include <QVariant>
 
 namespace orv {
 
@@ -32,20 +33,31 @@ void registerShellWindowContents(WindowRegistry& windows, AppContext& context,
     });
 }
 
-ShellWindows::ShellWindows(AppContext& context, AppMenus& menus, QObject* parent,
+ShellWindows::ShellWindows(AppContext& context, QObject* parent,
                            std::optional<std::vector<std::filesystem::path>> pictureFolders)
-    : QObject(parent) {
-    if (context.windows) {
-        registerShellWindowContents(*context.windows, context,
-                                    pictureFolders ? std::move(*pictureFolders)
-                                                   : installedRefereePictureFolders(context.paths.applicationData));
-        menus.insertMenu(createRefereeMenu(*context.windows, menus.helpMenu()->parentWidget()));
-    }
+    : QObject(parent), context_(context) {
     if (context.scheduler) {
         checker_ = std::make_unique<UpdateChecker>(buildUpdateFeedUrl(), AppInformation::shortVersion(),
                                                    std::make_shared<CurlHttpTransport>(), *context.scheduler);
-        if (context.dialogs) new UpdateCheckController(menus.checkForUpdatesAction(), *checker_, *context.dialogs);
     }
+    if (!context.windows) return;
+    registerShellWindowContents(*context.windows, context,
+                                pictureFolders ? std::move(*pictureFolders)
+                                               : installedRefereePictureFolders(context.paths.applicationData));
+    connect(context.windows, &WindowRegistry::windowOpened, this, [this](QWidget* window) {
+        if (auto* menus = window ? window->findChild<AppMenus*>() : nullptr) attachMenus(*menus);
+    });
+    if (QWidget* main = context.windows->mainWindow()) {
+        if (auto* menus = main->findChild<AppMenus*>()) attachMenus(*menus);
+    }
+}
+
+void ShellWindows::attachMenus(AppMenus& menus) {
+    if (menus.property("orvShellWindowsAttached").toBool() || !context_.windows) return;
+    menus.setProperty("orvShellWindowsAttached", true);
+    menus.insertMenu(createRefereeMenu(*context_.windows, menus.helpMenu()->parentWidget()));
+    if (checker_ && context_.dialogs)
+        new UpdateCheckController(menus.checkForUpdatesAction(), *checker_, *context_.dialogs);
 }
 
 ShellWindows::~ShellWindows() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // The About window, the referee page windows with their "Referee" menu, and the update check
-// behind "Check for Updates…": registered with the window registry and the menus at start-up.
+// behind "Check for Updates…". Made once at start-up: registers the window contents, owns the
+// update checker, and equips the menus of every main window the registry opens.
 
 #include <QObject>
 #include <filesystem>
@@ -21,13 +22,18 @@ class ShellWindows : public QObject {
 public:
     // Uses the context's window registry, settings, scheduler and dialog service, which must
     // outlive this object. `pictureFolders` overrides where referee pictures are looked for.
-    ShellWindows(AppContext& context, AppMenus& menus, QObject* parent = nullptr,
-                 std::optional<std::vector<std::filesystem::path>> pictureFolders = std::nullopt);
+    explicit ShellWindows(AppContext& context, QObject* parent = nullptr,
+                          std::optional<std::vector<std::filesystem::path>> pictureFolders = std::nullopt);
     ~ShellWindows() override;
 
-    UpdateChecker& updateChecker() const { return *checker_; }
+    // Adds the "Referee" menu and wires "Check for Updates…"; once per menu bar.
+    void attachMenus(AppMenus& menus);
+
+    // Null when the context has no scheduler.
+    UpdateChecker* updateChecker() const { return checker_.get(); }
 
 private:
+    AppContext& context_;
     std::unique_ptr<UpdateChecker> checker_;
 };
 
