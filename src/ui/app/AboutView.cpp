@@ -222,8 +222,9 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     auto* maker = new MarkdownLabel(fromStd(texts.makerLine));
     maker->setAlignment(Qt::AlignHCenter);
     maker->setObjectName(QStringLiteral("makerLine"));
-    layout->addWidget(group(this, 2, {maker, wrappingLabel(fromStd(texts.rightsLine), nullptr)}), 0,
-                      Qt::AlignHCenter);
+    auto* rights = new QLabel(fromStd(texts.rightsLine));
+    rights->setTextFormat(Qt::PlainText);
+    layout->addWidget(group(this, 2, {maker, rights}), 0, Qt::AlignHCenter);
 
     for (const auto& link : aboutMakerLinks(addresses)) layout->addWidget(linkLabel(link, this), 0, Qt::AlignHCenter);
 

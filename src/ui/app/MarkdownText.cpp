@@ -3,14 +3,13 @@
 #include "core/app/LinkPolicy.h"
 #include "ui/app/Theme.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -126,8 +125,12 @@ int MarkdownLabel::heightForWidth(int width) const {
 }
 
 QSize MarkdownLabel::sizeHint() const {
-    const int width = static_cast<int>(std::ceil(document()->idealWidth())) + contentsMargins().left() +
-                      contentsMargins().right();
+    // The width of the text unwrapped (the document itself is wrapped at the current width).
+    QTextDocument copy;
+    QTextDocument* doc = document()->clone(&copy);
+    doc->setTextWidth(-1);
+    const int width = static_cast<int>(std::ceil(doc->idealWidth())) + contentsMargins().left() +
+                      contentsMargins().right() + 1;
     return {width, heightForWidth(width > 0 ? width : 1)};
 }
 

@@ -1,0 +1,203 @@
+#include "core/model/WorldData.h"
+
+#include "core/model/HashRange.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+namespace orv {
+
+namespace {
+
+bool isGasGiant(WorldType type) {
+    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant || type == WorldType::iceGiant;
+}
+
+bool isBelt(WorldType type) { return type == WorldType::asteroidBelt || type == WorldType::planetoidBelt; }
+
+ClimateBand band(int value) { return static_cast<ClimateBand>(value); }
+
+template <class T, class Read>
+std::vector<T> readList(const JsonArray& array, Read read) {
+    std::vector<T> list;
+    list.reserve(array.size());
+    for (JsonValue element : array) list.push_back(read(element));
+    return list;
+}
+
+}  // namespace
+
+std::string WorldData::typeName() const {
+    if (uwp.size == 0) return "Asteroid Belt";
+    return std::string(toString(type));
+}
+
+std::string WorldData::displayName() const {
+    std::string fallback = typeName();
+    if (!name.empty() && name != fallback) return name;
+    return fallback;
+}
+
+ClimateBand WorldData::climate() const {
+    if (satelliteOrbit == PlanetOrbits::planetOrbit0 &&
+        (sunOrbit == Orbits::starOrbit0 || sunOrbit == Orbits::starOrbit1)) {
+        return band(0);
+    }
+    const std::int64_t h = hzOffset;
+    const bool garden = uwp.size >= 6 && uwp.size <= 9 && uwp.atmosphere >= 4 && uwp.atmosphere <= 9 &&
+                        uwp.hydrographics >= 3;
+    if (garden) {
+        if (h < -1) return band(1);
+        if (h == -1) return band(uwp.hydrographics < 8 ? 2 : 1);
+        if (h == 0) return band(3);
+        if (h == 1) return band(uwp.hydrographics < 8 ? 4 : 5);
+        return band(6);
+    }
+    if (h <= -1) return band(1);
+    if (h == 0) return band(3);
+    if (h == 1) return band(5);
+    return band(6);
+}
+
+double WorldData::massInEarthMasses() const {
+    double diameterKm = 0;
+    double gravity = 0;
+    if (isGasGiant(type)) {
+        auto info = gasGiantSizeInfo(uwp.size);
+        diameterKm = static_cast<double>(info.diameterMiles) * 1.609344;
+        gravity = info.gravity;
+    } else {
+        if (uwp.size < 1 || uwp.size > 16) return 0;
+        diameterKm = static_cast<double>(uwp.size) * 1609.344;
+        gravity = static_cast<double>(uwp.size) / 8.0 * uwp.density;
+    }
+    double radius = diameterKm / 2.0 / 6371.0;
+    return gravity * radius * radius;
+}
+
+std::string WorldData::dayYearCode() const {
+    std::string year = "Y:" + shortDurationText(yearLength);
+    if (isBelt(type)) return year;
+    std::string day;
+    if (tideLocked && dayLength == yearLength) {
+        day = "Tz";
+    } else {
+        day = shortDurationText(dayLength);
+        if (tideLocked) day += "(L)";
+    }
+    return "D:" + day + "\\" + year;
+}
+
+std::string WorldData::tradeCodesString() const {
+    std::string text;
+    for (TradeClass tradeClass : tradeClasses) {
+        if (!text.empty()) text += ' ';
+        text += toString(tradeClass);
+    }
+    return text;
+}
+
+WorldData readWorldData(const JsonValue& json) {
+    JsonObject object = json.asObject("world");
+    WorldData world;
+    world.id = object.requireUuid("id");
+    world.name = object.requireString("name");
+    world.mainWorld = object.requireBool("mainWorld");
+    world.type = readWorldType(object.require("type"));
+    world.sunOrbit = readOrbits(object.require("sunOrbit"));
+    world.satelliteOrbit = readPlanetOrbits(object.require("satelliteOrbit"));
+    if (auto satellites = object.optArray("satellites")) {
+        world.satellites = readList<WorldData>(*satellites, readWorldData);
+    }
+    world.hzOffset = object.requireInt("hzOffset");
+    world.uwp = readUWP(object.require("uwp"));
+    world.dayLength = object.requireInt("dayLength");
+    world.yearLength = object.intOr("yearLength", 0);
+    world.tideLocked = object.boolOr("tideLocked", false);
+    if (auto race = object.get("prevalentRace")) world.prevalentRace = readRace(*race);
+    world.worldTags = readList<WorldTag>(object.requireArray("worldTags"), readWorldTag);
+    std::optional<std::vector<TradeClass>> storedClasses;
+    if (auto classes = object.optArray("tradeClasses")) {
+        storedClasses = readList<TradeClass>(*classes, readTradeClass);
+    }
+    world.notes = object.requireString("notes");
+    world.image = object.requireString("image");
+    if (auto ids = object.optArray("factionIDs")) {
+        world.factionIDs = readList<Uuid>(*ids, [](const JsonValue& v) { return v.asUuid("faction id"); });
+    } else if (auto factions = object.optArray("factions")) {
+        world.legacyFactions = readList<Faction>(*factions, readFaction);
+        for (const Faction& faction : *world.legacyFactions) world.factionIDs.push_back(faction.id);
+    }
+    if (storedClasses) {
+        world.tradeClasses = std::move(*storedClasses);
+    } else {
+        world.tradeClasses = deriveTradeClasses(world.uwp, world.climate(), world.tideLocked);
+    }
+    return world;
+}
+
+void writeJson(JsonWriter& w, const WorldData& world) {
+    w.beginObject();
+    w.field("id", world.id);
+    w.field("name", world.name);
+    w.field("mainWorld", world.mainWorld);
+    w.key("type");
+    writeJson(w, world.type);
+    w.key("sunOrbit");
+    writeJson(w, world.sunOrbit);
+    w.key("satelliteOrbit");
+    writeJson(w, world.satelliteOrbit);
+    w.key("satellites");
+    w.beginArray();
+    for (const WorldData& satellite : world.satellites) writeJson(w, satellite);
+    w.endArray();
+    w.field("hzOffset", world.hzOffset);
+    w.key("uwp");
+    writeJson(w, world.uwp);
+    w.field("dayLength", world.dayLength);
+    w.field("yearLength", world.yearLength);
+    w.field("tideLocked", world.tideLocked);
+    w.key("prevalentRace");
+    writeJson(w, world.prevalentRace);
+    w.key("factionIDs");
+    w.beginArray();
+    for (const Uuid& id : world.factionIDs) w.value(id);
+    w.endArray();
+    w.key("worldTags");
+    w.beginArray();
+    for (const WorldTag& tag : world.worldTags) writeJson(w, tag);
+    w.endArray();
+    w.key("tradeClasses");
+    w.beginArray();
+    for (TradeClass tradeClass : world.tradeClasses) writeJson(w, tradeClass);
+    w.endArray();
+    w.field("notes", world.notes);
+    w.field("image", world.image);
+    w.endObject();
+}
+
+}  // namespace orv
+
+std::size_t std::hash<orv::WorldData>::operator()(const orv::WorldData& world) const noexcept {
+    std::size_t seed = 0;
+    orv::hashField(seed, world.id);
+    orv::hashField(seed, world.name);
+    orv::hashField(seed, world.mainWorld);
+    orv::hashField(seed, world.type);
+    orv::hashField(seed, world.sunOrbit);
+    orv::hashField(seed, world.satelliteOrbit);
+    orv::hashRange(seed, world.satellites);
+    orv::hashField(seed, world.hzOffset);
+    orv::hashField(seed, world.uwp);
+    orv::hashField(seed, world.dayLength);
+    orv::hashField(seed, world.yearLength);
+    orv::hashField(seed, world.tideLocked);
+    orv::hashField(seed, world.prevalentRace);
+    orv::hashRange(seed, world.factionIDs);
+    orv::hashRange(seed, world.worldTags);
+    orv::hashRange(seed, world.tradeClasses);
+    orv::hashField(seed, world.notes);
+    orv::hashField(seed, world.image);
+    orv::hashField(seed, world.legacyFactions.has_value());
+    if (world.legacyFactions) orv::hashRange(seed, *world.legacyFactions);
+    return seed;
+}
