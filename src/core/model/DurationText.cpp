@@ -14,16 +14,24 @@ constexpr double kHoursPerYear = 8766.0;
 enum class Band { none, hours, days, years, manyYears };
 
 Band bandOf(std::int64_t hours) {
-    if (hours < 1) return Band::none;
-    if (hours <= 47) return Band::hours;
+    if (hours < 1)
+        return Band::none;
+    if (hours <= 47)
+        return Band::hours;
     double h = static_cast<double>(hours);
-    if (h / kHoursPerDay < 365.0) return Band::days;
-    if (h / kHoursPerYear < 100.0) return Band::years;
+    if (h / kHoursPerDay < 365.0)
+        return Band::days;
+    if (h / kHoursPerYear < 100.0)
+        return Band::years;
     return Band::manyYears;
 }
 
-std::int64_t roundedDays(std::int64_t hours) { return roundToInt64(static_cast<double>(hours) / kHoursPerDay); }
-std::int64_t roundedYears(std::int64_t hours) { return roundToInt64(static_cast<double>(hours) / kHoursPerYear); }
+std::int64_t roundedDays(std::int64_t hours) {
+    return roundToInt64(static_cast<double>(hours) / kHoursPerDay);
+}
+std::int64_t roundedYears(std::int64_t hours) {
+    return roundToInt64(static_cast<double>(hours) / kHoursPerYear);
+}
 std::string oneFractionYears(std::int64_t hours) {
     return TextServices::formatDecimal(static_cast<double>(hours) / kHoursPerYear, 1);
 }

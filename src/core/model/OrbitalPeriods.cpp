@@ -1,7 +1,7 @@
 #include "core/model/OrbitalPeriods.h"
 
-#include "core/model/RoundToInt64.h"
 #include "core/model/Dice.h"
+#include "core/model/RoundToInt64.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,7 +12,8 @@ namespace orv {
 namespace {
 
 bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant || type == WorldType::iceGiant;
+    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
+           type == WorldType::iceGiant;
 }
 
 // Satellite orbits A to L are close enough to lock a satellite to its parent.
@@ -23,12 +24,14 @@ constexpr std::int64_t kLastLockingSatelliteOrbit = 12;
 std::int64_t satelliteOrbitPeriodHours(const WorldData& parent, PlanetOrbits orbit) {
     std::int64_t n = satelliteIndex(orbit);
     double diameters = n == 0 ? 0.0 : 2.0 * std::pow(1.3, static_cast<double>(n - 1)) + 2.0;
-    double parentDiameterKm = isGasGiant(parent.type)
-                                  ? static_cast<double>(gasGiantSizeInfo(parent.uwp.size).diameterMiles) * 1.609344
-                                  : static_cast<double>(parent.uwp.size) * 1609.344;
+    double parentDiameterKm =
+        isGasGiant(parent.type)
+            ? static_cast<double>(gasGiantSizeInfo(parent.uwp.size).diameterMiles) * 1.609344
+            : static_cast<double>(parent.uwp.size) * 1609.344;
     double radiusKm = diameters * parentDiameterKm;
     double parentMass = parent.massInEarthMasses();
-    if (!(radiusKm > 0) || !(parentMass > 0)) return 0;
+    if (!(radiusKm > 0) || !(parentMass > 0))
+        return 0;
     double ratio = radiusKm / 384400.0;
     return roundToInt64(std::sqrt(ratio * ratio * ratio / parentMass) * 655.7);
 }
@@ -43,7 +46,8 @@ std::int64_t rollDayLength() {
 }
 
 std::int64_t synodicDayLength(std::int64_t period, std::int64_t year) {
-    if (period < 1 || year < 1 || period == year) return period;
+    if (period < 1 || year < 1 || period == year)
+        return period;
     double p = static_cast<double>(period);
     double y = static_cast<double>(year);
     return roundToInt64(std::fabs(1.0 / (1.0 / p - 1.0 / y)));
@@ -61,13 +65,16 @@ std::vector<Star> computeOrbitalPeriods(std::vector<Star> stars) {
         }
         for (WorldData& world : star.worlds) {
             auto parent = parents.end();
-            if (world.satelliteOrbit != PlanetOrbits::planetOrbit0) parent = parents.find(world.sunOrbit);
+            if (world.satelliteOrbit != PlanetOrbits::planetOrbit0)
+                parent = parents.find(world.sunOrbit);
             if (parent != parents.end()) {
                 std::int64_t year = star.orbitalPeriodHours(world.sunOrbit);
-                std::int64_t period = satelliteOrbitPeriodHours(star.worlds[parent->second], world.satelliteOrbit);
+                std::int64_t period =
+                    satelliteOrbitPeriodHours(star.worlds[parent->second], world.satelliteOrbit);
                 std::int64_t spin = rollDayLength();
-                bool locked = period > 0 && (satelliteIndex(world.satelliteOrbit) <= kLastLockingSatelliteOrbit ||
-                                             spin >= period);
+                bool locked =
+                    period > 0 &&
+                    (satelliteIndex(world.satelliteOrbit) <= kLastLockingSatelliteOrbit || spin >= period);
                 world.yearLength = year;
                 world.tideLocked = locked;
                 world.dayLength = locked ? synodicDayLength(period, year) : spin;

@@ -9,11 +9,14 @@ namespace orv {
 
 // Nearest integer, halves away from zero; NaN gives 0 and values beyond int64 saturate.
 inline std::int64_t roundToInt64(double value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     double r = std::round(value);
     // 2^63 is exactly representable; anything at or above it does not fit.
-    if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
-    if (r < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    if (r >= 9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::max();
+    if (r < -9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(r);
 }
 

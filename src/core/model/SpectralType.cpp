@@ -1,8 +1,8 @@
 #include "core/model/SpectralType.h"
 
+#include "core/model/Dice.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
-#include "core/model/Dice.h"
 
 #include <string>
 
@@ -32,11 +32,15 @@ constexpr std::array<std::array<L, 13>, 7> kLuminosityRoll{{
     {L::II, L::II, L::II, L::II, L::III, L::V, L::V, L::V, L::V, L::V, L::VI, L::D, L::D},        // M
 }};
 
-std::size_t clampIndex(std::size_t index) { return index < 13 ? index : 12; }
+std::size_t clampIndex(std::size_t index) {
+    return index < 13 ? index : 12;
+}
 
 }  // namespace
 
-std::string_view toString(SpectralType type) { return kSpectralTexts[static_cast<std::size_t>(type)]; }
+std::string_view toString(SpectralType type) {
+    return kSpectralTexts[static_cast<std::size_t>(type)];
+}
 
 std::string_view toString(LuminosityClass luminosity) {
     return kLuminosityTexts[static_cast<std::size_t>(luminosity)];
@@ -44,14 +48,16 @@ std::string_view toString(LuminosityClass luminosity) {
 
 std::optional<SpectralType> parseSpectralType(std::string_view text) {
     for (std::size_t i = 0; i < kSpectralTexts.size(); ++i) {
-        if (kSpectralTexts[i] == text) return kAllSpectralTypes[i];
+        if (kSpectralTexts[i] == text)
+            return kAllSpectralTypes[i];
     }
     return std::nullopt;
 }
 
 std::optional<LuminosityClass> parseLuminosityClass(std::string_view text) {
     for (std::size_t i = 0; i < kLuminosityTexts.size(); ++i) {
-        if (kLuminosityTexts[i] == text) return kAllLuminosityClasses[i];
+        if (kLuminosityTexts[i] == text)
+            return kAllLuminosityClasses[i];
     }
     return std::nullopt;
 }
@@ -66,21 +72,29 @@ std::string_view starTypeName(LuminosityClass luminosity) {
 
 SpectralType readSpectralType(const JsonValue& json) {
     auto text = json.asStringView("spectral type");
-    if (auto type = parseSpectralType(text)) return *type;
+    if (auto type = parseSpectralType(text))
+        return *type;
     throw JsonDecodeError("Unknown SpectralType raw value: " + std::string(text));
 }
 
 LuminosityClass readLuminosityClass(const JsonValue& json) {
     auto text = json.asStringView("luminosity class");
-    if (auto luminosity = parseLuminosityClass(text)) return *luminosity;
+    if (auto luminosity = parseLuminosityClass(text))
+        return *luminosity;
     throw JsonDecodeError("Unknown LuminosityClass raw value: " + std::string(text));
 }
 
-void writeJson(JsonWriter& w, SpectralType type) { w.value(toString(type)); }
+void writeJson(JsonWriter& w, SpectralType type) {
+    w.value(toString(type));
+}
 
-void writeJson(JsonWriter& w, LuminosityClass luminosity) { w.value(toString(luminosity)); }
+void writeJson(JsonWriter& w, LuminosityClass luminosity) {
+    w.value(toString(luminosity));
+}
 
-SpectralType spectralRollTable(std::size_t index) { return kSpectralRoll[clampIndex(index)]; }
+SpectralType spectralRollTable(std::size_t index) {
+    return kSpectralRoll[clampIndex(index)];
+}
 
 LuminosityClass luminosityRollTable(SpectralType type, std::size_t index) {
     return kLuminosityRoll[static_cast<std::size_t>(type)][clampIndex(index)];
@@ -88,8 +102,10 @@ LuminosityClass luminosityRollTable(SpectralType type, std::size_t index) {
 
 LuminosityClass luminosityForRoll(SpectralType type, std::int64_t temperature, std::size_t index) {
     LuminosityClass entry = luminosityRollTable(type, index);
-    if (type == SpectralType::K && entry == LuminosityClass::IV && temperature >= 5) return LuminosityClass::V;
-    if (type == SpectralType::F && entry == LuminosityClass::VI && temperature <= 4) return LuminosityClass::V;
+    if (type == SpectralType::K && entry == LuminosityClass::IV && temperature >= 5)
+        return LuminosityClass::V;
+    if (type == SpectralType::F && entry == LuminosityClass::VI && temperature <= 4)
+        return LuminosityClass::V;
     return entry;
 }
 

@@ -24,7 +24,8 @@ std::string Star::classification() const {
 }
 
 std::string Star::displayName() const {
-    if (properName && !properName->empty()) return *properName + " (" + classification() + ")";
+    if (properName && !properName->empty())
+        return *properName + " (" + classification() + ")";
     return classification();
 }
 
@@ -37,8 +38,10 @@ std::string Star::description() const {
 
 std::int64_t Star::orbitalPeriodHours(Orbits at) const {
     double distance = distanceAU(at);
-    if (!(distance > 0)) return 0;
-    if (!(mass > 0)) return 0;
+    if (!(distance > 0))
+        return 0;
+    if (!(mass > 0))
+        return 0;
     return roundToInt64(std::sqrt(distance * distance * distance / mass) * 8766.0);
 }
 
@@ -78,7 +81,8 @@ Star readStar(const JsonValue& json) {
     star.luminosity = readLuminosityClass(object.require("luminosity"));
     star.mass = object.requireDouble("mass");
     star.orbit = readOrbits(object.require("orbit"));
-    for (JsonValue world : object.requireArray("worlds")) star.worlds.push_back(readWorldData(world));
+    for (JsonValue world : object.requireArray("worlds"))
+        star.worlds.push_back(readWorldData(world));
     return star;
 }
 
@@ -86,7 +90,8 @@ void writeJson(JsonWriter& w, const Star& star) {
     w.beginObject();
     w.field("id", star.id);
     w.field("name", star.name);
-    if (star.properName) w.field("properName", *star.properName);
+    if (star.properName)
+        w.field("properName", *star.properName);
     w.field("spectralType", toString(star.spectralType));
     w.field("temperature", static_cast<long long>(star.temperature));
     w.field("luminosity", toString(star.luminosity));
@@ -95,7 +100,8 @@ void writeJson(JsonWriter& w, const Star& star) {
     writeJson(w, star.orbit);
     w.key("worlds");
     w.beginArray();
-    for (const WorldData& world : star.worlds) writeJson(w, world);
+    for (const WorldData& world : star.worlds)
+        writeJson(w, world);
     w.endArray();
     w.endObject();
 }

@@ -10,14 +10,16 @@ namespace orv {
 
 std::vector<WorldData> StarSystem::allWorlds() const {
     std::vector<WorldData> worlds;
-    for (const Star& star : stars) worlds.insert(worlds.end(), star.worlds.begin(), star.worlds.end());
+    for (const Star& star : stars)
+        worlds.insert(worlds.end(), star.worlds.begin(), star.worlds.end());
     return worlds;
 }
 
 std::optional<WorldIndex> StarSystem::mainWorldIndex() const {
     for (std::size_t s = 0; s < stars.size(); ++s) {
         for (std::size_t w = 0; w < stars[s].worlds.size(); ++w) {
-            if (stars[s].worlds[w].mainWorld) return WorldIndex{s, w};
+            if (stars[s].worlds[w].mainWorld)
+                return WorldIndex{s, w};
         }
     }
     return std::nullopt;
@@ -25,14 +27,16 @@ std::optional<WorldIndex> StarSystem::mainWorldIndex() const {
 
 std::optional<WorldData> StarSystem::mainWorld() const {
     auto index = mainWorldIndex();
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     return stars[index->star].worlds[index->world];
 }
 
 std::optional<WorldIndex> StarSystem::indexOfWorld(const Uuid& worldId) const {
     for (std::size_t s = 0; s < stars.size(); ++s) {
         for (std::size_t w = 0; w < stars[s].worlds.size(); ++w) {
-            if (stars[s].worlds[w].id == worldId) return WorldIndex{s, w};
+            if (stars[s].worlds[w].id == worldId)
+                return WorldIndex{s, w};
         }
     }
     return std::nullopt;
@@ -47,7 +51,8 @@ std::string StarSystem::pbgCode() const {
 bool StarSystem::hasAnomaly() const {
     for (const Star& star : stars) {
         for (const WorldData& world : star.worlds) {
-            if (TextServices::containsCaseInsensitive(world.notes, "{Anomaly}")) return true;
+            if (TextServices::containsCaseInsensitive(world.notes, "{Anomaly}"))
+                return true;
         }
     }
     return false;
@@ -69,7 +74,8 @@ std::string StarSystem::worldSummaryLine(const WorldData& world) const {
 
 Orbits StarSystem::primaryHabitableZoneOrbit() const {
     // A system always has a star once read; the fallback only keeps a hand-built empty one safe.
-    if (stars.empty()) return Star::habitableZoneOrbit(SpectralType::G, LuminosityClass::V);
+    if (stars.empty())
+        return Star::habitableZoneOrbit(SpectralType::G, LuminosityClass::V);
     return Star::habitableZoneOrbit(stars.front().spectralType, stars.front().luminosity);
 }
 
@@ -78,7 +84,8 @@ StarSystem readStarSystem(const JsonValue& json) {
     StarSystem system;
     system.id = object.requireUuid("id");
     system.name = object.requireString("name");
-    for (JsonValue star : object.requireArray("stars")) system.stars.push_back(readStar(star));
+    for (JsonValue star : object.requireArray("stars"))
+        system.stars.push_back(readStar(star));
     system.gasGiant = object.requireInt("gasGiant");
     system.planetoidBelts = object.requireInt("planetoidBelts");
     system.totalNumberOfWorlds = object.requireInt("totalNumberOfWorlds");
@@ -86,7 +93,8 @@ StarSystem readStarSystem(const JsonValue& json) {
     system.sathar = object.requireBool("sathar");
     system.other = object.requireBool("other");
     system.surveyed = object.boolOr("surveyed", false);
-    if (system.stars.empty()) system.stars.push_back(randomPrimaryStar(Orbits::starOrbitP));
+    if (system.stars.empty())
+        system.stars.push_back(randomPrimaryStar(Orbits::starOrbitP));
     return system;
 }
 
@@ -96,7 +104,8 @@ void writeJson(JsonWriter& w, const StarSystem& system) {
     w.field("name", system.name);
     w.key("stars");
     w.beginArray();
-    for (const Star& star : system.stars) writeJson(w, star);
+    for (const Star& star : system.stars)
+        writeJson(w, star);
     w.endArray();
     w.field("gasGiant", system.gasGiant);
     w.field("planetoidBelts", system.planetoidBelts);

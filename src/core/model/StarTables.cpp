@@ -7,22 +7,26 @@ namespace orv {
 
 namespace {
 
-std::size_t row(SpectralType type) { return static_cast<std::size_t>(type); }
-std::size_t column(LuminosityClass luminosity) { return static_cast<std::size_t>(luminosity); }
+std::size_t row(SpectralType type) {
+    return static_cast<std::size_t>(type);
+}
+std::size_t column(LuminosityClass luminosity) {
+    return static_cast<std::size_t>(luminosity);
+}
 
 // Columns Ia, Ib, II, III, IV, V, VI.
 constexpr std::array<std::array<double, 7>, 7> kRelativeSize{{
-    {20, 15, 13, 12, 11, 8, 6},            // O
-    {30, 20, 12, 8, 6, 4, 3},              // B
-    {60, 40, 12, 4, 3, 1.7, 1.3},          // A
-    {100, 60, 15, 4, 2, 1.3, 1.0},         // F
-    {150, 90, 25, 8, 2, 1.0, 0.8},         // G
-    {300, 150, 45, 20, 4, 0.75, 0.6},      // K
-    {800, 500, 100, 45, 8, 0.4, 0.25},     // M
+    {20, 15, 13, 12, 11, 8, 6},         // O
+    {30, 20, 12, 8, 6, 4, 3},           // B
+    {60, 40, 12, 4, 3, 1.7, 1.3},       // A
+    {100, 60, 15, 4, 2, 1.3, 1.0},      // F
+    {150, 90, 25, 8, 2, 1.0, 0.8},      // G
+    {300, 150, 45, 20, 4, 0.75, 0.6},   // K
+    {800, 500, 100, 45, 8, 0.4, 0.25},  // M
 }};
 
-constexpr std::array<std::pair<double, double>, 7> kBaseMass{{
-    {16, 60}, {2.1, 16}, {1.4, 2.1}, {1.04, 1.4}, {0.8, 1.04}, {0.45, 0.8}, {0.08, 0.45}}};
+constexpr std::array<std::pair<double, double>, 7> kBaseMass{
+    {{16, 60}, {2.1, 16}, {1.4, 2.1}, {1.04, 1.4}, {0.8, 1.04}, {0.45, 0.8}, {0.08, 0.45}}};
 
 // Columns Ia, Ib, II, III, IV, V, VI.
 constexpr std::array<double, 7> kMassFactor{3, 2.5, 2, 1.5, 1.2, 1, 0.8};
@@ -44,12 +48,14 @@ constexpr std::array<std::string_view, 7> kColourWords{
 }  // namespace
 
 double starRelativeSize(SpectralType type, LuminosityClass luminosity) {
-    if (luminosity == LuminosityClass::D) return 0.011;
+    if (luminosity == LuminosityClass::D)
+        return 0.011;
     return kRelativeSize[row(type)][column(luminosity)];
 }
 
 std::pair<double, double> starMassRange(SpectralType type, LuminosityClass luminosity) {
-    if (luminosity == LuminosityClass::D) return {0.6, 1.1};
+    if (luminosity == LuminosityClass::D)
+        return {0.6, 1.1};
     auto [low, high] = kBaseMass[row(type)];
     double factor = kMassFactor[column(luminosity)];
     return {low * factor, high * factor};
@@ -59,6 +65,8 @@ Orbits starHabitableZoneOrbit(SpectralType type, LuminosityClass luminosity) {
     return *orbitsFromRawValue(kHabitableZone[row(type)][column(luminosity)]);
 }
 
-std::string_view spectralColourWord(SpectralType type) { return kColourWords[row(type)]; }
+std::string_view spectralColourWord(SpectralType type) {
+    return kColourWords[row(type)];
+}
 
 }  // namespace orv

@@ -16,27 +16,34 @@ namespace {
 constexpr std::size_t kMaxStars = 191;
 
 Star* starAt(StarSystem& system, std::int64_t index) {
-    if (index < 0 || static_cast<std::uint64_t>(index) >= system.stars.size()) return nullptr;
+    if (index < 0 || static_cast<std::uint64_t>(index) >= system.stars.size())
+        return nullptr;
     return &system.stars[static_cast<std::size_t>(index)];
 }
 
 const Star* starAt(const StarSystem& system, std::int64_t index) {
-    if (index < 0 || static_cast<std::uint64_t>(index) >= system.stars.size()) return nullptr;
+    if (index < 0 || static_cast<std::uint64_t>(index) >= system.stars.size())
+        return nullptr;
     return &system.stars[static_cast<std::size_t>(index)];
 }
 
-bool isPlanet(const WorldData& world) { return world.satelliteOrbit == PlanetOrbits::planetOrbit0; }
+bool isPlanet(const WorldData& world) {
+    return world.satelliteOrbit == PlanetOrbits::planetOrbit0;
+}
 
 std::int64_t hzOffsetAgainst(const Star& star, Orbits sunOrbit) {
     return rawValue(sunOrbit) - rawValue(Star::habitableZoneOrbit(star.spectralType, star.luminosity));
 }
 
-void recomputePeriods(StarSystem& system) { system.stars = computeOrbitalPeriods(std::move(system.stars)); }
+void recomputePeriods(StarSystem& system) {
+    system.stars = computeOrbitalPeriods(std::move(system.stars));
+}
 
 // Looks the world up again by id: positions do not survive a change of the system.
 WorldData* findWorld(StarSystem& system, const Uuid& worldId) {
     auto index = system.indexOfWorld(worldId);
-    if (!index) return nullptr;
+    if (!index)
+        return nullptr;
     return &system.stars[index->star].worlds[index->world];
 }
 
@@ -61,29 +68,36 @@ std::string starLetter(std::size_t position) {
 
 }  // namespace
 
-std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits sunOrbit, std::int64_t starIndex) {
+std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits sunOrbit,
+                                              std::int64_t starIndex) {
     std::vector<PlanetOrbits> free;
     const Star* star = starAt(system, starIndex);
-    if (!star) return free;
+    if (!star)
+        return free;
     for (PlanetOrbits orbit : allPlanetOrbits()) {
-        if (orbit == PlanetOrbits::planetOrbit0) continue;
+        if (orbit == PlanetOrbits::planetOrbit0)
+            continue;
         bool used = std::any_of(star->worlds.begin(), star->worlds.end(), [&](const WorldData& world) {
             return world.sunOrbit == sunOrbit && world.satelliteOrbit == orbit;
         });
-        if (!used) free.push_back(orbit);
+        if (!used)
+            free.push_back(orbit);
     }
     return free;
 }
 
 std::optional<Orbits> firstFreeSunOrbit(const StarSystem& system, std::int64_t starIndex) {
     const Star* star = starAt(system, starIndex);
-    if (!star) return std::nullopt;
+    if (!star)
+        return std::nullopt;
     for (Orbits orbit : allOrbits()) {
-        if (orbit == Orbits::starOrbitP) continue;
+        if (orbit == Orbits::starOrbitP)
+            continue;
         bool used = std::any_of(star->worlds.begin(), star->worlds.end(), [&](const WorldData& world) {
             return isPlanet(world) && world.sunOrbit == orbit;
         });
-        if (!used) return orbit;
+        if (!used)
+            return orbit;
     }
     return std::nullopt;
 }
@@ -91,7 +105,8 @@ std::optional<Orbits> firstFreeSunOrbit(const StarSystem& system, std::int64_t s
 std::optional<Uuid> addWorld(StarSystem& system, WorldType type, Orbits sunOrbit, PlanetOrbits satelliteOrbit,
                              std::int64_t starIndex, bool travellerScale) {
     Star* star = starAt(system, starIndex);
-    if (!star) return std::nullopt;
+    if (!star)
+        return std::nullopt;
     WorldData world;
     world.id = Uuid::random();
     world.type = type;
@@ -120,7 +135,8 @@ std::optional<Uuid> addWorld(StarSystem& system, WorldType type, Orbits sunOrbit
 
 std::optional<Uuid> duplicateWorld(StarSystem& system, const Uuid& worldId) {
     auto index = system.indexOfWorld(worldId);
-    if (!index) return std::nullopt;
+    if (!index)
+        return std::nullopt;
     Star& star = system.stars[index->star];
     const WorldData& source = star.worlds[index->world];
     WorldData copy = source;
@@ -130,13 +146,15 @@ std::optional<Uuid> duplicateWorld(StarSystem& system, const Uuid& worldId) {
     copy.legacyFactions.reset();
     if (isPlanet(source)) {
         auto orbit = firstFreeSunOrbit(system, static_cast<std::int64_t>(index->star));
-        if (!orbit) return std::nullopt;
+        if (!orbit)
+            return std::nullopt;
         copy.sunOrbit = *orbit;
         copy.satelliteOrbit = PlanetOrbits::planetOrbit0;
         copy.hzOffset = hzOffsetAgainst(star, *orbit);
     } else {
         auto free = freeSatelliteOrbits(system, source.sunOrbit, static_cast<std::int64_t>(index->star));
-        if (free.empty()) return std::nullopt;
+        if (free.empty())
+            return std::nullopt;
         copy.satelliteOrbit = free.front();
     }
     Uuid id = copy.id;
@@ -148,7 +166,8 @@ std::optional<Uuid> duplicateWorld(StarSystem& system, const Uuid& worldId) {
 
 void deleteWorld(StarSystem& system, const Uuid& worldId) {
     auto index = system.indexOfWorld(worldId);
-    if (!index) return;
+    if (!index)
+        return;
     Star& star = system.stars[index->star];
     WorldData removed = std::move(star.worlds[index->world]);
     star.worlds.erase(star.worlds.begin() + static_cast<std::ptrdiff_t>(index->world));
@@ -157,7 +176,8 @@ void deleteWorld(StarSystem& system, const Uuid& worldId) {
     if (isPlanet(removed)) {
         WorldData* lowest = nullptr;
         for (WorldData& world : star.worlds) {
-            if (world.sunOrbit != removed.sunOrbit) continue;
+            if (world.sunOrbit != removed.sunOrbit)
+                continue;
             if (!lowest || satelliteIndex(world.satelliteOrbit) < satelliteIndex(lowest->satelliteOrbit)) {
                 lowest = &world;
             }
@@ -168,12 +188,14 @@ void deleteWorld(StarSystem& system, const Uuid& worldId) {
         }
     }
     recomputePeriods(system);
-    if (promoted) rederiveWorld(system, *promoted);
+    if (promoted)
+        rederiveWorld(system, *promoted);
 }
 
 void setWorldOrbits(StarSystem& system, const Uuid& worldId, Orbits sunOrbit, PlanetOrbits satelliteOrbit) {
     auto index = system.indexOfWorld(worldId);
-    if (!index) return;
+    if (!index)
+        return;
     Star& star = system.stars[index->star];
     WorldData& world = star.worlds[index->world];
     world.sunOrbit = sunOrbit;
@@ -185,9 +207,11 @@ void setWorldOrbits(StarSystem& system, const Uuid& worldId, Orbits sunOrbit, Pl
 
 void moveWorldToStar(StarSystem& system, const Uuid& worldId, std::int64_t targetStarIndex) {
     auto index = system.indexOfWorld(worldId);
-    if (!index) return;
+    if (!index)
+        return;
     Star* target = starAt(system, targetStarIndex);
-    if (!target || static_cast<std::uint64_t>(targetStarIndex) == index->star) return;
+    if (!target || static_cast<std::uint64_t>(targetStarIndex) == index->star)
+        return;
     Star& source = system.stars[index->star];
     WorldData world = std::move(source.worlds[index->world]);
     source.worlds.erase(source.worlds.begin() + static_cast<std::ptrdiff_t>(index->world));
@@ -198,11 +222,13 @@ void moveWorldToStar(StarSystem& system, const Uuid& worldId, std::int64_t targe
 }
 
 void renameStars(StarSystem& system) {
-    for (std::size_t i = 0; i < system.stars.size(); ++i) system.stars[i].name = starLetter(i);
+    for (std::size_t i = 0; i < system.stars.size(); ++i)
+        system.stars[i].name = starLetter(i);
 }
 
 void addCompanionStar(StarSystem& system) {
-    if (system.stars.size() >= kMaxStars) return;
+    if (system.stars.size() >= kMaxStars)
+        return;
     Star star;
     star.id = Uuid::random();
     star.spectralType = SpectralType::M;
@@ -215,10 +241,12 @@ void addCompanionStar(StarSystem& system) {
 }
 
 bool removeStar(StarSystem& system, const Uuid& starId) {
-    if (system.stars.size() < 2) return false;
+    if (system.stars.size() < 2)
+        return false;
     auto found = std::find_if(system.stars.begin(), system.stars.end(),
                               [&](const Star& star) { return star.id == starId; });
-    if (found == system.stars.end()) return false;
+    if (found == system.stars.end())
+        return false;
     std::vector<WorldData> orphans = std::move(found->worlds);
     system.stars.erase(found);
     Star& heir = system.stars.front();
@@ -231,20 +259,26 @@ bool removeStar(StarSystem& system, const Uuid& starId) {
     }
     renameStars(system);
     recomputePeriods(system);
-    for (const Uuid& id : moved) rederiveWorld(system, id);
+    for (const Uuid& id : moved)
+        rederiveWorld(system, id);
     return true;
 }
 
 bool hasHandAuthoredWorlds(const StarSystem& system) {
     for (const Star& star : system.stars) {
         for (const WorldData& world : star.worlds) {
-            if (world.mainWorld) continue;
-            if (!world.name.empty() && world.name != world.typeName()) return true;
-            if (!world.worldTags.empty()) return true;
-            if (!world.factionIDs.empty()) return true;
-            bool gasGiant = world.type == WorldType::smallGasGiant || world.type == WorldType::largeGasGiant ||
-                            world.type == WorldType::iceGiant;
-            if (!world.notes.empty() && !gasGiant) return true;
+            if (world.mainWorld)
+                continue;
+            if (!world.name.empty() && world.name != world.typeName())
+                return true;
+            if (!world.worldTags.empty())
+                return true;
+            if (!world.factionIDs.empty())
+                return true;
+            bool gasGiant = world.type == WorldType::smallGasGiant ||
+                            world.type == WorldType::largeGasGiant || world.type == WorldType::iceGiant;
+            if (!world.notes.empty() && !gasGiant)
+                return true;
         }
     }
     return false;

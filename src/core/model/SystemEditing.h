@@ -16,7 +16,8 @@
 namespace orv {
 
 // Satellite orbits A to Z not used by any world of the star at `sunOrbit`.
-std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits sunOrbit, std::int64_t starIndex);
+std::vector<PlanetOrbits> freeSatelliteOrbits(const StarSystem& system, Orbits sunOrbit,
+                                              std::int64_t starIndex);
 // The first orbit 0 to 20 that no planet of the star uses (satellites do not block one).
 std::optional<Orbits> firstFreeSunOrbit(const StarSystem& system, std::int64_t starIndex);
 

@@ -9,31 +9,39 @@ namespace orv {
 namespace {
 
 bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant || type == WorldType::iceGiant;
+    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
+           type == WorldType::iceGiant;
 }
 
-bool isBelt(WorldType type) { return type == WorldType::asteroidBelt || type == WorldType::planetoidBelt; }
+bool isBelt(WorldType type) {
+    return type == WorldType::asteroidBelt || type == WorldType::planetoidBelt;
+}
 
-ClimateBand band(int value) { return static_cast<ClimateBand>(value); }
+ClimateBand band(int value) {
+    return static_cast<ClimateBand>(value);
+}
 
 template <class T, class Read>
 std::vector<T> readList(const JsonArray& array, Read read) {
     std::vector<T> list;
     list.reserve(array.size());
-    for (JsonValue element : array) list.push_back(read(element));
+    for (JsonValue element : array)
+        list.push_back(read(element));
     return list;
 }
 
 }  // namespace
 
 std::string WorldData::typeName() const {
-    if (uwp.size == 0) return "Asteroid Belt";
+    if (uwp.size == 0)
+        return "Asteroid Belt";
     return std::string(toString(type));
 }
 
 std::string WorldData::displayName() const {
     std::string fallback = typeName();
-    if (!name.empty() && name != fallback) return name;
+    if (!name.empty() && name != fallback)
+        return name;
     return fallback;
 }
 
@@ -46,15 +54,22 @@ ClimateBand WorldData::climate() const {
     const bool garden = uwp.size >= 6 && uwp.size <= 9 && uwp.atmosphere >= 4 && uwp.atmosphere <= 9 &&
                         uwp.hydrographics >= 3;
     if (garden) {
-        if (h < -1) return band(1);
-        if (h == -1) return band(uwp.hydrographics < 8 ? 2 : 1);
-        if (h == 0) return band(3);
-        if (h == 1) return band(uwp.hydrographics < 8 ? 4 : 5);
+        if (h < -1)
+            return band(1);
+        if (h == -1)
+            return band(uwp.hydrographics < 8 ? 2 : 1);
+        if (h == 0)
+            return band(3);
+        if (h == 1)
+            return band(uwp.hydrographics < 8 ? 4 : 5);
         return band(6);
     }
-    if (h <= -1) return band(1);
-    if (h == 0) return band(3);
-    if (h == 1) return band(5);
+    if (h <= -1)
+        return band(1);
+    if (h == 0)
+        return band(3);
+    if (h == 1)
+        return band(5);
     return band(6);
 }
 
@@ -66,7 +81,8 @@ double WorldData::massInEarthMasses() const {
         diameterKm = static_cast<double>(info.diameterMiles) * 1.609344;
         gravity = info.gravity;
     } else {
-        if (uwp.size < 1 || uwp.size > 16) return 0;
+        if (uwp.size < 1 || uwp.size > 16)
+            return 0;
         diameterKm = static_cast<double>(uwp.size) * 1609.344;
         gravity = static_cast<double>(uwp.size) / 8.0 * uwp.density;
     }
@@ -76,13 +92,15 @@ double WorldData::massInEarthMasses() const {
 
 std::string WorldData::dayYearCode() const {
     std::string year = "Y:" + shortDurationText(yearLength);
-    if (isBelt(type)) return year;
+    if (isBelt(type))
+        return year;
     std::string day;
     if (tideLocked && dayLength == yearLength) {
         day = "Tz";
     } else {
         day = shortDurationText(dayLength);
-        if (tideLocked) day += "(L)";
+        if (tideLocked)
+            day += "(L)";
     }
     return "D:" + day + "\\" + year;
 }
@@ -90,7 +108,8 @@ std::string WorldData::dayYearCode() const {
 std::string WorldData::tradeCodesString() const {
     std::string text;
     for (TradeClass tradeClass : tradeClasses) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text += toString(tradeClass);
     }
     return text;
@@ -113,7 +132,8 @@ WorldData readWorldData(const JsonValue& json) {
     world.dayLength = object.requireInt("dayLength");
     world.yearLength = object.intOr("yearLength", 0);
     world.tideLocked = object.boolOr("tideLocked", false);
-    if (auto race = object.get("prevalentRace")) world.prevalentRace = readRace(*race);
+    if (auto race = object.get("prevalentRace"))
+        world.prevalentRace = readRace(*race);
     world.worldTags = readList<WorldTag>(object.requireArray("worldTags"), readWorldTag);
     std::optional<std::vector<TradeClass>> storedClasses;
     if (auto classes = object.optArray("tradeClasses")) {
@@ -125,7 +145,8 @@ WorldData readWorldData(const JsonValue& json) {
         world.factionIDs = readList<Uuid>(*ids, [](const JsonValue& v) { return v.asUuid("faction id"); });
     } else if (auto factions = object.optArray("factions")) {
         world.legacyFactions = readList<Faction>(*factions, readFaction);
-        for (const Faction& faction : *world.legacyFactions) world.factionIDs.push_back(faction.id);
+        for (const Faction& faction : *world.legacyFactions)
+            world.factionIDs.push_back(faction.id);
     }
     if (storedClasses) {
         world.tradeClasses = std::move(*storedClasses);
@@ -148,7 +169,8 @@ void writeJson(JsonWriter& w, const WorldData& world) {
     writeJson(w, world.satelliteOrbit);
     w.key("satellites");
     w.beginArray();
-    for (const WorldData& satellite : world.satellites) writeJson(w, satellite);
+    for (const WorldData& satellite : world.satellites)
+        writeJson(w, satellite);
     w.endArray();
     w.field("hzOffset", world.hzOffset);
     w.key("uwp");
@@ -160,15 +182,18 @@ void writeJson(JsonWriter& w, const WorldData& world) {
     writeJson(w, world.prevalentRace);
     w.key("factionIDs");
     w.beginArray();
-    for (const Uuid& id : world.factionIDs) w.value(id);
+    for (const Uuid& id : world.factionIDs)
+        w.value(id);
     w.endArray();
     w.key("worldTags");
     w.beginArray();
-    for (const WorldTag& tag : world.worldTags) writeJson(w, tag);
+    for (const WorldTag& tag : world.worldTags)
+        writeJson(w, tag);
     w.endArray();
     w.key("tradeClasses");
     w.beginArray();
-    for (TradeClass tradeClass : world.tradeClasses) writeJson(w, tradeClass);
+    for (TradeClass tradeClass : world.tradeClasses)
+        writeJson(w, tradeClass);
     w.endArray();
     w.field("notes", world.notes);
     w.field("image", world.image);
@@ -198,6 +223,7 @@ std::size_t std::hash<orv::WorldData>::operator()(const orv::WorldData& world) c
     orv::hashField(seed, world.notes);
     orv::hashField(seed, world.image);
     orv::hashField(seed, world.legacyFactions.has_value());
-    if (world.legacyFactions) orv::hashRange(seed, *world.legacyFactions);
+    if (world.legacyFactions)
+        orv::hashRange(seed, *world.legacyFactions);
     return seed;
 }

@@ -15,8 +15,8 @@
 
 namespace orv::test {
 
-inline WorldData makeWorld(WorldType type, Orbits sunOrbit, PlanetOrbits satelliteOrbit = PlanetOrbits::planetOrbit0,
-                           std::int64_t size = 8) {
+inline WorldData makeWorld(WorldType type, Orbits sunOrbit,
+                           PlanetOrbits satelliteOrbit = PlanetOrbits::planetOrbit0, std::int64_t size = 8) {
     WorldData world;
     world.id = Uuid::random();
     world.type = type;
@@ -26,8 +26,8 @@ inline WorldData makeWorld(WorldType type, Orbits sunOrbit, PlanetOrbits satelli
     return world;
 }
 
-inline Star makeStar(SpectralType type, std::int64_t temperature, LuminosityClass luminosity, double mass = 1.0,
-                     Orbits orbit = Orbits::starOrbitP) {
+inline Star makeStar(SpectralType type, std::int64_t temperature, LuminosityClass luminosity,
+                     double mass = 1.0, Orbits orbit = Orbits::starOrbitP) {
     Star star;
     star.id = Uuid::random();
     star.spectralType = type;
@@ -57,7 +57,8 @@ using Members = std::vector<std::pair<std::string, std::string>>;
 inline std::string objectText(const Members& members) {
     std::string text = "{";
     for (const auto& [key, value] : members) {
-        if (text.size() > 1) text += ',';
+        if (text.size() > 1)
+            text += ',';
         text += '"' + key + "\":" + value;
     }
     return text + "}";

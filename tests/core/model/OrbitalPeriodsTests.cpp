@@ -45,7 +45,8 @@ TEST(OrbitalPeriods, SatellitePeriodAroundItsParent) {
     WorldData giant = makeWorld(WorldType::largeGasGiant, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 27);
     WorldData rockOfSize27 = makeWorld(WorldType::planet, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 27);
     EXPECT_GT(satelliteOrbitPeriodHours(giant, PlanetOrbits::planetOrbitA), 0);
-    EXPECT_EQ(satelliteOrbitPeriodHours(rockOfSize27, PlanetOrbits::planetOrbitA), 0);  // no mass beyond size 16
+    EXPECT_EQ(satelliteOrbitPeriodHours(rockOfSize27, PlanetOrbits::planetOrbitA),
+              0);  // no mass beyond size 16
 }
 
 TEST(OrbitalPeriods, PlanetsByOrbit) {
@@ -67,8 +68,8 @@ TEST(OrbitalPeriods, PlanetsByOrbit) {
         std::int64_t day, year;
         bool locked;
     };
-    const Expected expected[] = {{0, 0, true}, {784, 784, true}, {2218, 2218, true}, {24, 8766, false},
-                                 {33, 41071, false}};
+    const Expected expected[] = {
+        {0, 0, true}, {784, 784, true}, {2218, 2218, true}, {24, 8766, false}, {33, 41071, false}};
     ASSERT_EQ(w.size(), std::size(expected));
     for (std::size_t i = 0; i < w.size(); ++i) {
         SCOPED_TRACE(i);
@@ -101,7 +102,8 @@ TEST(OrbitalPeriods, SatellitesFollowTheLastParentAtTheirOrbit) {
         makeWorld(WorldType::farSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitM, 2),
         small,  // the last planet at orbit 3: every satellite there circles it
         makeWorld(WorldType::farSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitM, 2),
-        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit7, PlanetOrbits::planetOrbitB, 2),  // no parent
+        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit7, PlanetOrbits::planetOrbitB,
+                  2),  // no parent
     };
     ScriptedRandom dice;
     dice.ints({1, 1, 1, 6,    // satellite A: 13, locked anyway
@@ -115,7 +117,8 @@ TEST(OrbitalPeriods, SatellitesFollowTheLastParentAtTheirOrbit) {
     const auto& w = stars[0].worlds;
     // Orbit A around the dense little planet takes about an hour; the satellite is locked to it.
     EXPECT_TRUE(w[0].tideLocked);
-    EXPECT_EQ(w[0].dayLength, synodicDayLength(satelliteOrbitPeriodHours(small, PlanetOrbits::planetOrbitA), 8766));
+    EXPECT_EQ(w[0].dayLength,
+              synodicDayLength(satelliteOrbitPeriodHours(small, PlanetOrbits::planetOrbitA), 8766));
     EXPECT_EQ(w[0].yearLength, 8766);
     EXPECT_EQ(satelliteOrbitPeriodHours(small, PlanetOrbits::planetOrbitM), 21);
     EXPECT_FALSE(w[2].tideLocked);

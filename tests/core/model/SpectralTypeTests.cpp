@@ -35,7 +35,8 @@ TEST(SpectralType, DisplayNamesDifferOnlyForMainSequence) {
     EXPECT_EQ(description(LuminosityClass::Ia), "HL Supergiant");
     EXPECT_EQ(description(LuminosityClass::D), "White Dwarf");
     for (LuminosityClass luminosity : kAllLuminosityClasses) {
-        if (luminosity == LuminosityClass::V) continue;
+        if (luminosity == LuminosityClass::V)
+            continue;
         EXPECT_EQ(starTypeName(luminosity), description(luminosity));
     }
 }
@@ -81,9 +82,9 @@ std::map<LuminosityClass, int> luminosityOverAllRolls(SpectralType type, std::in
 TEST(SpectralType, LuminosityRollUsesFirstDieMinusSecond) {
     ScriptedRandom dice;
     dice.ints({6, 1, 1, 6, 4, 4});
-    EXPECT_EQ(randomLuminosityClass(SpectralType::G, 2), LuminosityClass::D);   // index 12
+    EXPECT_EQ(randomLuminosityClass(SpectralType::G, 2), LuminosityClass::D);    // index 12
     EXPECT_EQ(randomLuminosityClass(SpectralType::G, 2), LuminosityClass::III);  // index 2
-    EXPECT_EQ(randomLuminosityClass(SpectralType::G, 2), LuminosityClass::V);   // index 7
+    EXPECT_EQ(randomLuminosityClass(SpectralType::G, 2), LuminosityClass::V);    // index 7
 }
 
 TEST(SpectralType, LuminosityRollDistributions) {

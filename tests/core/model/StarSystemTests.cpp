@@ -27,7 +27,9 @@ const Members kSystemMembers = {
     {"other", "true"},
 };
 
-Result<StarSystem> readSystem(const Members& members) { return decodeJson(objectText(members), readStarSystem); }
+Result<StarSystem> readSystem(const Members& members) {
+    return decodeJson(objectText(members), readStarSystem);
+}
 
 StarSystem sampleSystem() {
     StarSystem system;
@@ -46,8 +48,8 @@ StarSystem sampleSystem() {
     main.notes = "Capital.";
     WorldData moon = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitB, 2);
     moon.uwp.populationMultiplier = 7;
-    primary.worlds = {makeWorld(WorldType::smallGasGiant, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 22), main,
-                      moon};
+    primary.worlds = {makeWorld(WorldType::smallGasGiant, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 22),
+                      main, moon};
     Star companion = makeStar(SpectralType::M, 5, LuminosityClass::V, 0.3, Orbits::starOrbit17);
     companion.name = "B";
     companion.worlds = {makeWorld(WorldType::planet, Orbits::starOrbit1)};
@@ -56,8 +58,9 @@ StarSystem sampleSystem() {
 }
 
 TEST(StarSystem, SurveyedMayBeAbsentAndIsAlwaysWritten) {
-    Members members = test::with(kSystemMembers, "stars",
-                                 "[" + test::toJsonText(makeStar(SpectralType::K, 1, LuminosityClass::IV)) + "]");
+    Members members =
+        test::with(kSystemMembers, "stars",
+                   "[" + test::toJsonText(makeStar(SpectralType::K, 1, LuminosityClass::IV)) + "]");
     auto system = readSystem(members);
     ASSERT_TRUE(system.ok()) << system.error();
     EXPECT_FALSE(system->surveyed);
@@ -99,7 +102,9 @@ TEST(StarSystem, EveryOtherKeyIsRequired) {
     }
     EXPECT_FALSE(readSystem(test::with(kSystemMembers, "surveyed", "1")).ok());
     EXPECT_FALSE(readSystem(test::with(kSystemMembers, "gasGiant", "2.0")).ok());
-    EXPECT_FALSE(readSystem(test::with(kSystemMembers, "stars", R"([{"id":"3C4D5E6F-0000-4111-8222-333344445555"}])")).ok());
+    EXPECT_FALSE(
+        readSystem(test::with(kSystemMembers, "stars", R"([{"id":"3C4D5E6F-0000-4111-8222-333344445555"}])"))
+            .ok());
 }
 
 TEST(StarSystem, MainWorldIsTheFirstFlaggedInStarThenWorldOrder) {
@@ -117,7 +122,8 @@ TEST(StarSystem, MainWorldIsTheFirstFlaggedInStarThenWorldOrder) {
     EXPECT_EQ(system.allWorlds()[3].id, companionWorld);
 
     for (Star& star : system.stars) {
-        for (WorldData& world : star.worlds) world.mainWorld = false;
+        for (WorldData& world : star.worlds)
+            world.mainWorld = false;
     }
     EXPECT_EQ(system.mainWorld(), std::nullopt);
     EXPECT_EQ(system.mainWorldIndex(), std::nullopt);
@@ -142,7 +148,8 @@ TEST(StarSystem, AnomalyMarkerInAnyCase) {
     EXPECT_TRUE(system.hasAnomaly());
     // Nested satellites lists are not looked at.
     StarSystem nested = sampleSystem();
-    WorldData hidden = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitC, 1);
+    WorldData hidden =
+        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitC, 1);
     hidden.notes = "{Anomaly}";
     nested.stars[0].worlds[1].satellites.push_back(hidden);
     EXPECT_FALSE(nested.hasAnomaly());

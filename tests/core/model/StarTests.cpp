@@ -30,7 +30,8 @@ TEST(Star, ClassificationDisplayNameAndDescription) {
     EXPECT_EQ(companion.classification(), "M5-V.o0");
 
     EXPECT_EQ(makeStar(SpectralType::M, 0, LuminosityClass::III).description(), "Orange-Red Giant");
-    EXPECT_EQ(makeStar(SpectralType::A, 1, LuminosityClass::D).description(), "White (blue-white) White Dwarf");
+    EXPECT_EQ(makeStar(SpectralType::A, 1, LuminosityClass::D).description(),
+              "White (blue-white) White Dwarf");
     EXPECT_EQ(makeStar(SpectralType::F, 9, LuminosityClass::Ia).classification(), "F9-Ia");
 }
 
@@ -82,7 +83,8 @@ TEST(Star, OrbitalPeriodHours) {
     EXPECT_EQ(sun.orbitalPeriodHours(Orbits::starOrbit5), 41071);
     EXPECT_EQ(sun.orbitalPeriodHours(Orbits::starOrbitP), 0);
     Star massless = makeStar(SpectralType::M, 0, LuminosityClass::V, 0.0);
-    for (Orbits orbit : allOrbits()) EXPECT_EQ(massless.orbitalPeriodHours(orbit), 0);
+    for (Orbits orbit : allOrbits())
+        EXPECT_EQ(massless.orbitalPeriodHours(orbit), 0);
     massless.mass = -2.0;
     EXPECT_EQ(massless.orbitalPeriodHours(Orbits::starOrbit3), 0);
     // A star of almost no mass: the period does not fit 64 bits and saturates.

@@ -46,7 +46,8 @@ void expectConsistent(const StarSystem& system) {
                 EXPECT_EQ(world.dayLength, world.yearLength);
             }
             // Trade classes are those of the world as it is now.
-            auto derived = rederiveTradeClasses(world.tradeClasses, world.uwp, world.climate(), world.tideLocked);
+            auto derived =
+                rederiveTradeClasses(world.tradeClasses, world.uwp, world.climate(), world.tideLocked);
             EXPECT_EQ(world.tradeClasses, derived);
         }
     }
@@ -55,7 +56,8 @@ void expectConsistent(const StarSystem& system) {
 TEST(SystemEditing, FreeOrbits) {
     StarSystem system = twoStarSystem();
     Star& primary = system.stars[0];
-    primary.worlds = {makeWorld(WorldType::planet, Orbits::starOrbit0), makeWorld(WorldType::planet, Orbits::starOrbit1),
+    primary.worlds = {makeWorld(WorldType::planet, Orbits::starOrbit0),
+                      makeWorld(WorldType::planet, Orbits::starOrbit1),
                       makeWorld(WorldType::planet, Orbits::starOrbit3),
                       makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit2, PlanetOrbits::planetOrbitA),
                       makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitA),
@@ -74,7 +76,8 @@ TEST(SystemEditing, FreeOrbits) {
     EXPECT_TRUE(freeSatelliteOrbits(system, Orbits::starOrbit3, 5).empty());
 
     for (Orbits orbit : allOrbits()) {
-        if (orbit != Orbits::starOrbitP) primary.worlds.push_back(makeWorld(WorldType::planet, orbit));
+        if (orbit != Orbits::starOrbitP)
+            primary.worlds.push_back(makeWorld(WorldType::planet, orbit));
     }
     EXPECT_EQ(firstFreeSunOrbit(system, 0), std::nullopt);
 }
@@ -120,7 +123,8 @@ TEST(SystemEditing, DuplicateWorld) {
     source.notes = "Capital.";
     source.worldTags = {WorldTag::tradeHub};
     source.tradeClasses = {TradeClass::capital};
-    source.satellites = {makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit0, PlanetOrbits::planetOrbitA)};
+    source.satellites = {
+        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit0, PlanetOrbits::planetOrbitA)};
     source.legacyFactions = std::vector<Faction>{};
     WorldData moon = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit0, PlanetOrbits::planetOrbitA, 2);
     moon.hzOffset = 42;  // a satellite's copy keeps the source's offset, right or not
@@ -155,10 +159,12 @@ TEST(SystemEditing, DuplicateWorld) {
 TEST(SystemEditing, DuplicateIntoAFullStarChangesNothing) {
     StarSystem system = twoStarSystem();
     for (Orbits orbit : allOrbits()) {
-        if (orbit != Orbits::starOrbitP) system.stars[1].worlds.push_back(makeWorld(WorldType::planet, orbit));
+        if (orbit != Orbits::starOrbitP)
+            system.stars[1].worlds.push_back(makeWorld(WorldType::planet, orbit));
     }
     for (PlanetOrbits orbit : allPlanetOrbits()) {
-        if (orbit != p0) system.stars[1].worlds.push_back(makeWorld(WorldType::farSatelliteP, Orbits::starOrbit5, orbit));
+        if (orbit != p0)
+            system.stars[1].worlds.push_back(makeWorld(WorldType::farSatelliteP, Orbits::starOrbit5, orbit));
     }
     StarSystem before = system;
     EXPECT_EQ(duplicateWorld(system, system.stars[1].worlds[0].id), std::nullopt);
@@ -171,7 +177,8 @@ TEST(SystemEditing, DeletingAPlanetPromotesItsLowestSatellite) {
     WorldData planet = makeWorld(WorldType::planet, Orbits::starOrbit4);
     WorldData d = makeWorld(WorldType::farSatelliteP, Orbits::starOrbit4, PlanetOrbits::planetOrbitD, 3);
     WorldData b = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit4, PlanetOrbits::planetOrbitB, 3);
-    WorldData elsewhere = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit5, PlanetOrbits::planetOrbitA, 3);
+    WorldData elsewhere =
+        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit5, PlanetOrbits::planetOrbitA, 3);
     system.stars[0].worlds = {planet, d, b, elsewhere};
     system.stars[0].worlds[2].tradeClasses = {TradeClass::reserve};
 
@@ -196,7 +203,8 @@ TEST(SystemEditing, DeletingAPlanetPromotesItsLowestSatellite) {
 TEST(SystemEditing, SetOrbitsAndMoveToAnotherStar) {
     StarSystem system = twoStarSystem();
     auto id = addWorld(system, WorldType::planet, Orbits::starOrbit3, p0, 0, true);
-    auto moon = addWorld(system, WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitA, 0, true);
+    auto moon =
+        addWorld(system, WorldType::closeSatelliteP, Orbits::starOrbit3, PlanetOrbits::planetOrbitA, 0, true);
     ASSERT_TRUE(id && moon);
 
     setWorldOrbits(system, *id, Orbits::starOrbit1, p0);
@@ -254,8 +262,9 @@ TEST(SystemEditing, CompanionStarsComeAndGo) {
 
 TEST(SystemEditing, RemovingACompanionHandsItsWorldsToThePrimary) {
     StarSystem system = twoStarSystem();
-    system.stars[1].worlds = {makeWorld(WorldType::planet, Orbits::starOrbit2),
-                              makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit2, PlanetOrbits::planetOrbitA)};
+    system.stars[1].worlds = {
+        makeWorld(WorldType::planet, Orbits::starOrbit2),
+        makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit2, PlanetOrbits::planetOrbitA)};
     WorldData own = makeWorld(WorldType::planet, Orbits::starOrbit5);
     own.hzOffset = 2;
     own.tradeClasses = deriveTradeClasses(own.uwp, own.climate(), false);
@@ -276,24 +285,30 @@ TEST(SystemEditing, HandAuthoredWorlds) {
     };
     for (const Case& c : {
              Case{"default names only", [](WorldData& w) { w.name = "planet"; }, false},
-             Case{"belt named after its type", [](WorldData& w) {
+             Case{"belt named after its type",
+                  [](WorldData& w) {
                       w.uwp.size = 0;
                       w.name = "Asteroid Belt";
-                  }, false},
+                  },
+                  false},
              Case{"own name", [](WorldData& w) { w.name = "Regina"; }, true},
              Case{"capitalised type name", [](WorldData& w) { w.name = "Planet"; }, true},
              Case{"a tag", [](WorldData& w) { w.worldTags = {WorldTag::ringSystem}; }, true},
              Case{"a faction", [](WorldData& w) { w.factionIDs = {Uuid::random()}; }, true},
              Case{"notes", [](WorldData& w) { w.notes = "x"; }, true},
-             Case{"gas giant notes", [](WorldData& w) {
+             Case{"gas giant notes",
+                  [](WorldData& w) {
                       w.type = WorldType::smallGasGiant;
                       w.notes = "Banded.";
-                  }, false},
-             Case{"main world", [](WorldData& w) {
+                  },
+                  false},
+             Case{"main world",
+                  [](WorldData& w) {
                       w.mainWorld = true;
                       w.name = "Capital";
                       w.notes = "x";
-                  }, false},
+                  },
+                  false},
          }) {
         SCOPED_TRACE(c.label);
         StarSystem system = twoStarSystem();

@@ -16,9 +16,8 @@ using test::Members;
 using test::objectText;
 
 // Size 7, atmosphere 6, hydrographics 7, population 5, government 4, TL9: a garden world.
-const std::string kUwp =
-    R"({"starport":"Routine","size":7,"atmosphere":6,"hydrographics":7,"population":5,)"
-    R"("government":4,"lawLevel":3,"techLevel":"TL9"})";
+const std::string kUwp = R"({"starport":"Routine","size":7,"atmosphere":6,"hydrographics":7,"population":5,)"
+                         R"("government":4,"lawLevel":3,"techLevel":"TL9"})";
 
 // Only the keys a world cannot do without.
 const Members kRequiredWorldMembers = {
@@ -36,7 +35,9 @@ const Members kRequiredWorldMembers = {
     {"image", R"("")"},
 };
 
-Result<WorldData> readWorld(const Members& members) { return decodeJson(objectText(members), readWorldData); }
+Result<WorldData> readWorld(const Members& members) {
+    return decodeJson(objectText(members), readWorldData);
+}
 
 TEST(WorldData, MissingOptionalKeysReadAsTheirDefaults) {
     auto world = readWorld(kRequiredWorldMembers);
@@ -52,8 +53,8 @@ TEST(WorldData, MissingOptionalKeysReadAsTheirDefaults) {
 
     // Nulls of optional keys count as missing.
     Members nulls = kRequiredWorldMembers;
-    for (const char* key : {"satellites", "yearLength", "tideLocked", "prevalentRace", "tradeClasses", "factionIDs",
-                            "factions"}) {
+    for (const char* key : {"satellites", "yearLength", "tideLocked", "prevalentRace", "tradeClasses",
+                            "factionIDs", "factions"}) {
         nulls = test::with(nulls, key, "null");
     }
     auto fromNulls = readWorld(nulls);
@@ -70,19 +71,22 @@ TEST(WorldData, MissingOptionalKeysReadAsTheirDefaults) {
 }
 
 TEST(WorldData, WritesAllEighteenKeysAndNeverTheLegacyFactions) {
-    auto world = readWorld(test::with(kRequiredWorldMembers, "factions", R"([{"id":"11111111-2222-4333-8444-555555555555","name":"Old Guard"}])"));
+    auto world =
+        readWorld(test::with(kRequiredWorldMembers, "factions",
+                             R"([{"id":"11111111-2222-4333-8444-555555555555","name":"Old Guard"}])"));
     ASSERT_TRUE(world.ok()) << world.error();
     std::string text = test::toJsonText(*world);
     auto keys = decodeJson(text, [](const JsonValue& json) {
         std::vector<std::string> names;
-        for (auto [key, value] : json.asObject()) names.emplace_back(key);
+        for (auto [key, value] : json.asObject())
+            names.emplace_back(key);
         return names;
     });
     ASSERT_TRUE(keys.ok());
-    EXPECT_EQ(*keys, (std::vector<std::string>{"dayLength", "factionIDs", "hzOffset", "id", "image", "mainWorld",
-                                               "name", "notes", "prevalentRace", "satelliteOrbit", "satellites",
-                                               "sunOrbit", "tideLocked", "tradeClasses", "type", "uwp",
-                                               "worldTags", "yearLength"}));
+    EXPECT_EQ(*keys, (std::vector<std::string>{"dayLength", "factionIDs", "hzOffset", "id", "image",
+                                               "mainWorld", "name", "notes", "prevalentRace",
+                                               "satelliteOrbit", "satellites", "sunOrbit", "tideLocked",
+                                               "tradeClasses", "type", "uwp", "worldTags", "yearLength"}));
     auto again = decodeJson(text, readWorldData);
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(again->factionIDs, world->factionIDs);
@@ -94,9 +98,8 @@ TEST(WorldData, WritesAllEighteenKeysAndNeverTheLegacyFactions) {
 }
 
 TEST(WorldData, LegacyFactionsAreReadOnlyWithoutFactionIds) {
-    const std::string legacy =
-        R"([{"id":"11111111-2222-4333-8444-555555555555","name":"Old Guard"},)"
-        R"({"id":"AAAAAAAA-2222-4333-8444-555555555555","name":"New Wave"}])";
+    const std::string legacy = R"([{"id":"11111111-2222-4333-8444-555555555555","name":"Old Guard"},)"
+                               R"({"id":"AAAAAAAA-2222-4333-8444-555555555555","name":"New Wave"}])";
     auto oldLayout = readWorld(test::with(kRequiredWorldMembers, "factions", legacy));
     ASSERT_TRUE(oldLayout.ok()) << oldLayout.error();
     ASSERT_EQ(oldLayout->factionIDs.size(), 2u);
@@ -144,7 +147,8 @@ TEST(WorldData, ReadingFailsOnRequiredKeysAndBadValues) {
     }
     auto badTag = readWorld(test::with(kRequiredWorldMembers, "worldTags", R"(["noSuchTag"])"));
     ASSERT_FALSE(badTag.ok());
-    EXPECT_NE(badTag.error().find("Unknown WorldTag raw value: noSuchTag"), std::string::npos) << badTag.error();
+    EXPECT_NE(badTag.error().find("Unknown WorldTag raw value: noSuchTag"), std::string::npos)
+        << badTag.error();
 }
 
 TEST(WorldData, RoundTripKeepsNestedSatellites) {
@@ -161,8 +165,10 @@ TEST(WorldData, RoundTripKeepsNestedSatellites) {
     world.notes = "Storms.\n{Anomaly}";
     world.image = "bigblue.png";
     world.uwp.density = 0.25;
-    WorldData moon = makeWorld(WorldType::closeSatelliteGG, Orbits::starOrbit6, PlanetOrbits::planetOrbitB, 3);
-    moon.satellites.push_back(makeWorld(WorldType::worldlet, Orbits::starOrbit6, PlanetOrbits::planetOrbitZ, 1));
+    WorldData moon =
+        makeWorld(WorldType::closeSatelliteGG, Orbits::starOrbit6, PlanetOrbits::planetOrbitB, 3);
+    moon.satellites.push_back(
+        makeWorld(WorldType::worldlet, Orbits::starOrbit6, PlanetOrbits::planetOrbitZ, 1));
     world.satellites.push_back(moon);
 
     auto again = decodeJson(test::toJsonText(world), readWorldData);
@@ -216,7 +222,8 @@ TEST(WorldData, ClimateBands) {
     for (const Case& c : {
              Case{"close orbit 1", Orbits::starOrbit1, p0, 7, 6, 9, 0, twilightZone},
              Case{"close orbit 0, far out offset", Orbits::starOrbit0, p0, 3, 1, 0, 5, twilightZone},
-             Case{"satellite at orbit 1", Orbits::starOrbit1, PlanetOrbits::planetOrbitB, 7, 6, 9, 0, temperate},
+             Case{"satellite at orbit 1", Orbits::starOrbit1, PlanetOrbits::planetOrbitB, 7, 6, 9, 0,
+                  temperate},
              Case{"garden wet -1", o3, p0, 7, 6, 9, -1, hot},
              Case{"garden wet +1", o3, p0, 7, 6, 9, 1, cold},
              Case{"garden dry -1", o3, p0, 7, 6, 5, -1, tropic},
@@ -252,7 +259,8 @@ TEST(WorldData, MassInEarthMasses) {
         EXPECT_EQ(odd.massInEarthMasses(), 0.0);
     }
     // Gas giants take diameter and gravity from their size table, not from size and density.
-    WorldData jupiter = makeWorld(WorldType::largeGasGiant, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 27);
+    WorldData jupiter =
+        makeWorld(WorldType::largeGasGiant, Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 27);
     EXPECT_NEAR(jupiter.massInEarthMasses(), 323.0335, 1e-3);
     jupiter.uwp.size = 3;  // below the table: its first row
     EXPECT_NEAR(jupiter.massInEarthMasses(), 1.1 * std::pow(20000 * 1.609344 / 2 / 6371, 2), 1e-9);
