@@ -1,5 +1,6 @@
 #include "core/model/Race.h"
 
+#include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/TextServices.h"
@@ -45,27 +46,35 @@ constexpr std::array<RaceInfo, kBuiltInRaceCount> kRaces = {{
     {"zhodani", "Zhodani", Setting::traveller},
 }};
 
-const RaceInfo& info(BuiltInRace race) { return kRaces[static_cast<std::size_t>(race)]; }
+const RaceInfo& info(BuiltInRace race) {
+    return kRaces[static_cast<std::size_t>(race)];
+}
 
 constexpr std::string_view kCustomPrefix = "custom:";
 
 }  // namespace
 
-std::string_view toString(BuiltInRace race) { return info(race).code; }
+std::string_view toString(BuiltInRace race) {
+    return info(race).code;
+}
 
 Race Race::fromStoredText(std::string_view text) {
     static const std::unordered_map<std::string_view, BuiltInRace> byCode = [] {
         std::unordered_map<std::string_view, BuiltInRace> table;
-        for (std::size_t i = 0; i < kRaces.size(); ++i) table.emplace(kRaces[i].code, static_cast<BuiltInRace>(i));
+        for (std::size_t i = 0; i < kRaces.size(); ++i)
+            table.emplace(kRaces[i].code, static_cast<BuiltInRace>(i));
         return table;
     }();
-    if (auto it = byCode.find(text); it != byCode.end()) return Race(it->second);
-    if (text.starts_with(kCustomPrefix)) text.remove_prefix(kCustomPrefix.size());
+    if (auto it = byCode.find(text); it != byCode.end())
+        return Race(it->second);
+    if (text.starts_with(kCustomPrefix))
+        text.remove_prefix(kCustomPrefix.size());
     return custom(std::string(text));
 }
 
 std::optional<BuiltInRace> Race::builtIn() const {
-    if (const auto* r = std::get_if<BuiltInRace>(&value_)) return *r;
+    if (const auto* r = std::get_if<BuiltInRace>(&value_))
+        return *r;
     return std::nullopt;
 }
 
@@ -76,17 +85,20 @@ const std::string& Race::customName() const {
 }
 
 std::string Race::description() const {
-    if (auto r = builtIn()) return std::string(info(*r).shown);
+    if (auto r = builtIn())
+        return std::string(info(*r).shown);
     return customName();
 }
 
 std::optional<std::string_view> Race::builtInCode() const {
-    if (auto r = builtIn()) return info(*r).code;
+    if (auto r = builtIn())
+        return info(*r).code;
     return std::nullopt;
 }
 
 std::string Race::id() const {
-    if (auto r = builtIn()) return std::string(info(*r).code);
+    if (auto r = builtIn())
+        return std::string(info(*r).code);
     return std::string(kCustomPrefix) + customName();
 }
 
@@ -105,14 +117,20 @@ bool Race::isOrderedBefore(const Race& a, const Race& b) {
     return TextServices::lowercased(a.description()) < TextServices::lowercased(b.description());
 }
 
-Race readRace(const JsonValue& json) { return Race::fromStoredText(json.asStringView("race")); }
+Race readRace(const JsonValue& json) {
+    return Race::fromStoredText(json.asStringView("race"));
+}
 
-void writeJson(JsonWriter& w, const Race& race) { w.value(race.id()); }
+void writeJson(JsonWriter& w, const Race& race) {
+    w.value(race.id());
+}
 
 }  // namespace orv
 
 std::size_t std::hash<orv::Race>::operator()(const orv::Race& race) const noexcept {
-    if (auto r = race.builtIn()) return std::hash<std::size_t>{}(static_cast<std::size_t>(*r));
+    if (auto r = race.builtIn())
+        return std::hash<std::size_t>{}(static_cast<std::size_t>(*r));
     std::size_t seed = 23;
-    return seed ^ (std::hash<std::string>{}(race.customName()) + 0x9e3779b97f4a7c15ULL + (seed << 6));
+    orv::hashField(seed, race.customName());
+    return seed;
 }

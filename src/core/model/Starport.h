@@ -43,9 +43,9 @@ enum class Base {
 };
 
 inline constexpr std::array<Base, 11> kAllBases = {
-    Base::corsairBase,       Base::navalDepot, Base::embassy,   Base::navalBase,
-    Base::militaryBase,      Base::imperialNavalBase, Base::clanBase,  Base::scoutBase,
-    Base::tlaukhuBase,       Base::explorationBase, Base::wayStation};
+    Base::corsairBase,  Base::navalDepot,        Base::embassy,   Base::navalBase,
+    Base::militaryBase, Base::imperialNavalBase, Base::clanBase,  Base::scoutBase,
+    Base::tlaukhuBase,  Base::explorationBase,   Base::wayStation};
 
 // The bases a world holds; iteration follows the case order.
 using BaseSet = std::set<Base>;

@@ -51,7 +51,9 @@ constexpr std::array<LevelInfo, kTechnologyLevelCount> kLevels = {{
     {"TL22", "Fantastic Technology"},
 }};
 
-const LevelInfo& info(TechnologyLevel level) { return kLevels[static_cast<std::size_t>(level)]; }
+const LevelInfo& info(TechnologyLevel level) {
+    return kLevels[static_cast<std::size_t>(level)];
+}
 
 // The stored text without "TL", read as a signed decimal integer; none for "4+".
 std::optional<std::int64_t> parsedNumber(TechnologyLevel level) {
@@ -70,59 +72,75 @@ std::optional<std::int64_t> parsedNumber(TechnologyLevel level) {
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (digits.empty()) return std::nullopt;
+    if (digits.empty())
+        return std::nullopt;
     std::int64_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     return negative ? -value : value;
 }
 
 }  // namespace
 
-std::string_view toString(TechnologyLevel level) { return info(level).stored; }
+std::string_view toString(TechnologyLevel level) {
+    return info(level).stored;
+}
 
 std::optional<TechnologyLevel> parseTechnologyLevel(std::string_view storedText) {
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        if (kLevels[i].stored == storedText) return static_cast<TechnologyLevel>(i);
+        if (kLevels[i].stored == storedText)
+            return static_cast<TechnologyLevel>(i);
     }
     return std::nullopt;
 }
 
 std::vector<TechnologyLevel> allTechnologyLevels() {
     std::vector<TechnologyLevel> out;
-    for (int i = 0; i < kTechnologyLevelCount; ++i) out.push_back(static_cast<TechnologyLevel>(i));
+    for (int i = 0; i < kTechnologyLevelCount; ++i)
+        out.push_back(static_cast<TechnologyLevel>(i));
     return out;
 }
 
-bool isTravellerScale(TechnologyLevel level) { return info(level).stored.starts_with("TL"); }
+bool isTravellerScale(TechnologyLevel level) {
+    return info(level).stored.starts_with("TL");
+}
 
 TechnologyLevelSystem systemOf(TechnologyLevel level) {
     return isTravellerScale(level) ? TechnologyLevelSystem::traveller : TechnologyLevelSystem::swn;
 }
 
-std::int64_t numericTechLevel(TechnologyLevel level) { return parsedNumber(level).value_or(4); }
+std::int64_t numericTechLevel(TechnologyLevel level) {
+    return parsedNumber(level).value_or(4);
+}
 
 std::string eHexCode(TechnologyLevel level) {
     auto n = parsedNumber(level);
     return n ? eHexDigit(*n) : std::string("4");
 }
 
-std::string_view eraName(TechnologyLevel level) { return info(level).era; }
+std::string_view eraName(TechnologyLevel level) {
+    return info(level).era;
+}
 
 std::vector<TechnologyLevel> levelsOfSystem(TechnologyLevelSystem system) {
     std::vector<TechnologyLevel> out;
     for (TechnologyLevel level : allTechnologyLevels()) {
-        if (systemOf(level) == system) out.push_back(level);
+        if (systemOf(level) == system)
+            out.push_back(level);
     }
     return out;
 }
 
 TechnologyLevel readTechnologyLevel(const JsonValue& json) {
     auto text = json.asStringView("techLevel");
-    if (auto level = parseTechnologyLevel(text)) return *level;
+    if (auto level = parseTechnologyLevel(text))
+        return *level;
     throw JsonDecodeError("Unknown TechnologyLevel raw value: " + std::string(text));
 }
 
-void writeJson(JsonWriter& w, TechnologyLevel level) { w.value(toString(level)); }
+void writeJson(JsonWriter& w, TechnologyLevel level) {
+    w.value(toString(level));
+}
 
 }  // namespace orv

@@ -71,25 +71,36 @@ constexpr std::array<TradeClassInfo, kTradeClassCount> kTradeClasses = {{
     {"Rs", "Research Station", TradeClassCategory::special, "Γ red"},
 }};
 
-const TradeClassInfo& info(TradeClass c) { return kTradeClasses[static_cast<std::size_t>(c)]; }
+const TradeClassInfo& info(TradeClass c) {
+    return kTradeClasses[static_cast<std::size_t>(c)];
+}
 
 bool oneOf(std::int64_t v, std::initializer_list<std::int64_t> values) {
     return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-bool between(std::int64_t v, std::int64_t low, std::int64_t high) { return v >= low && v <= high; }
+bool between(std::int64_t v, std::int64_t low, std::int64_t high) {
+    return v >= low && v <= high;
+}
 
 }  // namespace
 
 std::string_view displayText(TradeClassCategory category) {
     switch (category) {
-        case TradeClassCategory::planetary: return "Planetary";
-        case TradeClassCategory::population: return "Population";
-        case TradeClassCategory::economic: return "Economic";
-        case TradeClassCategory::climate: return "Climate";
-        case TradeClassCategory::secondary: return "Secondary";
-        case TradeClassCategory::political: return "Political";
-        case TradeClassCategory::special: return "Special";
+        case TradeClassCategory::planetary:
+            return "Planetary";
+        case TradeClassCategory::population:
+            return "Population";
+        case TradeClassCategory::economic:
+            return "Economic";
+        case TradeClassCategory::climate:
+            return "Climate";
+        case TradeClassCategory::secondary:
+            return "Secondary";
+        case TradeClassCategory::political:
+            return "Political";
+        case TradeClassCategory::special:
+            return "Special";
     }
     return "";
 }
@@ -99,11 +110,14 @@ bool isDerivedCategory(TradeClassCategory category) {
            category == TradeClassCategory::economic || category == TradeClassCategory::climate;
 }
 
-std::string_view toString(TradeClass tradeClass) { return info(tradeClass).code; }
+std::string_view toString(TradeClass tradeClass) {
+    return info(tradeClass).code;
+}
 
 std::optional<TradeClass> parseTradeClass(std::string_view code) {
     for (std::size_t i = 0; i < kTradeClasses.size(); ++i) {
-        if (kTradeClasses[i].code == code) return static_cast<TradeClass>(i);
+        if (kTradeClasses[i].code == code)
+            return static_cast<TradeClass>(i);
     }
     return std::nullopt;
 }
@@ -111,17 +125,25 @@ std::optional<TradeClass> parseTradeClass(std::string_view code) {
 const std::array<TradeClass, kTradeClassCount>& allTradeClasses() {
     static const std::array<TradeClass, kTradeClassCount> all = [] {
         std::array<TradeClass, kTradeClassCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<TradeClass>(i);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<TradeClass>(i);
         return a;
     }();
     return all;
 }
 
-std::string_view longName(TradeClass tradeClass) { return info(tradeClass).longName; }
-TradeClassCategory category(TradeClass tradeClass) { return info(tradeClass).category; }
-std::string_view mapSymbol(TradeClass tradeClass) { return info(tradeClass).symbol; }
+std::string_view longName(TradeClass tradeClass) {
+    return info(tradeClass).longName;
+}
+TradeClassCategory category(TradeClass tradeClass) {
+    return info(tradeClass).category;
+}
+std::string_view mapSymbol(TradeClass tradeClass) {
+    return info(tradeClass).symbol;
+}
 
-std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<ClimateBand> climate, bool tideLocked) {
+std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<ClimateBand> climate,
+                                           bool tideLocked) {
     const std::int64_t s = uwp.size;
     const std::int64_t a = uwp.atmosphere;
     const std::int64_t h = uwp.hydrographics;
@@ -133,19 +155,23 @@ std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<Climate
     std::vector<TradeClass> out;
     auto add = [&out](TradeClass c) { out.push_back(c); };
 
-    if (s == 0) add(TradeClass::asteroid);
+    if (s == 0)
+        add(TradeClass::asteroid);
     if (between(a, 2, 9) && h == 0) {
         add(TradeClass::desert);
     } else if (between(a, 10, 12) && h >= 1) {
         add(TradeClass::fluidOceans);
     }
-    if (between(s, 6, 8) && oneOf(a, {5, 6, 8}) && between(h, 5, 7)) add(TradeClass::garden);
+    if (between(s, 6, 8) && oneOf(a, {5, 6, 8}) && between(h, 5, 7))
+        add(TradeClass::garden);
     const bool hell = s >= 3 && oneOf(a, {2, 4, 7, 9, 10, 11, 12}) && between(h, 0, 2);
     if (hell) {
         add(TradeClass::hellworld);
     } else {
-        if (oneOf(a, {0, 1}) && h >= 1) add(TradeClass::iceCapped);
-        if (s >= 10 && h == 10) add(TradeClass::ocean);
+        if (oneOf(a, {0, 1}) && h >= 1)
+            add(TradeClass::iceCapped);
+        if (s >= 10 && h == 10)
+            add(TradeClass::ocean);
         if (a == 0) {
             add(TradeClass::vacuum);
         } else if (between(s, 3, 9) && between(a, 3, 9) && h == 10) {
@@ -172,32 +198,52 @@ std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<Climate
             add(TradeClass::agricultural);
         }
     }
-    if (a <= 3 && h <= 3 && p >= 6) add(TradeClass::nonAgricultural);
-    if (oneOf(a, {0, 1, 2, 4, 7, 9}) && (p == 7 || p == 8)) add(TradeClass::preIndustrial);
-    if (oneOf(a, {0, 1, 2, 4, 7, 9, 10, 11, 12}) && p >= 9) add(TradeClass::industrial);
+    if (a <= 3 && h <= 3 && p >= 6)
+        add(TradeClass::nonAgricultural);
+    if (oneOf(a, {0, 1, 2, 4, 7, 9}) && (p == 7 || p == 8))
+        add(TradeClass::preIndustrial);
+    if (oneOf(a, {0, 1, 2, 4, 7, 9, 10, 11, 12}) && p >= 9)
+        add(TradeClass::industrial);
     if (between(a, 2, 5) && h <= 3) {
         add(TradeClass::poor);
     } else if (a == 6 || a == 8) {
-        if (p == 5 || p == 9) add(TradeClass::preRich);
-        if (between(p, 6, 8) && between(g, 4, 9)) add(TradeClass::rich);
+        if (p == 5 || p == 9)
+            add(TradeClass::preRich);
+        if (between(p, 6, 8) && between(g, 4, 9))
+            add(TradeClass::rich);
     }
-    if ((traveller && n <= 5) || uwp.techLevel == TechnologyLevel::tl0) add(TradeClass::lowTechnology);
-    if ((traveller && n >= 12) || uwp.techLevel == TechnologyLevel::tl6) add(TradeClass::highTechnology);
+    if ((traveller && n <= 5) || uwp.techLevel == TechnologyLevel::tl0)
+        add(TradeClass::lowTechnology);
+    if ((traveller && n >= 12) || uwp.techLevel == TechnologyLevel::tl6)
+        add(TradeClass::highTechnology);
 
     if (climate) {
         switch (*climate) {
-            case ClimateBand::twilightZone: add(TradeClass::twilightZone); break;
-            case ClimateBand::hot: add(TradeClass::hot); break;
-            case ClimateBand::tropic: add(TradeClass::tropic); break;
-            case ClimateBand::temperate: break;
-            case ClimateBand::tundra: add(TradeClass::tundra); break;
-            case ClimateBand::cold: add(TradeClass::cold); break;
+            case ClimateBand::twilightZone:
+                add(TradeClass::twilightZone);
+                break;
+            case ClimateBand::hot:
+                add(TradeClass::hot);
+                break;
+            case ClimateBand::tropic:
+                add(TradeClass::tropic);
+                break;
+            case ClimateBand::temperate:
+                break;
+            case ClimateBand::tundra:
+                add(TradeClass::tundra);
+                break;
+            case ClimateBand::cold:
+                add(TradeClass::cold);
+                break;
             case ClimateBand::frozen:
-                if (between(s, 2, 9) && h >= 1) add(TradeClass::frozen);
+                if (between(s, 2, 9) && h >= 1)
+                    add(TradeClass::frozen);
                 break;
         }
     }
-    if (tideLocked) add(TradeClass::locked);
+    if (tideLocked)
+        add(TradeClass::locked);
     return out;
 }
 
@@ -214,7 +260,8 @@ std::vector<TradeClass> replaceDerivedTradeClasses(const std::vector<TradeClass>
             placed = true;
         }
     }
-    if (!placed) out.insert(out.begin(), derived.begin(), derived.end());
+    if (!placed)
+        out.insert(out.begin(), derived.begin(), derived.end());
     return out;
 }
 
@@ -225,21 +272,26 @@ std::vector<TradeClass> rederiveTradeClasses(const std::vector<TradeClass>& curr
 
 TradeClass readTradeClass(const JsonValue& json) {
     auto text = json.asStringView("trade class");
-    if (auto c = parseTradeClass(text)) return *c;
+    if (auto c = parseTradeClass(text))
+        return *c;
     throw JsonDecodeError("Unknown TradeClass raw value: " + std::string(text));
 }
 
 std::vector<TradeClass> readTradeClassList(const JsonValue& json) {
     std::vector<TradeClass> out;
-    for (JsonValue element : json.asArray("trade classes")) out.push_back(readTradeClass(element));
+    for (JsonValue element : json.asArray("trade classes"))
+        out.push_back(readTradeClass(element));
     return out;
 }
 
-void writeJson(JsonWriter& w, TradeClass tradeClass) { w.value(toString(tradeClass)); }
+void writeJson(JsonWriter& w, TradeClass tradeClass) {
+    w.value(toString(tradeClass));
+}
 
 void writeJson(JsonWriter& w, const std::vector<TradeClass>& tradeClasses) {
     w.beginArray();
-    for (TradeClass c : tradeClasses) writeJson(w, c);
+    for (TradeClass c : tradeClasses)
+        writeJson(w, c);
     w.endArray();
 }
 

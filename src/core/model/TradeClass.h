@@ -83,7 +83,7 @@ enum class TradeClass {
 
 inline constexpr std::size_t kTradeClassCount = 49;
 
-std::string_view toString(TradeClass tradeClass);  // the two-letter code, e.g. "Ag"
+std::string_view toString(TradeClass tradeClass);                  // the two-letter code, e.g. "Ag"
 std::optional<TradeClass> parseTradeClass(std::string_view code);  // exact, case-sensitive
 const std::array<TradeClass, kTradeClassCount>& allTradeClasses();
 std::string_view longName(TradeClass tradeClass);
@@ -92,7 +92,8 @@ std::string_view mapSymbol(TradeClass tradeClass);  // empty for most classes
 
 // The classes that follow from a UWP, its climate band (none when unknown) and tide lock,
 // in case order and without repeats.
-std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<ClimateBand> climate, bool tideLocked);
+std::vector<TradeClass> deriveTradeClasses(const UWP& uwp, std::optional<ClimateBand> climate,
+                                           bool tideLocked);
 
 // Derives a world's classes again without losing the hand-set ones: the classes of derived
 // categories in `current` are replaced by `derived`, placed where the first of them stood (at the

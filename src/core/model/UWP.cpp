@@ -2,6 +2,7 @@
 
 #include "core/model/ExtendedHex.h"
 #include "core/util/CheckedMath.h"
+#include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -22,16 +23,12 @@ std::int64_t clampInto(std::int64_t value, CodeRange range) {
     return std::clamp(value, range.lowest, std::max(range.lowest, range.highest));
 }
 
-void hashCombine(std::size_t& seed, std::size_t value) {
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
 }  // namespace
 
 std::string uwpCodeString(const UWP& uwp) {
     std::string out(code(uwp.starport));
-    for (std::int64_t v : {uwp.size, uwp.atmosphere, uwp.hydrographics, uwp.population, uwp.government,
-                           uwp.lawLevel}) {
+    for (std::int64_t v :
+         {uwp.size, uwp.atmosphere, uwp.hydrographics, uwp.population, uwp.government, uwp.lawLevel}) {
         out += eHexDigit(v);
     }
     out += "-";
@@ -45,7 +42,8 @@ std::string uwpCodeString(const UWP& uwp) {
 
 bool hasNavalBase(const UWP& uwp) {
     return std::any_of(uwp.bases.begin(), uwp.bases.end(), [](Base b) {
-        return b != Base::embassy && b != Base::scoutBase && b != Base::explorationBase && b != Base::wayStation;
+        return b != Base::embassy && b != Base::scoutBase && b != Base::explorationBase &&
+               b != Base::wayStation;
     });
 }
 
@@ -55,15 +53,18 @@ bool hasScoutBase(const UWP& uwp) {
 }
 
 CodeRange atmosphereRange(std::int64_t size) {
-    if (size <= 0) return {0, 0};
+    if (size <= 0)
+        return {0, 0};
     std::int64_t highest = std::min<std::int64_t>(saturatingAdd(size, 5), 15);
     std::int64_t lowest = size <= 5 ? 0 : std::min(size - 5, highest);
     return {lowest, highest};
 }
 
 CodeRange hydrographicsRange(std::int64_t size, std::int64_t atmosphere) {
-    if (size < 2) return {0, 0};
-    if (atmosphere >= 2 && atmosphere <= 9) return limitedRange(atmosphere - 5, atmosphere + 5, 0, 10);
+    if (size < 2)
+        return {0, 0};
+    if (atmosphere >= 2 && atmosphere <= 9)
+        return limitedRange(atmosphere - 5, atmosphere + 5, 0, 10);
     return limitedRange(saturatingAdd(atmosphere, -9), saturatingAdd(atmosphere, 1), 0, 10);
 }
 
@@ -83,9 +84,11 @@ void clampUWPForEditing(UWP& uwp) {
 }
 
 std::int64_t populationCount(const UWP& uwp) {
-    if (uwp.population <= 0) return 0;
+    if (uwp.population <= 0)
+        return 0;
     std::int64_t count = std::max<std::int64_t>(uwp.populationMultiplier, 1);
-    for (std::int64_t i = 0; i < uwp.population && count != INT64_MAX; ++i) count = saturatingMul(count, 10);
+    for (std::int64_t i = 0; i < uwp.population && count != INT64_MAX; ++i)
+        count = saturatingMul(count, 10);
     return count;
 }
 
@@ -104,16 +107,20 @@ UWP readUWP(const JsonValue& json) {
     if (auto bases = obj.optArray("bases")) {
         // Unknown letters are skipped: files may hold codes of other settings.
         for (JsonValue element : *bases) {
-            if (auto base = parseBase(element.asStringView("base"))) uwp.bases.insert(*base);
+            if (auto base = parseBase(element.asStringView("base")))
+                uwp.bases.insert(*base);
         }
     } else {
         // Files of earlier versions kept two flags instead of the set.
-        if (obj.boolOr("navalBase", false)) uwp.bases.insert(Base::imperialNavalBase);
-        if (obj.boolOr("scoutBase", false)) uwp.bases.insert(Base::scoutBase);
+        if (obj.boolOr("navalBase", false))
+            uwp.bases.insert(Base::imperialNavalBase);
+        if (obj.boolOr("scoutBase", false))
+            uwp.bases.insert(Base::scoutBase);
     }
     uwp.populationMultiplier = obj.intOr("populationMultiplier", 0);
     if (auto tags = obj.optArray("tags")) {
-        for (JsonValue element : *tags) uwp.tags.push_back(readWorldTag(element));
+        for (JsonValue element : *tags)
+            uwp.tags.push_back(readWorldTag(element));
     }
     return uwp;
 }
@@ -133,12 +140,14 @@ void writeJson(JsonWriter& w, const UWP& uwp) {
     writeJson(w, uwp.techLevel);
     w.key("bases");
     w.beginArray();
-    for (Base b : uwp.bases) writeJson(w, b);
+    for (Base b : uwp.bases)
+        writeJson(w, b);
     w.endArray();
     w.field("populationMultiplier", uwp.populationMultiplier);
     w.key("tags");
     w.beginArray();
-    for (WorldTag tag : uwp.tags) writeJson(w, tag);
+    for (WorldTag tag : uwp.tags)
+        writeJson(w, tag);
     w.endArray();
     w.endObject();
 }
@@ -155,9 +164,11 @@ std::size_t std::hash<orv::UWP>::operator()(const orv::UWP& uwp) const noexcept 
     // 0.0 and -0.0 compare equal, so they must hash alike.
     orv::hashCombine(seed, std::hash<double>{}(uwp.density == 0.0 ? 0.0 : uwp.density));
     orv::hashCombine(seed, static_cast<std::size_t>(uwp.techLevel));
-    for (orv::Base b : uwp.bases) orv::hashCombine(seed, static_cast<std::size_t>(b) + 1);
+    for (orv::Base b : uwp.bases)
+        orv::hashCombine(seed, static_cast<std::size_t>(b) + 1);
     orv::hashCombine(seed, uwp.bases.size());
-    for (orv::WorldTag t : uwp.tags) orv::hashCombine(seed, static_cast<std::size_t>(t) + 1);
+    for (orv::WorldTag t : uwp.tags)
+        orv::hashCombine(seed, static_cast<std::size_t>(t) + 1);
     orv::hashCombine(seed, uwp.tags.size());
     return seed;
 }

@@ -164,7 +164,9 @@ constexpr std::array<TagInfo, kWorldTagCount> kTags = {{
     {"Reserved", WorldTagCategory::government},
 }};
 
-const TagInfo& info(WorldTag tag) { return kTags[static_cast<std::size_t>(tag)]; }
+const TagInfo& info(WorldTag tag) {
+    return kTags[static_cast<std::size_t>(tag)];
+}
 
 // Raw values of earlier versions that files may still hold.
 const std::unordered_map<std::string_view, WorldTag>& retiredRawValues() {
@@ -176,29 +178,36 @@ const std::unordered_map<std::string_view, WorldTag>& retiredRawValues() {
 
 }  // namespace
 
-std::string_view toString(WorldTag tag) { return info(tag).raw; }
+std::string_view toString(WorldTag tag) {
+    return info(tag).raw;
+}
 
 std::optional<WorldTag> parseWorldTag(std::string_view rawValue) {
     static const std::unordered_map<std::string_view, WorldTag> table = [] {
         std::unordered_map<std::string_view, WorldTag> t;
-        for (std::size_t i = 0; i < kTags.size(); ++i) t.emplace(kTags[i].raw, static_cast<WorldTag>(i));
+        for (std::size_t i = 0; i < kTags.size(); ++i)
+            t.emplace(kTags[i].raw, static_cast<WorldTag>(i));
         return t;
     }();
     auto it = table.find(rawValue);
-    if (it == table.end()) return std::nullopt;
+    if (it == table.end())
+        return std::nullopt;
     return it->second;
 }
 
 const std::array<WorldTag, kWorldTagCount>& allWorldTags() {
     static const std::array<WorldTag, kWorldTagCount> all = [] {
         std::array<WorldTag, kWorldTagCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<WorldTag>(i);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<WorldTag>(i);
         return a;
     }();
     return all;
 }
 
-WorldTagCategory category(WorldTag tag) { return info(tag).category; }
+WorldTagCategory category(WorldTag tag) {
+    return info(tag).category;
+}
 
 bool isOrderedBefore(WorldTag a, WorldTag b) {
     return TextServices::lowercased(toString(a)) < TextServices::lowercased(toString(b));
@@ -207,26 +216,31 @@ bool isOrderedBefore(WorldTag a, WorldTag b) {
 std::vector<WorldTag> tagsInCategory(WorldTagCategory wanted) {
     std::vector<WorldTag> out;
     for (WorldTag tag : allWorldTags()) {
-        if (category(tag) == wanted) out.push_back(tag);
+        if (category(tag) == wanted)
+            out.push_back(tag);
     }
     std::stable_sort(out.begin(), out.end(), isOrderedBefore);
     return out;
 }
 
 std::vector<WorldTagCategory> editableCategories() {
-    return {WorldTagCategory::environment, WorldTagCategory::society, WorldTagCategory::powerConflict,
+    return {WorldTagCategory::environment, WorldTagCategory::society,     WorldTagCategory::powerConflict,
             WorldTagCategory::people,      WorldTagCategory::economyTech, WorldTagCategory::mystery,
             WorldTagCategory::zone};
 }
 
 WorldTag readWorldTag(const JsonValue& json) {
     auto text = json.asStringView("world tag");
-    if (auto tag = parseWorldTag(text)) return *tag;
+    if (auto tag = parseWorldTag(text))
+        return *tag;
     const auto& retired = retiredRawValues();
-    if (auto it = retired.find(text); it != retired.end()) return it->second;
+    if (auto it = retired.find(text); it != retired.end())
+        return it->second;
     throw JsonDecodeError("Unknown WorldTag raw value: " + std::string(text));
 }
 
-void writeJson(JsonWriter& w, WorldTag tag) { w.value(toString(tag)); }
+void writeJson(JsonWriter& w, WorldTag tag) {
+    w.value(toString(tag));
+}
 
 }  // namespace orv

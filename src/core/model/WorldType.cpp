@@ -42,18 +42,23 @@ constexpr std::array<WorldTypeInfo, kWorldTypeCount> kTypes = {{
     {"Ice Giant", "Ice giant", 0.25, 0.350000001, 0.3, 0.05},
 }};
 
-const WorldTypeInfo& info(WorldType type) { return kTypes[static_cast<std::size_t>(type)]; }
+const WorldTypeInfo& info(WorldType type) {
+    return kTypes[static_cast<std::size_t>(type)];
+}
 
 // Bounds the list for absurdly small steps; the editor's step gives at most seven entries.
 constexpr std::size_t kMaxDensityOptions = 1000;
 
 }  // namespace
 
-std::string_view toString(WorldType type) { return info(type).raw; }
+std::string_view toString(WorldType type) {
+    return info(type).raw;
+}
 
 std::optional<WorldType> parseWorldType(std::string_view rawValue) {
     for (std::size_t i = 0; i < kTypes.size(); ++i) {
-        if (kTypes[i].raw == rawValue) return static_cast<WorldType>(i);
+        if (kTypes[i].raw == rawValue)
+            return static_cast<WorldType>(i);
     }
     return std::nullopt;
 }
@@ -61,13 +66,16 @@ std::optional<WorldType> parseWorldType(std::string_view rawValue) {
 const std::array<WorldType, kWorldTypeCount>& allWorldTypes() {
     static const std::array<WorldType, kWorldTypeCount> all = [] {
         std::array<WorldType, kWorldTypeCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<WorldType>(i);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<WorldType>(i);
         return a;
     }();
     return all;
 }
 
-std::string_view description(WorldType type) { return info(type).shown; }
+std::string_view description(WorldType type) {
+    return info(type).shown;
+}
 
 std::vector<double> densityOptions(WorldType type, double step) {
     const WorldTypeInfo& t = info(type);
@@ -77,9 +85,11 @@ std::vector<double> densityOptions(WorldType type, double step) {
     const bool advances = step > 0 && std::isfinite(step);
     while (true) {
         out.push_back(std::round(v * 100) / 100);
-        if (!advances || out.size() >= kMaxDensityOptions) break;
+        if (!advances || out.size() >= kMaxDensityOptions)
+            break;
         double next = v + step;
-        if (next == v || next > t.optionsUpTo) break;
+        if (next == v || next > t.optionsUpTo)
+            break;
         v = next;
     }
     return out;
@@ -96,10 +106,13 @@ double rollWorldDensity(WorldType type) {
 
 WorldType readWorldType(const JsonValue& json) {
     auto text = json.asStringView("world type");
-    if (auto type = parseWorldType(text)) return *type;
+    if (auto type = parseWorldType(text))
+        return *type;
     throw JsonDecodeError("Unknown WorldType raw value: " + std::string(text));
 }
 
-void writeJson(JsonWriter& w, WorldType type) { w.value(toString(type)); }
+void writeJson(JsonWriter& w, WorldType type) {
+    w.value(toString(type));
+}
 
 }  // namespace orv
