@@ -2,6 +2,7 @@
 // and the bare RapidJSON write of the same bytes, so the ratio shows what our own layers add.
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/FileIO.h"
 #include "core/util/Scheduler.h"
@@ -37,7 +38,8 @@ std::string uuid(Lcg& r) {
     static const char* hex = "0123456789ABCDEF";
     std::string s;
     for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) s += '-';
+        if (i == 8 || i == 12 || i == 16 || i == 20)
+            s += '-';
         s += i == 12 ? '4' : i == 16 ? '8' : hex[r.below(16)];
     }
     return s;
@@ -47,17 +49,22 @@ std::string world(Lcg& r, bool mainWorld, int orbit) {
     static const char* ports[] = {"Excellent", "Good", "Routine", "Poor", "Frontier"};
     std::string w = "{\"id\":\"" + uuid(r) + "\",\"name\":\"World " + std::to_string(r.below(100000)) + "\"";
     w += ",\"mainWorld\":" + std::string(mainWorld ? "true" : "false");
-    w += ",\"type\":\"planet\",\"sunOrbit\":" + std::to_string(orbit) + ",\"satelliteOrbit\":\"0\",\"satellites\":[]";
+    w += ",\"type\":\"planet\",\"sunOrbit\":" + std::to_string(orbit) +
+         ",\"satelliteOrbit\":\"0\",\"satellites\":[]";
     w += ",\"hzOffset\":" + std::to_string(orbit - 3);
-    w += ",\"uwp\":{\"starport\":\"" + std::string(ports[r.below(5)]) + "\",\"size\":" + std::to_string(1 + r.below(10)) +
+    w += ",\"uwp\":{\"starport\":\"" + std::string(ports[r.below(5)]) +
+         "\",\"size\":" + std::to_string(1 + r.below(10)) +
          ",\"density\":0.95,\"atmosphere\":" + std::to_string(r.below(16)) +
-         ",\"hydrographics\":" + std::to_string(r.below(11)) + ",\"population\":" + std::to_string(r.below(11)) +
-         ",\"government\":" + std::to_string(r.below(16)) + ",\"lawLevel\":" + std::to_string(r.below(10)) +
-         ",\"techLevel\":\"TL" + std::to_string(r.below(16)) + "\",\"bases\":[],\"populationMultiplier\":" +
-         std::to_string(1 + r.below(9)) + ",\"tags\":[]}";
-    w += ",\"dayLength\":" + std::to_string(10 + r.below(40)) + ",\"yearLength\":" + std::to_string(2000 + r.below(20000));
+         ",\"hydrographics\":" + std::to_string(r.below(11)) +
+         ",\"population\":" + std::to_string(r.below(11)) + ",\"government\":" + std::to_string(r.below(16)) +
+         ",\"lawLevel\":" + std::to_string(r.below(10)) + ",\"techLevel\":\"TL" +
+         std::to_string(r.below(16)) +
+         "\",\"bases\":[],\"populationMultiplier\":" + std::to_string(1 + r.below(9)) + ",\"tags\":[]}";
+    w += ",\"dayLength\":" + std::to_string(10 + r.below(40)) +
+         ",\"yearLength\":" + std::to_string(2000 + r.below(20000));
     w += ",\"tideLocked\":false,\"prevalentRace\":\"human\",\"worldTags\":[],\"tradeClasses\":[]";
-    w += ",\"notes\":\"Notes about this world, a line or two of referee text.\",\"image\":\"\",\"factionIDs\":[]}";
+    w += ",\"notes\":\"Notes about this world, a line or two of referee "
+         "text.\",\"image\":\"\",\"factionIDs\":[]}";
     return w;
 }
 
@@ -66,16 +73,21 @@ std::string hex(Lcg& r, int index) {
     const int row = 1 + (index / 32) % 40;
     const int sector = index / (32 * 40);
     std::string h = "{\"id\":\"" + uuid(r) + "\",\"coordinates\":{\"sectorX\":" + std::to_string(sector) +
-                    ",\"sectorY\":0,\"row\":" + std::to_string(row) + ",\"column\":" + std::to_string(column) + "}";
-    h += ",\"starSystem\":{\"id\":\"" + uuid(r) + "\",\"name\":\"System " + std::to_string(index) + "\",\"stars\":[";
-    h += "{\"id\":\"" + uuid(r) + "\",\"name\":\"\",\"spectralType\":\"G\",\"temperature\":" + std::to_string(r.below(10)) +
+                    ",\"sectorY\":0,\"row\":" + std::to_string(row) +
+                    ",\"column\":" + std::to_string(column) + "}";
+    h += ",\"starSystem\":{\"id\":\"" + uuid(r) + "\",\"name\":\"System " + std::to_string(index) +
+         "\",\"stars\":[";
+    h += "{\"id\":\"" + uuid(r) +
+         "\",\"name\":\"\",\"spectralType\":\"G\",\"temperature\":" + std::to_string(r.below(10)) +
          ",\"luminosity\":\"V\",\"mass\":1.02,\"orbit\":-1,\"worlds\":[";
     const int worlds = 1 + r.below(4);
     for (int i = 0; i < worlds; ++i) {
-        if (i > 0) h += ',';
+        if (i > 0)
+            h += ',';
         h += world(r, i == 0, 1 + i * 2);
     }
-    h += "]}],\"gasGiant\":" + std::to_string(r.below(4)) + ",\"planetoidBelts\":" + std::to_string(r.below(3)) +
+    h += "]}],\"gasGiant\":" + std::to_string(r.below(4)) +
+         ",\"planetoidBelts\":" + std::to_string(r.below(3)) +
          ",\"totalNumberOfWorlds\":" + std::to_string(worlds) +
          ",\"velmaris\":true,\"sathar\":false,\"other\":false,\"surveyed\":true},\"notes\":\"\"}";
     return h;
@@ -87,13 +99,15 @@ const std::string& universeText() {
         Lcg r;
         std::string data = "[";
         for (int i = 0; i < kSystems; ++i) {
-            if (i > 0) data += ',';
+            if (i > 0)
+                data += ',';
             data += hex(r, i);
         }
         data += "]";
         const std::string raw = "{\"id\":\"" + uuid(r) + "\",\"name\":\"Benchmark\",\"data\":" + data + "}";
         auto decoded = orv::decodeUniverse(raw);
-        if (!decoded.ok()) throw std::runtime_error("synthetic universe does not read: " + decoded.error);
+        if (!decoded.ok())
+            throw std::runtime_error("synthetic universe does not read: " + decoded.error);
         return *orv::encodeUniverse(*decoded.universe);
     }();
     return text;
@@ -105,7 +119,8 @@ void BM_OpenUniverse(benchmark::State& state) {
         auto decoded = orv::decodeUniverse(text);
         benchmark::DoNotOptimize(decoded.universe);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_OpenUniverse)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +132,8 @@ void BM_BareSimdjsonParse(benchmark::State& state) {
         auto error = parser.parse(text).get(root);
         benchmark::DoNotOptimize(error);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
 
@@ -145,7 +161,8 @@ BENCHMARK(BM_BareRapidJsonWrite)->Unit(benchmark::kMillisecond);
 
 // The whole save: backup check, encoding and the atomic write with its fsyncs.
 void BM_SaveUniverse(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("orv-bench-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("orv-bench-" + std::to_string(std::random_device{}()));
     orv::ManualScheduler scheduler;
     auto storage = std::make_shared<orv::UniverseStorage>(folder, scheduler);
     auto universe = orv::decodeUniverse(universeText()).universe;
@@ -163,8 +180,30 @@ void BM_ReadHeader(benchmark::State& state) {
         auto header = orv::readUniverseHeader(text);
         benchmark::DoNotOptimize(header);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadHeader)->Unit(benchmark::kMillisecond);
+
+// Listing a folder of four such universes: only ids and names are decoded.
+void BM_ListUniverseHeaders(benchmark::State& state) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("orv-bench-" + std::to_string(std::random_device{}()));
+    orv::ManualScheduler scheduler;
+    orv::MemorySettings settings;
+    auto storage = std::make_shared<orv::UniverseStorage>(folder, scheduler);
+    auto universe = orv::decodeUniverse(universeText()).universe;
+    for (int i = 0; i < 4; ++i) {
+        universe->setId(orv::Uuid::random());
+        (void)storage->save(*universe);
+    }
+    orv::UniverseManager manager(storage, settings);
+    for (auto _ : state) {
+        auto headers = manager.listUniverseHeaders();
+        benchmark::DoNotOptimize(headers);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ListUniverseHeaders)->Unit(benchmark::kMillisecond);
 
 }  // namespace

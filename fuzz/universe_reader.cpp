@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decoded.ok()) {
         // What was read must write, and read back.
         auto encoded = orv::encodeUniverse(*decoded.universe);
-        if (encoded.ok()) (void)orv::decodeUniverse(*encoded);
+        if (encoded.ok())
+            (void)orv::decodeUniverse(*encoded);
     } else if (decoded.error.empty()) {
         __builtin_trap();  // a failure always says why
     }

@@ -1,13 +1,33 @@
+#include "core/util/AppPaths.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/app/QtDialogService.h"
+#include "ui/app/QtScheduler.h"
+#include "ui/app/QtSettings.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Orvandel");
-    QApplication::setOrganizationName("Orvandel");
-    QMainWindow window;
-    window.setWindowTitle("Orvandel");
-    window.resize(1200, 800);
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationName(QStringLiteral("Orvandel"));
+    QApplication::setOrganizationName(QStringLiteral("Orvandel"));
+    QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    // The registry decides when the last window has closed; Qt's rule ignores floating windows.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    orv::AppPaths paths;
+    paths.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    paths.applicationData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    QDir().mkpath(QString::fromStdString(paths.applicationData.string()));
+
+    orv::QtSettings settings;
+    orv::QtScheduler scheduler;
+    orv::QtDialogService dialogs;
+    orv::OrvandelApp orvandel(paths, settings, scheduler, dialogs);
+    orvandel.start();
+    const int code = QApplication::exec();
+    settings.sync();
+    return code;
 }

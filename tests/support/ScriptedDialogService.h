@@ -9,7 +9,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace orv::testing {
@@ -25,48 +24,66 @@ public:
     };
 
     // Answers, used in order by the questions that take them.
-    ScriptedDialogService& confirmWith(bool answer) { return push(Answer{answer}); }
-    ScriptedDialogService& typeText(std::optional<std::string> text) { return push(Answer{std::move(text)}); }
-    ScriptedDialogService& choosePath(std::optional<std::filesystem::path> path) { return push(Answer{std::move(path)}); }
+    ScriptedDialogService& confirmWith(bool answer) {
+        Answer a;
+        a.kind = Answer::confirmKind;
+        a.confirmed = answer;
+        return push(std::move(a));
+    }
+    ScriptedDialogService& typeText(std::optional<std::string> text) {
+        Answer a;
+        a.kind = Answer::textKind;
+        a.text = std::move(text);
+        return push(std::move(a));
+    }
+    ScriptedDialogService& choosePath(std::optional<std::filesystem::path> path) {
+        Answer a;
+        a.kind = Answer::pathKind;
+        a.path = std::move(path);
+        return push(std::move(a));
+    }
 
     void alert(const std::string& title, const std::string& message) override {
         asked.push_back({"alert", title, message, "OK", false});
     }
     bool confirm(const Confirmation& c) override {
         asked.push_back({"confirm", c.title, c.message, c.confirmTitle, c.destructive});
-        return take<bool>("confirm " + c.title);
+        return take(Answer::confirmKind, "confirm " + c.title).confirmed;
     }
     std::optional<std::string> promptText(const TextPrompt& p) override {
         asked.push_back({"prompt", p.title, p.initialText, p.acceptTitle, false});
-        return take<std::optional<std::string>>("prompt " + p.title);
+        return take(Answer::textKind, "prompt " + p.title).text;
     }
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& title, const std::string& proposedName,
                                                         const std::vector<FileTypeFilter>&) override {
         asked.push_back({"save", title, proposedName, "", false});
-        return take<std::optional<std::filesystem::path>>("save " + title);
+        return take(Answer::pathKind, "save " + title).path;
     }
     std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
                                                         const std::vector<FileTypeFilter>&) override {
         asked.push_back({"open", title, "", "", false});
-        return take<std::optional<std::filesystem::path>>("open " + title);
+        return take(Answer::pathKind, "open " + title).path;
     }
 
     bool scriptUsedUp() const { return answers_.empty(); }
     std::vector<Asked> asked;
 
 private:
-    using Answer = std::variant<bool, std::optional<std::string>, std::optional<std::filesystem::path>>;
+    struct Answer {
+        enum Kind { confirmKind, textKind, pathKind } kind = confirmKind;
+        bool confirmed = false;
+        std::optional<std::string> text;
+        std::optional<std::filesystem::path> path;
+    };
     ScriptedDialogService& push(Answer a) {
         answers_.push_back(std::move(a));
         return *this;
     }
-    template <class T>
-    T take(const std::string& what) {
-        if (answers_.empty() || !std::holds_alternative<T>(answers_.front()))
-            throw std::logic_error("unscripted dialog: " + what);
-        T value = std::get<T>(std::move(answers_.front()));
+    Answer take(Answer::Kind kind, const std::string& what) {
+        if (answers_.empty() || answers_.front().kind != kind) throw std::logic_error("unscripted dialog: " + what);
+        Answer answer = std::move(answers_.front());
         answers_.pop_front();
-        return value;
+        return answer;
     }
     std::deque<Answer> answers_;
 };

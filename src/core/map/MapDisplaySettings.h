@@ -14,7 +14,17 @@
 namespace orv {
 
 // The nine layer and awareness switches, for controls that bind one of them generically.
-enum class MapSwitch { rutters, routeDistances, nebulae, regions, labels, surveyedData, velmaris, sathar, other };
+enum class MapSwitch {
+    rutters,
+    routeDistances,
+    nebulae,
+    regions,
+    labels,
+    surveyedData,
+    velmaris,
+    sathar,
+    other
+};
 
 struct MapDisplaySettings {
     MapViewMode mapViewMode = MapViewMode::referee;
@@ -28,22 +38,31 @@ struct MapDisplaySettings {
     bool mapShowSathar = true;
     bool mapShowOther = true;
     std::set<Uuid> selectedFactionIDs;
-    std::optional<MapTransform> mapTransform;  // none: the fitted view
+    std::optional<MapTransform> mapTransform;    // none: the fitted view
     std::set<TradeClass> mapFilterTradeClasses;  // systems whose main world lacks one are drawn faded
     std::set<std::string> hiddenLabelCategories;
     bool locationShowsSectorCode = false;
 
     bool& flag(MapSwitch s) {
         switch (s) {
-            case MapSwitch::rutters: return mapShowRutters;
-            case MapSwitch::routeDistances: return mapShowRouteDistances;
-            case MapSwitch::nebulae: return mapShowNebulae;
-            case MapSwitch::regions: return mapShowRegions;
-            case MapSwitch::labels: return mapShowLabels;
-            case MapSwitch::surveyedData: return mapShowSurveyedData;
-            case MapSwitch::velmaris: return mapShowVelmaris;
-            case MapSwitch::sathar: return mapShowSathar;
-            case MapSwitch::other: return mapShowOther;
+            case MapSwitch::rutters:
+                return mapShowRutters;
+            case MapSwitch::routeDistances:
+                return mapShowRouteDistances;
+            case MapSwitch::nebulae:
+                return mapShowNebulae;
+            case MapSwitch::regions:
+                return mapShowRegions;
+            case MapSwitch::labels:
+                return mapShowLabels;
+            case MapSwitch::surveyedData:
+                return mapShowSurveyedData;
+            case MapSwitch::velmaris:
+                return mapShowVelmaris;
+            case MapSwitch::sathar:
+                return mapShowSathar;
+            case MapSwitch::other:
+                return mapShowOther;
         }
         return mapShowOther;
     }

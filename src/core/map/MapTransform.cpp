@@ -10,7 +10,8 @@ MapTransform readMapTransform(const JsonValue& json) {
     MapTransform t;
     t.scale = object.requireDouble("scale");
     const auto offset = object.requireArray("offset");
-    if (offset.size() != 2) throw JsonDecodeError("The map offset must hold a width and a height.");
+    if (offset.size() != 2)
+        throw JsonDecodeError("The map offset must hold a width and a height.");
     auto it = offset.begin();
     t.offset.width = (*it).asDouble("offset width");
     ++it;

@@ -18,6 +18,8 @@ inline RawJsonRecord readRawJsonRecord(const JsonValue& json) {
     json.asObject("record");  // only objects are records
     return RawJsonRecord{json.toJson()};
 }
-inline void writeJson(JsonWriter& w, const RawJsonRecord& record) { w.rawJson(record.json); }
+inline void writeJson(JsonWriter& w, const RawJsonRecord& record) {
+    w.rawJson(record.json);
+}
 
 }  // namespace orv

@@ -13,6 +13,8 @@ RawTradeMarket readRawTradeMarket(const JsonValue& json) {
     return market;
 }
 
-void writeJson(JsonWriter& w, const RawTradeMarket& market) { w.rawJson(market.json); }
+void writeJson(JsonWriter& w, const RawTradeMarket& market) {
+    w.rawJson(market.json);
+}
 
 }  // namespace orv

@@ -9,8 +9,20 @@ namespace {
 
 bool isSpace(char32_t c) {
     switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
-        case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
             return true;
         default:
             return c >= 0x2000 && c <= 0x200A;
@@ -45,7 +57,8 @@ std::string trimWhitespaceAndNewlines(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t n = 0;
-        if (!isSpace(decodeAt(text, begin, n))) break;
+        if (!isSpace(decodeAt(text, begin, n)))
+            break;
         begin += n;
     }
     // End: walk forward, remembering where the last non-space character ended.
@@ -54,7 +67,8 @@ std::string trimWhitespaceAndNewlines(std::string_view text) {
         std::size_t n = 0;
         const bool space = isSpace(decodeAt(text, i, n));
         i += n;
-        if (!space) end = i;
+        if (!space)
+            end = i;
     }
     return std::string(text.substr(begin, end - begin));
 }

@@ -9,22 +9,27 @@ namespace orv {
 
 Result<UniverseDocument> UniverseDocument::readUniverse(const std::filesystem::path& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return fail(std::string(kNotARegularFileText));
+    if (!std::filesystem::is_regular_file(path, ec))
+        return fail(std::string(kNotARegularFileText));
     auto bytes = readFile(path);
-    if (!bytes) return fail(bytes.error());
+    if (!bytes)
+        return fail(bytes.error());
     auto decoded = decodeUniverse(*bytes);
-    if (!decoded.ok()) return fail(decoded.error);
+    if (!decoded.ok())
+        return fail(decoded.error);
     return UniverseDocument(std::move(decoded.universe));
 }
 
 Result<std::string> UniverseDocument::writeUniverse() const {
-    if (!universe) return fail("There is no universe to write.");
+    if (!universe)
+        return fail("There is no universe to write.");
     return encodeUniverse(*universe);
 }
 
 Status UniverseDocument::writeUniverse(const std::filesystem::path& path) const {
     auto bytes = writeUniverse();
-    if (!bytes) return fail(bytes.error());
+    if (!bytes)
+        return fail(bytes.error());
     return writeFileAtomically(path, *bytes);
 }
 

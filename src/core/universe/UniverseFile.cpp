@@ -49,27 +49,55 @@ enum class Key {
 };
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::count)> kKeyNames = {
-    "schemaVersion", "id", "name", "data", "factions", "factionLists", "travellers", "rutters", "nebulae",
-    "regions", "starmapLabels", "hiddenLabelCategories", "sectors", "locationShowsSectorCode", "customRaces",
-    "tradeMarkets", "mapViewMode", "mapShowRutters", "mapShowRouteDistances", "mapShowNebulae", "mapShowRegions",
-    "mapShowLabels", "mapShowSurveyedData", "mapShowVelmaris", "mapShowSathar", "mapShowOther",
-    "selectedFactionIDs", "mapTransform", "mapFilterTradeClasses",
+    "schemaVersion",
+    "id",
+    "name",
+    "data",
+    "factions",
+    "factionLists",
+    "travellers",
+    "rutters",
+    "nebulae",
+    "regions",
+    "starmapLabels",
+    "hiddenLabelCategories",
+    "sectors",
+    "locationShowsSectorCode",
+    "customRaces",
+    "tradeMarkets",
+    "mapViewMode",
+    "mapShowRutters",
+    "mapShowRouteDistances",
+    "mapShowNebulae",
+    "mapShowRegions",
+    "mapShowLabels",
+    "mapShowSurveyedData",
+    "mapShowVelmaris",
+    "mapShowSathar",
+    "mapShowOther",
+    "selectedFactionIDs",
+    "mapTransform",
+    "mapFilterTradeClasses",
 };
 
 Key keyOf(std::string_view name) {
     for (std::size_t i = 0; i < kKeyNames.size(); ++i)
-        if (kKeyNames[i] == name) return static_cast<Key>(i);
+        if (kKeyNames[i] == name)
+            return static_cast<Key>(i);
     return Key::unknown;
 }
 
-std::string_view nameOf(Key key) { return kKeyNames[static_cast<std::size_t>(key)]; }
+std::string_view nameOf(Key key) {
+    return kKeyNames[static_cast<std::size_t>(key)];
+}
 
 template <class T, class Read>
 std::vector<T> readList(const JsonValue& value, std::string_view what, Read&& read) {
     const auto array = value.asArray(what);
     std::vector<T> out;
     out.reserve(array.size());
-    for (const JsonValue element : array) out.push_back(read(element));
+    for (const JsonValue element : array)
+        out.push_back(read(element));
     return out;
 }
 
@@ -81,7 +109,8 @@ template <class T>
 void writeList(JsonWriter& w, std::string_view key, const std::vector<T>& list) {
     w.key(key);
     w.beginArray();
-    for (const auto& element : list) writeJson(w, element);
+    for (const auto& element : list)
+        writeJson(w, element);
     w.endArray();
 }
 
@@ -89,14 +118,16 @@ template <class Set>
 void writeStringSet(JsonWriter& w, std::string_view key, const Set& set) {
     w.key(key);
     w.beginArray();
-    for (const auto& element : set) w.value(element);
+    for (const auto& element : set)
+        w.value(element);
     w.endArray();
 }
 
 // A malformed market list loses the markets, never the universe.
 std::vector<RawTradeMarket> readTradeMarketsLeniently(const JsonValue& value) {
     try {
-        return readList<RawTradeMarket>(value, "tradeMarkets", [](const JsonValue& e) { return readRawTradeMarket(e); });
+        return readList<RawTradeMarket>(value, "tradeMarkets",
+                                        [](const JsonValue& e) { return readRawTradeMarket(e); });
     } catch (const JsonDecodeError&) {
         return {};
     }
@@ -125,48 +156,101 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     std::bitset<static_cast<std::size_t>(Key::count)> seen;
     for (const auto& [name, value] : object) {
         const Key key = keyOf(name);
-        if (key == Key::unknown || key == Key::schemaVersion) continue;
+        if (key == Key::unknown || key == Key::schemaVersion)
+            continue;
         const auto index = static_cast<std::size_t>(key);
-        if (seen[index]) continue;  // a repeated key: the first one counts
+        if (seen[index])
+            continue;  // a repeated key: the first one counts
         seen[index] = true;
-        if (value.isNull()) continue;  // null reads as missing
+        if (value.isNull())
+            continue;  // null reads as missing
         const std::string_view what = nameOf(key);
         switch (key) {
-            case Key::id: u.id_ = value.asUuid(what); break;
-            case Key::name: u.name_ = value.asString(what); break;
-            case Key::data: u.data_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::factions: u.factions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::factionLists: u.factionLists_ = readList<FactionList>(value, what, readFactionList); break;
-            case Key::travellers: u.travellers_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::rutters: u.rutters_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::nebulae: u.nebulae_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::regions: u.regions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
-            case Key::starmapLabels: u.starmapLabels_ = readList<RawJsonRecord>(value, what, readRawJsonRecord); break;
+            case Key::id:
+                u.id_ = value.asUuid(what);
+                break;
+            case Key::name:
+                u.name_ = value.asString(what);
+                break;
+            case Key::data:
+                u.data_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::factions:
+                u.factions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::factionLists:
+                u.factionLists_ = readList<FactionList>(value, what, readFactionList);
+                break;
+            case Key::travellers:
+                u.travellers_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::rutters:
+                u.rutters_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::nebulae:
+                u.nebulae_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::regions:
+                u.regions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
+            case Key::starmapLabels:
+                u.starmapLabels_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                break;
             case Key::hiddenLabelCategories: {
                 auto list = readStrings(value, what);
                 u.display_.hiddenLabelCategories = std::set<std::string>(list.begin(), list.end());
                 break;
             }
-            case Key::sectors: u.sectors_ = readList<SectorInfo>(value, what, readSectorInfo); break;
-            case Key::locationShowsSectorCode: u.display_.locationShowsSectorCode = value.asBool(what); break;
-            case Key::customRaces: u.customRaces_ = readStrings(value, what); break;
-            case Key::tradeMarkets: u.tradeMarkets_ = readTradeMarketsLeniently(value); break;
-            case Key::mapViewMode: u.display_.mapViewMode = readMapViewMode(value); break;
-            case Key::mapShowRutters: u.display_.mapShowRutters = value.asBool(what); break;
-            case Key::mapShowRouteDistances: u.display_.mapShowRouteDistances = value.asBool(what); break;
-            case Key::mapShowNebulae: u.display_.mapShowNebulae = value.asBool(what); break;
-            case Key::mapShowRegions: u.display_.mapShowRegions = value.asBool(what); break;
-            case Key::mapShowLabels: u.display_.mapShowLabels = value.asBool(what); break;
-            case Key::mapShowSurveyedData: u.display_.mapShowSurveyedData = value.asBool(what); break;
-            case Key::mapShowVelmaris: u.display_.mapShowVelmaris = value.asBool(what); break;
-            case Key::mapShowSathar: u.display_.mapShowSathar = value.asBool(what); break;
-            case Key::mapShowOther: u.display_.mapShowOther = value.asBool(what); break;
+            case Key::sectors:
+                u.sectors_ = readList<SectorInfo>(value, what, readSectorInfo);
+                break;
+            case Key::locationShowsSectorCode:
+                u.display_.locationShowsSectorCode = value.asBool(what);
+                break;
+            case Key::customRaces:
+                u.customRaces_ = readStrings(value, what);
+                break;
+            case Key::tradeMarkets:
+                u.tradeMarkets_ = readTradeMarketsLeniently(value);
+                break;
+            case Key::mapViewMode:
+                u.display_.mapViewMode = readMapViewMode(value);
+                break;
+            case Key::mapShowRutters:
+                u.display_.mapShowRutters = value.asBool(what);
+                break;
+            case Key::mapShowRouteDistances:
+                u.display_.mapShowRouteDistances = value.asBool(what);
+                break;
+            case Key::mapShowNebulae:
+                u.display_.mapShowNebulae = value.asBool(what);
+                break;
+            case Key::mapShowRegions:
+                u.display_.mapShowRegions = value.asBool(what);
+                break;
+            case Key::mapShowLabels:
+                u.display_.mapShowLabels = value.asBool(what);
+                break;
+            case Key::mapShowSurveyedData:
+                u.display_.mapShowSurveyedData = value.asBool(what);
+                break;
+            case Key::mapShowVelmaris:
+                u.display_.mapShowVelmaris = value.asBool(what);
+                break;
+            case Key::mapShowSathar:
+                u.display_.mapShowSathar = value.asBool(what);
+                break;
+            case Key::mapShowOther:
+                u.display_.mapShowOther = value.asBool(what);
+                break;
             case Key::selectedFactionIDs: {
                 auto ids = readList<Uuid>(value, what, [&](const JsonValue& e) { return e.asUuid(what); });
                 u.display_.selectedFactionIDs = std::set<Uuid>(ids.begin(), ids.end());
                 break;
             }
-            case Key::mapTransform: u.display_.mapTransform = readMapTransform(value); break;
+            case Key::mapTransform:
+                u.display_.mapTransform = readMapTransform(value);
+                break;
             case Key::mapFilterTradeClasses: {
                 auto codes = readTradeClassList(value);
                 u.display_.mapFilterTradeClasses = std::set<TradeClass>(codes.begin(), codes.end());
@@ -174,7 +258,8 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
             }
             case Key::schemaVersion:
             case Key::count:
-            case Key::unknown: break;
+            case Key::unknown:
+                break;
         }
     }
     return universe;
@@ -217,7 +302,8 @@ void writeJson(JsonWriter& w, const VelmariUniverse& u) {
     }
     w.key("mapFilterTradeClasses");
     w.beginArray();
-    for (const TradeClass code : d.mapFilterTradeClasses) writeJson(w, code);
+    for (const TradeClass code : d.mapFilterTradeClasses)
+        writeJson(w, code);
     w.endArray();
     w.endObject();
 }
@@ -271,33 +357,42 @@ std::optional<VelmariUniverse::Header> readHeader(const simdjson::padded_string&
     namespace od = simdjson::ondemand;
     thread_local od::parser parser;
     od::document doc;
-    if (parser.iterate(padded).get(doc)) return std::nullopt;
+    if (parser.iterate(padded).get(doc))
+        return std::nullopt;
     od::object object;
-    if (doc.get_object().get(object)) return std::nullopt;
+    if (doc.get_object().get(object))
+        return std::nullopt;
     std::optional<Uuid> id;
     std::optional<std::string> name;
     // Walk every member to the closing brace, so a truncated file is refused like a full read does.
     for (auto member : object) {
         od::field field;
-        if (std::move(member).get(field)) return std::nullopt;
+        if (std::move(member).get(field))
+            return std::nullopt;
         std::string_view key;
-        if (field.unescaped_key().get(key)) return std::nullopt;
+        if (field.unescaped_key().get(key))
+            return std::nullopt;
         if (key == "id" && !id) {
             std::string_view s;
-            if (field.value().get_string().get(s)) return std::nullopt;
+            if (field.value().get_string().get(s))
+                return std::nullopt;
             id = Uuid::parse(s);
-            if (!id) return std::nullopt;
+            if (!id)
+                return std::nullopt;
         } else if (key == "name" && !name) {
             std::string_view s;
-            if (field.value().get_string().get(s)) return std::nullopt;
+            if (field.value().get_string().get(s))
+                return std::nullopt;
             name = std::string(s);
         }
         // Any other member is skipped by the iterator without being decoded.
     }
     // Only the end of the input may follow the object.
     const char* trailing = nullptr;
-    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS) return std::nullopt;
-    if (!id || !name) return std::nullopt;
+    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
+        return std::nullopt;
+    if (!id || !name)
+        return std::nullopt;
     return VelmariUniverse::Header{*id, std::move(*name)};
 }
 
@@ -309,7 +404,8 @@ std::optional<VelmariUniverse::Header> readUniverseHeader(std::string_view text)
 
 std::optional<VelmariUniverse::Header> readUniverseHeaderFile(const std::filesystem::path& path) {
     simdjson::padded_string padded;
-    if (simdjson::padded_string::load(path.string()).get(padded)) return std::nullopt;
+    if (simdjson::padded_string::load(path.string()).get(padded))
+        return std::nullopt;
     return readHeader(padded);
 }
 

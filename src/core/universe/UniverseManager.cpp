@@ -23,7 +23,8 @@ std::string nameOrDefault(std::string_view name) {
 
 }  // namespace
 
-UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad)
+UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings,
+                                 PostLoadTask postLoad)
     : storage_(std::move(storage)),
       settings_(&settings),
       postLoad_(std::move(postLoad)),
@@ -42,41 +43,50 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
     startUp();
 }
 
-UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, PostLoadTask postLoad)
-    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler), settings, std::move(postLoad)) {}
+UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
+                                 PostLoadTask postLoad)
+    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler), settings,
+                      std::move(postLoad)) {}
 
 UniverseManager::~UniverseManager() = default;
 
 void UniverseManager::setCurrent(std::shared_ptr<VelmariUniverse> universe) {
-    if (!universe || universe == current_) return;
+    if (!universe || universe == current_)
+        return;
     // A change made just before the switch must still reach the old universe's file.
-    if (current_) current_->flushPendingSave();
-    if (!universe->storage()) universe->setStorage(storage_);
+    if (current_)
+        current_->flushPendingSave();
+    if (!universe->storage())
+        universe->setStorage(storage_);
     current_ = std::move(universe);
     changed(ManagerField::current);
 }
 
 void UniverseManager::setHeaders(std::vector<Header> headers) {
-    if (headers == headers_) return;
+    if (headers == headers_)
+        return;
     headers_ = std::move(headers);
     changed(ManagerField::headers);
 }
 
 void UniverseManager::setLoadError(std::optional<std::string> text) {
-    if (text == loadError_) return;
+    if (text == loadError_)
+        return;
     loadError_ = std::move(text);
     changed(ManagerField::loadError);
 }
 
 void UniverseManager::setDeleteError(std::optional<std::string> text) {
-    if (text == deleteError_) return;
+    if (text == deleteError_)
+        return;
     deleteError_ = std::move(text);
     changed(ManagerField::deleteError);
 }
 
 void UniverseManager::clearSaveError() {
     saveErrorUniverse_.reset();
-    if (!saveError_) return;
+    if (!saveError_)
+        return;
     saveError_.reset();
     changed(ManagerField::saveError);
 }
@@ -85,12 +95,16 @@ std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() cons
     std::vector<Header> headers;
     std::error_code ec;
     fs::directory_iterator it(storage_->universesFolder(), ec);
-    if (ec) return headers;
+    if (ec)
+        return headers;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
+        if (ec)
+            break;
         const fs::path& path = it->path();
-        if (path.extension() != ".json") continue;
-        if (auto header = readUniverseHeaderFile(path)) headers.push_back(std::move(*header));
+        if (path.extension() != ".json")
+            continue;
+        if (auto header = readUniverseHeaderFile(path))
+            headers.push_back(std::move(*header));
     }
     std::stable_sort(headers.begin(), headers.end(),
                      [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
@@ -119,7 +133,8 @@ std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_
 }
 
 void UniverseManager::loadUniverse(const Uuid& id) {
-    if (current_ && id == current_->id()) return;
+    if (current_ && id == current_->id())
+        return;
     auto result = loadUniverseFile(storage_->universeFileURL(id));
     if (!result.ok()) {
         setLoadError(result.isNewerSchema() ? UniverseLoadError::newerSchemaDescription()
@@ -135,9 +150,12 @@ void UniverseManager::loadUniverse(const Uuid& id) {
 }
 
 void UniverseManager::openUniverse(std::optional<Uuid> id) {
-    if (!id) return;
-    if (current_ && *id == current_->id()) return;
-    if (isListed(*id)) loadUniverse(*id);
+    if (!id)
+        return;
+    if (current_ && *id == current_->id())
+        return;
+    if (isListed(*id))
+        loadUniverse(*id);
 }
 
 void UniverseManager::createUniverse(std::string_view name) {
@@ -173,7 +191,8 @@ void UniverseManager::deleteUniverse(const Uuid& id) {
         current_->cancelPendingSave();
         refreshHeaders();
         std::shared_ptr<VelmariUniverse> next;
-        if (!headers_.empty()) next = readUniverse(headers_.front().id);
+        if (!headers_.empty())
+            next = readUniverse(headers_.front().id);
         if (next) {
             setCurrent(next);
             setLastUniverseID(next->id());
@@ -192,12 +211,20 @@ bool UniverseManager::isListed(const Uuid& id) const {
 }
 
 Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe) {
-    if (!universe) return fail("There is no universe to restore.");
+    if (!universe)
+        return fail("There is no universe to restore.");
+    // A file from a newer version holds data this version would erase.
+    const fs::path existing = storage_->universeFileURL(universe->id());
+    std::error_code ec;
+    if (fs::exists(existing, ec) && loadUniverseFile(existing).isNewerSchema())
+        return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
-    if (current_) current_->flushPendingSave();
+    if (current_)
+        current_->flushPendingSave();
     if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)
-        return fail("The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
-                    kept.error());
+        return fail(
+            "The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
+            kept.error());
     universe->setStorage(storage_);
     (void)universe->save();
     setCurrent(universe);
@@ -207,22 +234,26 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
 }
 
 void UniverseManager::flushPendingSaves() {
-    if (current_) current_->flushPendingSave();
+    if (current_)
+        current_->flushPendingSave();
 }
 
 void UniverseManager::startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe) {
-    if (!postLoad_) return;
+    if (!postLoad_)
+        return;
     std::weak_ptr<VelmariUniverse> weakUniverse = universe;
     std::weak_ptr<UniverseManager*> weakSelf = self_;
     PostLoadContext context{weakUniverse, [weakUniverse, weakSelf]() -> std::shared_ptr<VelmariUniverse> {
                                 auto self = weakSelf.lock();
                                 auto u = weakUniverse.lock();
-                                if (!self || !u || (*self)->current_ != u) return nullptr;
+                                if (!self || !u || (*self)->current_ != u)
+                                    return nullptr;
                                 return u;
                             }};
     storage_->scheduler().post([weakSelf, context = std::move(context)] {
         auto self = weakSelf.lock();
-        if (!self || !context.openUniverse()) return;
+        if (!self || !context.openUniverse())
+            return;
         (*self)->postLoad_(context);
     });
 }
@@ -237,12 +268,14 @@ void UniverseManager::startUp() {
     std::shared_ptr<VelmariUniverse> chosen;
     // The last universe, silently skipped when it cannot be opened.
     if (auto text = settings_->string(kLastUniverseIDKey)) {
-        if (auto id = Uuid::parse(*text)) chosen = readUniverse(*id);
+        if (auto id = Uuid::parse(*text))
+            chosen = readUniverse(*id);
     }
     // The first universe by name.
     if (!chosen) {
         const auto listed = listUniverseHeaders();
-        if (!listed.empty()) chosen = readUniverse(listed.front().id);
+        if (!listed.empty())
+            chosen = readUniverse(listed.front().id);
     }
     if (!chosen) {
         // A file from a newer version must not be overwritten: leave an unsaved universe open.
@@ -266,7 +299,8 @@ void UniverseManager::startUp() {
 }
 
 void UniverseManager::migrateLegacyUniverse() {
-    if (settings_->boolean(kDidMigrateKey).value_or(false)) return;
+    if (settings_->boolean(kDidMigrateKey).value_or(false))
+        return;
     const fs::path legacy = storage_->legacyUniverseFile();
     std::error_code ec;
     if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {

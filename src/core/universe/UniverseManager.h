@@ -39,7 +39,8 @@ public:
     static constexpr std::string_view kLastUniverseIDKey = "lastUniverseID";
     static constexpr std::string_view kDidMigrateKey = "didMigrateToUniverses";
     static constexpr std::string_view kFallbackName = "My Universe";
-    static constexpr std::string_view kCorruptFileText = "Couldn\u2019t open that universe \u2014 its file may be corrupt.";
+    static constexpr std::string_view kCorruptFileText =
+        "Couldn\u2019t open that universe \u2014 its file may be corrupt.";
     static constexpr std::string_view kDeleteFailedPrefix = "Couldn't delete that universe: ";
     static constexpr std::string_view kFileStillPresentText = "The universe file could not be removed.";
 
@@ -47,7 +48,8 @@ public:
     // the last universe, else the first by name, else a new "My Universe". `postLoad` is started
     // on the scheduler's main thread after each open (may be empty).
     UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {});
-    UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, PostLoadTask postLoad = {});
+    UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
+                    PostLoadTask postLoad = {});
     ~UniverseManager();
     UniverseManager(const UniverseManager&) = delete;
     UniverseManager& operator=(const UniverseManager&) = delete;
@@ -87,7 +89,8 @@ public:
     // A restore over a listed universe asks the user first.
     bool isListed(const Uuid& id) const;
     // Saves a decoded backup as its universe's file and opens it. The file it replaces is copied
-    // into the backups first; when that copy fails, nothing changes and the failure is returned.
+    // into the backups first; when that copy fails, or that file was written by a newer version,
+    // nothing changes and the failure is returned.
     Status restoreUniverse(std::shared_ptr<VelmariUniverse> universe);
 
     // Writes a debounced save that is still waiting; the shell calls it when the application quits.

@@ -17,18 +17,25 @@ namespace fs = std::filesystem;
 
 UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log log, Clock now)
     : documents_(std::move(documents)), scheduler_(&scheduler), log_(std::move(log)), now_(std::move(now)) {
-    if (!now_) now_ = [] { return std::chrono::system_clock::now(); };
+    if (!now_)
+        now_ = [] { return std::chrono::system_clock::now(); };
 }
 
-fs::path UniverseStorage::universesFolder() const { return documents_ / "Universes"; }
+fs::path UniverseStorage::universesFolder() const {
+    return documents_ / "Universes";
+}
 
 fs::path UniverseStorage::universeFileURL(const Uuid& id) const {
     return universesFolder() / (id.toString() + ".json");
 }
 
-fs::path UniverseStorage::backupsFolderURL() const { return universesFolder() / "Backups"; }
+fs::path UniverseStorage::backupsFolderURL() const {
+    return universesFolder() / "Backups";
+}
 
-fs::path UniverseStorage::legacyUniverseFile() const { return documents_ / "VelmariUniverse.json"; }
+fs::path UniverseStorage::legacyUniverseFile() const {
+    return documents_ / "VelmariUniverse.json";
+}
 
 void UniverseStorage::ensureUniversesFolder() const {
     std::error_code ec;
@@ -51,7 +58,8 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
 
     Status written = [&]() -> Status {
         auto bytes = encodeUniverse(universe);
-        if (!bytes) return fail(bytes.error());
+        if (!bytes)
+            return fail(bytes.error());
         return writeFileAtomically(file, *bytes);
     }();
     if (!written) {
@@ -66,9 +74,11 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
 }
 
 void UniverseStorage::backupUniverseFile(const Uuid& id) {
-    if (!backedUpUniverseIDs_.insert(id).second) return;
+    if (!backedUpUniverseIDs_.insert(id).second)
+        return;
     std::error_code ec;
-    if (!fs::exists(universeFileURL(id), ec)) return;  // made this run: nothing to keep
+    if (!fs::exists(universeFileURL(id), ec))
+        return;  // made this run: nothing to keep
     if (auto copied = copyToBackups(id, false); !copied) {
         print("Failed to back up " + universeFileURL(id).string() + ": " + copied.error());
         return;
@@ -78,7 +88,8 @@ void UniverseStorage::backupUniverseFile(const Uuid& id) {
 
 Status UniverseStorage::backupBeforeReplacing(const Uuid& id) {
     std::error_code ec;
-    if (!fs::exists(universeFileURL(id), ec)) return {};
+    if (!fs::exists(universeFileURL(id), ec))
+        return {};
     if (auto copied = copyToBackups(id, true); !copied) {
         print("Failed to back up " + universeFileURL(id).string() + ": " + copied.error());
         return copied;
@@ -97,9 +108,11 @@ Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
     // "_" sorts after ".", so a second backup within the same second still sorts as the newer.
     for (int n = 2; uniqueName && fs::exists(target, ec) && n < 100; ++n)
         target = backupsFolderURL() / (stem + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".json");
-    if (fs::exists(target, ec)) return fail("A backup named " + target.filename().string() + " already exists.");
+    if (fs::exists(target, ec))
+        return fail("A backup named " + target.filename().string() + " already exists.");
     auto contents = readFile(universeFileURL(id));
-    if (!contents) return fail(contents.error());
+    if (!contents)
+        return fail(contents.error());
     return writeFileAtomically(target, *contents);
 }
 
@@ -108,13 +121,17 @@ void UniverseStorage::pruneBackups(const Uuid& id) {
     std::vector<std::string> names;
     std::error_code ec;
     fs::directory_iterator it(backupsFolderURL(), ec);
-    if (ec) return;
+    if (ec)
+        return;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
+        if (ec)
+            break;
         std::string name = it->path().filename().string();
-        if (name.starts_with(prefix)) names.push_back(std::move(name));
+        if (name.starts_with(prefix))
+            names.push_back(std::move(name));
     }
-    if (names.size() <= static_cast<std::size_t>(kBackupsKept)) return;
+    if (names.size() <= static_cast<std::size_t>(kBackupsKept))
+        return;
     std::sort(names.begin(), names.end());
     const std::size_t excess = names.size() - kBackupsKept;
     for (std::size_t i = 0; i < excess; ++i) {

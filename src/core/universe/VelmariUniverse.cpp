@@ -8,7 +8,9 @@
 
 namespace orv {
 
-std::shared_ptr<VelmariUniverse> VelmariUniverse::make() { return std::make_shared<VelmariUniverse>(); }
+std::shared_ptr<VelmariUniverse> VelmariUniverse::make() {
+    return std::make_shared<VelmariUniverse>();
+}
 
 VelmariUniverse::VelmariUniverse() : id_(Uuid::random()), name_(kDefaultName) {}
 
@@ -16,49 +18,65 @@ VelmariUniverse::~VelmariUniverse() = default;
 
 UniverseField VelmariUniverse::fieldOf(MapSwitch s) {
     switch (s) {
-        case MapSwitch::rutters: return UniverseField::mapShowRutters;
-        case MapSwitch::routeDistances: return UniverseField::mapShowRouteDistances;
-        case MapSwitch::nebulae: return UniverseField::mapShowNebulae;
-        case MapSwitch::regions: return UniverseField::mapShowRegions;
-        case MapSwitch::labels: return UniverseField::mapShowLabels;
-        case MapSwitch::surveyedData: return UniverseField::mapShowSurveyedData;
-        case MapSwitch::velmaris: return UniverseField::mapShowVelmaris;
-        case MapSwitch::sathar: return UniverseField::mapShowSathar;
-        case MapSwitch::other: return UniverseField::mapShowOther;
+        case MapSwitch::rutters:
+            return UniverseField::mapShowRutters;
+        case MapSwitch::routeDistances:
+            return UniverseField::mapShowRouteDistances;
+        case MapSwitch::nebulae:
+            return UniverseField::mapShowNebulae;
+        case MapSwitch::regions:
+            return UniverseField::mapShowRegions;
+        case MapSwitch::labels:
+            return UniverseField::mapShowLabels;
+        case MapSwitch::surveyedData:
+            return UniverseField::mapShowSurveyedData;
+        case MapSwitch::velmaris:
+            return UniverseField::mapShowVelmaris;
+        case MapSwitch::sathar:
+            return UniverseField::mapShowSathar;
+        case MapSwitch::other:
+            return UniverseField::mapShowOther;
     }
     return UniverseField::mapShowOther;
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {
     for (const auto& s : sectors_)
-        if (s.sectorX == sectorX && s.sectorY == sectorY) return s;
+        if (s.sectorX == sectorX && s.sectorY == sectorY)
+            return s;
     return std::nullopt;
 }
 
 void VelmariUniverse::upsertSector(const SectorInfo& sector) {
     editSectors([&](std::vector<SectorInfo>& list) {
-        std::erase_if(list, [&](const SectorInfo& s) { return s.sectorX == sector.sectorX && s.sectorY == sector.sectorY; });
+        std::erase_if(list, [&](const SectorInfo& s) {
+            return s.sectorX == sector.sectorX && s.sectorY == sector.sectorY;
+        });
         list.push_back(sector);
     });
 }
 
 void VelmariUniverse::addCustomRace(std::string_view race) {
     std::string trimmed = trimWhitespaceAndNewlines(race);
-    if (trimmed.empty()) return;
+    if (trimmed.empty())
+        return;
     for (const auto& existing : customRaces_)
-        if (sameNameIgnoringCase(existing, trimmed)) return;
+        if (sameNameIgnoringCase(existing, trimmed))
+            return;
     customRaces_.push_back(std::move(trimmed));
     changed(UniverseField::customRaces);
 }
 
 const RawTradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& coordinates) const {
     for (const auto& m : tradeMarkets_)
-        if (m.coordinates == coordinates) return &m;
+        if (m.coordinates == coordinates)
+            return &m;
     return nullptr;
 }
 
 void VelmariUniverse::upsertTradeMarket(RawTradeMarket market) {
-    std::erase_if(tradeMarkets_, [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; });
+    std::erase_if(tradeMarkets_,
+                  [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; });
     tradeMarkets_.push_back(std::move(market));
     changed(UniverseField::tradeMarkets);
 }
@@ -70,15 +88,18 @@ void VelmariUniverse::removeTradeMarket(const GalacticCoordinates& coordinates) 
 
 Status VelmariUniverse::save() {
     cancelPendingSave();
-    if (!storage_) return fail("This universe has no folder to be saved in.");
+    if (!storage_)
+        return fail("This universe has no folder to be saved in.");
     // Keep the storage alive even if a listener of the save replaces this universe's storage.
     auto storage = storage_;
     return storage->save(*this);
 }
 
 void VelmariUniverse::scheduleSave(std::chrono::milliseconds delay) {
-    if (!storage_) return;
-    if (!pendingSave_) pendingSave_ = std::make_unique<ScheduledTask>(storage_->scheduler());
+    if (!storage_)
+        return;
+    if (!pendingSave_)
+        pendingSave_ = std::make_unique<ScheduledTask>(storage_->scheduler());
     // Held weakly: a universe that has been closed is not kept alive, nor saved, by its timer.
     pendingSave_->schedule(delay, [weak = weak_from_this()] {
         if (auto universe = weak.lock()) {
@@ -89,19 +110,24 @@ void VelmariUniverse::scheduleSave(std::chrono::milliseconds delay) {
     setPendingSave(true);
 }
 
-bool VelmariUniverse::hasPendingSave() const { return pendingSave_ && pendingSave_->pending(); }
+bool VelmariUniverse::hasPendingSave() const {
+    return pendingSave_ && pendingSave_->pending();
+}
 
 void VelmariUniverse::flushPendingSave() {
-    if (hasPendingSave()) pendingSave_->flush();
+    if (hasPendingSave())
+        pendingSave_->flush();
 }
 
 void VelmariUniverse::cancelPendingSave() {
-    if (pendingSave_) pendingSave_->cancel();
+    if (pendingSave_)
+        pendingSave_->cancel();
     setPendingSave(false);
 }
 
 void VelmariUniverse::setPendingSave(bool pending) {
-    if (pendingSaveFlag_ == pending) return;
+    if (pendingSaveFlag_ == pending)
+        return;
     pendingSaveFlag_ = pending;
     changed(UniverseField::pendingSaveTask);
 }

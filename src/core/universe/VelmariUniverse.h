@@ -107,41 +107,57 @@ public:
     const std::vector<HexData>& data() const { return data_; }
     void setData(std::vector<HexData> value) { assign(data_, std::move(value), UniverseField::data); }
     template <class F>
-    void editData(F&& edit) { editField(data_, std::forward<F>(edit), UniverseField::data); }
+    void editData(F&& edit) {
+        editField(data_, std::forward<F>(edit), UniverseField::data);
+    }
 
     const std::vector<Faction>& factions() const { return factions_; }
-    void setFactions(std::vector<Faction> value) { assign(factions_, std::move(value), UniverseField::factions); }
+    void setFactions(std::vector<Faction> value) {
+        assign(factions_, std::move(value), UniverseField::factions);
+    }
     template <class F>
-    void editFactions(F&& edit) { editField(factions_, std::forward<F>(edit), UniverseField::factions); }
+    void editFactions(F&& edit) {
+        editField(factions_, std::forward<F>(edit), UniverseField::factions);
+    }
 
     const std::vector<FactionList>& factionLists() const { return factionLists_; }
     void setFactionLists(std::vector<FactionList> value) {
         assign(factionLists_, std::move(value), UniverseField::factionLists);
     }
     template <class F>
-    void editFactionLists(F&& edit) { editField(factionLists_, std::forward<F>(edit), UniverseField::factionLists); }
+    void editFactionLists(F&& edit) {
+        editField(factionLists_, std::forward<F>(edit), UniverseField::factionLists);
+    }
 
     const std::vector<Traveller>& travellers() const { return travellers_; }
     void setTravellers(std::vector<Traveller> value) {
         assign(travellers_, std::move(value), UniverseField::travellers);
     }
     template <class F>
-    void editTravellers(F&& edit) { editField(travellers_, std::forward<F>(edit), UniverseField::travellers); }
+    void editTravellers(F&& edit) {
+        editField(travellers_, std::forward<F>(edit), UniverseField::travellers);
+    }
 
     const std::vector<Rutter>& rutters() const { return rutters_; }
     void setRutters(std::vector<Rutter> value) { assign(rutters_, std::move(value), UniverseField::rutters); }
     template <class F>
-    void editRutters(F&& edit) { editField(rutters_, std::forward<F>(edit), UniverseField::rutters); }
+    void editRutters(F&& edit) {
+        editField(rutters_, std::forward<F>(edit), UniverseField::rutters);
+    }
 
     const std::vector<Nebula>& nebulae() const { return nebulae_; }
     void setNebulae(std::vector<Nebula> value) { assign(nebulae_, std::move(value), UniverseField::nebulae); }
     template <class F>
-    void editNebulae(F&& edit) { editField(nebulae_, std::forward<F>(edit), UniverseField::nebulae); }
+    void editNebulae(F&& edit) {
+        editField(nebulae_, std::forward<F>(edit), UniverseField::nebulae);
+    }
 
     const std::vector<Region>& regions() const { return regions_; }
     void setRegions(std::vector<Region> value) { assign(regions_, std::move(value), UniverseField::regions); }
     template <class F>
-    void editRegions(F&& edit) { editField(regions_, std::forward<F>(edit), UniverseField::regions); }
+    void editRegions(F&& edit) {
+        editField(regions_, std::forward<F>(edit), UniverseField::regions);
+    }
 
     const std::vector<StarmapLabel>& starmapLabels() const { return starmapLabels_; }
     void setStarmapLabels(std::vector<StarmapLabel> value) {
@@ -158,9 +174,13 @@ public:
     }
 
     const std::vector<SectorInfo>& sectors() const { return sectors_; }
-    void setSectors(std::vector<SectorInfo> value) { assign(sectors_, std::move(value), UniverseField::sectors); }
+    void setSectors(std::vector<SectorInfo> value) {
+        assign(sectors_, std::move(value), UniverseField::sectors);
+    }
     template <class F>
-    void editSectors(F&& edit) { editField(sectors_, std::forward<F>(edit), UniverseField::sectors); }
+    void editSectors(F&& edit) {
+        editField(sectors_, std::forward<F>(edit), UniverseField::sectors);
+    }
 
     const std::vector<std::string>& customRaces() const { return customRaces_; }
     void setCustomRaces(std::vector<std::string> value) {
@@ -180,7 +200,9 @@ public:
     // Display settings of the star map.
     const MapDisplaySettings& displaySettings() const { return display_; }
     MapViewMode mapViewMode() const { return display_.mapViewMode; }
-    void setMapViewMode(MapViewMode value) { assign(display_.mapViewMode, value, UniverseField::mapViewMode); }
+    void setMapViewMode(MapViewMode value) {
+        assign(display_.mapViewMode, value, UniverseField::mapViewMode);
+    }
     bool mapSwitch(MapSwitch s) const { return display_.flag(s); }
     void setMapSwitch(MapSwitch s, bool value) { assign(display_.flag(s), value, fieldOf(s)); }
     bool mapShowRutters() const { return display_.mapShowRutters; }

@@ -15,6 +15,7 @@ class Settings;
 class Scheduler;
 class FocusedActions;
 class WindowRegistry;
+class DetailScreens;
 
 struct AppContext {
     UniverseManager* manager = nullptr;  // its current() is the open universe
@@ -26,6 +27,7 @@ struct AppContext {
     Settings* settings = nullptr;
     Scheduler* scheduler = nullptr;
     FocusedActions* focus = nullptr;
+    DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
     AppPaths paths;
 };
 

@@ -3,9 +3,11 @@
 // value it is given is shown as it is, even outside the range, and a new value is reported
 // (valueEdited) only when the user steps or types one. Bind stored values to it, not to QSpinBox.
 
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QAbstractSpinBox>
+
 #include "core/app/BoundedNumber.h"
 
-#include <QAbstractSpinBox>
 #include <cstdint>
 
 namespace orv {

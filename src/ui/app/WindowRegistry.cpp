@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
 namespace orv {
 
@@ -119,7 +120,15 @@ void WindowRegistry::rebuildUniverseContents() {
 
 void WindowRegistry::windowClosed(WindowHandle handle) {
     windows_.erase(handle);
-    if (book_.closed(handle) && lastWindowClosed_) lastWindowClosed_();
+    if (book_.closed(handle) && lastWindowClosed_ && !closingAll_) lastWindowClosed_();
+}
+
+void WindowRegistry::closeAll() {
+    closingAll_ = true;
+    std::vector<QPointer<QWidget>> open;
+    for (auto& [handle, entry] : windows_) open.push_back(entry.window);
+    for (auto& window : open) delete window.data();
+    closingAll_ = false;
 }
 
 }  // namespace orv

@@ -4,10 +4,12 @@
 // The registry decides itself to quit when its last window closes, since Qt's own rule ignores
 // windows that float over a parent.
 
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QObject>
+
 #include "core/app/WindowBook.h"
 #include "core/app/WindowValue.h"
 
-#include <QObject>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -47,6 +49,8 @@ public:
 
     // Rebuilds the content of every open window that reads the open universe.
     void rebuildUniverseContents();
+    // Destroys every open window without reporting a last close (the application is ending).
+    void closeAll();
     // Called when the last window has closed (default: quit the application).
     void setLastWindowClosedHandler(std::function<void()> handler) { lastWindowClosed_ = std::move(handler); }
 
@@ -69,6 +73,7 @@ private:
     std::map<WindowHandle, OpenWindow> windows_;
     std::map<std::string, ContentFactory, std::less<>> factories_;
     std::function<void()> lastWindowClosed_;
+    bool closingAll_ = false;
 };
 
 }  // namespace orv

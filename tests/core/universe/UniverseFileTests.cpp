@@ -13,7 +13,9 @@
 namespace orv {
 namespace {
 
-UniverseDecodeResult decode(const std::string& text) { return decodeUniverse(text); }
+UniverseDecodeResult decode(const std::string& text) {
+    return decodeUniverse(text);
+}
 
 std::string encode(const VelmariUniverse& u) {
     auto bytes = encodeUniverse(u);
@@ -35,7 +37,8 @@ void expectSortedKeys(const JsonValue& value, const std::string& where) {
             expectSortedKeys(member, where + "." + previous);
         }
     } else if (value.isArray()) {
-        for (const JsonValue element : value.asArray()) expectSortedKeys(element, where + "[]");
+        for (const JsonValue element : value.asArray())
+            expectSortedKeys(element, where + "[]");
     }
 }
 
@@ -43,7 +46,8 @@ std::set<std::string> topLevelKeys(const std::string& text) {
     auto doc = JsonDocument::parse(text);
     EXPECT_TRUE(doc.ok());
     std::set<std::string> keys;
-    for (const auto& [key, value] : doc->root().asObject()) keys.insert(std::string(key));
+    for (const auto& [key, value] : doc->root().asObject())
+        keys.insert(std::string(key));
     return keys;
 }
 
@@ -169,7 +173,8 @@ TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
     EXPECT_EQ(u.selectedFactionIDs().size(), 1u);
     ASSERT_TRUE(u.mapTransform().has_value());
     EXPECT_EQ(*u.mapTransform(), (MapTransform{1.5, {-10, 20.25}}));
-    EXPECT_EQ(u.mapFilterTradeClasses(), (std::set<TradeClass>{TradeClass::agricultural, TradeClass::nonIndustrial}));
+    EXPECT_EQ(u.mapFilterTradeClasses(),
+              (std::set<TradeClass>{TradeClass::agricultural, TradeClass::nonIndustrial}));
     ASSERT_EQ(u.sectors().size(), 1u);
     EXPECT_EQ(u.sectors()[0].abbreviation, "reft");
 }
@@ -185,12 +190,34 @@ TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
     ASSERT_TRUE(doc.ok());
     expectSortedKeys(doc->root(), "universe");
 
-    const std::set<std::string> expected = {
-        "schemaVersion", "id", "name", "data", "factions", "factionLists", "travellers", "rutters", "nebulae",
-        "regions", "starmapLabels", "hiddenLabelCategories", "sectors", "locationShowsSectorCode", "customRaces",
-        "tradeMarkets", "mapViewMode", "mapShowRutters", "mapShowRouteDistances", "mapShowNebulae", "mapShowRegions",
-        "mapShowLabels", "mapShowSurveyedData", "mapShowVelmaris", "mapShowSathar", "mapShowOther",
-        "selectedFactionIDs", "mapFilterTradeClasses"};
+    const std::set<std::string> expected = {"schemaVersion",
+                                            "id",
+                                            "name",
+                                            "data",
+                                            "factions",
+                                            "factionLists",
+                                            "travellers",
+                                            "rutters",
+                                            "nebulae",
+                                            "regions",
+                                            "starmapLabels",
+                                            "hiddenLabelCategories",
+                                            "sectors",
+                                            "locationShowsSectorCode",
+                                            "customRaces",
+                                            "tradeMarkets",
+                                            "mapViewMode",
+                                            "mapShowRutters",
+                                            "mapShowRouteDistances",
+                                            "mapShowNebulae",
+                                            "mapShowRegions",
+                                            "mapShowLabels",
+                                            "mapShowSurveyedData",
+                                            "mapShowVelmaris",
+                                            "mapShowSathar",
+                                            "mapShowOther",
+                                            "selectedFactionIDs",
+                                            "mapFilterTradeClasses"};
     EXPECT_EQ(topLevelKeys(text), expected);
     EXPECT_EQ(doc->root().asObject().requireInt("schemaVersion"), 1);
 
@@ -213,7 +240,8 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     original->setSelectedFactionIDs({Uuid::random(), Uuid::random()});
     original->setMapTransform(MapTransform{0.125, {-300.5, 1e6}});
     original->setMapFilterTradeClasses({TradeClass::rich, TradeClass::agricultural});
-    original->upsertTradeMarket(RawTradeMarket{{1, 1, 5, 6}, R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
+    original->upsertTradeMarket(RawTradeMarket{
+        {1, 1, 5, 6}, R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
     auto back = decode(encode(*original));
     ASSERT_TRUE(back.ok()) << back.error;
     const auto& u = *back.universe;
@@ -245,7 +273,9 @@ TEST(UniverseHeader, ReadsOnlyIdAndName) {
     const std::vector<Case> cases = {
         {"both keys", R"({"id":")" + id + R"(","name":"Alpha"})", "Alpha"},
         {"other keys skipped, even malformed ones",
-         R"({"data":[{"x":[1,{"y":null}]}],"schemaVersion":99,"name":"B","mapViewMode":7,"id":")" + id + R"("})", "B"},
+         R"({"data":[{"x":[1,{"y":null}]}],"schemaVersion":99,"name":"B","mapViewMode":7,"id":")" + id +
+             R"("})",
+         "B"},
         {"escaped key and value", R"({"\u0069d":")" + id + R"(","name":"\u00c9toile"})", "\u00c9toile"},
         {"lower-case id", R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","name":"C"})", "C"},
         {"no id", R"({"name":"Alpha"})", std::nullopt},

@@ -1,5 +1,6 @@
 #include "core/universe/VelmariUniverse.h"
 
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,24 @@ TEST(VelmariUniverse, UpsertSectorLeavesOneRecordAtTheEnd) {
     auto u = VelmariUniverse::make();
     u->setSectors({{1, 1, "Old", ""}, {0, 0, "Keep", ""}, {1, 1, "Older", ""}, {5, 5, "Also", ""}});
     u->upsertSector({1, 1, "New", "NW"});
-    EXPECT_EQ(u->sectors(), (std::vector<SectorInfo>{{0, 0, "Keep", ""}, {5, 5, "Also", ""}, {1, 1, "New", "NW"}}));
+    EXPECT_EQ(u->sectors(),
+              (std::vector<SectorInfo>{{0, 0, "Keep", ""}, {5, 5, "Also", ""}, {1, 1, "New", "NW"}}));
     EXPECT_EQ(u->sectorInfoAt(1, 1)->name, "New");
     EXPECT_FALSE(u->sectorInfoAt(1, 0).has_value());
 }
 
 TEST(VelmariUniverse, AddCustomRaceTrimsAndIgnoresRepeats) {
+    TextServices::setLocale("en_US");
     auto u = VelmariUniverse::make();
     Recorder r(*u);
-    u->addCustomRace("  Hiver \n");
+    u->addCustomRace("\u00a0 Hiver \n");
     u->addCustomRace("HIVER");
     u->addCustomRace(" \t\n ");
     u->addCustomRace("K'kree");
-    EXPECT_EQ(u->customRaces(), (std::vector<std::string>{"Hiver", "K'kree"}));
-    EXPECT_EQ(r.fields.size(), 2u);
+    u->addCustomRace("\u00c9lan");
+    u->addCustomRace("\u00e9LAN");
+    EXPECT_EQ(u->customRaces(), (std::vector<std::string>{"Hiver", "K'kree", "\u00c9lan"}));
+    EXPECT_EQ(r.fields.size(), 3u);
 }
 
 TEST(VelmariUniverse, TradeMarketsAreOnePerHexAndReplacedAtTheEnd) {

@@ -27,12 +27,15 @@ struct Fixture {
     testing::TempFolder documents;
     ManualScheduler scheduler;
     std::vector<std::string> lines;
-    std::chrono::system_clock::time_point now = std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + 9h + 5min + 7s;
+    std::chrono::system_clock::time_point now =
+        std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + 9h + 5min + 7s;
     std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(
-        documents.path(), scheduler, [this](std::string_view line) { lines.emplace_back(line); }, [this] { return now; });
+        documents.path(), scheduler, [this](std::string_view line) { lines.emplace_back(line); },
+        [this] { return now; });
     int writes = 0;
     ScopedConnection counting = storage->saved.connect([this](const UniverseSaveOutcome& o) {
-        if (!o.error) ++writes;
+        if (!o.error)
+            ++writes;
     });
 
     std::shared_ptr<VelmariUniverse> universe(std::string name = "Test") {
@@ -74,7 +77,8 @@ TEST(UniverseStorage, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
     EXPECT_TRUE(f.lines.empty());
     // Nothing but the universe file (and no temporary file) is left in the folder.
     std::vector<std::string> entries;
-    for (const auto& e : fs::directory_iterator(f.storage->universesFolder())) entries.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(f.storage->universesFolder()))
+        entries.push_back(e.path().filename().string());
     EXPECT_EQ(entries, std::vector<std::string>{u->id().toString() + ".json"});
 }
 
@@ -114,7 +118,8 @@ TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
     const auto write = [&](const std::string& name) {
         ASSERT_TRUE(writeFileAtomically(f.storage->backupsFolderURL() / name, "{}").ok());
     };
-    for (int day = 1; day <= 7; ++day) write(u->id().toString() + "-2024010" + std::to_string(day) + "T000000.json");
+    for (int day = 1; day <= 7; ++day)
+        write(u->id().toString() + "-2024010" + std::to_string(day) + "T000000.json");
     write(other->id().toString() + "-20200101T000000.json");
     {
         UniverseStorage earlier(f.documents.path(), f.scheduler);
@@ -122,9 +127,10 @@ TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
     }
     ASSERT_TRUE(u->save().ok());
     const std::string id = u->id().toString();
-    std::vector<std::string> expected = {id + "-20240104T000000.json", id + "-20240105T000000.json",
-                                         id + "-20240106T000000.json", id + "-20240107T000000.json",
-                                         id + "-20250203T090507.json", other->id().toString() + "-20200101T000000.json"};
+    std::vector<std::string> expected = {
+        id + "-20240104T000000.json", id + "-20240105T000000.json",
+        id + "-20240106T000000.json", id + "-20240107T000000.json",
+        id + "-20250203T090507.json", other->id().toString() + "-20200101T000000.json"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(f.backups(), expected);
 }
@@ -141,7 +147,8 @@ TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
     u->setName("Changed");
     EXPECT_TRUE(u->save().ok());
     ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_TRUE(f.lines[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
+    EXPECT_TRUE(
+        f.lines[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
         << f.lines[0];
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
@@ -185,7 +192,8 @@ TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {
     ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());
     ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());  // same second
     const std::string id = u->id().toString();
-    EXPECT_EQ(f.backups(), (std::vector<std::string>{id + "-20250203T090507.json", id + "-20250203T090507_02.json"}));
+    EXPECT_EQ(f.backups(),
+              (std::vector<std::string>{id + "-20250203T090507.json", id + "-20250203T090507_02.json"}));
     // Nothing to keep when there is no file.
     EXPECT_TRUE(f.storage->backupBeforeReplacing(Uuid::random()).ok());
 }

@@ -3,6 +3,7 @@
 #include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +30,17 @@ struct Fixture {
     std::vector<std::string> lines;
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
 
+    Fixture() { TextServices::setLocale("en_US"); }
+
     fs::path folder() const { return documents.path() / "Universes"; }
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
 
     std::unique_ptr<UniverseManager> start() {
-        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler,
-                                                         [this](std::string_view l) { lines.emplace_back(l); });
+        auto storage = std::make_shared<UniverseStorage>(
+            documents.path(), scheduler, [this](std::string_view l) { lines.emplace_back(l); });
         auto manager = std::make_unique<UniverseManager>(storage, settings, [this](PostLoadContext context) {
-            if (auto u = context.openUniverse()) postLoaded.push_back(u->name());
+            if (auto u = context.openUniverse())
+                postLoaded.push_back(u->name());
         });
         scheduler.runPosted();
         return manager;
@@ -46,7 +50,8 @@ struct Fixture {
     Uuid writeUniverse(const std::string& name, std::optional<Uuid> id = std::nullopt) {
         auto u = VelmariUniverse::make();
         u->setName(name);
-        if (id) u->setId(*id);
+        if (id)
+            u->setId(*id);
         fs::create_directories(folder());
         EXPECT_TRUE(writeFileAtomically(fileOf(u->id()), *encodeUniverse(*u)).ok());
         return u->id();
@@ -59,13 +64,15 @@ struct Fixture {
     }
     std::vector<std::string> names(const UniverseManager& m) const {
         std::vector<std::string> out;
-        for (const auto& h : m.headers()) out.push_back(h.name);
+        for (const auto& h : m.headers())
+            out.push_back(h.name);
         return out;
     }
     std::size_t universeFileCount() const {
         std::size_t n = 0;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(folder(), ec)) n += e.path().extension() == ".json";
+        for (const auto& e : fs::directory_iterator(folder(), ec))
+            n += e.path().extension() == ".json";
         return n;
     }
     std::optional<std::string> lastID() const { return settings.string("lastUniverseID"); }
@@ -100,15 +107,18 @@ TEST(UniverseStartUp, FallsBackToTheFirstByName) {
         const char* name;
         std::optional<std::string> last;
     };
-    for (const Case& c : {Case{"no key", std::nullopt}, Case{"not a UUID", "garbage"},
-                          Case{"a deleted universe", Uuid::random().toString()}, Case{"a newer file", "newer"}}) {
+    for (const Case& c :
+         {Case{"no key", std::nullopt}, Case{"not a UUID", "garbage"},
+          Case{"a deleted universe", Uuid::random().toString()}, Case{"a newer file", "newer"}}) {
         SCOPED_TRACE(c.name);
         Fixture f;
         const Uuid alpha = f.writeUniverse("alpha");
         f.writeUniverse("Beta");
-        const Uuid newer = f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Zulu"})",
-                                      *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
-        if (c.last) f.settings.setString("lastUniverseID", *c.last == "newer" ? newer.toString() : *c.last);
+        const Uuid newer =
+            f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Zulu"})",
+                       *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+        if (c.last)
+            f.settings.setString("lastUniverseID", *c.last == "newer" ? newer.toString() : *c.last);
         auto m = f.start();
         EXPECT_EQ(m->current()->id(), alpha);
         EXPECT_EQ(f.lastID(), alpha.toString());
@@ -118,8 +128,9 @@ TEST(UniverseStartUp, FallsBackToTheFirstByName) {
 
 TEST(UniverseStartUp, NewerFilesLeaveAnUnsavedMyUniverseAndTouchNothing) {
     Fixture f;
-    const Uuid newer = f.writeRaw(R"({"schemaVersion":3,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
-                                  *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    const Uuid newer =
+        f.writeRaw(R"({"schemaVersion":3,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
+                   *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
     const std::string before = *readFile(f.fileOf(newer));
     f.settings.setString("lastUniverseID", newer.toString());
     auto m = f.start();
@@ -153,7 +164,8 @@ TEST(UniverseStartUp, DamagedUniversesStillMakeASavedMyUniverse) {
 TEST(UniverseStartUp, MigratesTheLegacyFileOnceAndLeavesIt) {
     Fixture f;
     const fs::path legacy = f.documents.path() / "VelmariUniverse.json";
-    const std::string legacyText = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Untitled Universe"})";
+    const std::string legacyText =
+        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Untitled Universe"})";
     ASSERT_TRUE(writeFileAtomically(legacy, legacyText).ok());
     {
         auto m = f.start();
@@ -182,14 +194,18 @@ TEST(UniverseStartUp, LegacyFileIsIgnoredWhenTheNewLayoutHasAUniverse) {
 
 TEST(UniverseManager, ListsReadableFilesInFileBrowserOrder) {
     Fixture f;
-    for (const char* name : {"Alpha 10", "beta", "Alpha 9", "Gamma"}) f.writeUniverse(name);
+    for (const char* name : {"Alpha 10", "\u00e9toile", "beta", "Alpha 9", "Gamma"})
+        f.writeUniverse(name);
     const Uuid inner = Uuid::random();
     f.writeRaw(R"({"id":")" + inner.toString() + R"(","name":"Delta"})");  // file named by another id
     f.writeRaw(R"({"name":"No id"})");
     f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Cut)");
-    ASSERT_TRUE(writeFileAtomically(f.folder() / "notes.txt", R"({"id":")" + inner.toString() + R"(","name":"T"})").ok());
+    ASSERT_TRUE(
+        writeFileAtomically(f.folder() / "notes.txt", R"({"id":")" + inner.toString() + R"(","name":"T"})")
+            .ok());
     auto m = f.start();
-    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "Gamma"}));
+    EXPECT_EQ(f.names(*m),
+              (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "\u00e9toile", "Gamma"}));
     // The inner id names the entry; opening it reads the file named after that id, which is missing.
     m->loadUniverse(inner);
     EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
@@ -199,7 +215,8 @@ TEST(UniverseManager, CreateAndRenameTrimNames) {
     Fixture f;
     auto m = f.start();
     int currentChanges = 0;
-    ScopedConnection c = m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
+    ScopedConnection c =
+        m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
     m->createUniverse("  \n Far  Frontier \t");
     EXPECT_EQ(m->current()->name(), "Far  Frontier");
     EXPECT_EQ(currentChanges, 1);
@@ -216,8 +233,9 @@ TEST(UniverseManager, LoadingReportsFailuresAndKeepsTheOpenUniverse) {
     Fixture f;
     auto m = f.start();
     const auto open = m->current();
-    const Uuid corrupt = f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Broken","data":1})",
-                                    *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    const Uuid corrupt =
+        f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Broken","data":1})",
+                   *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
     const Uuid newer = f.writeRaw(R"({"schemaVersion":2,"name":"Newer"})");
     m->refreshHeaders();
 
@@ -380,7 +398,8 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     const auto open = m->current();
 
     // A backup of a universe that is not listed is added and opened.
-    auto restored = decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
+    auto restored =
+        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
     EXPECT_FALSE(m->isListed(restored->id()));
     ASSERT_TRUE(m->restoreUniverse(restored).ok());
     EXPECT_EQ(m->current(), restored);
@@ -391,15 +410,18 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     // observers hear of the new object although its id is the same.
     restored->setName("Edited before restore");
     restored->scheduleSave(400ms);
-    auto again = decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
+    auto again =
+        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
     EXPECT_TRUE(m->isListed(again->id()));
     int currentChanges = 0;
-    ScopedConnection c = m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
+    ScopedConnection c =
+        m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
     ASSERT_TRUE(m->restoreUniverse(again).ok());
     EXPECT_EQ(currentChanges, 1);
     EXPECT_EQ(m->current(), again);
     std::vector<fs::path> backups;
-    for (const auto& e : fs::directory_iterator(f.folder() / "Backups")) backups.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(f.folder() / "Backups"))
+        backups.push_back(e.path());
     ASSERT_EQ(backups.size(), 1u);
     auto kept = loadUniverseFile(backups[0]);
     ASSERT_TRUE(kept.ok());
@@ -420,6 +442,25 @@ TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
     EXPECT_FALSE(m->restoreUniverse(replacement).ok());
     EXPECT_EQ(m->current(), open);
     EXPECT_EQ(*readFile(f.fileOf(open->id())), before);
+}
+
+TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
+    Fixture f;
+    const Uuid newer =
+        f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
+                   *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+    f.writeUniverse("Present");
+    auto m = f.start();
+    const auto open = m->current();
+    const std::string before = *readFile(f.fileOf(newer));
+    auto backup =
+        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})").universe;
+    ASSERT_TRUE(m->isListed(backup->id()));
+    auto restored = m->restoreUniverse(backup);
+    EXPECT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error(), kNewerText);
+    EXPECT_EQ(*readFile(f.fileOf(newer)), before);
+    EXPECT_EQ(m->current(), open);
 }
 
 TEST(UniverseManager, QuittingWritesAPendingSave) {

@@ -34,7 +34,8 @@ TEST(MapViewMode, ReadsOnlyItsTwoRawValues) {
     EXPECT_EQ(parseMapViewMode("referee"), MapViewMode::referee);
     EXPECT_EQ(parseMapViewMode("player"), MapViewMode::player);
     EXPECT_EQ(toString(MapViewMode::player), "player");
-    for (const char* bad : {"Player", "", "spectator"}) EXPECT_FALSE(parseMapViewMode(bad).has_value()) << bad;
+    for (const char* bad : {"Player", "", "spectator"})
+        EXPECT_FALSE(parseMapViewMode(bad).has_value()) << bad;
 }
 
 }  // namespace

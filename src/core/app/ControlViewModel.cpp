@@ -1,0 +1,50 @@
+#include "core/app/ControlViewModel.h"
+
+#include <type_traits>
+
+namespace orv {
+
+namespace {
+template <class F>
+std::string recordIdentity(const F& record) {
+    if constexpr (std::is_same_v<F, RawJsonRecord>) {
+        return record.json;
+    } else {
+        JsonWriter w;
+        writeJson(w, record);
+        auto text = w.finish();
+        return text ? *text : std::string();
+    }
+}
+}  // namespace
+
+void ControlViewModel::select(std::optional<Destination> destination) {
+    if (selection_ == destination) return;
+    selection_ = std::move(destination);
+    changed.emit(Change::selection);
+}
+
+void ControlViewModel::toggleCategory(const std::string& category) {
+    if (!expandedCategories_.erase(category)) expandedCategories_.insert(category);
+    changed.emit(Change::expandedCategories);
+}
+
+void ControlViewModel::setFactionsSectionExpanded(bool expanded) {
+    if (factionsSectionExpanded_ == expanded) return;
+    factionsSectionExpanded_ = expanded;
+    changed.emit(Change::factionsSectionExpanded);
+}
+
+void ControlViewModel::clearFactionSelection() {
+    if (selection_ && selection_->kind == Destination::Kind::faction) select(std::nullopt);
+}
+
+std::string ControlViewModel::detailIdentity(const Uuid& universeId) const {
+    std::string identity = universeId.toString() + "/";
+    if (!selection_) return identity + "none";
+    identity += toString(selection_->kind);
+    if (selection_->faction) identity += "/" + recordIdentity(*selection_->faction);
+    return identity;
+}
+
+}  // namespace orv

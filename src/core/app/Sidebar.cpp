@@ -1,0 +1,143 @@
+#include "core/app/Sidebar.h"
+
+#include "core/util/JsonReader.h"
+#include "core/util/TextServices.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+namespace orv {
+
+namespace {
+
+using K = Destination::Kind;
+
+constexpr std::array<FactionCategoryInfo, 6> kCategories{{
+    {"megacorporation", "Megacorps", "building.2.fill"},
+    {"race", "Races", "figure.stand.and.figure.teen"},
+    {"group", "Groups", "person.text.rectangle.fill"},
+    {"political", "Polities", "cube.transparent.fill"},
+    {"religious", "Religions", "scroll.fill"},
+    {"other", "Others", "inset.filled.square.dashed.micro"},
+}};
+
+template <class F>
+SidebarFaction fieldsOf(const F& record) {
+    SidebarFaction result;
+    if constexpr (std::is_same_v<F, RawJsonRecord>) {
+        // Stand-in while factions are kept raw: read only the fields shown here.
+        auto doc = JsonDocument::parse(record.json);
+        if (!doc || !doc->root().isObject()) return result;
+        const JsonObject object = doc->root().asObject();
+        auto text = [&](std::string_view key) {
+            auto v = object.get(key);
+            return v && v->isString() ? v->asString() : std::string();
+        };
+        result.name = text("name");
+        result.shortName = text("short");
+        result.category = text("category");
+        if (auto color = parseFactionColor(text("color"))) result.color = *color;
+    } else {
+        result.name = record.name;
+        result.shortName = record.short_;
+        result.category = std::string(toString(record.category));
+        result.color = record.color;
+    }
+    const bool known = std::any_of(kCategories.begin(), kCategories.end(),
+                                   [&](const auto& c) { return c.category == result.category; });
+    if (!known) result.category = "other";
+    return result;
+}
+
+template <class U>
+bool usesTravellerTechLevelsOf(const U& universe) {
+    if constexpr (requires { universe.usesTravellerTechLevels(); })
+        return universe.usesTravellerTechLevels();
+    else
+        return false;
+}
+
+}  // namespace
+
+std::span<const FactionCategoryInfo> factionCategories() { return kCategories; }
+
+std::vector<SidebarRow> toolRows(bool traveller) {
+    std::vector<SidebarRow> rows{
+        {"Star Map", "hexagon", Destination::of(K::starmap)},
+        {"Campaign", "books.vertical.fill", Destination::of(K::campaign)},
+    };
+    if (traveller) rows.push_back({"Trade", "shippingbox", Destination::of(K::trade)});
+    rows.insert(rows.end(), {
+        {"Starships", "paperplane.fill", Destination::of(K::starships)},
+        {"Travellers", "person.fill", Destination::of(K::travellers)},
+        {"Route Planner", "arrow.triangle.turn.up.right.diamond", Destination::of(K::routePlanner)},
+        {"Systems", "list.star", Destination::of(K::systems)},
+        {"Information", "info.circle.text.page.rtl", Destination::of(K::information)},
+        {traveller ? "Routes" : "Rutters", "point.topleft.down.to.point.bottomright.curvepath",
+         Destination::of(K::rutters)},
+        {"Nebulae", "circles.hexagongrid.fill", Destination::of(K::nebulae)},
+        {"Regions", "skew", Destination::of(K::regions)},
+        {"Labels", "textformat", Destination::of(K::labels)},
+        {"Generator", "sparkles", Destination::of(K::generator)},
+        {"Traveller Map", "square.and.arrow.down", Destination::of(K::importTravellerMap)},
+        {"SEC Files", "doc.badge.gearshape", Destination::of(K::importExportSEC)},
+    });
+    return rows;
+}
+
+std::string factionRowLabel(const SidebarFaction& faction) {
+    if (faction.name.empty()) return "Unnamed Faction";
+    if (!faction.shortName.empty()) return faction.shortName;
+    return faction.name;
+}
+
+SidebarFaction sidebarFaction(const VelmariUniverse::Faction& record) { return fieldsOf(record); }
+
+std::vector<FactionGroup> factionGroups(const std::vector<VelmariUniverse::Faction>& factions,
+                                        const std::set<std::string>& expanded) {
+    struct Entry {
+        SidebarFaction fields;
+        std::string sortKey;
+        const VelmariUniverse::Faction* record;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(factions.size());
+    for (const auto& record : factions) {
+        SidebarFaction fields = fieldsOf(record);
+        std::string key = TextServices::lowercased(fields.name);
+        entries.push_back({std::move(fields), std::move(key), &record});
+    }
+
+    std::vector<FactionGroup> groups;
+    for (const auto& info : kCategories) {
+        FactionGroup group;
+        group.category = std::string(info.category);
+        group.title = std::string(info.title);
+        group.symbol = std::string(info.symbol);
+        group.expanded = expanded.contains(group.category);
+        std::vector<const Entry*> members;
+        for (const auto& e : entries)
+            if (e.fields.category == info.category) members.push_back(&e);
+        group.hasFactions = !members.empty();
+        if (group.expanded) {
+            // Lower-cased names compared by code point (byte order of UTF-8); ties keep list order.
+            std::stable_sort(members.begin(), members.end(),
+                             [](const Entry* a, const Entry* b) { return a->sortKey < b->sortKey; });
+            for (const Entry* e : members)
+                group.rows.push_back({factionRowLabel(e->fields), group.symbol, e->fields.color,
+                                      Destination::forFaction(*e->record)});
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::vector<SidebarRow> factionFooterRows() {
+    return {{"Factions Lists", "flag.2.crossed", Destination::of(K::factionLists)},
+            {"New Faction", "plus", Destination::of(K::newFaction)}};
+}
+
+bool sidebarUsesTravellerTechLevels(const VelmariUniverse& universe) { return usesTravellerTechLevelsOf(universe); }
+
+}  // namespace orv

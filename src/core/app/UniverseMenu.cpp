@@ -1,0 +1,127 @@
+#include "core/app/UniverseMenu.h"
+
+#include "core/app/DialogService.h"
+#include "core/universe/UniverseDocument.h"
+#include "core/universe/UniverseManager.h"
+
+#include <iostream>
+
+namespace orv {
+
+namespace {
+const std::vector<FileTypeFilter> kJsonFiles{{"JSON", {"json"}}};
+}  // namespace
+
+UniverseMenu::UniverseMenu(UniverseManager& manager, DialogService& dialogs) : manager_(manager), dialogs_(dialogs) {}
+
+std::vector<UniverseMenu::UniverseRow> UniverseMenu::universeRows() const {
+    std::vector<UniverseRow> rows;
+    const Uuid& open = manager_.current()->id();
+    for (const auto& header : manager_.headers())
+        rows.push_back({header, header.id == open, "Switch to " + header.name, "Delete " + header.name + "\u2026"});
+    return rows;
+}
+
+std::string UniverseMenu::currentName() const { return manager_.current()->name(); }
+
+std::string UniverseMenu::deleteCurrentTitle() const { return "Delete " + currentName() + "\u2026"; }
+
+void UniverseMenu::switchTo(const Uuid& id) { manager_.loadUniverse(id); }
+
+void UniverseMenu::newUniverse() {
+    draftName_.clear();
+    TextPrompt prompt{"New Universe", "Create a new, empty universe.", "Name", draftName_, "Create"};
+    auto name = dialogs_.promptText(prompt);
+    if (!name) return;
+    draftName_ = *name;
+    manager_.createUniverse(draftName_);
+}
+
+void UniverseMenu::renameUniverse() {
+    draftName_ = currentName();
+    TextPrompt prompt{"Rename Universe", "", "Name", draftName_, "Rename"};
+    auto name = dialogs_.promptText(prompt);
+    if (!name) return;
+    draftName_ = *name;
+    manager_.renameCurrentUniverse(draftName_);
+}
+
+void UniverseMenu::deleteUniverse(const std::optional<Header>& header) {
+    const std::string subject = header ? header->name : std::string("this universe");
+    Confirmation confirmation{"Delete Universe", "Delete \"" + subject + "\"? This can't be undone.", "Delete", true};
+    if (!dialogs_.confirm(confirmation)) return;
+    if (header) manager_.deleteUniverse(header->id);
+    presentManagerErrors();
+}
+
+void UniverseMenu::deleteCurrentUniverse() {
+    std::optional<Header> entry;
+    for (const auto& header : manager_.headers()) {
+        if (header.id == manager_.current()->id()) {
+            entry = header;
+            break;
+        }
+    }
+    deleteUniverse(entry);
+}
+
+std::string UniverseMenu::proposedBackupFileName(const std::string& universeName) {
+    std::string name;
+    name.reserve(universeName.size());
+    for (char c : universeName) name.push_back(c == '/' || c == '\0' ? '-' : c);
+    const auto firstKept = name.find_first_not_of('.');
+    name.erase(0, firstKept == std::string::npos ? name.size() : firstKept);
+    return name + "-backup.json";
+}
+
+void UniverseMenu::backupUniverse() {
+    auto universe = manager_.current();
+    auto path = dialogs_.chooseSaveFile("Backup Universe", proposedBackupFileName(universe->name()), kJsonFiles);
+    if (!path) return;
+    const Status written = UniverseDocument(universe).writeUniverse(*path);
+    if (written) {
+        std::cout << "Universe backed up to: " << path->string() << std::endl;
+        return;
+    }
+    std::cout << "Universe backup failed: " << written.error() << std::endl;
+    dialogs_.alert("Backup Failed", "The universe couldn't be backed up: " + written.error());
+}
+
+void UniverseMenu::showRestoreError(std::string text) {
+    restoreError_ = std::move(text);
+    dialogs_.alert("Restore Error",
+                   restoreError_->empty() ? "Unknown error occurred while restoring the backup." : *restoreError_);
+}
+
+void UniverseMenu::restoreBackup() {
+    auto path = dialogs_.chooseOpenFile("Restore Backup", kJsonFiles);
+    if (!path) return;
+    auto document = UniverseDocument::readUniverse(*path);
+    if (!document) {
+        showRestoreError("Failed to restore backup: " + document.error());
+        return;
+    }
+    std::shared_ptr<VelmariUniverse> pending = document->universe;
+    if (manager_.isListed(pending->id())) {
+        Confirmation confirmation{"Overwrite Universe?",
+                                  "A universe named \"" + pending->name() +
+                                      "\" already exists and will be replaced with the contents of this backup.",
+                                  "Overwrite", true};
+        if (!dialogs_.confirm(confirmation)) return;
+    }
+    if (const Status restored = manager_.restoreUniverse(pending); !restored)
+        showRestoreError("Failed to restore backup: " + restored.error());
+}
+
+void UniverseMenu::presentManagerErrors() {
+    if (const auto text = manager_.loadError()) {
+        dialogs_.alert("Couldn't Open Universe", *text);
+        manager_.setLoadError(std::nullopt);
+    }
+    if (const auto text = manager_.deleteError()) {
+        dialogs_.alert("Couldn't Delete Universe", *text);
+        manager_.setDeleteError(std::nullopt);
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,137 @@
+#include "core/campaign/Gamemastering.h"
+
+#include "core/util/FileIO.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <system_error>
+
+namespace orv {
+
+namespace {
+
+Campaign readCampaignStandIn(const JsonValue& json) {
+    const JsonObject object = json.asObject("campaign");
+    Campaign campaign;
+    campaign.code = object.stringOr("code", "");
+    if (auto universe = object.get("universeID"); universe && universe->isString())
+        campaign.universeID = Uuid::parse(universe->asStringView());
+    campaign.rawJson = json.toJson();
+    return campaign;
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths)
+    : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)) {
+    isInitializing_ = true;
+    load();
+    isInitializing_ = false;
+}
+
+std::filesystem::path Gamemastering::campaignsPath() const { return paths_.applicationData / kCampaignsFile; }
+std::filesystem::path Gamemastering::selectedCodePath() const { return paths_.applicationData / kSelectedCodeFile; }
+
+void Gamemastering::load() {
+    std::error_code ec;
+    const auto listPath = campaignsPath();
+    if (!std::filesystem::exists(listPath, ec)) {
+        std::cout << "No campaigns file at " << listPath.string() << std::endl;
+    } else {
+        auto text = readFile(listPath);
+        Result<std::vector<Campaign>> list = fail("unread");
+        if (text) {
+            list = decodeJson(*text, [](const JsonValue& root) {
+                std::vector<Campaign> result;
+                for (const JsonValue element : root.asArray("campaigns")) result.push_back(readCampaignStandIn(element));
+                return result;
+            });
+        }
+        if (text && list) {
+            campaigns_ = std::move(*list);
+        } else {
+            // Never let a later save replace a list this version cannot read: move it aside first.
+            auto aside = listPath;
+            aside += ".unreadable-" + timeStamp();
+            std::filesystem::rename(listPath, aside, ec);
+            if (!ec) setAsidePath_ = aside;
+            std::cout << "Couldn't read campaigns at " << listPath.string() << " ("
+                      << (text ? list.error() : text.error()) << "); "
+                      << (ec ? "it could not be moved aside: " + ec.message()
+                             : "moved aside to " + aside.string())
+                      << std::endl;
+        }
+    }
+
+    const auto codePath = selectedCodePath();
+    if (!std::filesystem::exists(codePath, ec)) {
+        std::cout << "No selected campaign code file at " << codePath.string() << std::endl;
+        return;
+    }
+    auto code = readFile(codePath);
+    if (!code) return;
+    for (const auto& campaign : campaigns_) {
+        if (campaign.code == *code) {
+            setSelectedCampaignCode(*code);
+            return;
+        }
+    }
+}
+
+void Gamemastering::setSelectedCampaignCode(std::optional<std::string> code) {
+    if (selectedCampaignCode_ == code) return;
+    selectedCampaignCode_ = std::move(code);
+    changed.emit(Change::selectedCampaignCode);
+}
+
+void Gamemastering::saveSelectedCampaignCode() {
+    const auto path = selectedCodePath();
+    if (!selectedCampaignCode_) {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);  // a failed removal is ignored
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(paths_.applicationData, ec);
+    if (auto status = writeFileAtomically(path, *selectedCampaignCode_); !status)
+        std::cout << "Failed to save selected campaign code at " << path.string() << ": " << status.error()
+                  << std::endl;
+}
+
+void Gamemastering::saveCampaigns() {
+    const auto path = campaignsPath();
+    JsonWriter writer(JsonWriter::KeyOrder::AsWritten);
+    writer.beginArray();
+    for (const auto& campaign : campaigns_) {
+        if (!campaign.rawJson.empty()) {
+            writer.rawJson(campaign.rawJson);
+            continue;
+        }
+        writer.beginObject();
+        writer.field("code", campaign.code);
+        if (campaign.universeID) writer.field("universeID", *campaign.universeID);
+        writer.endObject();
+    }
+    writer.endArray();
+    auto text = writer.finish();
+    std::error_code ec;
+    std::filesystem::create_directories(paths_.applicationData, ec);
+    Status status = text ? writeFileAtomically(path, *text) : Status(fail(text.error()));
+    if (!status) std::cout << "Failed to save campaigns at " << path.string() << std::endl;
+    saveSelectedCampaignCode();
+}
+
+}  // namespace orv

@@ -1,0 +1,70 @@
+#pragma once
+// The campaign state: all campaigns and the selected campaign's code, kept in two files of the
+// application-data folder.
+//
+// Stand-in until the campaign model exists: each campaign is kept as the raw JSON object it was
+// read as (exposing only `code` and `universeID`) and written back unchanged, so nothing of a
+// campaign is lost by this version.
+
+#include "core/util/AppPaths.h"
+#include "core/util/Signal.h"
+#include "core/util/Uuid.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// Stand-in campaign record: the object as read, with the two fields the shell uses.
+struct Campaign {
+    std::string code;
+    std::optional<Uuid> universeID;
+    std::string rawJson;  // the whole object as read; empty for a campaign made here
+
+    friend bool operator==(const Campaign&, const Campaign&) = default;
+};
+
+class Gamemastering {
+public:
+    enum class Change { campaigns, selectedCampaignCode };
+
+    static constexpr const char* kCampaignsFile = "OV_campaigns.json";
+    static constexpr const char* kSelectedCodeFile = "OV_selectedCampaignCode.txt";
+
+    // Loads the campaign list and the selected code from `paths.applicationData`; keeps the
+    // code only when some campaign carries it; prints a line for each missing file.
+    Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths);
+
+    const Uuid& id() const { return id_; }
+    const std::vector<Campaign>& campaigns() const { return campaigns_; }
+    const std::optional<std::string>& selectedCampaignCode() const { return selectedCampaignCode_; }
+    // Notifies only when the value changes.
+    void setSelectedCampaignCode(std::optional<std::string> code);
+    bool isInitializing() const { return isInitializing_; }
+
+    // Writes the selected code atomically, or removes the file when none is selected.
+    void saveSelectedCampaignCode();
+    // Writes the whole list (keys as read), then the selected code.
+    void saveCampaigns();
+
+    std::filesystem::path campaignsPath() const;
+    std::filesystem::path selectedCodePath() const;
+    // The path an unreadable campaign list was moved to at start-up, if any.
+    const std::optional<std::filesystem::path>& setAsidePath() const { return setAsidePath_; }
+
+    Signal<Change> changed;
+
+private:
+    void load();
+
+    Uuid id_;
+    std::vector<Campaign> campaigns_;
+    std::optional<std::string> selectedCampaignCode_;
+    bool isInitializing_ = false;
+    AppPaths paths_;
+    std::optional<std::filesystem::path> setAsidePath_;
+};
+
+}  // namespace orv

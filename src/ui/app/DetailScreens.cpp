@@ -1,0 +1,37 @@
+#include "ui/app/DetailScreens.h"
+
+#include "core/app/Sidebar.h"
+#include "ui/app/ContentUnavailableView.h"
+
+#include <QObject>
+
+namespace orv {
+
+QString DetailScreens::toolName(const Destination& destination) {
+    using K = Destination::Kind;
+    switch (destination.kind) {
+        case K::faction: return QObject::tr("Faction Editor");
+        case K::newFaction: return QObject::tr("New Faction");
+        case K::factionLists: return QObject::tr("Factions Lists");
+        case K::rutters: return QObject::tr("Rutters");
+        case K::trade: return QObject::tr("Trade");
+        default: break;
+    }
+    for (const auto& row : toolRows(true))
+        if (row.destination.kind == destination.kind) return QString::fromStdString(row.label);
+    return QString::fromUtf8(toString(destination.kind).data(), static_cast<qsizetype>(toString(destination.kind).size()));
+}
+
+QWidget* DetailScreens::build(const std::optional<Destination>& destination) const {
+    if (!destination)
+        return new ContentUnavailableView(QObject::tr("Nothing Selected"), "sidebar.left",
+                                          QObject::tr("Choose an item from the sidebar."));
+    const auto it = factories_.find(destination->kind);
+    if (it != factories_.end() && it->second) {
+        if (QWidget* screen = it->second(*destination)) return screen;
+    }
+    return new ContentUnavailableView(toolName(*destination), "exclamationmark.triangle",
+                                      QObject::tr("This tool is not available yet."));
+}
+
+}  // namespace orv

@@ -1,0 +1,95 @@
+#include "ui/app/MainWindow.h"
+
+#include "core/app/CampaignReconciliation.h"
+#include "core/campaign/Gamemastering.h"
+#include "core/universe/UniverseManager.h"
+#include "ui/app/AppMenus.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/Icons.h"
+#include "ui/app/SignalBridge.h"
+#include "ui/app/Theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+MainWindow::MainWindow(AppContext& context, std::function<void()> quit, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      tracker_(context.manager->current()->id()),
+      control_(new ControlView(context)),
+      menus_(new AppMenus(menuBar(), *context.windows, *context.focus, std::move(quit))),
+      messageBar_(new QFrame),
+      messageLabel_(new QLabel) {
+    setWindowTitle(tr("Orvandel"));
+    resize(1200, 800);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    messageBar_->setObjectName(QStringLiteral("saveFailureBar"));
+    messageBar_->setFrameShape(QFrame::StyledPanel);
+    messageBar_->setStyleSheet(QStringLiteral("#saveFailureBar { background: #FCE8E6; }"));
+    auto* barLayout = new QHBoxLayout(messageBar_);
+    auto* icon = new QLabel;
+    icon->setPixmap(Icons::icon("exclamationmark.triangle", QColor(0xB3, 0x26, 0x1E)).pixmap(16, 16));
+    barLayout->addWidget(icon);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setTextFormat(Qt::PlainText);
+    barLayout->addWidget(messageLabel_, 1);
+    auto* dismiss = new QToolButton;
+    dismiss->setAutoRaise(true);
+    dismiss->setIcon(Icons::icon("xmark"));
+    dismiss->setText(tr("Dismiss"));
+    dismiss->setToolTip(tr("Dismiss"));
+    connect(dismiss, &QToolButton::clicked, this, [this] { context_.manager->clearSaveError(); });
+    barLayout->addWidget(dismiss);
+    layout->addWidget(messageBar_);
+    layout->addWidget(control_, 1);
+    setCentralWidget(central);
+
+    connectSignal(this, context_.manager->changed, [this](ManagerField field) {
+        switch (field) {
+            case ManagerField::current:
+                // The selected campaign follows a change of universe (not a same-id replacement).
+                if (auto change = tracker_.update(context_.manager->current()->id()))
+                    reconcileCampaignWithUniverse(*context_.gamemastering, change->first, change->second);
+                break;
+            case ManagerField::saveError: refreshMessageBar(); break;
+            default: break;
+        }
+    });
+    // Failures to open or delete are shown once the operation that set them has returned.
+    connectSignalQueued(this, context_.manager->changed, [this](ManagerField field) {
+        if (field == ManagerField::loadError || field == ManagerField::deleteError)
+            control_->universeMenu().presentManagerErrors();
+    });
+    refreshMessageBar();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::messageText() const { return messageBar_->isHidden() ? QString() : messageLabel_->text(); }
+
+void MainWindow::refreshMessageBar() {
+    const auto& error = context_.manager->saveError();
+    messageLabel_->setText(error ? QString::fromStdString(*error) : QString());
+    messageBar_->setVisible(error.has_value());
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // A start-up that left a failure (a newer-schema file) shows it as soon as the window is up.
+    QTimer::singleShot(0, this, [this] { control_->universeMenu().presentManagerErrors(); });
+}
+
+}  // namespace orv

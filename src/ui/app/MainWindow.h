@@ -1,0 +1,48 @@
+#pragma once
+// The main window: the menu bar, a message bar for failed saves, and the navigation content.
+// It runs the campaign reconciliation whenever the open universe's id changes.
+
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QMainWindow>
+
+#include "core/app/UniverseIdTracker.h"
+#include "ui/app/AppContext.h"
+
+#include <functional>
+
+class QLabel;
+class QFrame;
+
+namespace orv {
+
+class AppMenus;
+class ControlView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `quit` ends the application (the File menu's Quit).
+    MainWindow(AppContext& context, std::function<void()> quit, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ControlView* controlView() const { return control_; }
+    AppMenus* menus() const { return menus_; }
+    QFrame* messageBar() const { return messageBar_; }
+    QString messageText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refreshMessageBar();
+
+    AppContext& context_;
+    UniverseIdTracker tracker_;
+    ControlView* control_;
+    AppMenus* menus_;
+    QFrame* messageBar_;
+    QLabel* messageLabel_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace orv

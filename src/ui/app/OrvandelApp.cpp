@@ -1,0 +1,68 @@
+#include "ui/app/OrvandelApp.h"
+
+#include "core/app/WindowCatalog.h"
+#include "core/campaign/Gamemastering.h"
+#include "core/ships/SavedShipDesignsStore.h"
+#include "core/universe/UniverseManager.h"
+#include "core/wiki/TravellerWikiBrowser.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/SignalBridge.h"
+#include "ui/app/WindowRegistry.h"
+
+#include <QApplication>
+
+namespace orv {
+
+OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, DialogService& dialogs,
+                         QObject* parent)
+    : QObject(parent), windows_(std::make_unique<WindowRegistry>()) {
+    // The four stores, once each and in this order, before any window uses them.
+    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler);
+    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths);
+    shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
+    shipDesigns_->createDesignsDirectory();
+    shipDesigns_->reloadHeaders();
+    wiki_ = std::make_unique<TravellerWikiBrowser>();
+
+    context_.manager = manager_.get();
+    context_.gamemastering = gamemastering_.get();
+    context_.shipDesigns = shipDesigns_.get();
+    context_.wiki = wiki_.get();
+    context_.windows = windows_.get();
+    context_.dialogs = &dialogs;
+    context_.settings = &settings;
+    context_.scheduler = &scheduler;
+    context_.focus = &focus_;
+    context_.screens = &screens_;
+    context_.paths = std::move(paths);
+
+    windows_->setLastWindowClosedHandler([this] { quit(); });
+    // Every window that shows the open universe follows its replacement.
+    connectSignal(windows_.get(), manager_->changed, [this](ManagerField field) {
+        if (field == ManagerField::current) windows_->rebuildUniverseContents();
+    });
+    registerWindows();
+}
+
+OrvandelApp::~OrvandelApp() {
+    // Windows hold references into the stores: close them before the stores go.
+    windows_->closeAll();
+    if (manager_) manager_->flushPendingSaves();
+}
+
+void OrvandelApp::registerWindows() {
+    windows_->registerContent(windows::main, [this](const WindowValue*) -> QWidget* {
+        return new MainWindow(context_, [this] { quit(); });
+    });
+}
+
+MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }
+
+MainWindow* OrvandelApp::mainWindow() const { return qobject_cast<MainWindow*>(windows_->mainWindow()); }
+
+void OrvandelApp::quit() {
+    manager_->flushPendingSaves();
+    QCoreApplication::quit();
+}
+
+}  // namespace orv

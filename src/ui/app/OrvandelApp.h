@@ -1,0 +1,61 @@
+#pragma once
+// The application object: creates the long-lived stores once, declares the windows' contents,
+// opens the main window, and quits when the last window closes.
+
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QObject>
+
+#include "core/app/FocusedActions.h"
+#include "core/util/AppPaths.h"
+#include "ui/app/AppContext.h"
+#include "ui/app/DetailScreens.h"
+
+#include <memory>
+
+namespace orv {
+
+class QtDialogService;
+class UniverseManager;
+class Gamemastering;
+class SavedShipDesignsStore;
+class TravellerWikiBrowser;
+class WindowRegistry;
+class MainWindow;
+class Settings;
+class Scheduler;
+
+class OrvandelApp : public QObject {
+    Q_OBJECT
+public:
+    // The settings, scheduler and dialog service are the application's (QSettings, QTimer, Qt
+    // dialogs in production; in-memory, manual and scripted in tests).
+    OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, DialogService& dialogs,
+                QObject* parent = nullptr);
+    ~OrvandelApp() override;
+
+    // Opens the main window.
+    MainWindow* start();
+    // Writes what is still pending, closes every window and ends the event loop.
+    void quit();
+
+    AppContext& context() { return context_; }
+    WindowRegistry& windows() { return *windows_; }
+    DetailScreens& screens() { return screens_; }
+    UniverseManager& manager() { return *manager_; }
+    Gamemastering& gamemastering() { return *gamemastering_; }
+    MainWindow* mainWindow() const;
+
+private:
+    void registerWindows();
+
+    AppContext context_;
+    FocusedActions focus_;
+    DetailScreens screens_;
+    std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<UniverseManager> manager_;
+    std::unique_ptr<Gamemastering> gamemastering_;
+    std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
+    std::unique_ptr<TravellerWikiBrowser> wiki_;
+};
+
+}  // namespace orv

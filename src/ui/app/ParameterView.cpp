@@ -1,0 +1,63 @@
+#include "ui/app/ParameterView.h"
+
+#include "ui/app/Theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orv {
+
+namespace {
+QLabel* boldLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(QObject::tr("%1:").arg(text), parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+void paintCell(QWidget* widget) {
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(widget->rect()), 5, 5);
+    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+}
+}  // namespace
+
+ParameterView::ParameterView(const QString& title, const QString& parameter, int viewWidth, QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 2, 5, 2);
+    auto* label = boldLabel(title, this);
+    layout->addWidget(label, 0, Qt::AlignTop);
+    auto* value = new QLabel(parameter, this);
+    value->setWordWrap(true);
+    value->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(value, 1, Qt::AlignTop);
+    setFixedWidth(viewWidth + 10);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+void ParameterView::paintEvent(QPaintEvent*) { paintCell(this); }
+
+ParametersView::ParametersView(const QStringList& titles, const QStringList& parameters, int viewWidth,
+                               QWidget* parent)
+    : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 2, 5, 2);
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        layout->addWidget(boldLabel(titles[i], this));
+        layout->addWidget(new QLabel(i < parameters.size() ? parameters[i] : QString(), this));
+        if (i + 1 < titles.size()) layout->addStretch(1);
+    }
+    layout->addStretch(1);
+    setFixedSize(viewWidth + 10, 20 + 4);
+}
+
+void ParametersView::paintEvent(QPaintEvent*) { paintCell(this); }
+
+}  // namespace orv

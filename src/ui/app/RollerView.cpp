@@ -1,0 +1,95 @@
+#include "ui/app/RollerView.h"
+
+#include "ui/app/Icons.h"
+#include "ui/app/Theme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QStandardPaths>
+
+namespace orv {
+
+namespace {
+
+// Made on the first click and shared by every roller for the rest of the run; null when the
+// sound could not be prepared.
+QSoundEffect* diceSound() {
+    static QSoundEffect* sound = []() -> QSoundEffect* {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (folder.isEmpty() || !QDir().mkpath(folder)) return nullptr;
+        const QString path = folder + QStringLiteral("/diceSound.wav");
+        QFile file(path);
+        const std::string wav = makeDiceSoundWav();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(wav.data(), static_cast<qint64>(wav.size())) != static_cast<qint64>(wav.size()))
+            return nullptr;
+        file.close();
+        auto* effect = new QSoundEffect(QCoreApplication::instance());
+        effect->setSource(QUrl::fromLocalFile(path));
+        effect->setVolume(0.2f);
+        return effect;
+    }();
+    return sound;
+}
+
+}  // namespace
+
+RollerView::RollerView(DiceRoll initial, QWidget* parent) : QWidget(parent), dice_(initial), button_(new QPushButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    button_->setFlat(true);
+    button_->setFont(Theme::titleFont(18));
+    button_->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
+    button_->setIconSize(QSize(26, 26));
+    button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    layout->addWidget(button_);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
+    setPalette(p);
+    connect(button_, &QPushButton::clicked, this, &RollerView::roll);
+    refresh();
+}
+
+void RollerView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (rolledOnShow_) return;
+    rolledOnShow_ = true;
+    dice_ = DiceRoll::roll();
+    refresh();
+}
+
+void RollerView::roll() {
+    if (soundEnabled_) {
+        if (QSoundEffect* sound = diceSound()) {
+            sound->stop();
+            sound->play();
+        }
+    }
+    dice_ = DiceRoll::roll();
+    refresh();
+}
+
+void RollerView::refresh() {
+    // Both faces in one icon so the button shows die, die, total.
+    QPixmap pair(56, 26);
+    pair.fill(Qt::transparent);
+    {
+        QPainter painter(&pair);
+        Icons::icon(DiceRoll::faceSymbol(dice_.d1)).paint(&painter, QRect(0, 0, 26, 26));
+        Icons::icon(DiceRoll::faceSymbol(dice_.d2)).paint(&painter, QRect(30, 0, 26, 26));
+    }
+    button_->setIconSize(pair.size());
+    button_->setIcon(QIcon(pair));
+    button_->setText(QString::number(dice_.total()));
+    button_->setToolTip(tr("Roll 2D6"));
+    button_->setAccessibleName(tr("%1 and %2, total %3").arg(dice_.d1).arg(dice_.d2).arg(dice_.total()));
+}
+
+}  // namespace orv

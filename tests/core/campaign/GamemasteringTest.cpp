@@ -1,0 +1,87 @@
+#include "core/campaign/Gamemastering.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using testing::TempFolder;
+
+const char* kUniverse1 = "11111111-1111-4111-8111-111111111111";
+
+TEST(Gamemastering, LoadsTheListAndKeepsOnlyACodeSomeCampaignCarries) {
+    struct Case {
+        const char* name;
+        const char* code;
+        std::optional<std::string> expected;
+    } cases[] = {{"known code", "B", "B"}, {"unknown code", "Z", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder appData;
+        TempFolder::write(appData / "OV_campaigns.json",
+                          std::string(R"([{"code": "A", "universeID": ")") + kUniverse1 +
+                              R"(", "players": [1, 2]}, {"code": "B"}])");
+        TempFolder::write(appData / "OV_selectedCampaignCode.txt", c.code);
+        Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+        ASSERT_EQ(state.campaigns().size(), 2u);
+        EXPECT_EQ(state.campaigns()[0].code, "A");
+        EXPECT_EQ(state.campaigns()[0].universeID, Uuid::parse(kUniverse1));
+        EXPECT_EQ(state.campaigns()[1].universeID, std::nullopt);
+        EXPECT_EQ(state.selectedCampaignCode(), c.expected);
+        EXPECT_FALSE(state.isInitializing());
+    }
+}
+
+TEST(Gamemastering, WritesEachCampaignBackAsItWasRead) {
+    TempFolder appData;
+    const std::string original = std::string(R"([{"zeta": 1, "code": "A", "universeID": ")") + kUniverse1 +
+                                 R"(", "notes": [{"title": "x"}]}])";
+    TempFolder::write(appData / "OV_campaigns.json", original);
+    {
+        Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+        state.setSelectedCampaignCode("A");
+        state.saveCampaigns();
+    }
+    Gamemastering again(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    ASSERT_EQ(again.campaigns().size(), 1u);
+    const std::string written = TempFolder::read(appData / "OV_campaigns.json");
+    // Keys keep their order (the list is not sorted) and unknown members survive.
+    EXPECT_LT(written.find("zeta"), written.find("code"));
+    EXPECT_NE(written.find("\"title\": \"x\""), std::string::npos);
+    EXPECT_EQ(TempFolder::read(appData / "OV_selectedCampaignCode.txt"), "A");
+    EXPECT_EQ(again.selectedCampaignCode(), "A");
+}
+
+TEST(Gamemastering, AnUnreadableListIsSetAsideNeverOverwritten) {
+    TempFolder appData;
+    TempFolder::write(appData / "OV_campaigns.json", "[{\"code\": \"A\"");  // truncated
+    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    EXPECT_TRUE(state.campaigns().empty());
+    ASSERT_TRUE(state.setAsidePath().has_value());
+    EXPECT_EQ(TempFolder::read(*state.setAsidePath()), "[{\"code\": \"A\"");
+    state.saveCampaigns();
+    EXPECT_EQ(TempFolder::read(*state.setAsidePath()), "[{\"code\": \"A\"");
+    EXPECT_EQ(TempFolder::read(appData / "OV_campaigns.json"), "[]");
+}
+
+TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {
+    TempFolder root;
+    const auto appData = root / "nested/app";
+    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, ""}}, AppPaths{{}, appData});
+    int notifications = 0;
+    auto c = state.changed.connect([&](Gamemastering::Change) { ++notifications; });
+    state.setSelectedCampaignCode("A");
+    state.setSelectedCampaignCode("A");
+    EXPECT_EQ(notifications, 1);
+    state.saveCampaigns();
+    EXPECT_TRUE(std::filesystem::exists(appData / "OV_selectedCampaignCode.txt"));
+    EXPECT_NE(TempFolder::read(appData / "OV_campaigns.json").find("\"code\": \"A\""), std::string::npos);
+    state.setSelectedCampaignCode(std::nullopt);
+    state.saveSelectedCampaignCode();
+    EXPECT_FALSE(std::filesystem::exists(appData / "OV_selectedCampaignCode.txt"));
+}
+
+}  // namespace
+}  // namespace orv

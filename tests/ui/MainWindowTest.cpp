@@ -1,0 +1,159 @@
+#include "core/campaign/Gamemastering.h"
+#include "core/app/WindowCatalog.h"
+#include "core/systems/WorldInfoTarget.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/AppMenus.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/app/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using testing::ScriptedDialogService;
+using testing::TempFolder;
+
+std::string factionJson(const std::string& name) {
+    return R"({"id": ")" + Uuid::random().toString() + R"(", "name": ")" + name + R"(", "category": "race"})";
+}
+
+struct AppFixture : ::testing::Test {
+    TempFolder root{"orv-ui"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+        main = app->start();
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ControlView& control() { return *main->controlView(); }
+    QString detailTitle() {
+        auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
+        return placeholder ? placeholder->title() : QString();
+    }
+    QStringList sidebarTexts() {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(control().sidebarList()); *it; ++it) texts << (*it)->text(0);
+        return texts;
+    }
+};
+
+TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
+    EXPECT_EQ(main->windowTitle(), "Orvandel");
+    EXPECT_EQ(control().model().selection(), Destination::of(Destination::Kind::starmap));
+    EXPECT_EQ(detailTitle(), "Star Map");
+    const QStringList texts = sidebarTexts();
+    EXPECT_TRUE(texts.contains("Rutters"));  // an empty universe is on the second scale
+    EXPECT_FALSE(texts.contains("Trade"));
+    EXPECT_TRUE(texts.contains("Megacorps"));
+    EXPECT_TRUE(texts.contains("New Faction"));
+    EXPECT_EQ(control().universeMenuButton()->text(), "My Universe");
+    // Ctrl+N does nothing while no campaign screen publishes its action.
+    EXPECT_FALSE(main->menus()->newNoteAction()->isEnabled());
+    EXPECT_TRUE(main->messageBar()->isHidden());
+}
+
+TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen) {
+    app->manager().current()->setFactions({VelmariUniverse::Faction{factionJson("Vargr")}});
+    ASSERT_TRUE(app->manager().current()->save().ok());
+    control().model().toggleCategory("race");
+    EXPECT_TRUE(sidebarTexts().contains("Vargr"));
+    QWidget* starMap = control().detailScreen();
+
+    dialogs.typeText("Second");
+    control().universeMenu().newUniverse();
+    EXPECT_EQ(control().universeMenuButton()->text(), "Second");
+    EXPECT_NE(control().detailScreen(), starMap);  // a fresh screen for the new universe
+    EXPECT_EQ(detailTitle(), "Star Map");
+    EXPECT_FALSE(sidebarTexts().contains("Vargr"));
+    EXPECT_TRUE(control().model().isExpanded("race"));  // group state survives
+
+    const Uuid first = app->manager().headers()[0].id;
+    control().universeMenu().switchTo(first);
+    ASSERT_EQ(app->manager().current()->factions().size(), 1u);
+    const auto record = app->manager().current()->factions().front();
+    control().model().select(Destination::forFaction(record));
+    EXPECT_EQ(detailTitle(), "Faction Editor");
+    control().universeMenu().switchTo(app->manager().headers()[1].id);
+    EXPECT_EQ(control().model().selection(), std::nullopt);
+    EXPECT_EQ(detailTitle(), "Nothing Selected");
+}
+
+TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
+    dialogs.typeText("Second");
+    control().universeMenu().newUniverse();
+    QMenu menu;
+    control().fillUniverseMenu(&menu);
+    QStringList items;
+    for (QAction* a : menu.actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"My Universe", "Second", "-", "New Universe…", "Rename…", "-", "Backup Universe…",
+                                  "Restore Backup…", "-", "Delete Second…"}));
+    EXPECT_NE(menu.actions()[0]->menu(), nullptr);  // another universe is a submenu
+    EXPECT_EQ(menu.actions()[1]->menu(), nullptr);  // the open one a checkmark item
+
+    // A save that cannot write shows the manager's failure until dismissed.
+    const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocker");
+    app->manager().current()->setName("Renamed");
+    (void)app->manager().current()->save();
+    ASSERT_TRUE(app->manager().saveError().has_value());
+    EXPECT_FALSE(main->messageBar()->isHidden());
+    EXPECT_FALSE(main->messageText().isEmpty());
+}
+
+TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
+    const WorldInfoTarget a{{0, 0, 1, 1}, std::nullopt};
+    const WorldInfoTarget b{{0, 0, 1, 2}, std::nullopt};
+    QWidget* w1 = app->windows().openWith(windows::worldInfo, a);
+    QWidget* w2 = app->windows().openWith(windows::worldInfo, a);
+    QWidget* w3 = app->windows().openWith(windows::worldInfo, b);
+    EXPECT_EQ(w1, w2);
+    EXPECT_NE(w1, w3);
+    EXPECT_EQ(app->windows().openCount(), 3u);  // with the main window
+}
+
+TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
+    // A selection that belongs to another universe stays as loaded at start-up.
+    const Uuid open = app->manager().current()->id();
+    const std::string list = R"([{"code": "X", "universeID": ")" + Uuid::random().toString() +
+                             R"("}, {"code": "Y", "universeID": ")" + open.toString() + R"("}])";
+    TempFolder::write(root / "data/OV_campaigns.json", list);
+    TempFolder::write(root / "data/OV_selectedCampaignCode.txt", "X");
+    app.reset();
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+    main = app->start();
+    EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "X");
+
+    dialogs.typeText("Elsewhere");
+    control().universeMenu().newUniverse();
+    EXPECT_EQ(app->gamemastering().selectedCampaignCode(), std::nullopt);
+    control().universeMenu().switchTo(open);
+    EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "Y");
+    EXPECT_EQ(TempFolder::read(root / "data/OV_selectedCampaignCode.txt"), "Y");
+}
+
+}  // namespace
+}  // namespace orv
