@@ -70,6 +70,13 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_TRUE(texts.contains("Megacorps"));
     EXPECT_TRUE(texts.contains("New Faction"));
     EXPECT_EQ(control().universeMenuButton()->text(), "My Universe");
+    // The tool rows are laid out and visible, the star map row selected.
+    QTreeWidget* list = control().sidebarList();
+    QCoreApplication::processEvents();
+    const auto found = list->findItems("Star Map", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_FALSE(list->visualItemRect(found.front()).isEmpty());
+    EXPECT_TRUE(found.front()->isSelected());
     // Ctrl+N does nothing while no campaign screen publishes its action.
     EXPECT_FALSE(main->menus()->newNoteAction()->isEnabled());
     EXPECT_TRUE(main->messageBar()->isHidden());

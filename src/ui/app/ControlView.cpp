@@ -29,6 +29,7 @@ namespace {
 constexpr int kDestinationRole = Qt::UserRole;      // index into rowDestinations_
 constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's category
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
+constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -97,6 +98,10 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
         if (!category.isEmpty() && !model_.isExpanded(category.toStdString())) model_.toggleCategory(category.toStdString());
     });
     connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        if (item->data(0, kToolsRole).toBool()) {
+            item->setExpanded(true);
+            return;
+        }
         if (rebuilding_) return;
         if (item->data(0, kSectionRole).toBool()) model_.setFactionsSectionExpanded(false);
         const QString category = item->data(0, kCategoryRole).toString();
@@ -156,6 +161,7 @@ QWidget* ControlView::buildFooter() {
     aboutLayout->setSpacing(3);
     auto* credit = new QLabel(tr("By %1").arg(q(AppInformation::makerName())), about);
     credit->setFont(Theme::titleFont(15));
+    credit->setWordWrap(true);
     aboutLayout->addWidget(credit);
     auto* version = new QLabel(about);
     version->setFont(small);
@@ -246,7 +252,7 @@ void ControlView::rebuildSidebar() {
     QTreeWidgetItem* tools = header(tr("Tools"));
     for (const auto& row : toolRows(sidebarUsesTravellerTechLevels(*universe)))
         addRow(tools, row.label, row.symbol, row.destination);
-    tools->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    tools->setData(0, kToolsRole, true);
     tools->setExpanded(true);
 
     QTreeWidgetItem* factions = header(tr("FACTIONS"));
