@@ -27,8 +27,11 @@ namespace {
 using testing::ScriptedDialogService;
 using testing::TempFolder;
 
-std::string factionJson(const std::string& name) {
-    return R"({"id": ")" + Uuid::random().toString() + R"(", "name": ")" + name + R"(", "category": "race"})";
+VelmariUniverse::Faction raceFaction(const std::string& name) {
+    VelmariUniverse::Faction f;
+    f.name = name;
+    f.category = FactionCategory::race;
+    return f;
 }
 
 struct AppFixture : ::testing::Test {
@@ -83,7 +86,7 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
 }
 
 TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen) {
-    app->manager().current()->setFactions({VelmariUniverse::Faction{factionJson("Vargr")}});
+    app->manager().current()->setFactions({raceFaction("Vargr")});
     ASSERT_TRUE(app->manager().current()->save().ok());
     control().model().toggleCategory("race");
     EXPECT_TRUE(sidebarTexts().contains("Vargr"));

@@ -173,28 +173,28 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
                 u.name_ = value.asString(what);
                 break;
             case Key::data:
-                u.data_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.data_ = readList<HexData>(value, what, readHexData);
                 break;
             case Key::factions:
-                u.factions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.factions_ = readList<Faction>(value, what, readFaction);
                 break;
             case Key::factionLists:
                 u.factionLists_ = readList<FactionList>(value, what, readFactionList);
                 break;
             case Key::travellers:
-                u.travellers_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.travellers_ = readList<Traveller>(value, what, readTraveller);
                 break;
             case Key::rutters:
-                u.rutters_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.rutters_ = readList<Rutter>(value, what, readRutter);
                 break;
             case Key::nebulae:
-                u.nebulae_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.nebulae_ = readList<Nebula>(value, what, readNebula);
                 break;
             case Key::regions:
-                u.regions_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.regions_ = readList<Region>(value, what, readRegion);
                 break;
             case Key::starmapLabels:
-                u.starmapLabels_ = readList<RawJsonRecord>(value, what, readRawJsonRecord);
+                u.starmapLabels_ = readList<StarmapLabel>(value, what, readStarmapLabel);
                 break;
             case Key::hiddenLabelCategories: {
                 auto list = readStrings(value, what);
@@ -262,6 +262,8 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
                 break;
         }
     }
+    u.resolveLegacyRutterFactions();
+    u.resolveLegacyWorldFactions();
     return universe;
 }
 

@@ -5,6 +5,7 @@
 #include "core/universe/UniverseStorage.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orv {
 
@@ -38,6 +39,112 @@ UniverseField VelmariUniverse::fieldOf(MapSwitch s) {
             return UniverseField::mapShowOther;
     }
     return UniverseField::mapShowOther;
+}
+
+bool VelmariUniverse::usesTravellerTechLevels() const {
+    if (data_.empty())
+        return false;
+    const StarSystem& system = data_.front().starSystem;
+    const auto index = system.mainWorldIndex();
+    if (!index)
+        return false;
+    const WorldData& world = system.stars[index->star].worlds[index->world];
+    return toString(world.uwp.techLevel).starts_with("TL");
+}
+
+const HexData* VelmariUniverse::hexDataAt(const GalacticCoordinates& coordinates) const {
+    for (const auto& hex : data_)
+        if (hex.coordinates == coordinates)
+            return &hex;
+    return nullptr;
+}
+
+std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {
+    const std::string sectorCode =
+        GalacticCoordinates::sectorXLabel(c.sectorX) + GalacticCoordinates::sectorYLabel(c.sectorY);
+    const std::string hexNumber = GalacticCoordinates::hexCode(c.column, c.row);
+    if (usesTravellerTechLevels()) {
+        if (auto sector = sectorInfoAt(c.sectorX, c.sectorY)) {
+            const std::string word =
+                sector->abbreviation.empty() ? sector->name : plainUppercased(sector->abbreviation);
+            if (!word.empty()) {
+                std::string label = word + " " + hexNumber;
+                if (display_.locationShowsSectorCode)
+                    label += " (" + sectorCode + ")";
+                return label;
+            }
+        }
+    }
+    return sectorCode + "-" + hexNumber;
+}
+
+std::vector<Faction> VelmariUniverse::factionsOfWorld(const WorldData& world) const {
+    std::vector<Faction> out;
+    for (const Uuid& id : world.factionIDs) {
+        const auto it =
+            std::find_if(factions_.begin(), factions_.end(), [&](const Faction& f) { return f.id == id; });
+        if (it != factions_.end())
+            out.push_back(*it);
+    }
+    return out;
+}
+
+const Faction* VelmariUniverse::factionOfRutter(const Rutter& rutter) const {
+    for (const auto& f : factions_)
+        if (f.id == rutter.factionID)
+            return &f;
+    return nullptr;
+}
+
+namespace {
+
+// The id of the first faction named exactly like `legacy`, if any.
+std::optional<Uuid> factionNamedLike(const std::vector<Faction>& factions, const Faction& legacy) {
+    for (const auto& f : factions)
+        if (f.name == legacy.name)
+            return f.id;
+    return std::nullopt;
+}
+
+void resolveLegacyFactions(WorldData& world, const std::vector<Faction>& factions,
+                           const std::unordered_set<Uuid>& existing) {
+    if (world.legacyFactions) {
+        const auto& legacy = *world.legacyFactions;
+        for (std::size_t i = 0; i < world.factionIDs.size(); ++i) {
+            if (existing.count(world.factionIDs[i]) > 0 || i >= legacy.size())
+                continue;
+            if (auto id = factionNamedLike(factions, legacy[i]))
+                world.factionIDs[i] = *id;
+        }
+        world.legacyFactions.reset();
+    }
+    for (auto& satellite : world.satellites)
+        resolveLegacyFactions(satellite, factions, existing);
+}
+
+}  // namespace
+
+void VelmariUniverse::resolveLegacyRutterFactions() {
+    std::unordered_set<Uuid> existing;
+    for (const auto& f : factions_)
+        existing.insert(f.id);
+    for (auto& rutter : rutters_) {
+        if (existing.count(rutter.factionID) == 0 && rutter.legacyFaction) {
+            if (auto id = factionNamedLike(factions_, *rutter.legacyFaction))
+                rutter.factionID = *id;
+        }
+        rutter.legacyFaction.reset();
+    }
+}
+
+void VelmariUniverse::resolveLegacyWorldFactions() {
+    std::unordered_set<Uuid> existing;
+    for (const auto& f : factions_)
+        existing.insert(f.id);
+    for (auto& hex : data_)
+        for (auto& star : hex.starSystem.stars)
+            for (auto& world : star.worlds)
+                resolveLegacyFactions(world, factions_, existing);
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {

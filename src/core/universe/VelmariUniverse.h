@@ -3,11 +3,18 @@
 // setting and the star map's display settings. Observable: every change goes through a setter or
 // an edit function and is announced on `changed`.
 
+#include "core/factions/Faction.h"
 #include "core/factions/FactionList.h"
 #include "core/map/MapDisplaySettings.h"
 #include "core/model/GalacticCoordinates.h"
+#include "core/model/HexData.h"
 #include "core/model/SectorInfo.h"
-#include "core/universe/RawJsonRecord.h"
+#include "core/regions/Nebula.h"
+#include "core/regions/Region.h"
+#include "core/regions/StarmapLabel.h"
+#include "core/travel/Rutter.h"
+#include "core/travellers/Traveller.h"
+#include "core/universe/RawJsonRecord.h"  // still named by views written while records were kept raw
 #include "core/universe/RawTradeMarket.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
@@ -69,14 +76,15 @@ enum class UniverseField {
 
 class VelmariUniverse : public std::enable_shared_from_this<VelmariUniverse> {
 public:
-    // Records not built yet are kept raw until their types exist.
-    using HexData = RawJsonRecord;
-    using Faction = RawJsonRecord;
-    using Traveller = RawJsonRecord;
-    using Rutter = RawJsonRecord;
-    using Nebula = RawJsonRecord;
-    using Region = RawJsonRecord;
-    using StarmapLabel = RawJsonRecord;
+    // The record types of the lists, under the names views use.
+    using HexData = orv::HexData;
+    using Faction = orv::Faction;
+    using FactionList = orv::FactionList;
+    using Traveller = orv::Traveller;
+    using Rutter = orv::Rutter;
+    using Nebula = orv::Nebula;
+    using Region = orv::Region;
+    using StarmapLabel = orv::StarmapLabel;
 
     // The list entry of a universe file.
     struct Header {
@@ -249,6 +257,17 @@ public:
     }
 
     // --- queries and small mutations ---
+    // On the Traveller technology-level scale: the main world of the first system has a "TL" level.
+    bool usesTravellerTechLevels() const;
+    // The first record at those coordinates, or null.
+    const HexData* hexDataAt(const GalacticCoordinates& coordinates) const;
+    // "A2-0310", or on the Traveller scale with a named sector "REFT 0310" (" (A2)" appended when
+    // locationShowsSectorCode is set).
+    std::string locationLabel(const GalacticCoordinates& coordinates) const;
+    // The world's factions in its own order; ids of deleted factions are skipped.
+    std::vector<Faction> factionsOfWorld(const WorldData& world) const;
+    const Faction* factionOfRutter(const Rutter& rutter) const;
+
     std::optional<SectorInfo> sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const;
     // Replaces every record of that sector by `sector`, appended at the end.
     void upsertSector(const SectorInfo& sector);
@@ -293,6 +312,9 @@ private:
         changed(which);
     }
     static UniverseField fieldOf(MapSwitch s);
+    // Older files named factions by whole records; these turn them into faction ids.
+    void resolveLegacyRutterFactions();
+    void resolveLegacyWorldFactions();
     void setPendingSave(bool pending);
 
     Uuid id_;

@@ -11,15 +11,12 @@ using K = Destination::Kind;
 
 VelmariUniverse::Faction faction(const std::string& name, const std::string& shortName, const std::string& category,
                                  const std::string& color = "red") {
-    JsonWriter w;
-    w.beginObject();
-    w.field("id", Uuid::random());
-    w.field("name", name);
-    w.field("short", shortName);
-    w.field("category", category);
-    w.field("color", color);
-    w.endObject();
-    return VelmariUniverse::Faction{*w.finish()};
+    VelmariUniverse::Faction f;
+    f.name = name;
+    f.short_ = shortName;
+    f.category = parseFactionCategory(category).value_or(FactionCategory::other);
+    f.color = parseFactionColor(color).value_or(FactionColor::black);
+    return f;
 }
 
 std::vector<std::string> labels(const std::vector<SidebarRow>& rows) {

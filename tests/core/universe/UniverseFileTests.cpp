@@ -182,9 +182,20 @@ TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
 TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
     auto read = decode(R"({"name":"Sorted",
         "sectors":[{"sectorX":3,"sectorY":1,"name":"Zed","abbreviation":"Z"}],
-        "tradeMarkets":[{"zeta":1,"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1},"alpha":{"y":1,"b":2}}],
-        "travellers":[{"name":"Jamison","age":34,"skills":{"Pilot":2,"Admin":1}}]})");
+        "tradeMarkets":[{"zeta":1,"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1},"alpha":{"y":1,"b":2}}]})");
     ASSERT_TRUE(read.ok()) << read.error;
+    // Records nested several levels deep: hex, system, star, world, UWP; a faction; a Traveller.
+    WorldData world;
+    world.id = Uuid::random();
+    world.satellites.push_back(world);
+    Star star;
+    star.worlds = {world};
+    HexData hex;
+    hex.id = Uuid::random();
+    hex.starSystem.stars = {star};
+    read.universe->setData({hex});
+    read.universe->setFactions({Faction{}});
+    read.universe->setTravellers({Traveller{}});
     const std::string text = encode(*read.universe);
     auto doc = JsonDocument::parse(text);
     ASSERT_TRUE(doc.ok());
@@ -242,9 +253,30 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     original->setMapFilterTradeClasses({TradeClass::rich, TradeClass::agricultural});
     original->upsertTradeMarket(RawTradeMarket{
         {1, 1, 5, 6}, R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
+    HexData hex;
+    hex.id = Uuid::random();
+    hex.coordinates = {2, -3, 32, 40};
+    hex.starSystem.stars = {Star{}};
+    hex.starSystem.stars[0].worlds = {WorldData{}};
+    original->setData({hex});
+    original->setFactions({Faction{}});
+    original->setFactionLists({FactionList{}});
+    original->setTravellers({Traveller{}});
+    original->setRutters({Rutter{}});
+    original->setNebulae({Nebula{}});
+    original->setRegions({Region{}});
+    original->setStarmapLabels({StarmapLabel{}});
     auto back = decode(encode(*original));
     ASSERT_TRUE(back.ok()) << back.error;
     const auto& u = *back.universe;
+    EXPECT_EQ(u.data(), original->data());
+    EXPECT_EQ(u.factions(), original->factions());
+    EXPECT_EQ(u.factionLists(), original->factionLists());
+    EXPECT_EQ(u.travellers(), original->travellers());
+    EXPECT_EQ(u.rutters(), original->rutters());
+    EXPECT_EQ(u.nebulae(), original->nebulae());
+    EXPECT_EQ(u.regions(), original->regions());
+    EXPECT_EQ(u.starmapLabels(), original->starmapLabels());
     EXPECT_EQ(u.id(), original->id());
     EXPECT_EQ(u.name(), original->name());
     EXPECT_EQ(u.hiddenLabelCategories(), original->hiddenLabelCategories());
