@@ -1,9 +1,14 @@
 #include "ui/app/CollapsibleSection.h"
+#include "core/util/RandomSource.h"
 #include "ui/app/NumberStepper.h"
+#include "ui/app/ParameterView.h"
+#include "ui/app/RollerView.h"
 #include "ui/app/SignalBridge.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +41,32 @@ TEST(NumberStepper, ShowsAnOutOfRangeValueAndWritesOnlyOnUserInput) {
     ASSERT_EQ(edits.count(), 2);
     EXPECT_EQ(edits.at(1).at(0).toLongLong(), 7);
     EXPECT_EQ(stepper.value(), 7);
+}
+
+TEST(RollerView, RollsOnFirstShowAndOnEveryClickShowingTheTotal) {
+    ScriptedRandom script;
+    script.ints({2, 5, 6, 6});
+    RollerView roller(DiceRoll{3, 3});
+    roller.setSoundEnabled(false);
+    EXPECT_EQ(roller.button()->text(), "6");
+    roller.show();  // the first show rolls, silently
+    EXPECT_EQ(roller.dice(), (DiceRoll{2, 5}));
+    EXPECT_EQ(roller.button()->text(), "7");
+    roller.button()->click();
+    EXPECT_EQ(roller.dice(), (DiceRoll{6, 6}));
+    EXPECT_EQ(roller.button()->text(), "12");
+    roller.hide();
+    roller.show();  // only the first show rolls
+    EXPECT_EQ(script.remainingInts(), 0u);
+}
+
+TEST(ParameterView, LongValuesWrapAndTheCellGrows) {
+    ParameterView shortCell("Size", "7", 200);
+    ParameterView longCell("Notes", QString("word ").repeated(60), 200);
+    EXPECT_GT(longCell.layout()->heightForWidth(210), shortCell.layout()->heightForWidth(210));
+    EXPECT_EQ(longCell.findChildren<QLabel*>().front()->text(), "Notes:");
+    ParametersView row({"A", "B", "C"}, {"1", "2"}, 300);  // a missing value shows empty
+    EXPECT_EQ(row.findChildren<QLabel*>().size(), 6);
 }
 
 TEST(CollapsibleSection, HeaderTogglesTheContent) {

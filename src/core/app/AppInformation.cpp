@@ -6,6 +6,6 @@ std::string AppInformation::shortVersion() { return ORV_VERSION; }
 std::string AppInformation::buildVersion() { return ORV_BUILD_NUMBER; }
 std::string AppInformation::versionLineText() { return " " + shortVersion() + "." + buildVersion(); }
 std::string AppInformation::makerName() { return "the Orvandel developers"; }
-std::string AppInformation::helpAddress() { return "https://orvandel.invalid/help"; }
+std::string AppInformation::helpAddress() { return ORV_HELP_URL; }
 
 }  // namespace orv

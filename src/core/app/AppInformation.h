@@ -12,7 +12,7 @@ struct AppInformation {
     static std::string versionLineText();
     // The maker's name shown in the credit line and the About window.
     static std::string makerName();
-    // Address of the maker's help page opened by "Orvandel Help".
+    // Address of the maker's help page opened by "Orvandel Help" (a build setting; may be empty).
     static std::string helpAddress();
 };
 

@@ -54,6 +54,7 @@ AppMenus::AppMenus(QMenuBar* bar, WindowRegistry& windows, FocusedActions& focus
 
     help_ = bar->addMenu(tr("&Help"));
     helpLink_ = help_->addAction(tr("Orvandel Help"));
+    helpLink_->setEnabled(!AppInformation::helpAddress().empty());
     connect(helpLink_, &QAction::triggered, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromStdString(AppInformation::helpAddress()))); });
     help_->addSeparator();
