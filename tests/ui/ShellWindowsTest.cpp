@@ -7,11 +7,14 @@
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "core/app/DialogService.h"
+#include "support/TempFolder.h"
 #include "ui/app/AboutView.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppMenus.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/MainWindow.h"
 #include "ui/app/MarkdownText.h"
+#include "ui/app/OrvandelApp.h"
 #include "ui/app/RefereeImageView.h"
 #include "ui/app/ShellWindows.h"
 #include "ui/app/UpdateCheckController.h"
@@ -20,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -248,7 +252,9 @@ TEST(MarkdownLabel, KeepsWhitespaceAndStylesCodeAndLinks) {
     };
     const QString text = doc->toPlainText();
     const QTextCharFormat code = formatAt(static_cast<int>(text.indexOf('b')));
-    EXPECT_TRUE(QFontInfo(code.font()).fixedPitch());
+    // The system's fixed-width font (whether fontconfig reports it as fixed pitch varies).
+    EXPECT_EQ(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), code.font().family());
+    EXPECT_NE(label.font().family(), code.font().family());
     EXPECT_EQ(QColor(Qt::black), code.foreground().color());
     EXPECT_NE(Qt::NoBrush, code.background().style());
     const QTextCharFormat link = formatAt(static_cast<int>(text.lastIndexOf('d')));
@@ -262,6 +268,34 @@ TEST(MarkdownLabel, KeepsWhitespaceAndStylesCodeAndLinks) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(openUserLink(QUrl(QString::fromUtf8(refused))));
     }
+}
+
+TEST(ShellWindowsInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateItem) {
+    testing::TempFolder root{"orv-shell-app"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    RecordingDialogs dialogs;
+    {
+        OrvandelApp app(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+        MainWindow* main = app.start();
+        ASSERT_NE(nullptr, main);
+        QMenu* referee = findMenu(main->menuBar(), "Referee");
+        ASSERT_NE(nullptr, referee);
+        EXPECT_EQ(14, referee->actions().size());
+        auto* menus = main->findChild<AppMenus*>();
+        ASSERT_NE(nullptr, menus);
+        EXPECT_FALSE(menus->checkForUpdatesAction()->isEnabled());  // this build has no feed address
+
+        menus->aboutAction()->trigger();
+        QWidget* about = app.windows().window(windows::about);
+        ASSERT_NE(nullptr, about);
+        EXPECT_NE(nullptr, about->findChild<AboutView*>());
+        referee->actions()[10]->trigger();
+        EXPECT_NE(nullptr, app.windows().window(
+                               windows::refereeImage,
+                               WindowValue::of(RefereeImageReference{"careers", "Reaction Matrix"}).key()));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Runs posted tasks until `done` or five seconds have passed.

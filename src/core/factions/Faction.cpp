@@ -1,6 +1,7 @@
 #include "core/factions/Faction.h"
 
 #include "core/util/CheckedMath.h"
+#include "core/util/EnumText.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -54,17 +55,6 @@ constexpr std::array<std::string_view, 25> tagNames{
     "vrusks",
 };
 
-template <class E, std::size_t N>
-const std::array<E, N>& allOf() {
-    static const std::array<E, N> all = [] {
-        std::array<E, N> a{};
-        for (std::size_t i = 0; i < N; ++i)
-            a[i] = static_cast<E>(i);
-        return a;
-    }();
-    return all;
-}
-
 std::int64_t hitPointContribution(std::int64_t rating) {
     static constexpr std::array<std::int64_t, 8> table{1, 2, 4, 6, 9, 12, 16, 20};
     if (rating <= 1)
@@ -82,18 +72,6 @@ std::int64_t surplus(std::int64_t count, std::int64_t rating) {
     return *difference > 0 ? *difference : 0;
 }
 
-template <class E>
-E readEnum(const JsonObject& o, std::string_view key, E fallback, std::optional<E> (*parse)(std::string_view),
-           std::string_view what) {
-    auto text = o.optString(key);
-    if (!text)
-        return fallback;
-    auto value = parse(*text);
-    if (!value)
-        throw JsonDecodeError("Unknown " + std::string(what) + " \"" + *text + "\".");
-    return *value;
-}
-
 std::string sortKey(const std::string& name) {
     return TextServices::normalized(TextServices::lowercased(name));
 }
@@ -101,7 +79,7 @@ std::string sortKey(const std::string& name) {
 }  // namespace
 
 const std::array<FactionCategory, 6>& allFactionCategories() {
-    return allOf<FactionCategory, 6>();
+    return allEnumValues<FactionCategory, 6>();
 }
 
 std::string_view toString(FactionCategory category) {
@@ -113,15 +91,11 @@ std::string_view heading(FactionCategory category) {
 }
 
 std::optional<FactionCategory> parseFactionCategory(std::string_view text) {
-    for (std::size_t i = 0; i < categoryEntries.size(); ++i) {
-        if (categoryEntries[i].raw == text)
-            return static_cast<FactionCategory>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<FactionCategory>(categoryEntries, text, [](const auto& entry) { return entry.raw; });
 }
 
 const std::array<FactionTag, 25>& allFactionTags() {
-    return allOf<FactionTag, 25>();
+    return allEnumValues<FactionTag, 25>();
 }
 
 std::string_view toString(FactionTag tag) {
@@ -129,11 +103,7 @@ std::string_view toString(FactionTag tag) {
 }
 
 std::optional<FactionTag> parseFactionTag(std::string_view text) {
-    for (std::size_t i = 0; i < tagNames.size(); ++i) {
-        if (tagNames[i] == text)
-            return static_cast<FactionTag>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<FactionTag>(tagNames, text);
 }
 
 std::int64_t Faction::maxHP() const {
@@ -187,8 +157,8 @@ Faction readFaction(const JsonValue& json) {
     f.short_ = o.stringOr("short", "");
     if (auto home = o.get("homeworld"))
         f.homeworld = readGalacticCoordinates(*home);
-    f.category = readEnum(o, "category", FactionCategory::other, &parseFactionCategory, "faction category");
-    f.color = readEnum(o, "color", FactionColor::black, &parseFactionColor, "colour");
+    f.category = enumOr(o, "category", FactionCategory::other, &parseFactionCategory, "faction category");
+    f.color = enumOr(o, "color", FactionColor::black, &parseFactionColor, "colour");
     f.description = o.stringOr("description", "");
     f.hp = o.intOr("hp", 0);
     f.force = o.intOr("force", 1);
@@ -197,13 +167,8 @@ Faction readFaction(const JsonValue& json) {
     f.credits = o.intOr("credits", 0);
     f.xp = o.intOr("xp", 0);
     if (auto tags = o.optArray("tags")) {
-        for (JsonValue tag : *tags) {
-            const std::string text = tag.asString("tag");
-            auto parsed = parseFactionTag(text);
-            if (!parsed)
-                throw JsonDecodeError("Unknown faction tag \"" + text + "\".");
-            f.tags.push_back(*parsed);
-        }
+        for (JsonValue tag : *tags)
+            f.tags.push_back(parseEnumOrThrow(tag.asString("tag"), &parseFactionTag, "faction tag"));
     }
     if (auto assets = o.optArray("assets")) {
         for (JsonValue asset : *assets)

@@ -1,5 +1,6 @@
 #include "core/factions/FactionAsset.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -28,21 +29,10 @@ constexpr std::array<TypeEntry, 8> typeEntries{{
     {"baseOfInfluence", "Base of Influence"},
 }};
 
-template <class E, std::size_t N>
-const std::array<E, N>& allOf() {
-    static const std::array<E, N> all = [] {
-        std::array<E, N> a{};
-        for (std::size_t i = 0; i < N; ++i)
-            a[i] = static_cast<E>(i);
-        return a;
-    }();
-    return all;
-}
-
 }  // namespace
 
 const std::array<AssetCategory, 3>& allAssetCategories() {
-    return allOf<AssetCategory, 3>();
+    return allEnumValues<AssetCategory, 3>();
 }
 
 std::string_view toString(AssetCategory category) {
@@ -50,15 +40,11 @@ std::string_view toString(AssetCategory category) {
 }
 
 std::optional<AssetCategory> parseAssetCategory(std::string_view text) {
-    for (std::size_t i = 0; i < categoryNames.size(); ++i) {
-        if (categoryNames[i] == text)
-            return static_cast<AssetCategory>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<AssetCategory>(categoryNames, text);
 }
 
 const std::array<AssetType, 8>& allAssetTypes() {
-    return allOf<AssetType, 8>();
+    return allEnumValues<AssetType, 8>();
 }
 
 std::string_view toString(AssetType type) {
@@ -70,35 +56,21 @@ std::string_view displayName(AssetType type) {
 }
 
 std::optional<AssetType> parseAssetType(std::string_view text) {
-    for (std::size_t i = 0; i < typeEntries.size(); ++i) {
-        if (typeEntries[i].raw == text)
-            return static_cast<AssetType>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<AssetType>(typeEntries, text, [](const auto& entry) { return entry.raw; });
 }
 
 FactionAsset readFactionAsset(const JsonValue& json) {
     const JsonObject o = json.asObject("asset");
     FactionAsset asset;
     asset.name = o.stringOr("name", "");
-    if (auto text = o.optString("category")) {
-        auto category = parseAssetCategory(*text);
-        if (!category)
-            throw JsonDecodeError("Unknown asset category \"" + *text + "\".");
-        asset.category = *category;
-    }
+    asset.category = enumOr(o, "category", asset.category, &parseAssetCategory, "asset category");
     asset.hp = o.intOr("hp", 0);
     // An asset written without a maximum starts at full hit points.
     asset.maxHP = o.optInt("maxHP").value_or(asset.hp);
     asset.cost = o.intOr("cost", 0);
     if (auto tl = o.get("tl"))
         asset.tl = readTechnologyLevel(*tl);
-    if (auto text = o.optString("type")) {
-        auto type = parseAssetType(*text);
-        if (!type)
-            throw JsonDecodeError("Unknown asset type \"" + *text + "\".");
-        asset.type = *type;
-    }
+    asset.type = enumOr(o, "type", asset.type, &parseAssetType, "asset type");
     if (auto location = o.get("location"))
         asset.location = readGalacticCoordinates(*location);
     asset.attack = o.stringOr("attack", "");

@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include "core/util/EnumText.h"
 
 #include <charconv>
 #include <cstdint>
@@ -119,13 +120,7 @@ std::optional<std::int64_t> parseSignedHex(std::string_view text) {
 }  // namespace
 
 const std::array<FactionColor, 24>& allFactionColors() {
-    static const std::array<FactionColor, 24> all = [] {
-        std::array<FactionColor, 24> a{};
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = static_cast<FactionColor>(i);
-        return a;
-    }();
-    return all;
+    return allEnumValues<FactionColor, 24>();
 }
 
 std::string_view toString(FactionColor color) {
@@ -133,11 +128,7 @@ std::string_view toString(FactionColor color) {
 }
 
 std::optional<FactionColor> parseFactionColor(std::string_view text) {
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        if (palette[i].name == text)
-            return static_cast<FactionColor>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<FactionColor>(palette, text, [](const auto& entry) { return entry.name; });
 }
 
 ColorComponents color(FactionColor entry) {

@@ -1,29 +1,10 @@
 #include "core/model/ExtendedHex.h"
 
+#include "core/util/Utf8.h"
+
 namespace orv {
 
 namespace {
-
-// UTF-8 encoding of a Unicode scalar value (the caller has checked it is one).
-std::string utf8(std::uint32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
 
 constexpr std::int64_t kMaxScalar = 0x10FFFF;
 
@@ -47,7 +28,9 @@ std::string eHexDigit(std::int64_t value) {
     }
     if (cp > kMaxScalar || (cp >= 0xD800 && cp <= 0xDFFF))
         return "?";
-    return utf8(static_cast<std::uint32_t>(cp));
+    std::string out;
+    appendUtf8(out, static_cast<char32_t>(cp));
+    return out;
 }
 
 std::int64_t eHexValue(char digit) {

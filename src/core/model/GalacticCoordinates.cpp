@@ -2,6 +2,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/Utf8.h"
 
 namespace orv {
 
@@ -11,24 +12,6 @@ std::string twoDigits(std::int64_t value) {
     std::string text = std::to_string(value);
     // A plain comparison: 0 gives "00" and -3 gives "0-3", as stored texts expect.
     return value < 10 ? "0" + text : text;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 std::string sectorLabel(std::int64_t n) {

@@ -1,5 +1,6 @@
 #include "core/model/Orbits.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -82,13 +83,7 @@ std::optional<PlanetOrbits> parsePlanetOrbits(std::string_view raw) {
 }
 
 const std::array<PlanetOrbits, kPlanetOrbitsCount>& allPlanetOrbits() {
-    static const std::array<PlanetOrbits, kPlanetOrbitsCount> all = [] {
-        std::array<PlanetOrbits, kPlanetOrbitsCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = static_cast<PlanetOrbits>(i);
-        return a;
-    }();
-    return all;
+    return allEnumValues<PlanetOrbits, kPlanetOrbitsCount>();
 }
 
 int satelliteIndex(PlanetOrbits orbit) {

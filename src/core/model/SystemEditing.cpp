@@ -3,6 +3,7 @@
 #include "core/generation/CompanionOrbit.h"
 #include "core/model/OrbitalPeriods.h"
 #include "core/util/RandomSource.h"
+#include "core/util/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -57,12 +58,8 @@ void rederiveWorld(StarSystem& system, const Uuid& worldId) {
 std::string starLetter(std::size_t position) {
     std::uint32_t code = 65 + static_cast<std::uint32_t>(position);
     std::string text;
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x100) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    if (code < 0x100)
+        appendUtf8(text, code);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "core/model/TechnologyLevel.h"
 
 #include "core/model/ExtendedHex.h"
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -88,11 +89,8 @@ std::string_view toString(TechnologyLevel level) {
 }
 
 std::optional<TechnologyLevel> parseTechnologyLevel(std::string_view storedText) {
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        if (kLevels[i].stored == storedText)
-            return static_cast<TechnologyLevel>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<TechnologyLevel>(kLevels, storedText,
+                                          [](const auto& entry) { return entry.stored; });
 }
 
 std::vector<TechnologyLevel> allTechnologyLevels() {

@@ -1,6 +1,7 @@
 #include "core/model/TradeClass.h"
 
 #include "core/model/UWP.h"
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -115,21 +116,11 @@ std::string_view toString(TradeClass tradeClass) {
 }
 
 std::optional<TradeClass> parseTradeClass(std::string_view code) {
-    for (std::size_t i = 0; i < kTradeClasses.size(); ++i) {
-        if (kTradeClasses[i].code == code)
-            return static_cast<TradeClass>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<TradeClass>(kTradeClasses, code, [](const auto& entry) { return entry.code; });
 }
 
 const std::array<TradeClass, kTradeClassCount>& allTradeClasses() {
-    static const std::array<TradeClass, kTradeClassCount> all = [] {
-        std::array<TradeClass, kTradeClassCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = static_cast<TradeClass>(i);
-        return a;
-    }();
-    return all;
+    return allEnumValues<TradeClass, kTradeClassCount>();
 }
 
 std::string_view longName(TradeClass tradeClass) {

@@ -1,5 +1,6 @@
 #include "core/model/WorldTag.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/TextServices.h"
@@ -196,13 +197,7 @@ std::optional<WorldTag> parseWorldTag(std::string_view rawValue) {
 }
 
 const std::array<WorldTag, kWorldTagCount>& allWorldTags() {
-    static const std::array<WorldTag, kWorldTagCount> all = [] {
-        std::array<WorldTag, kWorldTagCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = static_cast<WorldTag>(i);
-        return a;
-    }();
-    return all;
+    return allEnumValues<WorldTag, kWorldTagCount>();
 }
 
 WorldTagCategory category(WorldTag tag) {

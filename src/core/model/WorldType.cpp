@@ -1,5 +1,6 @@
 #include "core/model/WorldType.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/RandomSource.h"
@@ -56,21 +57,11 @@ std::string_view toString(WorldType type) {
 }
 
 std::optional<WorldType> parseWorldType(std::string_view rawValue) {
-    for (std::size_t i = 0; i < kTypes.size(); ++i) {
-        if (kTypes[i].raw == rawValue)
-            return static_cast<WorldType>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<WorldType>(kTypes, rawValue, [](const auto& entry) { return entry.raw; });
 }
 
 const std::array<WorldType, kWorldTypeCount>& allWorldTypes() {
-    static const std::array<WorldType, kWorldTypeCount> all = [] {
-        std::array<WorldType, kWorldTypeCount> a{};
-        for (std::size_t i = 0; i < a.size(); ++i)
-            a[i] = static_cast<WorldType>(i);
-        return a;
-    }();
-    return all;
+    return allEnumValues<WorldType, kWorldTypeCount>();
 }
 
 std::string_view description(WorldType type) {

@@ -1,5 +1,6 @@
 #include "core/regions/Nebula.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -39,11 +40,7 @@ std::string_view displayName(NebulaType type) {
 }
 
 std::optional<NebulaType> parseNebulaType(std::string_view text) {
-    for (std::size_t i = 0; i < typeEntries.size(); ++i) {
-        if (typeEntries[i].raw == text)
-            return static_cast<NebulaType>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<NebulaType>(typeEntries, text, [](const auto& entry) { return entry.raw; });
 }
 
 Nebula readNebula(const JsonValue& json) {
@@ -51,11 +48,7 @@ Nebula readNebula(const JsonValue& json) {
     Nebula nebula;
     nebula.id = o.requireUuid("id");
     nebula.name = o.requireString("name");
-    const std::string typeText = o.requireString("type");
-    auto type = parseNebulaType(typeText);
-    if (!type)
-        throw JsonDecodeError("Unknown nebula type \"" + typeText + "\".");
-    nebula.type = *type;
+    nebula.type = requireEnum(o, "type", &parseNebulaType, "nebula type");
     for (JsonValue hex : o.requireArray("hexes"))
         nebula.hexes.push_back(readGalacticCoordinates(hex));
     return nebula;

@@ -2,6 +2,7 @@
 
 #include "core/model/HexCorner.h"
 #include "core/util/CheckedMath.h"
+#include "core/util/EnumText.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -89,11 +90,7 @@ Region readRegion(const JsonValue& json) {
     Region region;
     region.id = o.requireUuid("id");
     region.name = o.requireString("name");
-    const std::string colorText = o.requireString("color");
-    auto color = parseFactionColor(colorText);
-    if (!color)
-        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
-    region.color = *color;
+    region.color = requireEnum(o, "color", &parseFactionColor, "colour");
     for (JsonValue anchor : o.requireArray("anchors"))
         region.anchors.push_back(readRegionAnchor(anchor));
     region.closed = o.requireBool("closed");

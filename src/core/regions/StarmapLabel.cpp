@@ -1,5 +1,6 @@
 #include "core/regions/StarmapLabel.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -22,11 +23,7 @@ StarmapLabel readStarmapLabel(const JsonValue& json) {
     label.id = o.requireUuid("id");
     label.text = o.requireString("text");
     label.size = o.requireDouble("size");
-    const std::string colorText = o.requireString("color");
-    auto color = parseFactionColor(colorText);
-    if (!color)
-        throw JsonDecodeError("Unknown colour \"" + colorText + "\".");
-    label.color = *color;
+    label.color = requireEnum(o, "color", &parseFactionColor, "colour");
     label.angle = o.requireDouble("angle");
     label.position = readGalacticCoordinates(o.require("position"));
     label.category = o.stringOr("category", "");

@@ -1,5 +1,6 @@
 #include "core/travel/Rutter.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -40,11 +41,7 @@ std::string_view displayText(RutterAge age) {
 }
 
 std::optional<RutterAge> parseRutterAge(std::string_view text) {
-    for (std::size_t i = 0; i < ageEntries.size(); ++i) {
-        if (ageEntries[i].raw == text)
-            return static_cast<RutterAge>(i);
-    }
-    return std::nullopt;
+    return enumFromTable<RutterAge>(ageEntries, text, [](const auto& entry) { return entry.raw; });
 }
 
 Rutter readRutter(const JsonValue& json) {
@@ -54,11 +51,7 @@ Rutter readRutter(const JsonValue& json) {
     rutter.start = readGalacticCoordinates(o.require("start"));
     rutter.end = readGalacticCoordinates(o.require("end"));
     rutter.mainTradeRoute = o.requireBool("mainTradeRoute");
-    const std::string ageText = o.requireString("age");
-    auto age = parseRutterAge(ageText);
-    if (!age)
-        throw JsonDecodeError("Unknown rutter age \"" + ageText + "\".");
-    rutter.age = *age;
+    rutter.age = requireEnum(o, "age", &parseRutterAge, "rutter age");
     if (auto factionID = o.optUuid("factionID")) {
         rutter.factionID = *factionID;
     } else {

@@ -6,6 +6,7 @@
 #include "core/universe/UniverseManager.h"
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "ui/app/MainWindow.h"
+#include "ui/app/ShellWindows.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
 
@@ -54,6 +55,7 @@ void OrvandelApp::registerWindows() {
     windows_->registerContent(windows::main, [this](const WindowValue*) -> QWidget* {
         return new MainWindow(context_, [this] { quit(); });
     });
+    new ShellWindows(context_, this);  // About, referee pages and their menu, the update check
 }
 
 MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }

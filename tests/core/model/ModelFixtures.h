@@ -4,10 +4,6 @@
 #include "core/model/Star.h"
 #include "core/model/StarSystem.h"
 #include "core/model/WorldData.h"
-#include "core/util/JsonReader.h"
-#include "core/util/JsonWriter.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
@@ -37,19 +33,6 @@ inline Star makeStar(SpectralType type, std::int64_t temperature, LuminosityClas
     star.orbit = orbit;
     return star;
 }
-
-template <class T>
-std::string toJsonText(const T& value) {
-    JsonWriter w;
-    writeJson(w, value);
-    auto text = w.finish();
-    EXPECT_TRUE(text.ok()) << text.error();
-    return text.ok() ? *text : std::string();
-}
-
-}  // namespace orv::test
-
-namespace orv::test {
 
 // A JSON object from (key, raw JSON value) members, so a test can drop or replace one.
 using Members = std::vector<std::pair<std::string, std::string>>;

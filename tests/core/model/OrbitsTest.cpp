@@ -1,6 +1,6 @@
 #include "core/model/Orbits.h"
 
-#include "ModelJson.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 TEST(Orbits, DistanceTable) {
     const double want[] = {0.0,    0.2,    0.4,    0.7,     1.0,     1.6,    2.8,   5.2,
@@ -37,15 +37,15 @@ TEST(Orbits, RawValues) {
     EXPECT_EQ(std::nullopt, orbitsFromRawValue(INT64_MIN));
     EXPECT_LT(Orbits::starOrbitP, Orbits::starOrbit0);
 
-    EXPECT_EQ("-1", writtenJson(Orbits::starOrbitP));
+    EXPECT_EQ("-1", jsonText(Orbits::starOrbitP));
     for (Orbits orbit : allOrbits()) {
-        auto read = readJson(writtenJson(orbit), readOrbits);
+        auto read = readJsonText(jsonText(orbit), readOrbits);
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(orbit, *read);
     }
-    EXPECT_EQ("Unknown Orbits raw value: 21", readJson("21", readOrbits).error());
-    EXPECT_FALSE(readJson("\"3\"", readOrbits));
-    EXPECT_FALSE(readJson("3.0", readOrbits));
+    EXPECT_EQ("Unknown Orbits raw value: 21", readJsonText("21", readOrbits).error());
+    EXPECT_FALSE(readJsonText("\"3\"", readOrbits));
+    EXPECT_FALSE(readJsonText("3.0", readOrbits));
 }
 
 TEST(PlanetOrbits, RawValuesAndIndices) {
@@ -59,7 +59,7 @@ TEST(PlanetOrbits, RawValuesAndIndices) {
     for (PlanetOrbits orbit : all) {
         SCOPED_TRACE(toString(orbit));
         EXPECT_EQ(orbit, parsePlanetOrbits(toString(orbit)));
-        auto read = readJson(writtenJson(orbit), readPlanetOrbits);
+        auto read = readJsonText(jsonText(orbit), readPlanetOrbits);
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(orbit, *read);
     }
@@ -67,8 +67,8 @@ TEST(PlanetOrbits, RawValuesAndIndices) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(std::nullopt, parsePlanetOrbits(bad));
     }
-    EXPECT_FALSE(readJson("\"a\"", readPlanetOrbits));
-    EXPECT_FALSE(readJson("0", readPlanetOrbits));
+    EXPECT_FALSE(readJsonText("\"a\"", readPlanetOrbits));
+    EXPECT_FALSE(readJsonText("0", readPlanetOrbits));
 }
 
 TEST(Orbits, GasGiantSizes) {

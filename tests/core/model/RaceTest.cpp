@@ -1,7 +1,7 @@
 #include "core/model/Race.h"
 
-#include "ModelJson.h"
 #include "core/util/TextServices.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 Race readRaceText(std::string_view json) {
-    auto read = readJson(json, readRace);
+    auto read = readJsonText(json, readRace);
     EXPECT_TRUE(read) << read.error();
     return read ? *read : Race();
 }
@@ -43,11 +43,11 @@ TEST(Race, StoredTextsReadAndWriteBack) {
         SCOPED_TRACE(c.stored);
         Race race = readRaceText(c.stored);
         EXPECT_EQ(c.want, race);
-        EXPECT_EQ(c.written, writtenJson(race));
+        EXPECT_EQ(c.written, jsonText(race));
         EXPECT_EQ(c.shown, race.description());
     }
-    EXPECT_FALSE(readJson("3", readRace));
-    EXPECT_FALSE(readJson("null", readRace));
+    EXPECT_FALSE(readJsonText("3", readRace));
+    EXPECT_FALSE(readJsonText("null", readRace));
 }
 
 TEST(Race, CustomNeverEqualsBuiltIn) {

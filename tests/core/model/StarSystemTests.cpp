@@ -4,6 +4,7 @@
 #include "ModelFixtures.h"
 #include "core/util/RandomSource.h"
 #include "core/util/TextServices.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,15 @@ StarSystem sampleSystem() {
 }
 
 TEST(StarSystem, SurveyedMayBeAbsentAndIsAlwaysWritten) {
-    Members members =
-        test::with(kSystemMembers, "stars",
-                   "[" + test::toJsonText(makeStar(SpectralType::K, 1, LuminosityClass::IV)) + "]");
+    Members members = test::with(kSystemMembers, "stars",
+                                 "[" +
+                                     testing::jsonText(makeStar(SpectralType::K, 1, LuminosityClass::IV),
+                                                       JsonWriter::KeyOrder::Sorted) +
+                                     "]");
     auto system = readSystem(members);
     ASSERT_TRUE(system.ok()) << system.error();
     EXPECT_FALSE(system->surveyed);
-    std::string text = test::toJsonText(*system);
+    std::string text = testing::jsonText(*system, JsonWriter::KeyOrder::Sorted);
     EXPECT_NE(text.find(R"("surveyed": false)"), std::string::npos) << text;
     auto again = decodeJson(text, readStarSystem);
     ASSERT_TRUE(again.ok()) << again.error();
@@ -183,7 +186,7 @@ TEST(HexData, RoundTripAndRequiredKeys) {
     hex.coordinates = GalacticCoordinates{-1, 2, 31, 40};
     hex.starSystem = sampleSystem();
     hex.notes = "Pirates \"reported\".";
-    std::string text = test::toJsonText(hex);
+    std::string text = testing::jsonText(hex, JsonWriter::KeyOrder::Sorted);
     auto again = decodeJson(text, readHexData);
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(*again, hex);
@@ -193,7 +196,7 @@ TEST(HexData, RoundTripAndRequiredKeys) {
 
     const Members members = {{"id", R"("3C4D5E6F-0000-4111-8222-333344445555")"},
                              {"coordinates", R"({"sectorX":0,"sectorY":0,"column":1,"row":1})"},
-                             {"starSystem", test::toJsonText(sampleSystem())},
+                             {"starSystem", testing::jsonText(sampleSystem(), JsonWriter::KeyOrder::Sorted)},
                              {"notes", R"("")"}};
     EXPECT_TRUE(decodeJson(objectText(members), readHexData).ok());
     for (const auto& [key, value] : members) {

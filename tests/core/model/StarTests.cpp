@@ -2,6 +2,7 @@
 
 #include "ModelFixtures.h"
 #include "core/util/RandomSource.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST(Star, JsonReadsProperNameOnlyWhenPresent) {
     EXPECT_EQ(star->properName, std::nullopt);
     EXPECT_EQ(star->classification(), "G2-V");
     EXPECT_EQ(star->mass, 1.02);
-    std::string written = test::toJsonText(*star);
+    std::string written = testing::jsonText(*star, JsonWriter::KeyOrder::Sorted);
     EXPECT_EQ(written.find("properName"), std::string::npos);
     auto again = decodeJson(written, readStar);
     ASSERT_TRUE(again.ok()) << again.error();
@@ -154,7 +155,7 @@ TEST(Star, JsonReadsProperNameOnlyWhenPresent) {
     ASSERT_TRUE(named.ok()) << named.error();
     EXPECT_EQ(named->properName, std::optional<std::string>(""));
     EXPECT_EQ(named->displayName(), "G2-V");
-    auto namedAgain = decodeJson(test::toJsonText(*named), readStar);
+    auto namedAgain = decodeJson(testing::jsonText(*named, JsonWriter::KeyOrder::Sorted), readStar);
     ASSERT_TRUE(namedAgain.ok());
     EXPECT_EQ(namedAgain->properName, std::optional<std::string>(""));
 }

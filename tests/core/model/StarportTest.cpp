@@ -1,14 +1,14 @@
 #include "core/model/Starport.h"
 
-#include "ModelJson.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 TEST(Starport, StoredTextAndCodeOfEveryCase) {
     struct Case {
@@ -45,11 +45,11 @@ TEST(Starport, LookupsAreExact) {
 }
 
 TEST(Starport, JsonHoldsTheQualityWord) {
-    EXPECT_EQ("\"Poor (Sp)\"", writtenJson(Starport::typeG));
-    auto read = readJson("\"Routine\"", readStarport);
+    EXPECT_EQ("\"Poor (Sp)\"", jsonText(Starport::typeG));
+    auto read = readJsonText("\"Routine\"", readStarport);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(Starport::typeC, *read);
-    auto bad = readJson("\"C\"", readStarport);
+    auto bad = readJsonText("\"C\"", readStarport);
     EXPECT_FALSE(bad);
     EXPECT_EQ("Unknown Starport raw value: C", bad.error());
 }
@@ -91,12 +91,12 @@ TEST(Base, CodesStringFollowsCaseOrder) {
 }
 
 TEST(Base, JsonHoldsTheLetter) {
-    EXPECT_EQ("\"K\"", writtenJson(Base::navalBase));
-    auto read = readJson("\"W\"", readBase);
+    EXPECT_EQ("\"K\"", jsonText(Base::navalBase));
+    auto read = readJsonText("\"W\"", readBase);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(Base::wayStation, *read);
-    EXPECT_FALSE(readJson("\"Z\"", readBase));
-    EXPECT_FALSE(readJson("1", readBase));
+    EXPECT_FALSE(readJsonText("\"Z\"", readBase));
+    EXPECT_FALSE(readJsonText("1", readBase));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "core/model/TechnologyLevel.h"
 
-#include "ModelJson.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 TEST(TechnologyLevel, ValuesDigitsAndErasOnBothScales) {
     struct Case {
@@ -76,16 +76,16 @@ TEST(TechnologyLevel, LevelsOfEachScaleInRisingOrder) {
 }
 
 TEST(TechnologyLevel, JsonHoldsTheStoredText) {
-    EXPECT_EQ("\"4+\"", writtenJson(TechnologyLevel::tl4Plus));
+    EXPECT_EQ("\"4+\"", jsonText(TechnologyLevel::tl4Plus));
     for (TechnologyLevel level : allTechnologyLevels()) {
         SCOPED_TRACE(toString(level));
-        auto read = readJson(writtenJson(level), readTechnologyLevel);
+        auto read = readJsonText(jsonText(level), readTechnologyLevel);
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(level, *read);
     }
-    auto bad = readJson("\"TL23\"", readTechnologyLevel);
+    auto bad = readJsonText("\"TL23\"", readTechnologyLevel);
     EXPECT_EQ("Unknown TechnologyLevel raw value: TL23", bad.error());
-    EXPECT_FALSE(readJson("12", readTechnologyLevel));
+    EXPECT_FALSE(readJsonText("12", readTechnologyLevel));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/model/TradeClass.h"
 
-#include "ModelJson.h"
 #include "core/model/UWP.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 std::string codes(const std::vector<TradeClass>& classes) {
     std::string out;
@@ -146,13 +146,13 @@ TEST(TradeClass, TableOfCodesNamesAndCategories) {
 
 TEST(TradeClass, JsonListOfCodes) {
     auto classes = list("Ag Ni Cx");
-    EXPECT_EQ("[\n  \"Ag\",\n  \"Ni\",\n  \"Cx\"\n]", writtenJson(classes));
-    auto read = readJson(writtenJson(classes), readTradeClassList);
+    EXPECT_EQ("[\n  \"Ag\",\n  \"Ni\",\n  \"Cx\"\n]", jsonText(classes));
+    auto read = readJsonText(jsonText(classes), readTradeClassList);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(classes, *read);
-    auto bad = readJson(R"(["Ag", "Zz", "Ni"])", readTradeClassList);
+    auto bad = readJsonText(R"(["Ag", "Zz", "Ni"])", readTradeClassList);
     EXPECT_EQ("Unknown TradeClass raw value: Zz", bad.error());
-    EXPECT_FALSE(readJson(R"(["Ag", 4])", readTradeClassList));
+    EXPECT_FALSE(readJsonText(R"(["Ag", 4])", readTradeClassList));
 }
 
 }  // namespace

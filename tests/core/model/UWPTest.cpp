@@ -1,6 +1,6 @@
 #include "core/model/UWP.h"
 
-#include "ModelJson.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 UWP sample() {
     UWP u;
@@ -27,7 +27,7 @@ UWP sample() {
 }
 
 Result<UWP> readUWPText(std::string_view text) {
-    return readJson(text, readUWP);
+    return readJsonText(text, readUWP);
 }
 
 constexpr std::string_view kRequired =
@@ -200,7 +200,7 @@ TEST(UWP, WritesEveryKeyInOrderAndBasesInCodeOrder) {
         "    \"trade-hub\"\n"
         "  ]\n"
         "}",
-        writtenJson(u));
+        jsonText(u));
 }
 
 TEST(UWP, RoundTrip) {
@@ -209,12 +209,12 @@ TEST(UWP, RoundTrip) {
     u.populationMultiplier = 7;
     u.tags = {WorldTag::redZone, WorldTag::gov4, WorldTag::redZone};
     u.bases = {Base::corsairBase, Base::wayStation, Base::tlaukhuBase};
-    auto read = readUWPText(writtenJson(u));
+    auto read = readUWPText(jsonText(u));
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(u, *read);
 
     UWP empty;
-    auto readEmpty = readUWPText(writtenJson(empty));
+    auto readEmpty = readUWPText(jsonText(empty));
     ASSERT_TRUE(readEmpty) << readEmpty.error();
     EXPECT_EQ(empty, *readEmpty);
 }
@@ -265,7 +265,7 @@ TEST(UWP, ReadingDefaultsAndBases) {
 TEST(UWP, RetiredBaseKeysAreNeverWritten) {
     auto read = readUWPText(object(R"("navalBase": true, "scoutBase": true)"));
     ASSERT_TRUE(read) << read.error();
-    std::string written = writtenJson(*read);
+    std::string written = jsonText(*read);
     EXPECT_EQ(std::string::npos, written.find("navalBase"));
     EXPECT_EQ(std::string::npos, written.find("scoutBase"));
     EXPECT_NE(std::string::npos, written.find("\"N\""));

@@ -2,6 +2,7 @@
 
 #include "ModelFixtures.h"
 #include "core/util/TextServices.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(WorldData, WritesAllEighteenKeysAndNeverTheLegacyFactions) {
         readWorld(test::with(kRequiredWorldMembers, "factions",
                              R"([{"id":"11111111-2222-4333-8444-555555555555","name":"Old Guard"}])"));
     ASSERT_TRUE(world.ok()) << world.error();
-    std::string text = test::toJsonText(*world);
+    std::string text = testing::jsonText(*world, JsonWriter::KeyOrder::Sorted);
     auto keys = decodeJson(text, [](const JsonValue& json) {
         std::vector<std::string> names;
         for (auto [key, value] : json.asObject())
@@ -94,7 +95,8 @@ TEST(WorldData, WritesAllEighteenKeysAndNeverTheLegacyFactions) {
 
     auto plain = readWorld(kRequiredWorldMembers);
     ASSERT_TRUE(plain.ok());
-    EXPECT_NE(test::toJsonText(*plain).find(R"("factionIDs": [])"), std::string::npos);
+    EXPECT_NE(testing::jsonText(*plain, JsonWriter::KeyOrder::Sorted).find(R"("factionIDs": [])"),
+              std::string::npos);
 }
 
 TEST(WorldData, LegacyFactionsAreReadOnlyWithoutFactionIds) {
@@ -171,7 +173,7 @@ TEST(WorldData, RoundTripKeepsNestedSatellites) {
         makeWorld(WorldType::worldlet, Orbits::starOrbit6, PlanetOrbits::planetOrbitZ, 1));
     world.satellites.push_back(moon);
 
-    auto again = decodeJson(test::toJsonText(world), readWorldData);
+    auto again = decodeJson(testing::jsonText(world, JsonWriter::KeyOrder::Sorted), readWorldData);
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(*again, world);
     EXPECT_EQ(std::hash<WorldData>{}(*again), std::hash<WorldData>{}(world));

@@ -1,7 +1,7 @@
 #include "core/model/WorldTag.h"
 
-#include "ModelJson.h"
 #include "core/util/TextServices.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 std::vector<std::string> rawValues(const std::vector<WorldTag>& tags) {
     std::vector<std::string> out;
@@ -33,7 +33,7 @@ TEST_F(WorldTagTest, EveryTagRoundTripsThroughJson) {
     for (WorldTag tag : all) {
         SCOPED_TRACE(toString(tag));
         distinct.insert(toString(tag));
-        auto read = readJson(writtenJson(tag), readWorldTag);
+        auto read = readJsonText(jsonText(tag), readWorldTag);
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(tag, *read);
     }
@@ -53,14 +53,14 @@ TEST_F(WorldTagTest, CaseNamesThatDifferFromTheirRawValues) {
     EXPECT_EQ("free-port", toString(WorldTag::freeport));
     EXPECT_EQ("area-51", toString(WorldTag::area51));
     EXPECT_EQ("Governed by corporation", toString(WorldTag::gov1));
-    EXPECT_EQ("\"sole-supplier\"", writtenJson(WorldTag::soleSuplier));
+    EXPECT_EQ("\"sole-supplier\"", jsonText(WorldTag::soleSuplier));
 }
 
 TEST_F(WorldTagTest, RetiredSpellingReadsAndIsWrittenInTheCurrentForm) {
-    auto read = readJson("\"refueling-stop\"", readWorldTag);
+    auto read = readJsonText("\"refueling-stop\"", readWorldTag);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(WorldTag::refuellingStop, *read);
-    EXPECT_EQ("\"refuelling-stop\"", writtenJson(*read));
+    EXPECT_EQ("\"refuelling-stop\"", jsonText(*read));
     // Only the reader knows the retired text.
     EXPECT_EQ(std::nullopt, parseWorldTag("refueling-stop"));
 }
@@ -68,11 +68,11 @@ TEST_F(WorldTagTest, RetiredSpellingReadsAndIsWrittenInTheCurrentForm) {
 TEST_F(WorldTagTest, UnknownTextsFailWithTheirText) {
     for (std::string_view text : {"Trade-Hub", "trade hub", "no government", ""}) {
         SCOPED_TRACE(text);
-        auto read = readJson("\"" + std::string(text) + "\"", readWorldTag);
+        auto read = readJsonText("\"" + std::string(text) + "\"", readWorldTag);
         EXPECT_EQ("Unknown WorldTag raw value: " + std::string(text), read.error());
     }
     EXPECT_EQ(WorldTag::gov0, parseWorldTag("No Government"));
-    EXPECT_FALSE(readJson("7", readWorldTag));
+    EXPECT_FALSE(readJsonText("7", readWorldTag));
 }
 
 TEST_F(WorldTagTest, CategoriesAndTheirSortedTags) {

@@ -1,22 +1,22 @@
 #include "core/model/WorldType.h"
 
-#include "ModelJson.h"
 #include "core/util/RandomSource.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-using test::readJson;
-using test::writtenJson;
+using testing::jsonText;
+using testing::readJsonText;
 
 TEST(WorldType, StoredAndShownTexts) {
     ASSERT_EQ(17u, allWorldTypes().size());
     for (WorldType type : allWorldTypes()) {
         SCOPED_TRACE(toString(type));
         EXPECT_EQ(type, parseWorldType(toString(type)));
-        auto read = readJson(writtenJson(type), readWorldType);
+        auto read = readJsonText(jsonText(type), readWorldType);
         ASSERT_TRUE(read) << read.error();
         EXPECT_EQ(type, *read);
     }
@@ -25,12 +25,12 @@ TEST(WorldType, StoredAndShownTexts) {
     EXPECT_EQ("Radiation world", description(WorldType::radWorld));
     EXPECT_EQ("Satellite (C. GG)", description(WorldType::closeSatelliteGG));
     EXPECT_EQ("Far satellite orbiting a planet", toString(WorldType::farSatelliteP));
-    EXPECT_EQ("\"Ice Giant\"", writtenJson(WorldType::iceGiant));
+    EXPECT_EQ("\"Ice Giant\"", jsonText(WorldType::iceGiant));
 
     EXPECT_EQ(std::nullopt, parseWorldType("ice giant"));
     EXPECT_EQ(std::nullopt, parseWorldType("IceGiant"));
     EXPECT_EQ(std::nullopt, parseWorldType("Planet"));
-    EXPECT_EQ("Unknown WorldType raw value: IceGiant", readJson("\"IceGiant\"", readWorldType).error());
+    EXPECT_EQ("Unknown WorldType raw value: IceGiant", readJsonText("\"IceGiant\"", readWorldType).error());
 }
 
 TEST(WorldType, DensityOptions) {
