@@ -3,8 +3,10 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace orv {
 
@@ -262,9 +264,48 @@ std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
 
 // --- JsonDocument ---
 
+namespace {
+
+// Parsers keep their buffers between documents, so reading a large file again costs no fresh
+// allocation and page faults. A few idle ones are kept; documents parsed at once on several
+// threads each take their own.
+class ParserPool {
+public:
+    std::unique_ptr<dom::parser> take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                auto parser = std::move(idle_.back());
+                idle_.pop_back();
+                return parser;
+            }
+        }
+        return std::make_unique<dom::parser>();
+    }
+
+    void give(std::unique_ptr<dom::parser> parser) {
+        if (!parser) return;
+        std::lock_guard lock(mutex_);
+        if (idle_.size() < kMaxIdle) idle_.push_back(std::move(parser));
+    }
+
+private:
+    static constexpr std::size_t kMaxIdle = 2;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<dom::parser>> idle_;
+};
+
+ParserPool& parserPool() {
+    static ParserPool* pool = new ParserPool;  // never destroyed: documents may outlive static teardown
+    return *pool;
+}
+
+}  // namespace
+
 struct JsonDocument::Impl {
-    dom::parser parser;
+    std::unique_ptr<dom::parser> parser = parserPool().take();
     dom::element root;
+    ~Impl() { parserPool().give(std::move(parser)); }
 };
 
 JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
@@ -275,7 +316,7 @@ JsonDocument::~JsonDocument() = default;
 Result<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
     // parse() copies into padded memory of its own when the input is not padded.
-    auto r = doc.impl_->parser.parse(text.data(), text.size(), true);
+    auto r = doc.impl_->parser->parse(text.data(), text.size(), true);
     if (r.error()) {
         return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
     }
@@ -291,7 +332,8 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     }
     JsonDocument doc;
     const auto& padded = text.value_unsafe();
-    auto r = doc.impl_->parser.parse(padded.data(), padded.size(), true);
+    // Already padded, so simdjson reads it in place.
+    auto r = doc.impl_->parser->parse(padded.data(), padded.size(), false);
     if (r.error()) {
         return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
     }
