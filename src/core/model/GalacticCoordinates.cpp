@@ -62,12 +62,14 @@ std::string GalacticCoordinates::description() const {
 }
 
 GalacticCoordinates readGalacticCoordinates(const JsonValue& json) {
-    const JsonObject object = json.asObject("coordinates");
+    enum { kSectorX, kSectorY, kRow, kColumn };
+    static constexpr std::array<std::string_view, 4> kKeys = {"sectorX", "sectorY", "row", "column"};
+    const JsonMembers object(json.asObject("coordinates"), kKeys);
     GalacticCoordinates c;
-    c.sectorX = object.intOr("sectorX", 0);
-    c.sectorY = object.intOr("sectorY", 0);
-    c.row = object.intOr("row", 0);
-    c.column = object.intOr("column", 0);
+    c.sectorX = object.intOr(kSectorX, 0);
+    c.sectorY = object.intOr(kSectorY, 0);
+    c.row = object.intOr(kRow, 0);
+    c.column = object.intOr(kColumn, 0);
     return c;
 }
 

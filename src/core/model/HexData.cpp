@@ -7,12 +7,14 @@
 namespace orv {
 
 HexData readHexData(const JsonValue& json) {
-    JsonObject object = json.asObject("hex");
+    enum { kId, kCoordinates, kStarSystem, kNotes };
+    static constexpr std::array<std::string_view, 4> kKeys = {"id", "coordinates", "starSystem", "notes"};
+    const JsonMembers object(json.asObject("hex"), kKeys);
     HexData hex;
-    hex.id = object.requireUuid("id");
-    hex.coordinates = readGalacticCoordinates(object.require("coordinates"));
-    hex.starSystem = readStarSystem(object.require("starSystem"));
-    hex.notes = object.requireString("notes");
+    hex.id = object.requireUuid(kId);
+    hex.coordinates = readGalacticCoordinates(object.require(kCoordinates));
+    hex.starSystem = readStarSystem(object.require(kStarSystem));
+    hex.notes = object.requireString(kNotes);
     return hex;
 }
 

@@ -176,18 +176,37 @@ std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     return JsonAccess::make(r.value_unsafe());
 }
 
-std::optional<JsonValue> JsonObject::get(std::string_view key) const {
-    auto v = find(key);
-    if (!v || v->isNull()) return std::nullopt;
-    return v;
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const {
+    std::size_t missing = count;
+    const auto object = load<dom::object>(object_);
+    const auto end = object.end();
+    for (auto it = object.begin(); missing > 0 && it != end; ++it) {
+        const std::size_t length = it.key_length();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (keys[i].size() != length || std::memcmp(keys[i].data(), it.key_c_str(), length) != 0) continue;
+            if (!found[i]) {
+                found[i] = JsonAccess::make(it.value());
+                --missing;
+            }
+            break;
+        }
+    }
 }
 
-JsonValue JsonObject::require(std::string_view key) const {
-    auto v = find(key);
-    if (!v) throw JsonDecodeError("No value for the key " + quoted(key) + ".");
-    if (v->isNull()) throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
-    return *v;
+std::optional<JsonValue> JsonObject::nonNull(const std::optional<JsonValue>& member) {
+    if (!member || member->isNull()) return std::nullopt;
+    return member;
 }
+
+JsonValue JsonObject::required(const std::optional<JsonValue>& member, std::string_view key) {
+    if (!member) throw JsonDecodeError("No value for the key " + quoted(key) + ".");
+    if (member->isNull()) throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
+    return *member;
+}
+
+std::optional<JsonValue> JsonObject::get(std::string_view key) const { return nonNull(find(key)); }
+
+JsonValue JsonObject::require(std::string_view key) const { return required(find(key), key); }
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
     auto v = get(key);
