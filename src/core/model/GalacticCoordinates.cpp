@@ -62,8 +62,9 @@ std::string GalacticCoordinates::description() const {
 }
 
 GalacticCoordinates readGalacticCoordinates(const JsonValue& json) {
-    enum { kSectorX, kSectorY, kRow, kColumn };
-    static constexpr std::array<std::string_view, 4> kKeys = {"sectorX", "sectorY", "row", "column"};
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kColumn, kRow, kSectorX, kSectorY };
+    static constexpr std::array<std::string_view, 4> kKeys = {"column", "row", "sectorX", "sectorY"};
     const JsonMembers object(json.asObject("coordinates"), kKeys);
     GalacticCoordinates c;
     c.sectorX = object.intOr(kSectorX, 0);

@@ -7,8 +7,9 @@
 namespace orv {
 
 HexData readHexData(const JsonValue& json) {
-    enum { kId, kCoordinates, kStarSystem, kNotes };
-    static constexpr std::array<std::string_view, 4> kKeys = {"id", "coordinates", "starSystem", "notes"};
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kCoordinates, kId, kNotes, kStarSystem };
+    static constexpr std::array<std::string_view, 4> kKeys = {"coordinates", "id", "notes", "starSystem"};
     const JsonMembers object(json.asObject("hex"), kKeys);
     HexData hex;
     hex.id = object.requireUuid(kId);

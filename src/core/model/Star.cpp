@@ -71,9 +71,10 @@ Star randomPrimaryStar(Orbits orbit) {
 }
 
 Star readStar(const JsonValue& json) {
-    enum { kId, kName, kProperName, kSpectralType, kTemperature, kLuminosity, kMass, kOrbit, kWorlds };
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kId, kLuminosity, kMass, kName, kOrbit, kProperName, kSpectralType, kTemperature, kWorlds };
     static constexpr std::array<std::string_view, 9> kKeys = {
-        "id", "name", "properName", "spectralType", "temperature", "luminosity", "mass", "orbit", "worlds"};
+        "id", "luminosity", "mass", "name", "orbit", "properName", "spectralType", "temperature", "worlds"};
     const JsonMembers object(json.asObject("star"), kKeys);
     Star star;
     star.id = object.requireUuid(kId);

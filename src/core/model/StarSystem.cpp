@@ -80,21 +80,29 @@ Orbits StarSystem::primaryHabitableZoneOrbit() const {
 }
 
 StarSystem readStarSystem(const JsonValue& json) {
+    // In byte order, the order files are written in, so each member is found on the first try.
     enum {
+        kGasGiant,
         kId,
         kName,
-        kStars,
-        kGasGiant,
+        kOther,
         kPlanetoidBelts,
+        kSathar,
+        kStars,
+        kSurveyed,
         kTotalNumberOfWorlds,
         kVelmaris,
-        kSathar,
-        kOther,
-        kSurveyed,
     };
-    static constexpr std::array<std::string_view, 10> kKeys = {
-        "id",       "name",   "stars", "gasGiant", "planetoidBelts", "totalNumberOfWorlds",
-        "velmaris", "sathar", "other", "surveyed"};
+    static constexpr std::array<std::string_view, 10> kKeys = {"gasGiant",
+                                                               "id",
+                                                               "name",
+                                                               "other",
+                                                               "planetoidBelts",
+                                                               "sathar",
+                                                               "stars",
+                                                               "surveyed",
+                                                               "totalNumberOfWorlds",
+                                                               "velmaris"};
     const JsonMembers object(json.asObject("star system"), kKeys);
     StarSystem system;
     system.id = object.requireUuid(kId);

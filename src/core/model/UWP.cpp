@@ -93,25 +93,29 @@ std::int64_t populationCount(const UWP& uwp) {
 }
 
 UWP readUWP(const JsonValue& json) {
+    // In byte order, the order files are written in, so each member is found on the first try.
     enum {
-        kStarport,
-        kSize,
-        kDensity,
         kAtmosphere,
-        kHydrographics,
-        kPopulation,
-        kGovernment,
-        kLawLevel,
-        kTechLevel,
         kBases,
+        kDensity,
+        kGovernment,
+        kHydrographics,
+        kLawLevel,
         kNavalBase,
-        kScoutBase,
+        kPopulation,
         kPopulationMultiplier,
+        kScoutBase,
+        kSize,
+        kStarport,
         kTags,
+        kTechLevel,
     };
     static constexpr std::array<std::string_view, 14> kKeys = {
-        "starport",  "size",     "density",   "atmosphere", "hydrographics",        "population", "government",
-        "lawLevel",  "techLevel", "bases",    "navalBase",  "scoutBase", "populationMultiplier", "tags"};
+        "atmosphere", "bases",         "density",
+        "government", "hydrographics", "lawLevel",
+        "navalBase",  "population",    "populationMultiplier",
+        "scoutBase",  "size",          "starport",
+        "tags",       "techLevel"};
     const JsonMembers obj(json.asObject("UWP"), kKeys);
     UWP uwp;
     uwp.starport = readStarport(obj.require(kStarport));

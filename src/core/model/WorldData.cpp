@@ -116,31 +116,33 @@ std::string WorldData::tradeCodesString() const {
 }
 
 WorldData readWorldData(const JsonValue& json) {
+    // In byte order, the order files are written in, so each member is found on the first try.
     enum {
-        kId,
-        kName,
-        kMainWorld,
-        kType,
-        kSunOrbit,
-        kSatelliteOrbit,
-        kSatellites,
-        kHzOffset,
-        kUwp,
         kDayLength,
-        kYearLength,
-        kTideLocked,
-        kPrevalentRace,
-        kWorldTags,
-        kTradeClasses,
-        kNotes,
-        kImage,
         kFactionIDs,
         kFactions,
+        kHzOffset,
+        kId,
+        kImage,
+        kMainWorld,
+        kName,
+        kNotes,
+        kPrevalentRace,
+        kSatelliteOrbit,
+        kSatellites,
+        kSunOrbit,
+        kTideLocked,
+        kTradeClasses,
+        kType,
+        kUwp,
+        kWorldTags,
+        kYearLength,
     };
     static constexpr std::array<std::string_view, 19> kKeys = {
-        "id",         "name",      "mainWorld",  "type",          "sunOrbit",  "satelliteOrbit", "satellites",
-        "hzOffset",   "uwp",       "dayLength",  "yearLength",    "tideLocked", "prevalentRace", "worldTags",
-        "tradeClasses", "notes",   "image",      "factionIDs",    "factions"};
+        "dayLength",      "factionIDs", "factions",  "hzOffset",   "id",
+        "image",          "mainWorld",  "name",      "notes",      "prevalentRace",
+        "satelliteOrbit", "satellites", "sunOrbit",  "tideLocked", "tradeClasses",
+        "type",           "uwp",        "worldTags", "yearLength"};
     const JsonMembers object(json.asObject("world"), kKeys);
     WorldData world;
     world.id = object.requireUuid(kId);

@@ -61,33 +61,57 @@ struct JsonAccess {
 
 // --- JsonValue ---
 
-JsonValue::JsonValue() { store(element_, dom::element()); }
+JsonValue::JsonValue() {
+    store(element_, dom::element());
+}
 
-bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
-bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
-bool JsonValue::isInt() const { return JsonAccess::element(*this).is_int64(); }
-bool JsonValue::isNumber() const { return JsonAccess::element(*this).is_number(); }
-bool JsonValue::isString() const { return JsonAccess::element(*this).is_string(); }
-bool JsonValue::isObject() const { return JsonAccess::element(*this).is_object(); }
-bool JsonValue::isArray() const { return JsonAccess::element(*this).is_array(); }
+bool JsonValue::isNull() const {
+    return JsonAccess::element(*this).is_null();
+}
+bool JsonValue::isBool() const {
+    return JsonAccess::element(*this).is_bool();
+}
+bool JsonValue::isInt() const {
+    return JsonAccess::element(*this).is_int64();
+}
+bool JsonValue::isNumber() const {
+    return JsonAccess::element(*this).is_number();
+}
+bool JsonValue::isString() const {
+    return JsonAccess::element(*this).is_string();
+}
+bool JsonValue::isObject() const {
+    return JsonAccess::element(*this).is_object();
+}
+bool JsonValue::isArray() const {
+    return JsonAccess::element(*this).is_array();
+}
 
 const char* JsonValue::typeName() const {
     switch (JsonAccess::element(*this).type()) {
-        case dom::element_type::ARRAY: return "an array";
-        case dom::element_type::OBJECT: return "an object";
+        case dom::element_type::ARRAY:
+            return "an array";
+        case dom::element_type::OBJECT:
+            return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64: return "an integer";
-        case dom::element_type::DOUBLE: return "a number";
-        case dom::element_type::STRING: return "a string";
-        case dom::element_type::BOOL: return "a boolean";
-        case dom::element_type::NULL_VALUE: return "null";
+        case dom::element_type::UINT64:
+            return "an integer";
+        case dom::element_type::DOUBLE:
+            return "a number";
+        case dom::element_type::STRING:
+            return "a string";
+        case dom::element_type::BOOL:
+            return "a boolean";
+        case dom::element_type::NULL_VALUE:
+            return "null";
     }
     return "a value";
 }
 
 bool JsonValue::asBool(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_bool();
-    if (r.error()) mismatch(what, "a boolean", typeName());
+    if (r.error())
+        mismatch(what, "a boolean", typeName());
     return r.value_unsafe();
 }
 
@@ -97,25 +121,29 @@ std::int64_t JsonValue::asInt(std::string_view what) const {
         throw JsonDecodeError("The number for " + quoted(what) + " is too large.");
     }
     auto r = e.get_int64();
-    if (r.error()) mismatch(what, "an integer", typeName());
+    if (r.error())
+        mismatch(what, "an integer", typeName());
     return r.value_unsafe();
 }
 
 double JsonValue::asDouble(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_double();  // integers convert too
-    if (r.error()) mismatch(what, "a number", typeName());
+    if (r.error())
+        mismatch(what, "a number", typeName());
     return r.value_unsafe();
 }
 
 std::string_view JsonValue::asStringView(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_string();
-    if (r.error()) mismatch(what, "a string", typeName());
+    if (r.error())
+        mismatch(what, "a string", typeName());
     return r.value_unsafe();
 }
 
 JsonObject JsonValue::asObject(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_object();
-    if (r.error()) mismatch(what, "an object", typeName());
+    if (r.error())
+        mismatch(what, "an object", typeName());
     JsonObject o;
     store(o.object_, r.value_unsafe());
     return o;
@@ -123,7 +151,8 @@ JsonObject JsonValue::asObject(std::string_view what) const {
 
 JsonArray JsonValue::asArray(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_array();
-    if (r.error()) mismatch(what, "an array", typeName());
+    if (r.error())
+        mismatch(what, "an array", typeName());
     JsonArray a;
     store(a.array_, r.value_unsafe());
     return a;
@@ -132,11 +161,14 @@ JsonArray JsonValue::asArray(std::string_view what) const {
 Uuid JsonValue::asUuid(std::string_view what) const {
     auto text = asStringView(what);
     auto id = Uuid::parse(text);
-    if (!id) throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
+    if (!id)
+        throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
     return *id;
 }
 
-std::string JsonValue::toJson() const { return simdjson::minify(JsonAccess::element(*this)); }
+std::string JsonValue::toJson() const {
+    return simdjson::minify(JsonAccess::element(*this));
+}
 
 // --- JsonObject ---
 
@@ -168,93 +200,134 @@ JsonObject::Iterator JsonObject::end() const {
     return i;
 }
 
-std::size_t JsonObject::size() const { return load<dom::object>(object_).size(); }
+std::size_t JsonObject::size() const {
+    return load<dom::object>(object_).size();
+}
 
 std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     auto r = load<dom::object>(object_).at_key(key);
-    if (r.error()) return std::nullopt;
+    if (r.error())
+        return std::nullopt;
     return JsonAccess::make(r.value_unsafe());
 }
 
-void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const {
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found,
+                         std::size_t count) const {
     std::size_t missing = count;
+    std::size_t next =
+        0;  // members usually come in the order of `keys`, so the search starts after the last match
     const auto object = load<dom::object>(object_);
     const auto end = object.end();
     for (auto it = object.begin(); missing > 0 && it != end; ++it) {
         const std::size_t length = it.key_length();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (keys[i].size() != length || std::memcmp(keys[i].data(), it.key_c_str(), length) != 0) continue;
+        const char* key = it.key_c_str();
+        for (std::size_t n = 0, i = next; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+            const std::string_view wanted = keys[i];
+            if (wanted.size() != length ||
+                (length > 0 && (wanted[0] != key[0] || std::memcmp(wanted.data(), key, length) != 0)))
+                continue;
             if (!found[i]) {
                 found[i] = JsonAccess::make(it.value());
                 --missing;
             }
+            next = i + 1 == count ? 0 : i + 1;
             break;
         }
     }
 }
 
 std::optional<JsonValue> JsonObject::nonNull(const std::optional<JsonValue>& member) {
-    if (!member || member->isNull()) return std::nullopt;
+    if (!member || member->isNull())
+        return std::nullopt;
     return member;
 }
 
 JsonValue JsonObject::required(const std::optional<JsonValue>& member, std::string_view key) {
-    if (!member) throw JsonDecodeError("No value for the key " + quoted(key) + ".");
-    if (member->isNull()) throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
+    if (!member)
+        throw JsonDecodeError("No value for the key " + quoted(key) + ".");
+    if (member->isNull())
+        throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
     return *member;
 }
 
-std::optional<JsonValue> JsonObject::get(std::string_view key) const { return nonNull(find(key)); }
+std::optional<JsonValue> JsonObject::get(std::string_view key) const {
+    return nonNull(find(key));
+}
 
-JsonValue JsonObject::require(std::string_view key) const { return required(find(key), key); }
+JsonValue JsonObject::require(std::string_view key) const {
+    return required(find(key), key);
+}
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asInt(key);
 }
 std::optional<double> JsonObject::optDouble(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asDouble(key);
 }
 std::optional<bool> JsonObject::optBool(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asBool(key);
 }
 std::optional<std::string> JsonObject::optString(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asString(key);
 }
 std::optional<JsonObject> JsonObject::optObject(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asObject(key);
 }
 std::optional<JsonArray> JsonObject::optArray(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asArray(key);
 }
 std::optional<Uuid> JsonObject::optUuid(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asUuid(key);
 }
 
-std::int64_t JsonObject::requireInt(std::string_view key) const { return require(key).asInt(key); }
-double JsonObject::requireDouble(std::string_view key) const { return require(key).asDouble(key); }
-bool JsonObject::requireBool(std::string_view key) const { return require(key).asBool(key); }
-std::string JsonObject::requireString(std::string_view key) const { return require(key).asString(key); }
-JsonObject JsonObject::requireObject(std::string_view key) const { return require(key).asObject(key); }
-JsonArray JsonObject::requireArray(std::string_view key) const { return require(key).asArray(key); }
-Uuid JsonObject::requireUuid(std::string_view key) const { return require(key).asUuid(key); }
+std::int64_t JsonObject::requireInt(std::string_view key) const {
+    return require(key).asInt(key);
+}
+double JsonObject::requireDouble(std::string_view key) const {
+    return require(key).asDouble(key);
+}
+bool JsonObject::requireBool(std::string_view key) const {
+    return require(key).asBool(key);
+}
+std::string JsonObject::requireString(std::string_view key) const {
+    return require(key).asString(key);
+}
+JsonObject JsonObject::requireObject(std::string_view key) const {
+    return require(key).asObject(key);
+}
+JsonArray JsonObject::requireArray(std::string_view key) const {
+    return require(key).asArray(key);
+}
+Uuid JsonObject::requireUuid(std::string_view key) const {
+    return require(key).asUuid(key);
+}
 
 // --- JsonArray ---
 
-JsonValue JsonArray::Iterator::operator*() const { return JsonAccess::make(*load<dom::array::iterator>(it_)); }
+JsonValue JsonArray::Iterator::operator*() const {
+    return JsonAccess::make(*load<dom::array::iterator>(it_));
+}
 
 JsonArray::Iterator& JsonArray::Iterator::operator++() {
     auto it = load<dom::array::iterator>(it_);
@@ -279,7 +352,9 @@ JsonArray::Iterator JsonArray::end() const {
     return i;
 }
 
-std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
+std::size_t JsonArray::size() const {
+    return load<dom::array>(array_).size();
+}
 
 // --- JsonDocument ---
 
@@ -303,9 +378,11 @@ public:
     }
 
     void give(std::unique_ptr<dom::parser> parser) {
-        if (!parser) return;
+        if (!parser)
+            return;
         std::lock_guard lock(mutex_);
-        if (idle_.size() < kMaxIdle) idle_.push_back(std::move(parser));
+        if (idle_.size() < kMaxIdle)
+            idle_.push_back(std::move(parser));
     }
 
 private:
@@ -360,6 +437,8 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     return doc;
 }
 
-JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
+JsonValue JsonDocument::root() const {
+    return JsonAccess::make(impl_->root);
+}
 
 }  // namespace orv

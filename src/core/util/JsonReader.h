@@ -100,7 +100,9 @@ public:
     std::optional<JsonArray> optArray(std::string_view key) const;
     std::optional<Uuid> optUuid(std::string_view key) const;
 
-    std::int64_t intOr(std::string_view key, std::int64_t fallback) const { return optInt(key).value_or(fallback); }
+    std::int64_t intOr(std::string_view key, std::int64_t fallback) const {
+        return optInt(key).value_or(fallback);
+    }
     double doubleOr(std::string_view key, double fallback) const { return optDouble(key).value_or(fallback); }
     bool boolOr(std::string_view key, bool fallback) const { return optBool(key).value_or(fallback); }
     std::string stringOr(std::string_view key, std::string_view fallback) const {
@@ -193,7 +195,8 @@ private:
     template <class T>
     std::optional<T> opt(std::size_t i, T (JsonValue::*read)(std::string_view) const) const {
         auto v = get(i);
-        if (!v) return std::nullopt;
+        if (!v)
+            return std::nullopt;
         return ((*v).*read)(keys_[i]);
     }
 
@@ -224,7 +227,8 @@ private:
 template <class Read>
 auto decodeJson(std::string_view text, Read&& read) -> Result<decltype(read(std::declval<JsonValue>()))> {
     auto doc = JsonDocument::parse(text);
-    if (!doc) return fail(doc.error());
+    if (!doc)
+        return fail(doc.error());
     try {
         return read(doc->root());
     } catch (const JsonDecodeError& e) {

@@ -11,14 +11,20 @@ namespace {
 // random digits would mispredict.
 constexpr std::array<std::int8_t, 256> kHexValues = [] {
     std::array<std::int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
-    for (int c = 'A'; c <= 'F'; ++c) table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    for (auto& v : table)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
     return table;
 }();
 
-int hexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
+int hexValue(char c) {
+    return kHexValues[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
@@ -31,7 +37,8 @@ Uuid Uuid::random() {
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < 16; i += 8) {
         std::uint64_t word = engine();
-        for (std::size_t k = 0; k < 8; ++k) bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+        for (std::size_t k = 0; k < 8; ++k)
+            bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
@@ -39,8 +46,10 @@ Uuid Uuid::random() {
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {
-    if (text.size() != 36) return std::nullopt;
-    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+    if (text.size() != 36)
+        return std::nullopt;
+    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+        return std::nullopt;
     // Offsets of the 16 digit pairs in 8-4-4-4-12 text.
     static constexpr std::size_t kPairs[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     std::array<std::uint8_t, 16> bytes{};
@@ -51,7 +60,8 @@ std::optional<Uuid> Uuid::parse(std::string_view text) {
         bad |= hi | lo;  // any -1 sets the sign bit
         bytes[b] = static_cast<std::uint8_t>((hi << 4) | (lo & 0x0F));
     }
-    if (bad < 0) return std::nullopt;
+    if (bad < 0)
+        return std::nullopt;
     return Uuid(bytes);
 }
 
@@ -60,7 +70,8 @@ std::string Uuid::toString() const {
     std::string out;
     out.reserve(36);
     for (std::size_t i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            out += '-';
         out += digits[bytes_[i] >> 4];
         out += digits[bytes_[i] & 0x0F];
     }
@@ -69,7 +80,8 @@ std::string Uuid::toString() const {
 
 bool Uuid::isNil() const {
     for (auto b : bytes_)
-        if (b != 0) return false;
+        if (b != 0)
+            return false;
     return true;
 }
 
