@@ -61,57 +61,33 @@ struct JsonAccess {
 
 // --- JsonValue ---
 
-JsonValue::JsonValue() {
-    store(element_, dom::element());
-}
+JsonValue::JsonValue() { store(element_, dom::element()); }
 
-bool JsonValue::isNull() const {
-    return JsonAccess::element(*this).is_null();
-}
-bool JsonValue::isBool() const {
-    return JsonAccess::element(*this).is_bool();
-}
-bool JsonValue::isInt() const {
-    return JsonAccess::element(*this).is_int64();
-}
-bool JsonValue::isNumber() const {
-    return JsonAccess::element(*this).is_number();
-}
-bool JsonValue::isString() const {
-    return JsonAccess::element(*this).is_string();
-}
-bool JsonValue::isObject() const {
-    return JsonAccess::element(*this).is_object();
-}
-bool JsonValue::isArray() const {
-    return JsonAccess::element(*this).is_array();
-}
+bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
+bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
+bool JsonValue::isInt() const { return JsonAccess::element(*this).is_int64(); }
+bool JsonValue::isNumber() const { return JsonAccess::element(*this).is_number(); }
+bool JsonValue::isString() const { return JsonAccess::element(*this).is_string(); }
+bool JsonValue::isObject() const { return JsonAccess::element(*this).is_object(); }
+bool JsonValue::isArray() const { return JsonAccess::element(*this).is_array(); }
 
 const char* JsonValue::typeName() const {
     switch (JsonAccess::element(*this).type()) {
-        case dom::element_type::ARRAY:
-            return "an array";
-        case dom::element_type::OBJECT:
-            return "an object";
+        case dom::element_type::ARRAY: return "an array";
+        case dom::element_type::OBJECT: return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64:
-            return "an integer";
-        case dom::element_type::DOUBLE:
-            return "a number";
-        case dom::element_type::STRING:
-            return "a string";
-        case dom::element_type::BOOL:
-            return "a boolean";
-        case dom::element_type::NULL_VALUE:
-            return "null";
+        case dom::element_type::UINT64: return "an integer";
+        case dom::element_type::DOUBLE: return "a number";
+        case dom::element_type::STRING: return "a string";
+        case dom::element_type::BOOL: return "a boolean";
+        case dom::element_type::NULL_VALUE: return "null";
     }
     return "a value";
 }
 
 bool JsonValue::asBool(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_bool();
-    if (r.error())
-        mismatch(what, "a boolean", typeName());
+    if (r.error()) mismatch(what, "a boolean", typeName());
     return r.value_unsafe();
 }
 
@@ -121,29 +97,25 @@ std::int64_t JsonValue::asInt(std::string_view what) const {
         throw JsonDecodeError("The number for " + quoted(what) + " is too large.");
     }
     auto r = e.get_int64();
-    if (r.error())
-        mismatch(what, "an integer", typeName());
+    if (r.error()) mismatch(what, "an integer", typeName());
     return r.value_unsafe();
 }
 
 double JsonValue::asDouble(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_double();  // integers convert too
-    if (r.error())
-        mismatch(what, "a number", typeName());
+    if (r.error()) mismatch(what, "a number", typeName());
     return r.value_unsafe();
 }
 
 std::string_view JsonValue::asStringView(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_string();
-    if (r.error())
-        mismatch(what, "a string", typeName());
+    if (r.error()) mismatch(what, "a string", typeName());
     return r.value_unsafe();
 }
 
 JsonObject JsonValue::asObject(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_object();
-    if (r.error())
-        mismatch(what, "an object", typeName());
+    if (r.error()) mismatch(what, "an object", typeName());
     JsonObject o;
     store(o.object_, r.value_unsafe());
     return o;
@@ -151,8 +123,7 @@ JsonObject JsonValue::asObject(std::string_view what) const {
 
 JsonArray JsonValue::asArray(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_array();
-    if (r.error())
-        mismatch(what, "an array", typeName());
+    if (r.error()) mismatch(what, "an array", typeName());
     JsonArray a;
     store(a.array_, r.value_unsafe());
     return a;
@@ -161,14 +132,11 @@ JsonArray JsonValue::asArray(std::string_view what) const {
 Uuid JsonValue::asUuid(std::string_view what) const {
     auto text = asStringView(what);
     auto id = Uuid::parse(text);
-    if (!id)
-        throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
+    if (!id) throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
     return *id;
 }
 
-std::string JsonValue::toJson() const {
-    return simdjson::minify(JsonAccess::element(*this));
-}
+std::string JsonValue::toJson() const { return simdjson::minify(JsonAccess::element(*this)); }
 
 // --- JsonObject ---
 
@@ -200,14 +168,11 @@ JsonObject::Iterator JsonObject::end() const {
     return i;
 }
 
-std::size_t JsonObject::size() const {
-    return load<dom::object>(object_).size();
-}
+std::size_t JsonObject::size() const { return load<dom::object>(object_).size(); }
 
 std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     auto r = load<dom::object>(object_).at_key(key);
-    if (r.error())
-        return std::nullopt;
+    if (r.error()) return std::nullopt;
     return JsonAccess::make(r.value_unsafe());
 }
 
@@ -260,74 +225,51 @@ JsonValue JsonObject::require(std::string_view key) const {
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asInt(key);
 }
 std::optional<double> JsonObject::optDouble(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asDouble(key);
 }
 std::optional<bool> JsonObject::optBool(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asBool(key);
 }
 std::optional<std::string> JsonObject::optString(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asString(key);
 }
 std::optional<JsonObject> JsonObject::optObject(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asObject(key);
 }
 std::optional<JsonArray> JsonObject::optArray(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asArray(key);
 }
 std::optional<Uuid> JsonObject::optUuid(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asUuid(key);
 }
 
-std::int64_t JsonObject::requireInt(std::string_view key) const {
-    return require(key).asInt(key);
-}
-double JsonObject::requireDouble(std::string_view key) const {
-    return require(key).asDouble(key);
-}
-bool JsonObject::requireBool(std::string_view key) const {
-    return require(key).asBool(key);
-}
-std::string JsonObject::requireString(std::string_view key) const {
-    return require(key).asString(key);
-}
-JsonObject JsonObject::requireObject(std::string_view key) const {
-    return require(key).asObject(key);
-}
-JsonArray JsonObject::requireArray(std::string_view key) const {
-    return require(key).asArray(key);
-}
-Uuid JsonObject::requireUuid(std::string_view key) const {
-    return require(key).asUuid(key);
-}
+std::int64_t JsonObject::requireInt(std::string_view key) const { return require(key).asInt(key); }
+double JsonObject::requireDouble(std::string_view key) const { return require(key).asDouble(key); }
+bool JsonObject::requireBool(std::string_view key) const { return require(key).asBool(key); }
+std::string JsonObject::requireString(std::string_view key) const { return require(key).asString(key); }
+JsonObject JsonObject::requireObject(std::string_view key) const { return require(key).asObject(key); }
+JsonArray JsonObject::requireArray(std::string_view key) const { return require(key).asArray(key); }
+Uuid JsonObject::requireUuid(std::string_view key) const { return require(key).asUuid(key); }
 
 // --- JsonArray ---
 
-JsonValue JsonArray::Iterator::operator*() const {
-    return JsonAccess::make(*load<dom::array::iterator>(it_));
-}
+JsonValue JsonArray::Iterator::operator*() const { return JsonAccess::make(*load<dom::array::iterator>(it_)); }
 
 JsonArray::Iterator& JsonArray::Iterator::operator++() {
     auto it = load<dom::array::iterator>(it_);
@@ -352,9 +294,7 @@ JsonArray::Iterator JsonArray::end() const {
     return i;
 }
 
-std::size_t JsonArray::size() const {
-    return load<dom::array>(array_).size();
-}
+std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
 
 // --- JsonDocument ---
 
@@ -437,8 +377,6 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     return doc;
 }
 
-JsonValue JsonDocument::root() const {
-    return JsonAccess::make(impl_->root);
-}
+JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
 
 }  // namespace orv

@@ -100,9 +100,7 @@ public:
     std::optional<JsonArray> optArray(std::string_view key) const;
     std::optional<Uuid> optUuid(std::string_view key) const;
 
-    std::int64_t intOr(std::string_view key, std::int64_t fallback) const {
-        return optInt(key).value_or(fallback);
-    }
+    std::int64_t intOr(std::string_view key, std::int64_t fallback) const { return optInt(key).value_or(fallback); }
     double doubleOr(std::string_view key, double fallback) const { return optDouble(key).value_or(fallback); }
     bool boolOr(std::string_view key, bool fallback) const { return optBool(key).value_or(fallback); }
     std::string stringOr(std::string_view key, std::string_view fallback) const {
@@ -227,8 +225,7 @@ private:
 template <class Read>
 auto decodeJson(std::string_view text, Read&& read) -> Result<decltype(read(std::declval<JsonValue>()))> {
     auto doc = JsonDocument::parse(text);
-    if (!doc)
-        return fail(doc.error());
+    if (!doc) return fail(doc.error());
     try {
         return read(doc->root());
     } catch (const JsonDecodeError& e) {

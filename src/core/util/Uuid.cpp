@@ -37,8 +37,7 @@ Uuid Uuid::random() {
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < 16; i += 8) {
         std::uint64_t word = engine();
-        for (std::size_t k = 0; k < 8; ++k)
-            bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
+        for (std::size_t k = 0; k < 8; ++k) bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
@@ -46,8 +45,7 @@ Uuid Uuid::random() {
 }
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {
-    if (text.size() != 36)
-        return std::nullopt;
+    if (text.size() != 36) return std::nullopt;
     if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
         return std::nullopt;
     // Offsets of the 16 digit pairs in 8-4-4-4-12 text.
@@ -70,8 +68,7 @@ std::string Uuid::toString() const {
     std::string out;
     out.reserve(36);
     for (std::size_t i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            out += '-';
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
         out += digits[bytes_[i] >> 4];
         out += digits[bytes_[i] & 0x0F];
     }
@@ -80,8 +77,7 @@ std::string Uuid::toString() const {
 
 bool Uuid::isNil() const {
     for (auto b : bytes_)
-        if (b != 0)
-            return false;
+        if (b != 0) return false;
     return true;
 }
 
