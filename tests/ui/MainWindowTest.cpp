@@ -109,6 +109,16 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
     EXPECT_EQ(detailTitle(), "Nothing Selected");
+
+    // A replacement by an object with the same id (a restore) rebuilds the screen too.
+    control().model().select(Destination::of(Destination::Kind::systems));
+    QWidget* systems = control().detailScreen();
+    auto replacement = VelmariUniverse::make();
+    replacement->setId(app->manager().current()->id());
+    replacement->setName("Restored");
+    ASSERT_TRUE(app->manager().restoreUniverse(replacement).ok());
+    EXPECT_NE(control().detailScreen(), systems);
+    EXPECT_EQ(control().universeMenuButton()->text(), "Restored");
 }
 
 TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
@@ -132,6 +142,31 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     ASSERT_TRUE(app->manager().saveError().has_value());
     EXPECT_FALSE(main->messageBar()->isHidden());
     EXPECT_FALSE(main->messageText().isEmpty());
+}
+
+TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
+    control().model().select(Destination::of(Destination::Kind::trade));
+    WorldData world;
+    world.mainWorld = true;
+    world.uwp.techLevel = TechnologyLevel::ttl12;
+    HexData hex;
+    hex.id = Uuid::random();
+    Star star;
+    star.worlds.push_back(world);
+    hex.starSystem.stars.push_back(star);
+    app->manager().current()->setData({hex});
+    QStringList texts = sidebarTexts();
+    EXPECT_TRUE(texts.contains("Trade"));
+    EXPECT_TRUE(texts.contains("Routes"));
+    EXPECT_EQ(texts.indexOf("Trade"), texts.indexOf("Campaign") + 1);
+    // Leaving the scale drops the row but keeps the trade screen selected and shown.
+    app->manager().current()->setData({});
+    texts = sidebarTexts();
+    EXPECT_FALSE(texts.contains("Trade"));
+    EXPECT_TRUE(texts.contains("Rutters"));
+    EXPECT_EQ(control().model().selection(), Destination::of(Destination::Kind::trade));
+    EXPECT_EQ(detailTitle(), "Trade");
+    EXPECT_TRUE(control().sidebarList()->selectedItems().isEmpty());
 }
 
 TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {

@@ -1,20 +1,15 @@
 #include "core/app/ControlViewModel.h"
 
-#include <type_traits>
+#include "core/util/JsonWriter.h"
 
 namespace orv {
 
 namespace {
-template <class F>
-std::string recordIdentity(const F& record) {
-    if constexpr (std::is_same_v<F, RawJsonRecord>) {
-        return record.json;
-    } else {
-        JsonWriter w;
-        writeJson(w, record);
-        auto text = w.finish();
-        return text ? *text : std::string();
-    }
+std::string recordIdentity(const Faction& record) {
+    JsonWriter w;
+    writeJson(w, record);
+    auto text = w.finish();
+    return text ? *text : std::string();
 }
 }  // namespace
 

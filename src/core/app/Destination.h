@@ -47,22 +47,11 @@ std::string_view toString(Destination::Kind kind);
 
 }  // namespace orv
 
-namespace orv::detail {
-// The record's own hash once it has one; the stand-in raw record hashes its text.
-template <class F>
-std::size_t hashFactionRecord(const F& record) {
-    if constexpr (requires { std::hash<F>{}(record); })
-        return std::hash<F>{}(record);
-    else
-        return std::hash<std::string>{}(record.json);
-}
-}  // namespace orv::detail
-
 template <>
 struct std::hash<orv::Destination> {
     std::size_t operator()(const orv::Destination& d) const noexcept {
         std::size_t seed = std::hash<int>{}(static_cast<int>(d.kind));
-        if (d.faction) orv::hashCombine(seed, orv::detail::hashFactionRecord(*d.faction));
+        if (d.faction) orv::hashField(seed, *d.faction);
         return seed;
     }
 };

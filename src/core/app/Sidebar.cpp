@@ -1,11 +1,9 @@
 #include "core/app/Sidebar.h"
 
-#include "core/util/JsonReader.h"
 #include "core/util/TextServices.h"
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
 
 namespace orv {
 
@@ -22,40 +20,8 @@ constexpr std::array<FactionCategoryInfo, 6> kCategories{{
     {"other", "Others", "inset.filled.square.dashed.micro"},
 }};
 
-template <class F>
-SidebarFaction fieldsOf(const F& record) {
-    SidebarFaction result;
-    if constexpr (std::is_same_v<F, RawJsonRecord>) {
-        // Stand-in while factions are kept raw: read only the fields shown here.
-        auto doc = JsonDocument::parse(record.json);
-        if (!doc || !doc->root().isObject()) return result;
-        const JsonObject object = doc->root().asObject();
-        auto text = [&](std::string_view key) {
-            auto v = object.get(key);
-            return v && v->isString() ? v->asString() : std::string();
-        };
-        result.name = text("name");
-        result.shortName = text("short");
-        result.category = text("category");
-        if (auto color = parseFactionColor(text("color"))) result.color = *color;
-    } else {
-        result.name = record.name;
-        result.shortName = record.short_;
-        result.category = std::string(toString(record.category));
-        result.color = record.color;
-    }
-    const bool known = std::any_of(kCategories.begin(), kCategories.end(),
-                                   [&](const auto& c) { return c.category == result.category; });
-    if (!known) result.category = "other";
-    return result;
-}
-
-template <class U>
-bool usesTravellerTechLevelsOf(const U& universe) {
-    if constexpr (requires { universe.usesTravellerTechLevels(); })
-        return universe.usesTravellerTechLevels();
-    else
-        return false;
+SidebarFaction fieldsOf(const Faction& record) {
+    return SidebarFaction{record.name, record.short_, std::string(toString(record.category)), record.color};
 }
 
 }  // namespace
@@ -138,6 +104,6 @@ std::vector<SidebarRow> factionFooterRows() {
             {"New Faction", "plus", Destination::of(K::newFaction)}};
 }
 
-bool sidebarUsesTravellerTechLevels(const VelmariUniverse& universe) { return usesTravellerTechLevelsOf(universe); }
+bool sidebarUsesTravellerTechLevels(const VelmariUniverse& universe) { return universe.usesTravellerTechLevels(); }
 
 }  // namespace orv

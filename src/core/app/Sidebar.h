@@ -63,11 +63,10 @@ std::vector<FactionGroup> factionGroups(const std::vector<VelmariUniverse::Facti
 // The two rows after the groups: "Factions Lists" and "New Faction".
 std::vector<SidebarRow> factionFooterRows();
 
-// The sidebar fields of a faction record (unknown category texts count as "other").
+// The sidebar fields of a faction record.
 SidebarFaction sidebarFaction(const VelmariUniverse::Faction& record);
 
-// Whether the universe is on the Traveller technology-level scale, as far as the universe can
-// tell yet (false until it offers the rule).
+// Whether the universe is on the Traveller technology-level scale.
 bool sidebarUsesTravellerTechLevels(const VelmariUniverse& universe);
 
 }  // namespace orv

@@ -53,10 +53,14 @@ bool VelmariUniverse::usesTravellerTechLevels() const {
 }
 
 const HexData* VelmariUniverse::hexDataAt(const GalacticCoordinates& coordinates) const {
-    for (const auto& hex : data_)
-        if (hex.coordinates == coordinates)
-            return &hex;
-    return nullptr;
+    if (!hexIndex_) {
+        hexIndex_ = std::make_unique<std::unordered_map<GalacticCoordinates, std::size_t>>();
+        hexIndex_->reserve(data_.size());
+        for (std::size_t i = 0; i < data_.size(); ++i)
+            hexIndex_->emplace(data_[i].coordinates, i);  // keeps the first in stored order
+    }
+    const auto it = hexIndex_->find(coordinates);
+    return it == hexIndex_->end() ? nullptr : &data_[it->second];
 }
 
 std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {

@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -113,10 +114,18 @@ public:
     void setName(std::string value) { assign(name_, std::move(value), UniverseField::name); }
 
     const std::vector<HexData>& data() const { return data_; }
-    void setData(std::vector<HexData> value) { assign(data_, std::move(value), UniverseField::data); }
+    void setData(std::vector<HexData> value) {
+        if (value == data_)
+            return;
+        data_ = std::move(value);
+        hexIndex_.reset();
+        changed(UniverseField::data);
+    }
     template <class F>
     void editData(F&& edit) {
-        editField(data_, std::forward<F>(edit), UniverseField::data);
+        std::forward<F>(edit)(data_);
+        hexIndex_.reset();
+        changed(UniverseField::data);
     }
 
     const std::vector<Faction>& factions() const { return factions_; }
@@ -320,6 +329,8 @@ private:
     Uuid id_;
     std::string name_;
     std::vector<HexData> data_;
+    // First record per coordinates, built on demand; dropped whenever data_ changes.
+    mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;
     std::vector<Faction> factions_;
     std::vector<FactionList> factionLists_;
     std::vector<Traveller> travellers_;

@@ -38,6 +38,7 @@ AppMenus::AppMenus(QMenuBar* bar, WindowRegistry& windows, FocusedActions& focus
     quit_ = file_->addAction(tr("Quit"));
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
+    quit_->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit_, &QAction::triggered, this, [quit = std::move(quit)] {
         if (quit) quit();
     });

@@ -217,6 +217,9 @@ void ControlView::currentUniverseReplaced() {
     bindUniverse();
     if (tracker_.update(context_.manager->current()->id())) model_.clearFactionSelection();
     rebuildSidebar();
+    // A screen never outlives the universe object it was built on, even when the new object
+    // has the same id (a restore over the open universe).
+    screenIdentity_.clear();
     refreshDetail();
 }
 

@@ -36,12 +36,14 @@ std::filesystem::path toPath(const QString& file) { return std::filesystem::path
 void QtDialogService::alert(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Warning, q(title), q(title), QMessageBox::Ok, dialogParent());
     box.setInformativeText(q(message));
+    box.setWindowModality(Qt::WindowModal);
     box.exec();
 }
 
 bool QtDialogService::confirm(const Confirmation& c) {
     QMessageBox box(QMessageBox::Warning, q(c.title), q(c.title), QMessageBox::NoButton, dialogParent());
     box.setInformativeText(q(c.message));
+    box.setWindowModality(Qt::WindowModal);
     QPushButton* cancel = box.addButton(q(c.cancelTitle), QMessageBox::RejectRole);
     QPushButton* accept =
         box.addButton(q(c.confirmTitle), c.destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);

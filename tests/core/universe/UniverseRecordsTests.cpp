@@ -97,6 +97,12 @@ TEST(UniverseRecords, LookupsTakeTheFirstMatchAndSkipDeletedFactions) {
     ASSERT_NE(u->hexDataAt(a), nullptr);
     EXPECT_EQ(u->hexDataAt(a)->id, first.id);
     EXPECT_EQ(u->hexDataAt({0, 1, 1, 1}), nullptr);
+    // Edits are seen at once: removing the first record makes the second the answer.
+    u->editData([](std::vector<HexData>& data) { data.erase(data.begin() + 1); });
+    ASSERT_NE(u->hexDataAt(a), nullptr);
+    EXPECT_EQ(u->hexDataAt(a)->id, second.id);
+    u->setData({});
+    EXPECT_EQ(u->hexDataAt(a), nullptr);
 
     Faction x, y;
     x.name = "X";
