@@ -144,6 +144,32 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     EXPECT_FALSE(main->messageText().isEmpty());
 }
 
+TEST_F(AppFixture, UniverseNamesWithAnAmpersandShowAsTypedAndMakeNoAccelerator) {
+    dialogs.typeText("Rock & Roll");
+    control().universeMenu().newUniverse();
+    dialogs.typeText("Salt & Pepper");
+    control().universeMenu().newUniverse();
+    auto shown = [](const QString& text) { return QString(text).replace("&&", "&"); };
+    EXPECT_EQ(shown(control().universeMenuButton()->text()), "Salt & Pepper");
+    EXPECT_TRUE(QKeySequence::mnemonic(control().universeMenuButton()->text()).isEmpty());
+
+    QMenu menu;
+    control().fillUniverseMenu(&menu);
+    QStringList items;
+    for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(a->text().toStdString());
+        EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty());
+        items << shown(a->text());
+        if (a->menu())
+            for (QAction* sub : a->menu()->actions()) items << shown(sub->text());
+    }
+    EXPECT_TRUE(items.contains("Rock & Roll"));
+    EXPECT_TRUE(items.contains("Switch to Rock & Roll"));
+    EXPECT_TRUE(items.contains("Delete Rock & Roll…"));
+    EXPECT_TRUE(items.contains("Delete Salt & Pepper…"));
+}
+
 TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     control().model().select(Destination::of(Destination::Kind::trade));
     WorldData world;

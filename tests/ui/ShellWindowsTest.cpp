@@ -144,7 +144,9 @@ TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         QAction* item = items[static_cast<qsizetype>(i) + 1];
         SCOPED_TRACE(item->text().toStdString());
-        EXPECT_EQ(fromStd(pages[i].title), item->text());
+        // "&" in "Characteristics & Skills" is shown as written, not taken as an accelerator.
+        EXPECT_EQ(fromStd(pages[i].title), QString(item->text()).replace("&&", "&"));
+        EXPECT_TRUE(QKeySequence::mnemonic(item->text()).isEmpty());
         EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+") + QChar(pages[i].shortcutKey)), item->shortcut());
         item->trigger();
     }

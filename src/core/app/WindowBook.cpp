@@ -13,13 +13,13 @@ std::optional<WindowHandle> WindowBook::find(std::string_view identifier,
 
 std::optional<WindowBook::Opening> WindowBook::open(std::string_view identifier,
                                                     const std::optional<std::string>& valueKey) {
-    const WindowSpec* spec = findWindowSpec(identifier);
-    if (!spec) return std::nullopt;
-    if (spec->kind == WindowKind::single && valueKey) return std::nullopt;
+    const WindowDefinition* definition = findWindowDefinition(identifier);
+    if (!definition) return std::nullopt;
+    if (definition->kind == WindowKind::single && valueKey) return std::nullopt;
 
     Key key{std::string(identifier), valueKey, 0};
     // A window that takes a value, opened without one, is a new window every time.
-    if (spec->kind == WindowKind::withValue && !valueKey) {
+    if (definition->kind == WindowKind::withValue && !valueKey) {
         key.instance = next_;
     } else if (auto existing = find(identifier, valueKey)) {
         return Opening{*existing, true};

@@ -8,7 +8,7 @@ namespace {
 using K = WindowKind;
 using S = WindowSizing;
 
-constexpr std::array<WindowSpec, 14> kWindows{{
+constexpr std::array<WindowDefinition, 14> kWindows{{
     {windows::main, "Orvandel", K::single, S::contentDecides, 0, 0, false, false, false},
     {windows::uwpReference, "UWP Reference", K::single, S::defaultSize, 430, 680, true, true, true},
     {windows::starReference, "Star Reference", K::single, S::defaultSize, 460, 680, true, true, false},
@@ -27,11 +27,11 @@ constexpr std::array<WindowSpec, 14> kWindows{{
 }};
 }  // namespace
 
-std::span<const WindowSpec> windowCatalog() { return kWindows; }
+std::span<const WindowDefinition> windowCatalog() { return kWindows; }
 
-const WindowSpec* findWindowSpec(std::string_view identifier) {
-    for (const auto& spec : kWindows)
-        if (spec.identifier == identifier) return &spec;
+const WindowDefinition* findWindowDefinition(std::string_view identifier) {
+    for (const auto& definition : kWindows)
+        if (definition.identifier == identifier) return &definition;
     return nullptr;
 }
 

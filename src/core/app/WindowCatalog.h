@@ -19,7 +19,7 @@ enum class WindowSizing {
     contentDecides,   // no default size of its own
 };
 
-struct WindowSpec {
+struct WindowDefinition {
     std::string_view identifier;
     std::string_view title;
     WindowKind kind = WindowKind::single;
@@ -49,7 +49,7 @@ inline constexpr std::string_view refereeImage = "referee-image";
 }  // namespace windows
 
 // All fourteen windows, in declaration order ("main" first).
-std::span<const WindowSpec> windowCatalog();
-const WindowSpec* findWindowSpec(std::string_view identifier);
+std::span<const WindowDefinition> windowCatalog();
+const WindowDefinition* findWindowDefinition(std::string_view identifier);
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/Ordering.h"
 #include "core/util/TextServices.h"
 
 #include <limits>
@@ -141,12 +142,7 @@ std::int64_t Faction::upkeep() const {
 }
 
 std::weak_ordering operator<=>(const Faction& a, const Faction& b) {
-    const int c = sortKey(a.name).compare(sortKey(b.name));
-    if (c < 0)
-        return std::weak_ordering::less;
-    if (c > 0)
-        return std::weak_ordering::greater;
-    return std::weak_ordering::equivalent;
+    return weakOrderingOf(sortKey(a.name).compare(sortKey(b.name)));
 }
 
 Faction readFaction(const JsonValue& json) {

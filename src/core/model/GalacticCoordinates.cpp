@@ -3,16 +3,11 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Utf8.h"
+#include "core/util/ZeroPad.h"
 
 namespace orv {
 
 namespace {
-
-std::string twoDigits(std::int64_t value) {
-    std::string text = std::to_string(value);
-    // A plain comparison: 0 gives "00" and -3 gives "0-3", as stored texts expect.
-    return value < 10 ? "0" + text : text;
-}
 
 std::string sectorLabel(std::int64_t n) {
     if (n >= 0)
@@ -32,7 +27,7 @@ std::string sectorLabel(std::int64_t n) {
 }  // namespace
 
 std::string GalacticCoordinates::hexCode(std::int64_t column, std::int64_t row) {
-    return twoDigits(column) + twoDigits(row);
+    return zeroPaddedTwo(column) + zeroPaddedTwo(row);
 }
 
 std::string GalacticCoordinates::subsectorLetter(const GalacticCoordinates& coordinates) {

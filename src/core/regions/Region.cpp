@@ -6,6 +6,7 @@
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/Ordering.h"
 #include "core/util/TextServices.h"
 
 #include <algorithm>
@@ -61,12 +62,7 @@ std::vector<MapPoint> Region::borderPoints(const Region& region, double hexRadiu
 
 std::weak_ordering operator<=>(const Region& a, const Region& b) {
     // Plain code-point order of the locale's lower-cased names, reversed.
-    const int c = TextServices::lowercased(b.name).compare(TextServices::lowercased(a.name));
-    if (c < 0)
-        return std::weak_ordering::less;
-    if (c > 0)
-        return std::weak_ordering::greater;
-    return std::weak_ordering::equivalent;
+    return weakOrderingOf(TextServices::lowercased(b.name).compare(TextServices::lowercased(a.name)));
 }
 
 RegionAnchor readRegionAnchor(const JsonValue& json) {

@@ -4,17 +4,13 @@
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/Ordering.h"
 #include "core/util/TextServices.h"
 
 namespace orv {
 
 std::weak_ordering operator<=>(const StarmapLabel& a, const StarmapLabel& b) {
-    const int c = TextServices::lowercased(a.text).compare(TextServices::lowercased(b.text));
-    if (c < 0)
-        return std::weak_ordering::less;
-    if (c > 0)
-        return std::weak_ordering::greater;
-    return std::weak_ordering::equivalent;
+    return weakOrderingOf(TextServices::lowercased(a.text).compare(TextServices::lowercased(b.text)));
 }
 
 StarmapLabel readStarmapLabel(const JsonValue& json) {

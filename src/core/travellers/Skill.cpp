@@ -3,17 +3,13 @@
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/Ordering.h"
 #include "core/util/TextServices.h"
 
 namespace orv {
 
 std::weak_ordering compareNames(std::string_view a, std::string_view b) {
-    const int c = TextServices::normalized(a).compare(TextServices::normalized(b));
-    if (c < 0)
-        return std::weak_ordering::less;
-    if (c > 0)
-        return std::weak_ordering::greater;
-    return std::weak_ordering::equivalent;
+    return weakOrderingOf(TextServices::normalized(a).compare(TextServices::normalized(b)));
 }
 
 Skill readSkill(const JsonValue& json) {

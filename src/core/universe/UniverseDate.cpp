@@ -3,6 +3,7 @@
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/ZeroPad.h"
 
 #include <limits>
 
@@ -46,17 +47,11 @@ UniverseDate UniverseDate::addingMinutes(std::int64_t offset) const {
 }
 
 std::string padTwoDigits(std::int64_t value) {
-    std::string text = value < 10 ? "0" : "";
-    return text + std::to_string(value);
+    return zeroPaddedTwo(value);
 }
 
 std::string padThreeDigits(std::int64_t value) {
-    std::string text;
-    if (value < 100)
-        text += '0';
-    if (value < 10)
-        text += '0';
-    return text + std::to_string(value);
+    return zeroPaddedThree(value);
 }
 
 std::string UniverseDate::labelledString() const {

@@ -6,6 +6,7 @@
 #include "core/universe/UniverseManager.h"
 #include "ui/app/DetailScreens.h"
 #include "ui/app/Icons.h"
+#include "ui/app/PlainMenuText.h"
 #include "ui/app/RollerView.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
@@ -184,14 +185,14 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
     for (const auto& row : menu_.universeRows()) {
         const Uuid id = row.header.id;
         if (row.isOpen) {
-            QAction* open = menu->addAction(Icons::icon("checkmark"), q(row.header.name));
+            QAction* open = menu->addAction(Icons::icon("checkmark"), plainMenuText(q(row.header.name)));
             connect(open, &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
             continue;
         }
-        QMenu* sub = menu->addMenu(q(row.header.name));
-        connect(sub->addAction(q(row.switchTitle)), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
+        QMenu* sub = menu->addMenu(plainMenuText(q(row.header.name)));
+        connect(sub->addAction(plainMenuText(q(row.switchTitle))), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
         const auto header = row.header;
-        connect(sub->addAction(q(row.deleteTitle)), &QAction::triggered, this,
+        connect(sub->addAction(plainMenuText(q(row.deleteTitle))), &QAction::triggered, this,
                 [this, header] { menu_.deleteUniverse(header); });
     }
     menu->addSeparator();
@@ -201,7 +202,7 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
     connect(menu->addAction(tr("Backup Universe…")), &QAction::triggered, this, [this] { menu_.backupUniverse(); });
     connect(menu->addAction(tr("Restore Backup…")), &QAction::triggered, this, [this] { menu_.restoreBackup(); });
     menu->addSeparator();
-    connect(menu->addAction(q(menu_.deleteCurrentTitle())), &QAction::triggered, this,
+    connect(menu->addAction(plainMenuText(q(menu_.deleteCurrentTitle()))), &QAction::triggered, this,
             [this] { menu_.deleteCurrentUniverse(); });
 }
 
@@ -227,7 +228,7 @@ void ControlView::rebuildSidebar() {
     const auto universe = context_.manager->current();
     const QString name = q(universe->name());
     title_->setText(name);
-    universeButton_->setText(name);
+    universeButton_->setText(plainMenuText(name));
 
     rebuilding_ = true;
     tree_->clear();

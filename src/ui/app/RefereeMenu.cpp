@@ -2,6 +2,7 @@
 
 #include "core/app/RefereeScreen.h"
 #include "core/app/WindowCatalog.h"
+#include "ui/app/PlainMenuText.h"
 #include "ui/app/WindowRegistry.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ QMenu* createRefereeMenu(WindowRegistry& windows, QWidget* parent) {
     QAction* heading = menu->addAction(fromStd(kRefereeMenuHeading));
     heading->setEnabled(false);
     for (const RefereePage& page : refereePages()) {
-        QAction* item = menu->addAction(fromStd(page.title));
+        QAction* item = menu->addAction(plainMenuText(fromStd(page.title)));
         item->setShortcut(QKeySequence(QStringLiteral("Ctrl+") + QChar(page.shortcutKey)));
         // Reachable from the floating windows too, which carry no menu bar.
         item->setShortcutContext(Qt::ApplicationShortcut);

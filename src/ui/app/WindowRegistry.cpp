@@ -46,14 +46,14 @@ QWidget* WindowRegistry::buildContent(const std::string& identifier, const Windo
     if (it != factories_.end() && it->second) {
         if (QWidget* content = it->second(value)) return content;
     }
-    const WindowSpec* spec = findWindowSpec(identifier);
-    return new ContentUnavailableView(QString::fromUtf8(spec->title.data(), static_cast<qsizetype>(spec->title.size())),
+    const WindowDefinition* definition = findWindowDefinition(identifier);
+    return new ContentUnavailableView(QString::fromUtf8(definition->title.data(), static_cast<qsizetype>(definition->title.size())),
                                       "exclamationmark.triangle", tr("This tool is not available yet."));
 }
 
 QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowValue* value) {
-    const WindowSpec* spec = findWindowSpec(identifier);
-    if (!spec) return nullptr;
+    const WindowDefinition* definition = findWindowDefinition(identifier);
+    if (!definition) return nullptr;
     std::optional<std::string> key;
     if (value) key = value->key();
     const auto opening = book_.open(identifier, key);
@@ -82,14 +82,14 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
         entry.content = content;
-        if (spec->sizing == WindowSizing::sizedToContent) layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        if (definition->sizing == WindowSizing::sizedToContent) layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     }
     entry.window = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromUtf8(spec->title.data(), static_cast<qsizetype>(spec->title.size())));
+    window->setWindowTitle(QString::fromUtf8(definition->title.data(), static_cast<qsizetype>(definition->title.size())));
     window->setProperty("orvWindowIdentifier", QString::fromUtf8(identifier.data(), static_cast<qsizetype>(identifier.size())));
-    if (spec->sizing == WindowSizing::defaultSize) window->resize(spec->width, spec->height);
-    if (spec->floats) {
+    if (definition->sizing == WindowSizing::defaultSize) window->resize(definition->width, definition->height);
+    if (definition->floats) {
         if (QWidget* main = mainWindow()) {
             window->winId();
             main->winId();
@@ -109,8 +109,8 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
 
 void WindowRegistry::rebuildUniverseContents() {
     for (auto& [handle, entry] : windows_) {
-        const WindowSpec* spec = findWindowSpec(entry.identifier);
-        if (!spec || !spec->readsCurrentUniverse || !entry.window || !entry.content) continue;
+        const WindowDefinition* definition = findWindowDefinition(entry.identifier);
+        if (!definition || !definition->readsCurrentUniverse || !entry.window || !entry.content) continue;
         QWidget* fresh = buildContent(entry.identifier, entry.value ? &*entry.value : nullptr);
         entry.window->layout()->replaceWidget(entry.content, fresh);
         delete entry.content.data();

@@ -13,18 +13,18 @@ TEST(WindowCatalog, DeclaresTheFourteenWindowsWithUniqueIdentifiers) {
     ASSERT_EQ(catalog.size(), 14u);
     EXPECT_EQ(catalog.front().identifier, "main");
     std::set<std::string_view> ids;
-    for (const auto& spec : catalog) ids.insert(spec.identifier);
+    for (const auto& definition : catalog) ids.insert(definition.identifier);
     EXPECT_EQ(ids.size(), 14u);
     // Only the main window and About stay at the normal level.
-    for (const auto& spec : catalog) {
-        SCOPED_TRACE(std::string(spec.identifier));
-        EXPECT_EQ(spec.floats, spec.identifier != "main" && spec.identifier != "about");
+    for (const auto& definition : catalog) {
+        SCOPED_TRACE(std::string(definition.identifier));
+        EXPECT_EQ(definition.floats, definition.identifier != "main" && definition.identifier != "about");
     }
-    EXPECT_EQ(findWindowSpec("world-info")->kind, WindowKind::withValue);
-    EXPECT_EQ(findWindowSpec("world-info")->title, "World Info");
-    EXPECT_EQ(findWindowSpec("faction-summary")->title, "Faction Info");
-    EXPECT_EQ(findWindowSpec("traveller-wiki")->kind, WindowKind::single);
-    EXPECT_EQ(findWindowSpec("nope"), nullptr);
+    EXPECT_EQ(findWindowDefinition("world-info")->kind, WindowKind::withValue);
+    EXPECT_EQ(findWindowDefinition("world-info")->title, "World Info");
+    EXPECT_EQ(findWindowDefinition("faction-summary")->title, "Faction Info");
+    EXPECT_EQ(findWindowDefinition("traveller-wiki")->kind, WindowKind::single);
+    EXPECT_EQ(findWindowDefinition("nope"), nullptr);
 }
 
 TEST(WindowBook, OneWindowPerIdentifierAndValue) {
