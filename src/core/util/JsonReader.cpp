@@ -176,21 +176,28 @@ std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     return JsonAccess::make(r.value_unsafe());
 }
 
-void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found,
-                         std::size_t count) const {
+namespace {
+
+// Keys are short; a plain loop beats a call to memcmp for every member.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const {
     std::size_t missing = count;
-    std::size_t next =
-        0;  // members usually come in the order of `keys`, so the search starts after the last match
+    // Members usually come in the order of `keys`, so each search starts after the last match.
+    std::size_t next = 0;
     const auto object = load<dom::object>(object_);
     const auto end = object.end();
     for (auto it = object.begin(); missing > 0 && it != end; ++it) {
         const std::size_t length = it.key_length();
         const char* key = it.key_c_str();
         for (std::size_t n = 0, i = next; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-            const std::string_view wanted = keys[i];
-            if (wanted.size() != length ||
-                (length > 0 && (wanted[0] != key[0] || std::memcmp(wanted.data(), key, length) != 0)))
-                continue;
+            if (keys[i].size() != length || !sameBytes(keys[i].data(), key, length)) continue;
             if (!found[i]) {
                 found[i] = JsonAccess::make(it.value());
                 --missing;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -83,6 +84,13 @@ std::size_t validSequenceLength(std::string_view text, std::size_t i) {
 // so a save never produces a file that cannot be read back.
 std::string_view validUtf8(std::string_view text, std::string& scratch) {
     std::size_t i = 0;
+    // Plain ASCII, the usual case, eight bytes at a time.
+    while (i + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
+    }
     while (i < text.size()) {
         std::size_t n = validSequenceLength(text, i);
         if (n == 0) break;
