@@ -57,12 +57,15 @@ std::string GalacticCoordinates::description() const {
 }
 
 GalacticCoordinates readGalacticCoordinates(const JsonValue& json) {
-    const JsonObject object = json.asObject("coordinates");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kColumn, kRow, kSectorX, kSectorY };
+    static constexpr std::array<std::string_view, 4> kKeys = {"column", "row", "sectorX", "sectorY"};
+    const JsonMembers object(json.asObject("coordinates"), kKeys);
     GalacticCoordinates c;
-    c.sectorX = object.intOr("sectorX", 0);
-    c.sectorY = object.intOr("sectorY", 0);
-    c.row = object.intOr("row", 0);
-    c.column = object.intOr("column", 0);
+    c.sectorX = object.intOr(kSectorX, 0);
+    c.sectorY = object.intOr(kSectorY, 0);
+    c.row = object.intOr(kRow, 0);
+    c.column = object.intOr(kColumn, 0);
     return c;
 }
 

@@ -7,12 +7,15 @@
 namespace orv {
 
 HexData readHexData(const JsonValue& json) {
-    JsonObject object = json.asObject("hex");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kCoordinates, kId, kNotes, kStarSystem };
+    static constexpr std::array<std::string_view, 4> kKeys = {"coordinates", "id", "notes", "starSystem"};
+    const JsonMembers object(json.asObject("hex"), kKeys);
     HexData hex;
-    hex.id = object.requireUuid("id");
-    hex.coordinates = readGalacticCoordinates(object.require("coordinates"));
-    hex.starSystem = readStarSystem(object.require("starSystem"));
-    hex.notes = object.requireString("notes");
+    hex.id = object.requireUuid(kId);
+    hex.coordinates = readGalacticCoordinates(object.require(kCoordinates));
+    hex.starSystem = readStarSystem(object.require(kStarSystem));
+    hex.notes = object.requireString(kNotes);
     return hex;
 }
 

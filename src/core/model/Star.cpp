@@ -71,17 +71,23 @@ Star randomPrimaryStar(Orbits orbit) {
 }
 
 Star readStar(const JsonValue& json) {
-    JsonObject object = json.asObject("star");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum { kId, kLuminosity, kMass, kName, kOrbit, kProperName, kSpectralType, kTemperature, kWorlds };
+    static constexpr std::array<std::string_view, 9> kKeys = {
+        "id", "luminosity", "mass", "name", "orbit", "properName", "spectralType", "temperature", "worlds"};
+    const JsonMembers object(json.asObject("star"), kKeys);
     Star star;
-    star.id = object.requireUuid("id");
-    star.name = object.requireString("name");
-    star.properName = object.optString("properName");
-    star.spectralType = readSpectralType(object.require("spectralType"));
-    star.temperature = object.requireInt("temperature");
-    star.luminosity = readLuminosityClass(object.require("luminosity"));
-    star.mass = object.requireDouble("mass");
-    star.orbit = readOrbits(object.require("orbit"));
-    for (JsonValue world : object.requireArray("worlds"))
+    star.id = object.requireUuid(kId);
+    star.name = object.requireString(kName);
+    star.properName = object.optString(kProperName);
+    star.spectralType = readSpectralType(object.require(kSpectralType));
+    star.temperature = object.requireInt(kTemperature);
+    star.luminosity = readLuminosityClass(object.require(kLuminosity));
+    star.mass = object.requireDouble(kMass);
+    star.orbit = readOrbits(object.require(kOrbit));
+    const JsonArray worlds = object.requireArray(kWorlds);
+    star.worlds.reserve(worlds.size());
+    for (JsonValue world : worlds)
         star.worlds.push_back(readWorldData(world));
     return star;
 }

@@ -80,19 +80,44 @@ Orbits StarSystem::primaryHabitableZoneOrbit() const {
 }
 
 StarSystem readStarSystem(const JsonValue& json) {
-    JsonObject object = json.asObject("star system");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum {
+        kGasGiant,
+        kId,
+        kName,
+        kOther,
+        kPlanetoidBelts,
+        kSathar,
+        kStars,
+        kSurveyed,
+        kTotalNumberOfWorlds,
+        kVelmaris,
+    };
+    static constexpr std::array<std::string_view, 10> kKeys = {"gasGiant",
+                                                               "id",
+                                                               "name",
+                                                               "other",
+                                                               "planetoidBelts",
+                                                               "sathar",
+                                                               "stars",
+                                                               "surveyed",
+                                                               "totalNumberOfWorlds",
+                                                               "velmaris"};
+    const JsonMembers object(json.asObject("star system"), kKeys);
     StarSystem system;
-    system.id = object.requireUuid("id");
-    system.name = object.requireString("name");
-    for (JsonValue star : object.requireArray("stars"))
+    system.id = object.requireUuid(kId);
+    system.name = object.requireString(kName);
+    const JsonArray stars = object.requireArray(kStars);
+    system.stars.reserve(stars.size());
+    for (JsonValue star : stars)
         system.stars.push_back(readStar(star));
-    system.gasGiant = object.requireInt("gasGiant");
-    system.planetoidBelts = object.requireInt("planetoidBelts");
-    system.totalNumberOfWorlds = object.requireInt("totalNumberOfWorlds");
-    system.velmaris = object.requireBool("velmaris");
-    system.sathar = object.requireBool("sathar");
-    system.other = object.requireBool("other");
-    system.surveyed = object.boolOr("surveyed", false);
+    system.gasGiant = object.requireInt(kGasGiant);
+    system.planetoidBelts = object.requireInt(kPlanetoidBelts);
+    system.totalNumberOfWorlds = object.requireInt(kTotalNumberOfWorlds);
+    system.velmaris = object.requireBool(kVelmaris);
+    system.sathar = object.requireBool(kSathar);
+    system.other = object.requireBool(kOther);
+    system.surveyed = object.boolOr(kSurveyed, false);
     if (system.stars.empty())
         system.stars.push_back(randomPrimaryStar(Orbits::starOrbitP));
     return system;

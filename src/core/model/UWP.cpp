@@ -93,18 +93,41 @@ std::int64_t populationCount(const UWP& uwp) {
 }
 
 UWP readUWP(const JsonValue& json) {
-    JsonObject obj = json.asObject("UWP");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum {
+        kAtmosphere,
+        kBases,
+        kDensity,
+        kGovernment,
+        kHydrographics,
+        kLawLevel,
+        kNavalBase,
+        kPopulation,
+        kPopulationMultiplier,
+        kScoutBase,
+        kSize,
+        kStarport,
+        kTags,
+        kTechLevel,
+    };
+    static constexpr std::array<std::string_view, 14> kKeys = {
+        "atmosphere", "bases",         "density",
+        "government", "hydrographics", "lawLevel",
+        "navalBase",  "population",    "populationMultiplier",
+        "scoutBase",  "size",          "starport",
+        "tags",       "techLevel"};
+    const JsonMembers obj(json.asObject("UWP"), kKeys);
     UWP uwp;
-    uwp.starport = readStarport(obj.require("starport"));
-    uwp.size = obj.requireInt("size");
-    uwp.density = obj.doubleOr("density", 1.0);
-    uwp.atmosphere = obj.requireInt("atmosphere");
-    uwp.hydrographics = obj.requireInt("hydrographics");
-    uwp.population = obj.requireInt("population");
-    uwp.government = obj.requireInt("government");
-    uwp.lawLevel = obj.requireInt("lawLevel");
-    uwp.techLevel = readTechnologyLevel(obj.require("techLevel"));
-    if (auto bases = obj.optArray("bases")) {
+    uwp.starport = readStarport(obj.require(kStarport));
+    uwp.size = obj.requireInt(kSize);
+    uwp.density = obj.doubleOr(kDensity, 1.0);
+    uwp.atmosphere = obj.requireInt(kAtmosphere);
+    uwp.hydrographics = obj.requireInt(kHydrographics);
+    uwp.population = obj.requireInt(kPopulation);
+    uwp.government = obj.requireInt(kGovernment);
+    uwp.lawLevel = obj.requireInt(kLawLevel);
+    uwp.techLevel = readTechnologyLevel(obj.require(kTechLevel));
+    if (auto bases = obj.optArray(kBases)) {
         // Unknown letters are skipped: files may hold codes of other settings.
         for (JsonValue element : *bases) {
             if (auto base = parseBase(element.asStringView("base")))
@@ -112,13 +135,13 @@ UWP readUWP(const JsonValue& json) {
         }
     } else {
         // Files of earlier versions kept two flags instead of the set.
-        if (obj.boolOr("navalBase", false))
+        if (obj.boolOr(kNavalBase, false))
             uwp.bases.insert(Base::imperialNavalBase);
-        if (obj.boolOr("scoutBase", false))
+        if (obj.boolOr(kScoutBase, false))
             uwp.bases.insert(Base::scoutBase);
     }
-    uwp.populationMultiplier = obj.intOr("populationMultiplier", 0);
-    if (auto tags = obj.optArray("tags")) {
+    uwp.populationMultiplier = obj.intOr(kPopulationMultiplier, 0);
+    if (auto tags = obj.optArray(kTags)) {
         for (JsonValue element : *tags)
             uwp.tags.push_back(readWorldTag(element));
     }

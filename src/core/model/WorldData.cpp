@@ -116,34 +116,61 @@ std::string WorldData::tradeCodesString() const {
 }
 
 WorldData readWorldData(const JsonValue& json) {
-    JsonObject object = json.asObject("world");
+    // In byte order, the order files are written in, so each member is found on the first try.
+    enum {
+        kDayLength,
+        kFactionIDs,
+        kFactions,
+        kHzOffset,
+        kId,
+        kImage,
+        kMainWorld,
+        kName,
+        kNotes,
+        kPrevalentRace,
+        kSatelliteOrbit,
+        kSatellites,
+        kSunOrbit,
+        kTideLocked,
+        kTradeClasses,
+        kType,
+        kUwp,
+        kWorldTags,
+        kYearLength,
+    };
+    static constexpr std::array<std::string_view, 19> kKeys = {
+        "dayLength",      "factionIDs", "factions",  "hzOffset",   "id",
+        "image",          "mainWorld",  "name",      "notes",      "prevalentRace",
+        "satelliteOrbit", "satellites", "sunOrbit",  "tideLocked", "tradeClasses",
+        "type",           "uwp",        "worldTags", "yearLength"};
+    const JsonMembers object(json.asObject("world"), kKeys);
     WorldData world;
-    world.id = object.requireUuid("id");
-    world.name = object.requireString("name");
-    world.mainWorld = object.requireBool("mainWorld");
-    world.type = readWorldType(object.require("type"));
-    world.sunOrbit = readOrbits(object.require("sunOrbit"));
-    world.satelliteOrbit = readPlanetOrbits(object.require("satelliteOrbit"));
-    if (auto satellites = object.optArray("satellites")) {
+    world.id = object.requireUuid(kId);
+    world.name = object.requireString(kName);
+    world.mainWorld = object.requireBool(kMainWorld);
+    world.type = readWorldType(object.require(kType));
+    world.sunOrbit = readOrbits(object.require(kSunOrbit));
+    world.satelliteOrbit = readPlanetOrbits(object.require(kSatelliteOrbit));
+    if (auto satellites = object.optArray(kSatellites)) {
         world.satellites = readList<WorldData>(*satellites, readWorldData);
     }
-    world.hzOffset = object.requireInt("hzOffset");
-    world.uwp = readUWP(object.require("uwp"));
-    world.dayLength = object.requireInt("dayLength");
-    world.yearLength = object.intOr("yearLength", 0);
-    world.tideLocked = object.boolOr("tideLocked", false);
-    if (auto race = object.get("prevalentRace"))
+    world.hzOffset = object.requireInt(kHzOffset);
+    world.uwp = readUWP(object.require(kUwp));
+    world.dayLength = object.requireInt(kDayLength);
+    world.yearLength = object.intOr(kYearLength, 0);
+    world.tideLocked = object.boolOr(kTideLocked, false);
+    if (auto race = object.get(kPrevalentRace))
         world.prevalentRace = readRace(*race);
-    world.worldTags = readList<WorldTag>(object.requireArray("worldTags"), readWorldTag);
+    world.worldTags = readList<WorldTag>(object.requireArray(kWorldTags), readWorldTag);
     std::optional<std::vector<TradeClass>> storedClasses;
-    if (auto classes = object.optArray("tradeClasses")) {
+    if (auto classes = object.optArray(kTradeClasses)) {
         storedClasses = readList<TradeClass>(*classes, readTradeClass);
     }
-    world.notes = object.requireString("notes");
-    world.image = object.requireString("image");
-    if (auto ids = object.optArray("factionIDs")) {
+    world.notes = object.requireString(kNotes);
+    world.image = object.requireString(kImage);
+    if (auto ids = object.optArray(kFactionIDs)) {
         world.factionIDs = readList<Uuid>(*ids, [](const JsonValue& v) { return v.asUuid("faction id"); });
-    } else if (auto factions = object.optArray("factions")) {
+    } else if (auto factions = object.optArray(kFactions)) {
         world.legacyFactions = readList<Faction>(*factions, readFaction);
         for (const Faction& faction : *world.legacyFactions)
             world.factionIDs.push_back(faction.id);

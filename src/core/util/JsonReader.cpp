@@ -3,8 +3,10 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace orv {
 
@@ -174,17 +176,51 @@ std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     return JsonAccess::make(r.value_unsafe());
 }
 
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found,
+                         std::size_t count) const {
+    std::size_t missing = count;
+    std::size_t next =
+        0;  // members usually come in the order of `keys`, so the search starts after the last match
+    const auto object = load<dom::object>(object_);
+    const auto end = object.end();
+    for (auto it = object.begin(); missing > 0 && it != end; ++it) {
+        const std::size_t length = it.key_length();
+        const char* key = it.key_c_str();
+        for (std::size_t n = 0, i = next; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+            const std::string_view wanted = keys[i];
+            if (wanted.size() != length ||
+                (length > 0 && (wanted[0] != key[0] || std::memcmp(wanted.data(), key, length) != 0)))
+                continue;
+            if (!found[i]) {
+                found[i] = JsonAccess::make(it.value());
+                --missing;
+            }
+            next = i + 1 == count ? 0 : i + 1;
+            break;
+        }
+    }
+}
+
+std::optional<JsonValue> JsonObject::nonNull(const std::optional<JsonValue>& member) {
+    if (!member || member->isNull())
+        return std::nullopt;
+    return member;
+}
+
+JsonValue JsonObject::required(const std::optional<JsonValue>& member, std::string_view key) {
+    if (!member)
+        throw JsonDecodeError("No value for the key " + quoted(key) + ".");
+    if (member->isNull())
+        throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
+    return *member;
+}
+
 std::optional<JsonValue> JsonObject::get(std::string_view key) const {
-    auto v = find(key);
-    if (!v || v->isNull()) return std::nullopt;
-    return v;
+    return nonNull(find(key));
 }
 
 JsonValue JsonObject::require(std::string_view key) const {
-    auto v = find(key);
-    if (!v) throw JsonDecodeError("No value for the key " + quoted(key) + ".");
-    if (v->isNull()) throw JsonDecodeError("The value for the key " + quoted(key) + " is null.");
-    return *v;
+    return required(find(key), key);
 }
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
@@ -262,9 +298,50 @@ std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
 
 // --- JsonDocument ---
 
+namespace {
+
+// Parsers keep their buffers between documents, so reading a large file again costs no fresh
+// allocation and page faults. A few idle ones are kept; documents parsed at once on several
+// threads each take their own.
+class ParserPool {
+public:
+    std::unique_ptr<dom::parser> take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                auto parser = std::move(idle_.back());
+                idle_.pop_back();
+                return parser;
+            }
+        }
+        return std::make_unique<dom::parser>();
+    }
+
+    void give(std::unique_ptr<dom::parser> parser) {
+        if (!parser)
+            return;
+        std::lock_guard lock(mutex_);
+        if (idle_.size() < kMaxIdle)
+            idle_.push_back(std::move(parser));
+    }
+
+private:
+    static constexpr std::size_t kMaxIdle = 2;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<dom::parser>> idle_;
+};
+
+ParserPool& parserPool() {
+    static ParserPool* pool = new ParserPool;  // never destroyed: documents may outlive static teardown
+    return *pool;
+}
+
+}  // namespace
+
 struct JsonDocument::Impl {
-    dom::parser parser;
+    std::unique_ptr<dom::parser> parser = parserPool().take();
     dom::element root;
+    ~Impl() { parserPool().give(std::move(parser)); }
 };
 
 JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) {}
@@ -275,7 +352,7 @@ JsonDocument::~JsonDocument() = default;
 Result<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
     // parse() copies into padded memory of its own when the input is not padded.
-    auto r = doc.impl_->parser.parse(text.data(), text.size(), true);
+    auto r = doc.impl_->parser->parse(text.data(), text.size(), true);
     if (r.error()) {
         return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
     }
@@ -291,7 +368,8 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     }
     JsonDocument doc;
     const auto& padded = text.value_unsafe();
-    auto r = doc.impl_->parser.parse(padded.data(), padded.size(), true);
+    // Already padded, so simdjson reads it in place.
+    auto r = doc.impl_->parser->parse(padded.data(), padded.size(), false);
     if (r.error()) {
         return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
     }

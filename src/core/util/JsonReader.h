@@ -5,6 +5,7 @@
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -116,6 +117,14 @@ public:
     JsonArray requireArray(std::string_view key) const;
     Uuid requireUuid(std::string_view key) const;
 
+    // Looks up `count` distinct keys in one walk over the members: found[i] gets the value of
+    // keys[i], the first one where a key repeats (as find() gives), or stays nullopt.
+    void findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const;
+
+    // The get/require rules applied to a member already looked up (see JsonMembers).
+    static std::optional<JsonValue> nonNull(const std::optional<JsonValue>& member);
+    static JsonValue required(const std::optional<JsonValue>& member, std::string_view key);
+
 private:
     friend class JsonValue;
     alignas(8) unsigned char object_[16];
@@ -144,6 +153,53 @@ public:
 private:
     friend class JsonValue;
     alignas(8) unsigned char array_[16];
+};
+
+// Several members of one object, looked up in a single walk; reads by index into `keys` give
+// exactly what the same-named JsonObject reads give. `keys` must outlive this (a static table).
+template <std::size_t N>
+class JsonMembers {
+public:
+    JsonMembers(const JsonObject& object, const std::array<std::string_view, N>& keys) : keys_(keys) {
+        object.findAll(keys_.data(), found_.data(), N);
+    }
+
+    std::optional<JsonValue> find(std::size_t i) const { return found_[i]; }
+    std::optional<JsonValue> get(std::size_t i) const { return JsonObject::nonNull(found_[i]); }
+    JsonValue require(std::size_t i) const { return JsonObject::required(found_[i], keys_[i]); }
+
+    std::optional<std::int64_t> optInt(std::size_t i) const { return opt(i, &JsonValue::asInt); }
+    std::optional<double> optDouble(std::size_t i) const { return opt(i, &JsonValue::asDouble); }
+    std::optional<bool> optBool(std::size_t i) const { return opt(i, &JsonValue::asBool); }
+    std::optional<std::string> optString(std::size_t i) const { return opt(i, &JsonValue::asString); }
+    std::optional<JsonObject> optObject(std::size_t i) const { return opt(i, &JsonValue::asObject); }
+    std::optional<JsonArray> optArray(std::size_t i) const { return opt(i, &JsonValue::asArray); }
+    std::optional<Uuid> optUuid(std::size_t i) const { return opt(i, &JsonValue::asUuid); }
+
+    std::int64_t intOr(std::size_t i, std::int64_t fallback) const { return optInt(i).value_or(fallback); }
+    double doubleOr(std::size_t i, double fallback) const { return optDouble(i).value_or(fallback); }
+    bool boolOr(std::size_t i, bool fallback) const { return optBool(i).value_or(fallback); }
+
+    std::int64_t requireInt(std::size_t i) const { return require(i).asInt(keys_[i]); }
+    double requireDouble(std::size_t i) const { return require(i).asDouble(keys_[i]); }
+    bool requireBool(std::size_t i) const { return require(i).asBool(keys_[i]); }
+    std::string requireString(std::size_t i) const { return require(i).asString(keys_[i]); }
+    std::string_view requireStringView(std::size_t i) const { return require(i).asStringView(keys_[i]); }
+    JsonObject requireObject(std::size_t i) const { return require(i).asObject(keys_[i]); }
+    JsonArray requireArray(std::size_t i) const { return require(i).asArray(keys_[i]); }
+    Uuid requireUuid(std::size_t i) const { return require(i).asUuid(keys_[i]); }
+
+private:
+    template <class T>
+    std::optional<T> opt(std::size_t i, T (JsonValue::*read)(std::string_view) const) const {
+        auto v = get(i);
+        if (!v)
+            return std::nullopt;
+        return ((*v).*read)(keys_[i]);
+    }
+
+    const std::array<std::string_view, N>& keys_;
+    std::array<std::optional<JsonValue>, N> found_{};
 };
 
 // A parsed document; owns the parser memory every JsonValue of it points into.

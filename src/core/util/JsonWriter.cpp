@@ -3,19 +3,52 @@
 #include "core/util/JsonReader.h"
 
 #include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory_resource>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace orv {
 
 namespace {
 
-using Pretty = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+// RapidJSON output stream that writes straight into the result, so finish() hands the text over
+// without copying it.
+struct StringOutput {
+    using Ch = char;
+    std::string text;
+    std::size_t used = 0;
+
+    void Put(char c) {
+        if (used == text.size())
+            grow(1);
+        text[used++] = c;
+    }
+    void Flush() {}
+    void reserve(std::size_t count) {
+        if (text.size() - used < count)
+            grow(count);
+    }
+    void grow(std::size_t count) { text.resize(std::max(text.size() * 2, used + count + 4096)); }
+    std::string take() {
+        text.resize(used);
+        used = 0;
+        return std::move(text);
+    }
+};
+
+// Found by argument-dependent lookup from RapidJSON's writers, in place of their generic forms.
+void PutReserve(StringOutput& out, std::size_t count) {
+    out.reserve(count);
+}
+void PutUnsafe(StringOutput& out, char c) {
+    out.text[out.used++] = c;
+}
+
+using Pretty = rapidjson::PrettyWriter<StringOutput>;
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid.
 std::size_t validSequenceLength(std::string_view text, std::size_t i) {
@@ -75,88 +108,219 @@ std::string_view validUtf8(std::string_view text, std::string& scratch) {
 struct JsonWriter::Impl {
     enum class Kind : std::uint8_t { Null, Bool, Number, String, Object, Array };
 
-    struct Node {
+    // Sorted mode records the document as a flat list of values in written order (a container
+    // is followed by its contents) and writes it at finish(). Keys and texts live in `chars`.
+    struct Event {
         Kind kind;
         bool boolean = false;
-        std::string_view key;
-        std::string_view text;  // string contents or number text
-        std::pmr::vector<Node*> children;
-        Node(Kind k, std::pmr::memory_resource* mr) : kind(k), children(mr) {}
+        std::uint32_t keyOffset = 0;
+        std::uint32_t keyLength = 0;
+        std::uint32_t textOffset = 0;
+        std::uint32_t textLength = 0;
+        std::uint32_t end = 0;  // containers: the index just past their contents
     };
 
-    explicit Impl(KeyOrder o) : order(o), pretty(buffer) { pretty.SetIndent(' ', 2); }
+    // An object's member while its keys are sorted: the first eight key bytes, big-endian and
+    // zero-padded, order most pairs without reading the keys.
+    struct Member {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+
+    // Buffers of the sorted mode, kept per thread between writers: a save of a large universe
+    // would otherwise fault in tens of megabytes of fresh memory every time.
+    struct Spare {
+        std::vector<Event> events;
+        std::string chars;
+        std::vector<Member> members;
+        std::size_t lastOutputSize = 0;  // a guess at the size of the next document
+    };
+    static Spare& spare() {
+        thread_local Spare buffers;
+        return buffers;
+    }
+    static constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
+
+    explicit Impl(KeyOrder o) : order(o), pretty(output) {
+        pretty.SetIndent(' ', 2);
+        if (sorted()) {
+            Spare& s = spare();
+            events.swap(s.events);
+            chars.swap(s.chars);
+            members.swap(s.members);
+        }
+    }
+
+    ~Impl() {
+        if (!sorted())
+            return;
+        events.clear();
+        chars.clear();
+        members.clear();
+        Spare& s = spare();
+        if (events.capacity() * sizeof(Event) <= kMaxKeptBytes && events.capacity() > s.events.capacity())
+            events.swap(s.events);
+        if (chars.capacity() <= kMaxKeptBytes && chars.capacity() > s.chars.capacity())
+            chars.swap(s.chars);
+        if (members.capacity() > s.members.capacity())
+            members.swap(s.members);
+    }
 
     KeyOrder order;
-    rapidjson::StringBuffer buffer;
+    StringOutput output;
     Pretty pretty;
     std::string error;
     std::string scratch;
     int depth = 0;
-    bool rootWritten = false;
 
-    // Sorted mode builds a tree in an arena and writes it at finish().
-    std::pmr::monotonic_buffer_resource arena;
-    std::vector<Node*> stack;
-    Node* root = nullptr;
-    std::string_view pendingKey;
+    std::vector<Event> events;
+    std::string chars;
+    std::vector<std::uint32_t> open;  // indices of the containers not closed yet
+    std::vector<Member> members;      // scratch for sorting, used as a stack by emit()
+    bool hasRoot = false;
+    std::uint32_t pendingKeyOffset = 0;
+    std::uint32_t pendingKeyLength = 0;
     bool hasPendingKey = false;
 
     bool sorted() const { return order == KeyOrder::Sorted; }
 
     void setError(std::string message) {
-        if (error.empty()) error = std::move(message);
+        if (error.empty())
+            error = std::move(message);
     }
 
-    std::string_view copy(std::string_view text) {
-        if (text.empty()) return {};
-        auto* p = static_cast<char*>(arena.allocate(text.size(), 1));
-        std::copy(text.begin(), text.end(), p);
-        return {p, text.size()};
+    // Offsets are 32-bit to keep the list small; a document beyond that fails instead of wrapping.
+    bool fits(std::size_t more) {
+        if (chars.size() + more <= UINT32_MAX && events.size() < UINT32_MAX)
+            return true;
+        setError("The JSON document is too large to write.");
+        return false;
     }
 
-    Node* add(Kind kind) {
-        auto* mem = arena.allocate(sizeof(Node), alignof(Node));
-        Node* node = new (mem) Node(kind, &arena);
-        if (stack.empty()) {
-            if (root) setError("A JSON document can hold only one top-level value.");
-            root = node;
-        } else {
-            Node* parent = stack.back();
-            if (parent->kind == Kind::Object) {
-                if (!hasPendingKey) setError("A value inside an object was written without a key.");
-                node->key = pendingKey;
-            }
-            parent->children.push_back(node);
+    std::pair<std::uint32_t, std::uint32_t> copy(std::string_view text) {
+        if (text.empty() || !fits(text.size()))
+            return {0, 0};
+        const auto offset = static_cast<std::uint32_t>(chars.size());
+        chars.append(text);
+        return {offset, static_cast<std::uint32_t>(text.size())};
+    }
+
+    Event& add(Kind kind) {
+        if (open.empty()) {
+            if (hasRoot)
+                setError("A JSON document can hold only one top-level value.");
+            hasRoot = true;
+        } else if (events[open.back()].kind == Kind::Object && !hasPendingKey) {
+            setError("A value inside an object was written without a key.");
+        }
+        fits(0);
+        Event& event = events.emplace_back();
+        event.kind = kind;
+        if (hasPendingKey) {
+            event.keyOffset = pendingKeyOffset;
+            event.keyLength = pendingKeyLength;
         }
         hasPendingKey = false;
-        return node;
+        return event;
     }
 
-    void emit(const Node& node) {
+    void addText(Kind kind, std::string_view text) {
+        auto [offset, length] = copy(text);
+        Event& event = add(kind);
+        event.textOffset = offset;
+        event.textLength = length;
+    }
+
+    void openContainer(Kind kind) {
+        add(kind);
+        open.push_back(static_cast<std::uint32_t>(events.size() - 1));
+    }
+
+    std::string_view keyOf(std::uint32_t index) const {
+        const Event& e = events[index];
+        return {chars.data() + e.keyOffset, e.keyLength};
+    }
+
+    std::uint64_t prefixOf(std::uint32_t index) const {
+        const Event& e = events[index];
+        std::uint64_t prefix = 0;
+        const std::size_t n = std::min<std::size_t>(e.keyLength, 8);
+        for (std::size_t k = 0; k < n; ++k)
+            prefix |= std::uint64_t{static_cast<unsigned char>(chars[e.keyOffset + k])} << (56 - 8 * k);
+        return prefix;
+    }
+
+    bool keyLess(const Member& a, const Member& b) const {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return keyOf(a.index) < keyOf(b.index);
+    }
+
+    // Stable sort by key of members[first, last); objects hold few members, and records usually
+    // write them in the same few orders, so insertion sort beats a merge sort's allocations.
+    void sortMembers(std::size_t first, std::size_t last) {
+        const auto less = [this](const Member& a, const Member& b) { return keyLess(a, b); };
+        if (last - first > 64) {
+            std::stable_sort(members.begin() + static_cast<std::ptrdiff_t>(first),
+                             members.begin() + static_cast<std::ptrdiff_t>(last), less);
+            return;
+        }
+        for (std::size_t i = first + 1; i < last; ++i) {
+            if (!less(members[i], members[i - 1]))
+                continue;
+            const Member m = members[i];
+            std::size_t j = i;
+            do {
+                members[j] = members[j - 1];
+                --j;
+            } while (j > first && less(m, members[j - 1]));
+            members[j] = m;
+        }
+    }
+
+    std::uint32_t next(std::uint32_t index) const {
+        const Event& e = events[index];
+        return e.kind == Kind::Object || e.kind == Kind::Array ? e.end : index + 1;
+    }
+
+    // Writes the value at `index` and its contents.
+    void emit(std::uint32_t index) {
+        const Event& node = events[index];
         switch (node.kind) {
-            case Kind::Null: pretty.Null(); break;
-            case Kind::Bool: pretty.Bool(node.boolean); break;
+            case Kind::Null:
+                pretty.Null();
+                break;
+            case Kind::Bool:
+                pretty.Bool(node.boolean);
+                break;
             case Kind::Number:
-                pretty.RawValue(node.text.data(), node.text.size(), rapidjson::kNumberType);
+                pretty.RawValue(chars.data() + node.textOffset, node.textLength, rapidjson::kNumberType);
                 break;
             case Kind::String:
-                pretty.String(node.text.data(), static_cast<rapidjson::SizeType>(node.text.size()));
+                pretty.String(chars.data() + node.textOffset, node.textLength);
                 break;
             case Kind::Array:
                 pretty.StartArray();
-                for (const Node* child : node.children) emit(*child);
+                for (std::uint32_t i = index + 1; i < node.end; i = next(i))
+                    emit(i);
                 pretty.EndArray();
                 break;
             case Kind::Object: {
-                std::pmr::vector<Node*> members(node.children, &arena);
-                std::stable_sort(members.begin(), members.end(),
-                                 [](const Node* a, const Node* b) { return a->key < b->key; });
+                const std::size_t first = members.size();
+                for (std::uint32_t i = index + 1; i < node.end; i = next(i))
+                    members.push_back({prefixOf(i), i});
+                const std::size_t last = members.size();
+                sortMembers(first, last);
                 pretty.StartObject();
-                for (const Node* child : members) {
-                    pretty.Key(child->key.data(), static_cast<rapidjson::SizeType>(child->key.size()));
-                    emit(*child);
+                // By position: nested objects push onto `members` and may move its storage.
+                for (std::size_t k = first; k < last; ++k) {
+                    const std::uint32_t child = members[k].index;
+                    const Event& e = events[child];
+                    pretty.Key(chars.data() + e.keyOffset, e.keyLength);
+                    emit(child);
                 }
                 pretty.EndObject();
+                members.resize(first);
                 break;
             }
         }
@@ -169,7 +333,7 @@ JsonWriter::~JsonWriter() = default;
 void JsonWriter::beginObject() {
     ++impl_->depth;
     if (impl_->sorted()) {
-        impl_->stack.push_back(impl_->add(Impl::Kind::Object));
+        impl_->openContainer(Impl::Kind::Object);
     } else {
         impl_->pretty.StartObject();
     }
@@ -179,9 +343,10 @@ void JsonWriter::endObject() {
     if (impl_->depth == 0) return impl_->setError("An object was closed that was never opened.");
     --impl_->depth;
     if (impl_->sorted()) {
-        if (impl_->stack.empty() || impl_->stack.back()->kind != Impl::Kind::Object)
+        if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != Impl::Kind::Object)
             return impl_->setError("An object was closed where an array was open.");
-        impl_->stack.pop_back();
+        impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
+        impl_->open.pop_back();
     } else {
         impl_->pretty.EndObject();
     }
@@ -190,7 +355,7 @@ void JsonWriter::endObject() {
 void JsonWriter::beginArray() {
     ++impl_->depth;
     if (impl_->sorted()) {
-        impl_->stack.push_back(impl_->add(Impl::Kind::Array));
+        impl_->openContainer(Impl::Kind::Array);
     } else {
         impl_->pretty.StartArray();
     }
@@ -200,9 +365,10 @@ void JsonWriter::endArray() {
     if (impl_->depth == 0) return impl_->setError("An array was closed that was never opened.");
     --impl_->depth;
     if (impl_->sorted()) {
-        if (impl_->stack.empty() || impl_->stack.back()->kind != Impl::Kind::Array)
+        if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != Impl::Kind::Array)
             return impl_->setError("An array was closed where an object was open.");
-        impl_->stack.pop_back();
+        impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
+        impl_->open.pop_back();
     } else {
         impl_->pretty.EndArray();
     }
@@ -211,7 +377,7 @@ void JsonWriter::endArray() {
 void JsonWriter::key(std::string_view name) {
     auto text = validUtf8(name, impl_->scratch);
     if (impl_->sorted()) {
-        impl_->pendingKey = impl_->copy(text);
+        std::tie(impl_->pendingKeyOffset, impl_->pendingKeyLength) = impl_->copy(text);
         impl_->hasPendingKey = true;
     } else {
         impl_->pretty.Key(text.data(), static_cast<rapidjson::SizeType>(text.size()));
@@ -228,7 +394,7 @@ void JsonWriter::null() {
 
 void JsonWriter::value(bool b) {
     if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Bool)->boolean = b;
+        impl_->add(Impl::Kind::Bool).boolean = b;
     } else {
         impl_->pretty.Bool(b);
     }
@@ -247,7 +413,7 @@ void JsonWriter::writeInt(std::int64_t v) {
     char buf[64];
     auto text = numberText(buf, v);
     if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Number)->text = impl_->copy(text);
+        impl_->addText(Impl::Kind::Number, text);
     } else {
         impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
@@ -257,7 +423,7 @@ void JsonWriter::writeUInt(std::uint64_t v) {
     char buf[64];
     auto text = numberText(buf, v);
     if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Number)->text = impl_->copy(text);
+        impl_->addText(Impl::Kind::Number, text);
     } else {
         impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
@@ -273,7 +439,7 @@ void JsonWriter::value(double d) {
     char buf[64];
     auto text = numberText(buf, d);  // shortest text that reads back as the same double
     if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Number)->text = impl_->copy(text);
+        impl_->addText(Impl::Kind::Number, text);
     } else {
         impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
     }
@@ -282,10 +448,25 @@ void JsonWriter::value(double d) {
 void JsonWriter::value(std::string_view text) {
     auto valid = validUtf8(text, impl_->scratch);
     if (impl_->sorted()) {
-        impl_->add(Impl::Kind::String)->text = impl_->copy(valid);
+        impl_->addText(Impl::Kind::String, valid);
     } else {
         impl_->pretty.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
     }
+}
+
+void JsonWriter::value(const Uuid& id) {
+    // Formatted on the stack: a save writes one for nearly every record.
+    static constexpr char digits[] = "0123456789ABCDEF";
+    char text[36];
+    std::size_t n = 0;
+    const auto& bytes = id.bytes();
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text[n++] = '-';
+        text[n++] = digits[bytes[i] >> 4];
+        text[n++] = digits[bytes[i] & 0x0F];
+    }
+    value(std::string_view(text, n));
 }
 
 void JsonWriter::value(const JsonValue& json) {
@@ -299,7 +480,7 @@ void JsonWriter::value(const JsonValue& json) {
         // Integers beyond int64 keep their digits through the raw text.
         auto text = json.toJson();
         if (impl_->sorted()) {
-            impl_->add(Impl::Kind::Number)->text = impl_->copy(text);
+            impl_->addText(Impl::Kind::Number, text);
         } else {
             impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
         }
@@ -332,12 +513,18 @@ void JsonWriter::rawJson(std::string_view json) {
 Result<std::string> JsonWriter::finish() {
     if (impl_->depth != 0) impl_->setError("The JSON document was left with an open object or array.");
     if (impl_->sorted()) {
-        if (!impl_->root) impl_->setError("Nothing was written.");
-        if (impl_->error.empty()) impl_->emit(*impl_->root);
+        if (!impl_->hasRoot) impl_->setError("Nothing was written.");
+        if (impl_->error.empty()) {
+            // Growing the text by doubling would copy and fault in most of it several times over.
+            auto& last = Impl::spare().lastOutputSize;
+            impl_->output.reserve(std::max(last + last / 8, impl_->chars.size() * 2));
+            impl_->emit(0);
+            last = impl_->output.used;
+        }
     }
     if (!impl_->error.empty()) return fail(impl_->error);
     if (!impl_->sorted() && !impl_->pretty.IsComplete()) return fail("Nothing was written.");
-    return std::string(impl_->buffer.GetString(), impl_->buffer.GetSize());
+    return impl_->output.take();
 }
 
 }  // namespace orv

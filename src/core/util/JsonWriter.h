@@ -42,7 +42,7 @@ public:
     void value(std::string_view text);  // invalid UTF-8 is replaced by U+FFFD
     void value(const std::string& text) { value(std::string_view(text)); }
     void value(const char* text) { value(std::string_view(text)); }
-    void value(const Uuid& id) { value(std::string_view(id.toString())); }
+    void value(const Uuid& id);  // canonical upper-case text
     // Copies a value of a parsed document (for records kept raw until their type exists).
     void value(const JsonValue& json);
     // Parses `json` and writes it as a value; a parse error makes finish() fail.

@@ -1,16 +1,29 @@
 #include "core/util/Uuid.h"
 
+#include <array>
 #include <random>
 
 namespace orv {
 
 namespace {
 
+// Digit values by byte, -1 for anything else; a table keeps parsing free of branches that
+// random digits would mispredict.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> table{};
+    for (auto& v : table)
+        v = -1;
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c)
+        table[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(c - 'A' + 10);
+    return table;
+}();
+
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -33,20 +46,20 @@ Uuid Uuid::random() {
 
 std::optional<Uuid> Uuid::parse(std::string_view text) {
     if (text.size() != 36) return std::nullopt;
+    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+        return std::nullopt;
+    // Offsets of the 16 digit pairs in 8-4-4-4-12 text.
+    static constexpr std::size_t kPairs[16] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     std::array<std::uint8_t, 16> bytes{};
-    std::size_t b = 0;
-    for (std::size_t i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (text[i] != '-') return std::nullopt;
-            ++i;
-            continue;
-        }
-        int hi = hexValue(text[i]);
-        int lo = hexValue(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes[b++] = static_cast<std::uint8_t>(hi * 16 + lo);
-        i += 2;
+    int bad = 0;
+    for (std::size_t b = 0; b < 16; ++b) {
+        const int hi = hexValue(text[kPairs[b]]);
+        const int lo = hexValue(text[kPairs[b] + 1]);
+        bad |= hi | lo;  // any -1 sets the sign bit
+        bytes[b] = static_cast<std::uint8_t>((hi << 4) | (lo & 0x0F));
     }
+    if (bad < 0)
+        return std::nullopt;
     return Uuid(bytes);
 }
 

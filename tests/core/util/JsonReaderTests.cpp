@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -92,6 +95,114 @@ TEST(JsonReader, ReadsUuidsEitherCase) {
     auto doc = JsonDocument::parse(R"({"id": "0f8fad5b-d9cb-469f-a165-70867728950e"})");
     ASSERT_TRUE(doc);
     EXPECT_EQ(rootObject(*doc).requireUuid("id").toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
+}
+
+// The outcome of one read: its value as text, or the error it threw.
+template <class Read>
+std::string outcome(Read read) {
+    try {
+        return "value " + read();
+    } catch (const JsonDecodeError& e) {
+        return std::string("error ") + e.what();
+    }
+}
+
+std::string text(const std::optional<JsonValue>& v) {
+    return v ? v->toJson() : "nullopt";
+}
+template <class T>
+std::string text(const std::optional<T>& v) {
+    if (!v)
+        return "nullopt";
+    if constexpr (std::is_same_v<T, std::string>)
+        return *v;
+    else if constexpr (std::is_same_v<T, Uuid>)
+        return v->toString();
+    else
+        return std::to_string(*v);
+}
+
+TEST(JsonMembers, ReadsExactlyWhatTheObjectsOwnLookupsRead) {
+    static constexpr std::array<std::string_view, 4> kKeys = {"a", "ab", "id", "n"};
+    const char* documents[] = {
+        R"({})",
+        R"({"a": 1, "ab": "x", "id": "0f8fad5b-d9cb-469f-a165-70867728950e", "n": null})",
+        R"({"n": 2, "id": 3, "ab": 4.5, "a": true})",                    // another order, other types
+        R"({"a": 1, "a": "second", "ab": null, "ab": 7})",               // a repeated key: the first counts
+        R"({"\u0061": 5, "abc": 1, "A": 2, "": 3, "id": "not an id"})",  // escapes, near misses
+        R"({"a": {"n": 1}, "ab": [1], "n": 9223372036854775808})",
+    };
+    for (const char* json : documents) {
+        SCOPED_TRACE(json);
+        auto doc = JsonDocument::parse(json);
+        ASSERT_TRUE(doc) << doc.error();
+        const JsonObject object = doc->root().asObject();
+        const JsonMembers members(object, kKeys);
+        for (std::size_t i = 0; i < kKeys.size(); ++i) {
+            const std::string_view key = kKeys[i];
+            SCOPED_TRACE(std::string(key));
+            const std::pair<std::function<std::string()>, std::function<std::string()>> reads[] = {
+                {[&] { return text(object.find(key)); }, [&] { return text(members.find(i)); }},
+                {[&] { return text(object.get(key)); }, [&] { return text(members.get(i)); }},
+                {[&] { return object.require(key).toJson(); }, [&] { return members.require(i).toJson(); }},
+                {[&] { return text(object.optInt(key)); }, [&] { return text(members.optInt(i)); }},
+                {[&] { return text(object.optDouble(key)); }, [&] { return text(members.optDouble(i)); }},
+                {[&] { return text(object.optBool(key)); }, [&] { return text(members.optBool(i)); }},
+                {[&] { return text(object.optString(key)); }, [&] { return text(members.optString(i)); }},
+                {[&] { return text(object.optUuid(key)); }, [&] { return text(members.optUuid(i)); }},
+                {[&] { return std::to_string(object.intOr(key, -1)); },
+                 [&] { return std::to_string(members.intOr(i, -1)); }},
+                {[&] { return std::to_string(object.boolOr(key, true)); },
+                 [&] { return std::to_string(members.boolOr(i, true)); }},
+                {[&] { return std::to_string(object.requireInt(key)); },
+                 [&] { return std::to_string(members.requireInt(i)); }},
+                {[&] { return std::to_string(object.requireDouble(key)); },
+                 [&] { return std::to_string(members.requireDouble(i)); }},
+                {[&] { return object.requireString(key); }, [&] { return members.requireString(i); }},
+                {[&] { return std::to_string(object.requireArray(key).size()); },
+                 [&] { return std::to_string(members.requireArray(i).size()); }},
+                {[&] { return std::to_string(object.requireObject(key).size()); },
+                 [&] { return std::to_string(members.requireObject(i).size()); }},
+                {[&] { return object.requireUuid(key).toString(); },
+                 [&] { return members.requireUuid(i).toString(); }},
+            };
+            for (std::size_t r = 0; r < std::size(reads); ++r) {
+                SCOPED_TRACE(r);
+                EXPECT_EQ(outcome(reads[r].first), outcome(reads[r].second));
+            }
+        }
+    }
+}
+
+TEST(JsonDocument, DocumentsAliveAtOnceKeepTheirOwnValues) {
+    // Parsers are reused between documents; a live one must never be handed out again.
+    std::vector<JsonDocument> alive;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5; ++i) {
+            auto doc = JsonDocument::parse(R"({"i": )" + std::to_string(i) + R"(, "pad": ")" +
+                                           std::string(static_cast<std::size_t>(i) * 1000, 'x') + "\"}");
+            ASSERT_TRUE(doc) << doc.error();
+            alive.push_back(std::move(*doc));
+        }
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(alive[static_cast<std::size_t>(i)].root().asObject().requireInt("i"), i);
+        alive.clear();
+    }
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < 200; ++i) {
+                const int n = t * 1000 + i;
+                auto doc = JsonDocument::parse("[" + std::to_string(n) + "]");
+                if (!doc || (*doc->root().asArray().begin()).asInt() != n)
+                    ++wrong[static_cast<std::size_t>(t)];
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -134,6 +138,73 @@ TEST(JsonWriter, UnbalancedDocumentFails) {
     EXPECT_FALSE(w.finish());
     JsonWriter empty;
     EXPECT_FALSE(empty.finish());
+}
+
+// One flat object written in `keys` order, with each key's position as its value.
+std::string flatObject(const std::vector<std::string>& keys, JsonWriter::KeyOrder order) {
+    JsonWriter w(order);
+    w.beginObject();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        w.field(keys[i], static_cast<long long>(i));
+    w.endObject();
+    auto text = w.finish();
+    return text ? *text : "failed: " + text.error();
+}
+
+TEST(JsonWriter, SortedKeysFollowByteOrderAndKeepRepeatsInWrittenOrder) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 150; ++i)
+        many.push_back("key" + std::to_string((i * 37) % 101));  // repeats some keys
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"long shared prefixes",
+         {"populationMultiplier", "population", "populationX", "populatio", "populationMultipliex"}},
+        {"bytes past ASCII, upper case and empty", {"\xC3\xA9t\xC3\xA9", "zeta", "Zeta", "", "a"}},
+        {"embedded NUL", {std::string("ab\0c", 4), "ab", std::string("ab\0", 3), "abc"}},
+        {"repeated key", {"b", "a", "b", "a"}},
+        {"already sorted", {"a", "b", "c"}},
+        {"many members", many},
+    };
+    for (const auto& [name, keys] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<std::string, std::size_t>> expected;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            expected.emplace_back(keys[i], i);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string want = "{";
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            std::string escaped;
+            for (char c : expected[i].first)
+                escaped += c == '\0' ? std::string("\\u0000") : std::string(1, c);
+            want += (i ? ",\n  \"" : "\n  \"") + escaped + "\": " + std::to_string(expected[i].second);
+        }
+        want += "\n}";
+        EXPECT_EQ(flatObject(keys, JsonWriter::KeyOrder::Sorted), want);
+    }
+}
+
+TEST(JsonWriter, WritersOneAfterAnotherOrAtOnceStayIndependent) {
+    // Sorted writers reuse their buffers; a big document, a small one and overlapping writers
+    // must each still come out whole.
+    std::vector<std::string> big;
+    for (int i = 0; i < 5000; ++i)
+        big.push_back("k" + std::to_string(5000 - i));
+    const std::string bigText = flatObject(big, JsonWriter::KeyOrder::Sorted);
+    const std::string smallText = flatObject({"b", "a"}, JsonWriter::KeyOrder::Sorted);
+    EXPECT_EQ(smallText, "{\n  \"a\": 1,\n  \"b\": 0\n}");
+    EXPECT_EQ(flatObject(big, JsonWriter::KeyOrder::Sorted), bigText);
+    EXPECT_EQ(bigText.find("\"k1\": 4999,\n  \"k10\": 4990,"), 4u);
+
+    JsonWriter outer;
+    outer.beginObject();
+    outer.field("z", 1);
+    const std::string inner = flatObject({"y", "x"}, JsonWriter::KeyOrder::Sorted);
+    outer.field("inner", inner);
+    outer.endObject();
+    auto text = outer.finish();
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_EQ(*text, "{\n  \"inner\": \"{\\n  \\\"x\\\": 1,\\n  \\\"y\\\": 0\\n}\",\n  \"z\": 1\n}");
+    EXPECT_EQ(flatObject({"b", "a"}, JsonWriter::KeyOrder::Sorted), smallText);
 }
 
 }  // namespace

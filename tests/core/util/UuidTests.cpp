@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <unordered_set>
 
 namespace orv {
@@ -34,6 +37,25 @@ TEST(Uuid, RandomIdsAreVersion4AndDistinct) {
     }
     EXPECT_TRUE(Uuid().isNil());
     EXPECT_FALSE(Uuid::random().isNil());
+}
+
+TEST(Uuid, EveryDigitPositionReadsItsValueAndRefusesNearMisses) {
+    const std::string canonical = "01234567-89AB-CDEF-0123-456789ABCDEF";
+    auto lower = canonical;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return static_cast<char>(std::tolower(c)); });
+    ASSERT_TRUE(Uuid::parse(lower));
+    EXPECT_EQ(Uuid::parse(lower)->toString(), canonical);
+    EXPECT_EQ(Uuid::parse(canonical)->bytes()[5], 0xAB);
+    for (std::size_t i = 0; i < canonical.size(); ++i) {
+        const bool dash = canonical[i] == '-';
+        for (char bad : dash ? std::string("0a_") : std::string("-/:@G`g \xFF\x80", 11)) {
+            std::string text = canonical;
+            text[i] = bad;
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(Uuid::parse(text));
+        }
+    }
 }
 
 }  // namespace
