@@ -86,6 +86,9 @@ TEST_F(RegistryFixture, QuitsOnlyWhenTheLastWindowCloses) {
     ASSERT_NE(uwp->windowHandle(), nullptr);
     EXPECT_EQ(uwp->windowHandle()->transientParent(), main->windowHandle());  // floats over main
     EXPECT_EQ(about->windowHandle()->transientParent(), nullptr);
+    // A plain window with a transient parent is stacked like any other on X11; a tool window stays above.
+    EXPECT_EQ(uwp->windowType(), Qt::Tool);
+    EXPECT_EQ(about->windowType(), Qt::Window);
 
     main->close();
     processDeletes();

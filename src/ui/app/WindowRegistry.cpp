@@ -77,7 +77,8 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
     if (qobject_cast<QMainWindow*>(content)) {
         window = content;
     } else {
-        window = new QWidget(nullptr, Qt::Window);
+        // X11 keeps a window above its transient parent only when it is a utility (tool) window.
+        window = new QWidget(nullptr, definition->floats ? Qt::Tool : Qt::Window);
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
