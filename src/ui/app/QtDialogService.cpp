@@ -95,7 +95,8 @@ std::optional<std::filesystem::path> QtDialogService::chooseSaveFile(const std::
 
 std::optional<std::filesystem::path> QtDialogService::chooseOpenFile(const std::string& title,
                                                                      const std::vector<FileTypeFilter>& types) {
-    const QString file = QFileDialog::getOpenFileName(dialogParent(), q(title), QString(), nameFilters(types));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getOpenFileName(dialogParent(), q(title), folder, nameFilters(types));
     if (file.isEmpty()) return std::nullopt;
     return toPath(file);
 }
