@@ -66,8 +66,9 @@ TEST(WindowValues, EqualValuesShareKeyAndHash) {
     std::unordered_set<WorldInfoTarget> set{a, b, c};
     EXPECT_EQ(set.size(), 2u);
     const WindowValue value = WindowValue::of(a);
-    ASSERT_NE(value.get<WorldInfoTarget>(), nullptr);
-    EXPECT_EQ(*value.get<WorldInfoTarget>(), a);
+    const WorldInfoTarget* held = value.get<WorldInfoTarget>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(*held, a);
     EXPECT_EQ(value.get<ShipImageReference>(), nullptr);
 }
 
