@@ -14,7 +14,6 @@
 #include "core/regions/StarmapLabel.h"
 #include "core/travel/Rutter.h"
 #include "core/travellers/Traveller.h"
-#include "core/universe/RawJsonRecord.h"  // still named by views written while records were kept raw
 #include "core/universe/RawTradeMarket.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
