@@ -1,5 +1,7 @@
 #include "core/util/TextServices.h"
 
+#include "core/util/Ordering.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
@@ -76,12 +78,6 @@ icu::BreakIterator* characterIteratorFor(const std::string& localeId) {
     return cache.emplace(localeId, std::move(iterator)).first->second.get();
 }
 
-std::weak_ordering toOrdering(int value) {
-    if (value < 0) return std::weak_ordering::less;
-    if (value > 0) return std::weak_ordering::greater;
-    return std::weak_ordering::equivalent;
-}
-
 std::weak_ordering compareWith(CollationKind kind, std::string_view a, std::string_view b) {
     icu::Collator* collator = collatorFor(currentLocaleId(), kind);
     if (collator) {
@@ -89,10 +85,10 @@ std::weak_ordering compareWith(CollationKind kind, std::string_view a, std::stri
         const UCollationResult result = collator->compareUTF8(
             icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
             icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
-        if (U_SUCCESS(status)) return toOrdering(result);
+        if (U_SUCCESS(status)) return weakOrderingOf(result);
     }
     // No collator for this locale: fall back to a case-folded code point order.
-    return toOrdering(fromUtf8(a).caseCompare(fromUtf8(b), U_FOLD_CASE_DEFAULT));
+    return weakOrderingOf(fromUtf8(a).caseCompare(fromUtf8(b), U_FOLD_CASE_DEFAULT));
 }
 
 // Case-folded canonical form, so that "Ä" and "a\u0308" and "ä" all match one another.
