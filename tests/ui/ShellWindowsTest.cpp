@@ -6,7 +6,7 @@
 #include "core/util/HttpTransport.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
-#include "core/app/DialogService.h"
+#include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 #include "ui/app/AboutView.h"
 #include "ui/app/AppContext.h"
@@ -42,30 +42,6 @@
 namespace orv {
 namespace {
 
-// Records alerts and confirmations; every confirmation is answered with `confirmAnswer`.
-struct RecordingDialogs final : DialogService {
-    struct Asked {
-        std::string kind, title, message, button;
-    };
-    std::vector<Asked> asked;
-    bool confirmAnswer = true;
-    void alert(const std::string& title, const std::string& message) override {
-        asked.push_back({"alert", title, message, "OK"});
-    }
-    bool confirm(const Confirmation& c) override {
-        asked.push_back({"confirm", c.title, c.message, c.confirmTitle});
-        return confirmAnswer;
-    }
-    std::optional<std::string> promptText(const TextPrompt&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> chooseSaveFile(const std::string&, const std::string&,
-                                                        const std::vector<FileTypeFilter>&) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> chooseOpenFile(const std::string&, const std::vector<FileTypeFilter>&) override {
-        return std::nullopt;
-    }
-};
-
 QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QMenu* findMenu(QMenuBar* bar, const QString& title) {
@@ -77,22 +53,19 @@ QMenu* findMenu(QMenuBar* bar, const QString& title) {
 // The application's windows and menus as start-up builds them, with pictures looked up in a
 // fresh temporary folder.
 struct ShellFixture : ::testing::Test {
-    std::filesystem::path pictures;
+    testing::TempFolder picturesFolder{"orv-shell"};
+    const std::filesystem::path& pictures = picturesFolder.path();
     WindowRegistry registry;
     FocusedActions focus;
     MemorySettings settings;
     ManualScheduler scheduler;
-    RecordingDialogs dialogs;
+    testing::ScriptedDialogService dialogs;
     AppContext context;
     QMainWindow* main = nullptr;
     AppMenus* menus = nullptr;  // owned by the main window's menu bar
     std::unique_ptr<ShellWindows> shell;
 
     ShellFixture() {
-        pictures = std::filesystem::temp_directory_path() /
-                   ("orv-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(pictures);
-        std::filesystem::create_directories(pictures);
         registry.setLastWindowClosedHandler([] {});
         context.windows = &registry;
         context.settings = &settings;
@@ -112,7 +85,6 @@ struct ShellFixture : ::testing::Test {
     ~ShellFixture() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::filesystem::remove_all(pictures);
     }
 
     QWidget* refereeWindow(std::string_view asset, std::string_view title) {
@@ -276,7 +248,7 @@ TEST(ShellWindowsInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateIte
     testing::TempFolder root{"orv-shell-app"};
     MemorySettings settings;
     ManualScheduler scheduler;
-    RecordingDialogs dialogs;
+    testing::ScriptedDialogService dialogs;
     {
         OrvandelApp app(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
         MainWindow* main = app.start();
@@ -330,6 +302,7 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     std::vector<std::string> opened;
     new UpdateCheckController(&item, checker, dialogs, [&](const std::string& url) { opened.push_back(url); });
     EXPECT_TRUE(item.isEnabled());
+    dialogs.confirmWith(true);
     item.trigger();
     EXPECT_FALSE(item.isEnabled());
     ASSERT_TRUE(pump(scheduler, [&] { return !dialogs.asked.empty(); }));

@@ -3,6 +3,7 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Settings.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -138,19 +139,12 @@ TEST(RefereeScreen, ReferenceJsonRoundTripAndRequiredKeys) {
 
 class RefereePictureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("orv-referee-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     void touch(const std::filesystem::path& p) {
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p) << "x";
     }
-    std::filesystem::path root_;
+    orv::testing::TempFolder folder_{"orv-referee"};
+    const std::filesystem::path& root_ = folder_.path();
 };
 
 TEST_F(RefereePictureTest, SearchesFoldersInOrder) {

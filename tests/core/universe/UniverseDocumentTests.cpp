@@ -1,9 +1,9 @@
 #include "core/universe/UniverseDocument.h"
 
-#include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/FileIO.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(UniverseDocument, WritesWhatSavingWritesAndReadsItBackWithItsId) {
-    testing::TempFolder folder;
+    testing::TempFolder folder{"orv-universe"};
     ManualScheduler scheduler;
     auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler);
     auto u = VelmariUniverse::make();
@@ -38,7 +38,7 @@ TEST(UniverseDocument, WritesWhatSavingWritesAndReadsItBackWithItsId) {
 }
 
 TEST(UniverseDocument, RefusesWhatIsNotAUniverse) {
-    testing::TempFolder folder;
+    testing::TempFolder folder{"orv-universe"};
     struct Case {
         const char* name;
         const char* contents;  // null: a folder instead of a file

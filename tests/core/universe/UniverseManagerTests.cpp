@@ -1,9 +1,9 @@
 #include "core/universe/UniverseManager.h"
 
-#include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
 #include "core/util/TextServices.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const std::string kNewerText = UniverseLoadError::newerSchemaDescription();
 
 // A Documents folder, defaults and a clock shared by the managers a test makes, one per "run".
 struct Fixture {
-    testing::TempFolder documents;
+    testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     MemorySettings settings;
     std::vector<std::string> lines;

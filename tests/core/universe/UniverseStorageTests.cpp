@@ -1,9 +1,9 @@
 #include "core/universe/UniverseStorage.h"
 
-#include "TempFolder.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 // A storage in a temporary Documents folder with a manual clock, a fixed backup time that tests
 // move on, and the diagnostic lines collected.
 struct Fixture {
-    testing::TempFolder documents;
+    testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     std::vector<std::string> lines;
     std::chrono::system_clock::time_point now =

@@ -1,9 +1,10 @@
 #include "core/util/FileIO.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,6 @@ namespace fs = std::filesystem;
 
 class FileIOTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("orv-fileio-" + std::to_string(std::random_device{}()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::vector<std::string> listing() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
@@ -27,7 +22,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    testing::TempFolder folder_{"orv-fileio"};
+    const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(FileIOTest, WritesThenReplacesAndLeavesOnlyTheTarget) {
