@@ -1,15 +1,15 @@
 #include "core/universe/Stardate.h"
 
-#include "core/universe/UniverseDate.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/ZeroPad.h"
 
 namespace orv {
 
 std::string Stardate::displayString() const {
-    return std::to_string(year) + "." + padThreeDigits(day) + "." + padTwoDigits(hour) + ":" +
-           padTwoDigits(minute);
+    return std::to_string(year) + "." + zeroPaddedThree(day) + "." + zeroPaddedTwo(hour) + ":" +
+           zeroPaddedTwo(minute);
 }
 
 Stardate readStardate(const JsonValue& json) {

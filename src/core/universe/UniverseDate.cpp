@@ -46,26 +46,18 @@ UniverseDate UniverseDate::addingMinutes(std::int64_t offset) const {
     return result;
 }
 
-std::string padTwoDigits(std::int64_t value) {
-    return zeroPaddedTwo(value);
-}
-
-std::string padThreeDigits(std::int64_t value) {
-    return zeroPaddedThree(value);
-}
-
 std::string UniverseDate::labelledString() const {
-    return "Y: " + std::to_string(year) + " D: " + padThreeDigits(day) + " H: " + padTwoDigits(hour) + ":" +
-           padTwoDigits(minute);
+    return "Y: " + std::to_string(year) + " D: " + zeroPaddedThree(day) + " H: " + zeroPaddedTwo(hour) + ":" +
+           zeroPaddedTwo(minute);
 }
 
 std::string timestampString(const UniverseDate& date) {
-    return padTwoDigits(date.hour) + ":" + padTwoDigits(date.minute) + "-" + padThreeDigits(date.day) + "-" +
+    return zeroPaddedTwo(date.hour) + ":" + zeroPaddedTwo(date.minute) + "-" + zeroPaddedThree(date.day) + "-" +
            std::to_string(date.year);
 }
 
 std::string dayYearString(const UniverseDate& date) {
-    return padThreeDigits(date.day) + "-" + std::to_string(date.year);
+    return zeroPaddedThree(date.day) + "-" + std::to_string(date.year);
 }
 
 UniverseDate readUniverseDate(const JsonValue& json) {

@@ -52,11 +52,6 @@ std::string timestampString(const UniverseDate& date);
 // "012-1105"
 std::string dayYearString(const UniverseDate& date);
 
-// Zero padding of the date texts: one "0" below 10 (two digits), or one below 100 and one more
-// below 10 (three digits), then the plain decimal number.
-std::string padTwoDigits(std::int64_t value);
-std::string padThreeDigits(std::int64_t value);
-
 // All five keys required; a missing or malformed one throws JsonDecodeError.
 UniverseDate readUniverseDate(const JsonValue& json);
 void writeJson(JsonWriter& w, const UniverseDate& date);
