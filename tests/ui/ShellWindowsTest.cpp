@@ -15,6 +15,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/app/OrvandelApp.h"
+#include "ui/app/QtText.h"
 #include "ui/app/RefereeImageView.h"
 #include "ui/app/ShellWindows.h"
 #include "ui/app/UpdateCheckController.h"
@@ -41,8 +42,6 @@
 
 namespace orv {
 namespace {
-
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QMenu* findMenu(QMenuBar* bar, const QString& title) {
     for (QAction* action : bar->actions())
@@ -117,7 +116,7 @@ TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
         QAction* item = items[static_cast<qsizetype>(i) + 1];
         SCOPED_TRACE(item->text().toStdString());
         // "&" in "Characteristics & Skills" is shown as written, not taken as an accelerator.
-        EXPECT_EQ(fromStd(pages[i].title), QString(item->text()).replace("&&", "&"));
+        EXPECT_EQ(toQString(pages[i].title), QString(item->text()).replace("&&", "&"));
         EXPECT_TRUE(QKeySequence::mnemonic(item->text()).isEmpty());
         EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+") + QChar(pages[i].shortcutKey)), item->shortcut());
         item->trigger();
@@ -128,7 +127,7 @@ TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
         SCOPED_TRACE(std::string(page.title));
         QWidget* window = refereeWindow(page.assetName, page.title);
         ASSERT_NE(nullptr, window);
-        EXPECT_EQ(fromStd(page.title), window->windowTitle());
+        EXPECT_EQ(toQString(page.title), window->windowTitle());
         // No pictures are installed: every page shows the placeholder.
         auto* placeholder = window->findChild<ContentUnavailableView*>();
         ASSERT_NE(nullptr, placeholder);
@@ -190,7 +189,7 @@ TEST_F(ShellFixture, AboutShowsTheVersionAndTurnsFasterUnderThePointer) {
     ASSERT_NE(nullptr, window);
     auto* about = window->findChild<AboutView*>();
     ASSERT_NE(nullptr, about);
-    const QString expected = fromStd(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion()));
+    const QString expected = toQString(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion()));
     EXPECT_TRUE(expected.startsWith(QStringLiteral(ORV_VERSION ".")));
     EXPECT_EQ(expected, window->findChild<QLabel*>("versionText")->text());
     EXPECT_GE(about->minimumSize().width(), 650);

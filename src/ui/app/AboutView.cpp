@@ -4,6 +4,7 @@
 #include "core/app/AppInformation.h"
 #include "core/app/LinkPolicy.h"
 #include "ui/app/MarkdownText.h"
+#include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 
 #include <QDate>
@@ -23,8 +24,6 @@
 namespace orv {
 namespace {
 
-QString fromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QLabel* wrappingLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -37,7 +36,7 @@ QLabel* linkLabel(const AboutLink& link, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
     label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                       .arg(fromStd(link.url).toHtmlEscaped(), fromStd(link.title).toHtmlEscaped()));
+                       .arg(toQString(link.url).toHtmlEscaped(), toQString(link.title).toHtmlEscaped()));
     label->setAlignment(Qt::AlignHCenter);
     label->setOpenExternalLinks(false);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -202,7 +201,7 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     });
     layout->addWidget(logo_, 0, Qt::AlignHCenter);
 
-    auto* name = new QLabel(fromStd(texts.name), this);
+    auto* name = new QLabel(toQString(texts.name), this);
     name->setFont(Theme::titleFont(28));
     layout->addWidget(name, 0, Qt::AlignHCenter);
 
@@ -210,7 +209,7 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     QFont captionFont = caption->font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
     caption->setFont(captionFont);
-    version_ = new QLabel(fromStd(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion())));
+    version_ = new QLabel(toQString(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion())));
     version_->setObjectName(QStringLiteral("versionText"));
     version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont versionFont = version_->font();
@@ -219,25 +218,25 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     version_->setFont(versionFont);
     layout->addWidget(group(this, 1, {caption, version_}), 0, Qt::AlignHCenter);
 
-    auto* maker = new MarkdownLabel(fromStd(texts.makerLine));
+    auto* maker = new MarkdownLabel(toQString(texts.makerLine));
     maker->setAlignment(Qt::AlignHCenter);
     maker->setObjectName(QStringLiteral("makerLine"));
-    auto* rights = new QLabel(fromStd(texts.rightsLine));
+    auto* rights = new QLabel(toQString(texts.rightsLine));
     rights->setTextFormat(Qt::PlainText);
     layout->addWidget(group(this, 2, {maker, rights}), 0, Qt::AlignHCenter);
 
     for (const auto& link : aboutMakerLinks(addresses)) layout->addWidget(linkLabel(link, this), 0, Qt::AlignHCenter);
 
-    layout->addWidget(wrappingLabel(fromStd(texts.licenceNotice), this));
-    layout->addWidget(wrappingLabel(fromStd(texts.publisherNotice), this));
+    layout->addWidget(wrappingLabel(toQString(texts.licenceNotice), this));
+    layout->addWidget(wrappingLabel(toQString(texts.publisherNotice), this));
     if (!texts.refereeCredit.empty()) {
-        auto* credit = new MarkdownLabel(fromStd(texts.refereeCredit), this);
+        auto* credit = new MarkdownLabel(toQString(texts.refereeCredit), this);
         credit->setAlignment(Qt::AlignHCenter);
         layout->addWidget(credit);
     }
     for (const auto& link : aboutCommunityLinks(addresses))
         layout->addWidget(linkLabel(link, this), 0, Qt::AlignHCenter);
-    layout->addWidget(wrappingLabel(fromStd(texts.picturesNotice), this));
+    layout->addWidget(wrappingLabel(toQString(texts.picturesNotice), this));
 }
 
 QString AboutView::versionText() const { return version_->text(); }

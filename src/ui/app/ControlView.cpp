@@ -7,6 +7,7 @@
 #include "ui/app/DetailScreens.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
+#include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
@@ -32,7 +33,6 @@ constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's categor
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QColor toQColor(FactionColor entry) {
     const ColorComponents c = color(entry);
@@ -160,7 +160,7 @@ QWidget* ControlView::buildFooter() {
     auto* aboutLayout = new QVBoxLayout(about);
     aboutLayout->setContentsMargins(0, 8, 0, 3);
     aboutLayout->setSpacing(3);
-    auto* credit = new QLabel(tr("By %1").arg(q(AppInformation::makerName())), about);
+    auto* credit = new QLabel(tr("By %1").arg(toQString(AppInformation::makerName())), about);
     credit->setFont(Theme::titleFont(15));
     credit->setWordWrap(true);
     aboutLayout->addWidget(credit);
@@ -171,7 +171,7 @@ QWidget* ControlView::buildFooter() {
     faded.setAlphaF(0.5f);
     version->setText(QStringLiteral("<span style=\"color:%1\">%2</span><span style=\"color:%3\">&nbsp;%4</span>")
                          .arg(faded.name(QColor::HexArgb), tr("Version"), smallTitle.name(),
-                              q(AppInformation::versionLineText()).toHtmlEscaped()));
+                              toQString(AppInformation::versionLineText()).toHtmlEscaped()));
     aboutLayout->addWidget(version);
     about->setMinimumHeight(credit->sizeHint().height() + version->sizeHint().height() + 14);
     for (auto* label : {credit, version}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -185,14 +185,14 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
     for (const auto& row : menu_.universeRows()) {
         const Uuid id = row.header.id;
         if (row.isOpen) {
-            QAction* open = menu->addAction(Icons::icon("checkmark"), plainMenuText(q(row.header.name)));
+            QAction* open = menu->addAction(Icons::icon("checkmark"), plainMenuText(toQString(row.header.name)));
             connect(open, &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
             continue;
         }
-        QMenu* sub = menu->addMenu(plainMenuText(q(row.header.name)));
-        connect(sub->addAction(plainMenuText(q(row.switchTitle))), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
+        QMenu* sub = menu->addMenu(plainMenuText(toQString(row.header.name)));
+        connect(sub->addAction(plainMenuText(toQString(row.switchTitle))), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
         const auto header = row.header;
-        connect(sub->addAction(plainMenuText(q(row.deleteTitle))), &QAction::triggered, this,
+        connect(sub->addAction(plainMenuText(toQString(row.deleteTitle))), &QAction::triggered, this,
                 [this, header] { menu_.deleteUniverse(header); });
     }
     menu->addSeparator();
@@ -202,7 +202,7 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
     connect(menu->addAction(tr("Backup Universe…")), &QAction::triggered, this, [this] { menu_.backupUniverse(); });
     connect(menu->addAction(tr("Restore Backup…")), &QAction::triggered, this, [this] { menu_.restoreBackup(); });
     menu->addSeparator();
-    connect(menu->addAction(plainMenuText(q(menu_.deleteCurrentTitle()))), &QAction::triggered, this,
+    connect(menu->addAction(plainMenuText(toQString(menu_.deleteCurrentTitle()))), &QAction::triggered, this,
             [this] { menu_.deleteCurrentUniverse(); });
 }
 
@@ -226,7 +226,7 @@ void ControlView::currentUniverseReplaced() {
 
 void ControlView::rebuildSidebar() {
     const auto universe = context_.manager->current();
-    const QString name = q(universe->name());
+    const QString name = toQString(universe->name());
     title_->setText(name);
     universeButton_->setText(plainMenuText(name));
 
@@ -235,7 +235,7 @@ void ControlView::rebuildSidebar() {
     rowDestinations_.clear();
     auto addRow = [this](QTreeWidgetItem* parent, const std::string& label, const std::string& symbol,
                          const Destination& destination, const QColor& ink = QColor()) {
-        auto* item = new QTreeWidgetItem(parent, {q(label)});
+        auto* item = new QTreeWidgetItem(parent, {toQString(label)});
         item->setIcon(0, Icons::icon(symbol, ink));
         item->setData(0, kDestinationRole, static_cast<int>(rowDestinations_.size()));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -262,10 +262,10 @@ void ControlView::rebuildSidebar() {
     QTreeWidgetItem* factions = header(tr("FACTIONS"));
     factions->setData(0, kSectionRole, true);
     for (const auto& group : factionGroups(universe->factions(), model_.expandedCategories())) {
-        auto* item = new QTreeWidgetItem(factions, {q(group.title)});
+        auto* item = new QTreeWidgetItem(factions, {toQString(group.title)});
         item->setIcon(0, Icons::icon(group.symbol));
         item->setFlags(Qt::ItemIsEnabled);
-        item->setData(0, kCategoryRole, q(group.category));
+        item->setData(0, kCategoryRole, toQString(group.category));
         QFont f = item->font(0);
         f.setBold(group.hasFactions);
         item->setFont(0, f);

@@ -2,6 +2,7 @@
 
 #include "core/app/Sidebar.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/QtText.h"
 
 #include <QObject>
 
@@ -19,7 +20,7 @@ QString DetailScreens::toolName(const Destination& destination) {
     }
     for (const auto& row : toolRows(true))
         if (row.destination.kind == destination.kind) return QString::fromStdString(row.label);
-    return QString::fromUtf8(toString(destination.kind).data(), static_cast<qsizetype>(toString(destination.kind).size()));
+    return toQString(toString(destination.kind));
 }
 
 QWidget* DetailScreens::build(const std::optional<Destination>& destination) const {

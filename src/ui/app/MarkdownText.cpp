@@ -1,6 +1,7 @@
 #include "ui/app/MarkdownText.h"
 
 #include "core/app/LinkPolicy.h"
+#include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 
 #include <QDesktopServices>
@@ -24,10 +25,6 @@ QColor colorOf(MarkdownColor color) {
             return Theme::color(ThemeColor::smallTitle);
     }
     return {};
-}
-
-QString toQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/app/QtDialogService.h"
 
+#include "ui/app/QtText.h"
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,14 +18,13 @@ namespace {
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QString nameFilters(const std::vector<FileTypeFilter>& types) {
     QStringList filters;
     for (const auto& type : types) {
         QStringList patterns;
-        for (const auto& ext : type.extensions) patterns << QStringLiteral("*.") + q(ext);
-        filters << q(type.description) + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
+        for (const auto& ext : type.extensions) patterns << QStringLiteral("*.") + toQString(ext);
+        filters << toQString(type.description) + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
     }
     return filters.join(QStringLiteral(";;"));
 }
@@ -34,19 +34,19 @@ std::filesystem::path toPath(const QString& file) { return std::filesystem::path
 }  // namespace
 
 void QtDialogService::alert(const std::string& title, const std::string& message) {
-    QMessageBox box(QMessageBox::Warning, q(title), q(title), QMessageBox::Ok, dialogParent());
-    box.setInformativeText(q(message));
+    QMessageBox box(QMessageBox::Warning, toQString(title), toQString(title), QMessageBox::Ok, dialogParent());
+    box.setInformativeText(toQString(message));
     box.setWindowModality(Qt::WindowModal);
     box.exec();
 }
 
 bool QtDialogService::confirm(const Confirmation& c) {
-    QMessageBox box(QMessageBox::Warning, q(c.title), q(c.title), QMessageBox::NoButton, dialogParent());
-    box.setInformativeText(q(c.message));
+    QMessageBox box(QMessageBox::Warning, toQString(c.title), toQString(c.title), QMessageBox::NoButton, dialogParent());
+    box.setInformativeText(toQString(c.message));
     box.setWindowModality(Qt::WindowModal);
-    QPushButton* cancel = box.addButton(q(c.cancelTitle), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(toQString(c.cancelTitle), QMessageBox::RejectRole);
     QPushButton* accept =
-        box.addButton(q(c.confirmTitle), c.destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
+        box.addButton(toQString(c.confirmTitle), c.destructive ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -55,26 +55,26 @@ bool QtDialogService::confirm(const Confirmation& c) {
 
 std::optional<std::string> QtDialogService::promptText(const TextPrompt& p) {
     QDialog dialog(dialogParent());
-    dialog.setWindowTitle(q(p.title));
+    dialog.setWindowTitle(toQString(p.title));
     dialog.setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(&dialog);
-    auto* title = new QLabel(q(p.title), &dialog);
+    auto* title = new QLabel(toQString(p.title), &dialog);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     layout->addWidget(title);
     if (!p.message.empty()) {
-        auto* message = new QLabel(q(p.message), &dialog);
+        auto* message = new QLabel(toQString(p.message), &dialog);
         message->setWordWrap(true);
         layout->addWidget(message);
     }
-    auto* field = new QLineEdit(q(p.initialText), &dialog);
-    field->setPlaceholderText(q(p.placeholder));
+    auto* field = new QLineEdit(toQString(p.initialText), &dialog);
+    field->setPlaceholderText(toQString(p.placeholder));
     field->selectAll();
     layout->addWidget(field);
     auto* buttons = new QDialogButtonBox(&dialog);
-    buttons->addButton(q(p.cancelTitle), QDialogButtonBox::RejectRole);
-    QPushButton* accept = buttons->addButton(q(p.acceptTitle), QDialogButtonBox::AcceptRole);
+    buttons->addButton(toQString(p.cancelTitle), QDialogButtonBox::RejectRole);
+    QPushButton* accept = buttons->addButton(toQString(p.acceptTitle), QDialogButtonBox::AcceptRole);
     accept->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -87,8 +87,8 @@ std::optional<std::filesystem::path> QtDialogService::chooseSaveFile(const std::
                                                                      const std::string& proposedName,
                                                                      const std::vector<FileTypeFilter>& types) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getSaveFileName(dialogParent(), q(title),
-                                                      folder + QLatin1Char('/') + q(proposedName), nameFilters(types));
+    const QString file = QFileDialog::getSaveFileName(dialogParent(), toQString(title),
+                                                      folder + QLatin1Char('/') + toQString(proposedName), nameFilters(types));
     if (file.isEmpty()) return std::nullopt;
     return toPath(file);
 }
@@ -96,7 +96,7 @@ std::optional<std::filesystem::path> QtDialogService::chooseSaveFile(const std::
 std::optional<std::filesystem::path> QtDialogService::chooseOpenFile(const std::string& title,
                                                                      const std::vector<FileTypeFilter>& types) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QFileDialog::getOpenFileName(dialogParent(), q(title), folder, nameFilters(types));
+    const QString file = QFileDialog::getOpenFileName(dialogParent(), toQString(title), folder, nameFilters(types));
     if (file.isEmpty()) return std::nullopt;
     return toPath(file);
 }

@@ -2,6 +2,7 @@
 
 #include "core/util/Settings.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/QtText.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -15,8 +16,6 @@
 
 namespace orv {
 namespace {
-
-QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // How long the size must stay put before it counts as the end of a resize.
 constexpr int kResizeSettleMs = 400;
@@ -50,7 +49,7 @@ RefereeImageView::RefereeImageView(std::optional<RefereeImageReference> referenc
     if (image_.isNull()) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new ContentUnavailableView(fromStd(kRefereeImageNotFound), "photo", QString(), this));
+        layout->addWidget(new ContentUnavailableView(toQString(kRefereeImageNotFound), "photo", QString(), this));
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     resizeSettled_->setSingleShot(true);
@@ -59,7 +58,7 @@ RefereeImageView::RefereeImageView(std::optional<RefereeImageReference> referenc
 }
 
 QString RefereeImageView::title() const {
-    return reference_ ? QString::fromStdString(reference_->title) : fromStd(kRefereeUntitledWindow);
+    return reference_ ? QString::fromStdString(reference_->title) : toQString(kRefereeUntitledWindow);
 }
 
 QSize RefereeImageView::sizeHint() const {

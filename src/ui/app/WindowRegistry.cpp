@@ -2,6 +2,7 @@
 
 #include "core/app/WindowCatalog.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/QtText.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -47,7 +48,7 @@ QWidget* WindowRegistry::buildContent(const std::string& identifier, const Windo
         if (QWidget* content = it->second(value)) return content;
     }
     const WindowDefinition* definition = findWindowDefinition(identifier);
-    return new ContentUnavailableView(QString::fromUtf8(definition->title.data(), static_cast<qsizetype>(definition->title.size())),
+    return new ContentUnavailableView(toQString(definition->title),
                                       "exclamationmark.triangle", tr("This tool is not available yet."));
 }
 
@@ -87,8 +88,8 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
     }
     entry.window = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromUtf8(definition->title.data(), static_cast<qsizetype>(definition->title.size())));
-    window->setProperty("orvWindowIdentifier", QString::fromUtf8(identifier.data(), static_cast<qsizetype>(identifier.size())));
+    window->setWindowTitle(toQString(definition->title));
+    window->setProperty("orvWindowIdentifier", toQString(identifier));
     if (definition->sizing == WindowSizing::defaultSize) window->resize(definition->width, definition->height);
     if (definition->floats) {
         if (QWidget* main = mainWindow()) {
