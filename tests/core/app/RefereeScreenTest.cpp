@@ -3,6 +3,7 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Settings.h"
+#include "support/RecordJson.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -119,13 +120,7 @@ TEST(RefereeScreen, InitialSizeUsesStoredThenHalfSizeRule) {
 
 TEST(RefereeScreen, ReferenceJsonRoundTripAndRequiredKeys) {
     const RefereeImageReference ref{"careers", "Reaction Matrix"};
-    JsonWriter w;
-    writeJson(w, ref);
-    auto text = w.finish();
-    ASSERT_TRUE(text.ok()) << text.error();
-    auto back = decodeJson(*text, [](const JsonValue& v) { return readRefereeImageReference(v); });
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(ref, *back);
+    testing::expectRoundTrip(ref, readRefereeImageReference);
 
     for (const char* bad : {R"({"assetName": "careers"})", R"({"title": "x"})", R"({"assetName": 1, "title": "x"})",
                             R"(["careers"])"}) {

@@ -4,6 +4,7 @@
 #include "core/travel/InterplanetaryTravelTarget.h"
 #include "core/travellers/TravellerImageReference.h"
 #include "core/util/JsonReader.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -12,28 +13,17 @@
 namespace orv {
 namespace {
 
-template <class T, class Read>
-T roundTrip(const T& value, Read read) {
-    JsonWriter w;
-    writeJson(w, value);
-    auto text = w.finish();
-    EXPECT_TRUE(text.ok()) << text.error();
-    auto back = decodeJson(*text, read);
-    EXPECT_TRUE(back.ok()) << back.error();
-    return *back;
-}
-
 TEST(WindowValues, RoundTripThroughJsonWithOptionalIdsLeftOut) {
     const Uuid world = Uuid::random();
     const GalacticCoordinates hex{1, -2, 3, 40};
     for (const auto& target : {WorldInfoTarget{hex, world}, WorldInfoTarget{hex, std::nullopt}})
-        EXPECT_EQ(roundTrip(target, readWorldInfoTarget), target);
+        testing::expectRoundTrip(target, readWorldInfoTarget);
     for (const auto& target : {InterplanetaryTravelTarget{hex, world}, InterplanetaryTravelTarget{hex, std::nullopt}})
-        EXPECT_EQ(roundTrip(target, readInterplanetaryTravelTarget), target);
+        testing::expectRoundTrip(target, readInterplanetaryTravelTarget);
     const ShipImageReference ship{Uuid::random(), "deck plan.png"};
-    EXPECT_EQ(roundTrip(ship, readShipImageReference), ship);
+    testing::expectRoundTrip(ship, readShipImageReference);
     const TravellerImageReference portrait{Uuid::random(), "face.jpg"};
-    EXPECT_EQ(roundTrip(portrait, readTravellerImageReference), portrait);
+    testing::expectRoundTrip(portrait, readTravellerImageReference);
 
     // An absent world id is not written at all.
     EXPECT_EQ(WindowValue::of(WorldInfoTarget{hex, std::nullopt}).key().find("worldID"), std::string::npos);

@@ -3,6 +3,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,7 @@ namespace {
 
 TEST(MapTransform, RoundTripsAndRequiresBothKeys) {
     const MapTransform t{2.5, {-12.25, 300}};
-    JsonWriter w;
-    writeJson(w, t);
-    auto text = w.finish();
-    ASSERT_TRUE(text.ok());
-    auto back = decodeJson(*text, [](const JsonValue& v) { return readMapTransform(v); });
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(*back, t);
+    testing::expectRoundTrip(t, readMapTransform);
 
     for (const char* bad : {R"({"scale":1})", R"({"offset":[1,2]})", R"({"scale":1,"offset":[1]})",
                             R"({"scale":1,"offset":[1,2,3]})", R"({"scale":"1","offset":[1,2]})",

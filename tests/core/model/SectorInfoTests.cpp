@@ -2,6 +2,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "support/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,7 @@ TEST(SectorInfo, RoundTripsThroughItsJsonForm) {
     for (const SectorInfo& s : {SectorInfo{}, SectorInfo{-7, 8, "Zhodane \"Core\"\n", "Zhod"},
                                 SectorInfo{1, 1, "Ærøsk — Ωmega 星域", "Æ"}}) {
         SCOPED_TRACE(s.name);
-        JsonWriter w;
-        writeJson(w, s);
-        const auto text = w.finish();
-        ASSERT_TRUE(text.ok()) << text.error();
-        const auto back = read(*text);
-        ASSERT_TRUE(back.ok()) << back.error();
-        EXPECT_EQ(s, *back);
+        testing::expectRoundTrip(s, readSectorInfo);
     }
 }
 
