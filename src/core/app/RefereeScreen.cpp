@@ -124,6 +124,13 @@ std::optional<SizeF> refereeInitialContentSize(const std::optional<SizeF>& store
     return std::nullopt;
 }
 
+SizeF refereeSettledContentSize(SizeF current, SizeF ideal, bool maximizedOrFullScreen) {
+    if (maximizedOrFullScreen || !(ideal.width > 0)) return current;
+    const double wantedHeight = std::round(current.width * ideal.height / ideal.width);
+    if (std::abs(wantedHeight - current.height) <= 1) return current;
+    return {current.width, wantedHeight};
+}
+
 std::vector<std::filesystem::path> refereePictureFolders(const std::filesystem::path& applicationData,
                                                          const std::vector<std::filesystem::path>& dataFolders,
                                                          const std::filesystem::path& executableFolder) {

@@ -79,6 +79,11 @@ void storeRefereeSize(Settings& settings, std::string_view assetName, SizeF size
 // size when the window is narrower or lower than half of it; else nullopt (leave it as it is).
 std::optional<SizeF> refereeInitialContentSize(const std::optional<SizeF>& stored, SizeF current, SizeF ideal);
 
+// The content size a page window settles at once the user stops resizing it: the height follows
+// the width in the ideal size's proportions, unless it is off by a pixel at most or the window
+// is maximized or full screen (then `current` as it is).
+SizeF refereeSettledContentSize(SizeF current, SizeF ideal, bool maximizedOrFullScreen);
+
 // The folders searched for page pictures, in order: the application-data folder's
 // "RefereeScreen", each installed data folder's "RefereeScreen", then the executable's.
 std::vector<std::filesystem::path> refereePictureFolders(const std::filesystem::path& applicationData,

@@ -116,13 +116,11 @@ void RefereeImageView::resizeEvent(QResizeEvent* event) {
 void RefereeImageView::resizingStopped() {
     QWidget* frame = window();
     if (!frame || !hasPicture() || !(ideal_.width > 0)) return;
-    const int wantedHeight = static_cast<int>(std::lround(width() * ideal_.height / ideal_.width));
-    QSize settled = size();
-    if (std::abs(wantedHeight - height()) > 1 && !frame->isMaximized() && !frame->isFullScreen()) {
-        settled.setHeight(wantedHeight);
-        resizeContent(settled);
-    }
-    saveSize(settled);
+    const SizeF settled = refereeSettledContentSize({static_cast<double>(width()), static_cast<double>(height())},
+                                                    ideal_, frame->isMaximized() || frame->isFullScreen());
+    const QSize content(static_cast<int>(std::lround(settled.width)), static_cast<int>(std::lround(settled.height)));
+    if (content != size()) resizeContent(content);
+    saveSize(content);
 }
 
 void RefereeImageView::saveSize(QSize content) {

@@ -118,6 +118,29 @@ TEST(RefereeScreen, InitialSizeUsesStoredThenHalfSizeRule) {
     EXPECT_EQ(ideal, refereeInitialContentSize(SizeF{0, 0}, {100, 100}, ideal));
 }
 
+TEST(RefereeScreen, SettledSizeFollowsTheWidthInTheIdealProportions) {
+    const SizeF ideal{900, 600};
+    struct Case {
+        const char* name;
+        SizeF current;
+        SizeF ideal;
+        bool maximized;
+        SizeF expected;
+    };
+    const Case cases[] = {
+        {"too tall", {600, 700}, ideal, false, {600, 400}},
+        {"too low, rounded", {301, 100}, ideal, false, {301, 201}},
+        {"off by one stays", {600, 401}, ideal, false, {600, 401}},
+        {"off by two follows", {600, 402}, ideal, false, {600, 400}},
+        {"maximized stays", {1920, 1000}, ideal, true, {1920, 1000}},
+        {"no ideal width stays", {600, 700}, {0, 600}, false, {600, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.expected, refereeSettledContentSize(c.current, c.ideal, c.maximized));
+    }
+}
+
 TEST(RefereeScreen, ReferenceJsonRoundTripAndRequiredKeys) {
     const RefereeImageReference ref{"careers", "Reaction Matrix"};
     testing::expectRoundTrip(ref, readRefereeImageReference);
