@@ -1,5 +1,6 @@
 #include "core/app/UpdateChecker.h"
 
+#include "core/app/DialogService.h"
 #include "core/app/LinkPolicy.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/JsonReader.h"
@@ -155,6 +156,29 @@ std::string buildUpdateFeedUrl() {
 #else
     return {};
 #endif
+}
+
+void presentUpdateCheckResult(const Result<UpdateCheckOutcome>& result, DialogService& dialogs,
+                              const std::function<void(const std::string&)>& openAddress) {
+    if (!result.ok()) {
+        dialogs.alert("Update Check Failed", result.error());
+        return;
+    }
+    const UpdateCheckOutcome& outcome = *result;
+    if (!outcome.updateAvailable) {
+        dialogs.alert("You're Up to Date", outcome.message());
+        return;
+    }
+    if (!outcome.releasePage) {
+        dialogs.alert("A New Version Is Available", outcome.message());
+        return;
+    }
+    Confirmation ask;
+    ask.title = "A New Version Is Available";
+    ask.message = outcome.message();
+    ask.confirmTitle = "Open Release Page";
+    ask.cancelTitle = "Later";
+    if (dialogs.confirm(ask)) openAddress(*outcome.releasePage);
 }
 
 }  // namespace orv

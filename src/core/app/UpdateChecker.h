@@ -16,6 +16,7 @@
 
 namespace orv {
 
+class DialogService;
 class HttpTransport;
 class JsonValue;
 class Scheduler;
@@ -50,6 +51,12 @@ struct UpdateCheckOutcome {
 // One blocking check: GET the feed, read it, compare with `currentVersion`.
 Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
                                           std::string_view currentVersion);
+
+// Tells the user what a check found: a failure or "up to date" as an alert; a newer version as
+// an alert, or, with a release page, a confirmation whose accepting button hands the page to
+// `openAddress`.
+void presentUpdateCheckResult(const Result<UpdateCheckOutcome>& result, DialogService& dialogs,
+                              const std::function<void(const std::string&)>& openAddress);
 
 // The application's update checker. `canCheckForUpdates` is false without a feed address and
 // while a check is running; it notifies only when it changes.

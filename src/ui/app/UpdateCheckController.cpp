@@ -1,6 +1,5 @@
 #include "ui/app/UpdateCheckController.h"
 
-#include "core/app/DialogService.h"
 #include "ui/app/SignalBridge.h"
 
 #include <QAction>
@@ -28,25 +27,7 @@ UpdateCheckController::UpdateCheckController(QAction* item, UpdateChecker& check
 }
 
 void UpdateCheckController::showResult(const Result<UpdateCheckOutcome>& result) {
-    if (!result.ok()) {
-        dialogs_.alert("Update Check Failed", result.error());
-        return;
-    }
-    const UpdateCheckOutcome& outcome = *result;
-    if (!outcome.updateAvailable) {
-        dialogs_.alert("You're Up to Date", outcome.message());
-        return;
-    }
-    if (!outcome.releasePage) {
-        dialogs_.alert("A New Version Is Available", outcome.message());
-        return;
-    }
-    Confirmation ask;
-    ask.title = "A New Version Is Available";
-    ask.message = outcome.message();
-    ask.confirmTitle = "Open Release Page";
-    ask.cancelTitle = "Later";
-    if (dialogs_.confirm(ask)) openAddress_(*outcome.releasePage);
+    presentUpdateCheckResult(result, dialogs_, openAddress_);
 }
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 
 #include "core/util/HttpTransport.h"
 #include "core/util/Scheduler.h"
+#include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -180,6 +181,45 @@ TEST(UpdateChecker, ResultForACheckerThatEndedIsDropped) {
     }
     scheduler.runPosted();
     EXPECT_FALSE(called);
+}
+
+TEST(UpdateCheck, ResultIsShownAsTheFittingDialog) {
+    const UpdateCheckOutcome upToDate{false, "1.9.0", "1.9.0", std::nullopt};
+    const UpdateCheckOutcome newer{true, "1.9.0", "2.0", std::nullopt};
+    UpdateCheckOutcome newerWithPage = newer;
+    newerWithPage.releasePage = "https://example.org/release";
+    struct Case {
+        const char* name;
+        Result<UpdateCheckOutcome> result;
+        std::optional<bool> answer;  // the confirmation's answer, when one is asked
+        std::string kind, title, message, button;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"failure", fail("The server answered 503."), std::nullopt, "alert", "Update Check Failed",
+         "The server answered 503.", "OK", {}},
+        {"up to date", upToDate, std::nullopt, "alert", "You're Up to Date", upToDate.message(), "OK", {}},
+        {"newer without a page", newer, std::nullopt, "alert", "A New Version Is Available", newer.message(), "OK",
+         {}},
+        {"newer, page opened", newerWithPage, true, "confirm", "A New Version Is Available", newer.message(),
+         "Open Release Page", {"https://example.org/release"}},
+        {"newer, later", newerWithPage, false, "confirm", "A New Version Is Available", newer.message(),
+         "Open Release Page", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptedDialogService dialogs;
+        if (c.answer) dialogs.confirmWith(*c.answer);
+        std::vector<std::string> opened;
+        presentUpdateCheckResult(c.result, dialogs, [&](const std::string& url) { opened.push_back(url); });
+        ASSERT_EQ(1u, dialogs.asked.size());
+        EXPECT_EQ(c.kind, dialogs.asked[0].kind);
+        EXPECT_EQ(c.title, dialogs.asked[0].title);
+        EXPECT_EQ(c.message, dialogs.asked[0].message);
+        EXPECT_EQ(c.button, dialogs.asked[0].button);
+        EXPECT_EQ(c.opened, opened);
+        EXPECT_TRUE(dialogs.scriptUsedUp());
+    }
 }
 
 }  // namespace
