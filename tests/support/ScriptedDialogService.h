@@ -33,7 +33,8 @@ public:
     ScriptedDialogService& typeText(std::optional<std::string> text) {
         Answer a;
         a.kind = Answer::textKind;
-        a.text = std::move(text);
+        a.hasText = text.has_value();
+        if (text) a.text = std::move(*text);
         return push(std::move(a));
     }
     ScriptedDialogService& choosePath(std::optional<std::filesystem::path> path) {
@@ -52,7 +53,9 @@ public:
     }
     std::optional<std::string> promptText(const TextPrompt& p) override {
         asked.push_back({"prompt", p.title, p.initialText, p.acceptTitle, false});
-        return take(Answer::textKind, "prompt " + p.title).text;
+        Answer answer = take(Answer::textKind, "prompt " + p.title);
+        if (!answer.hasText) return std::nullopt;
+        return std::move(answer.text);
     }
     std::optional<std::filesystem::path> chooseSaveFile(const std::string& title, const std::string& proposedName,
                                                         const std::vector<FileTypeFilter>&) override {
@@ -72,7 +75,9 @@ private:
     struct Answer {
         enum Kind { confirmKind, textKind, pathKind } kind = confirmKind;
         bool confirmed = false;
-        std::optional<std::string> text;
+        // A plain string and a flag: g++ 12 misreads a moved optional<string> as uninitialized.
+        bool hasText = false;
+        std::string text;
         std::optional<std::filesystem::path> path;
     };
     ScriptedDialogService& push(Answer a) {

@@ -348,16 +348,8 @@ void JsonWriter::beginObject() {
 }
 
 void JsonWriter::endObject() {
-    if (impl_->depth == 0) return impl_->setError("An object was closed that was never opened.");
-    --impl_->depth;
-    if (impl_->sorted()) {
-        if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != Impl::Kind::Object)
-            return impl_->setError("An object was closed where an array was open.");
-        impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
-        impl_->open.pop_back();
-    } else {
-        impl_->pretty.EndObject();
-    }
+    if (!closeContainer(true)) return;
+    if (!impl_->sorted()) impl_->pretty.EndObject();
 }
 
 void JsonWriter::beginArray() {
@@ -370,16 +362,28 @@ void JsonWriter::beginArray() {
 }
 
 void JsonWriter::endArray() {
-    if (impl_->depth == 0) return impl_->setError("An array was closed that was never opened.");
-    --impl_->depth;
-    if (impl_->sorted()) {
-        if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != Impl::Kind::Array)
-            return impl_->setError("An array was closed where an object was open.");
-        impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
-        impl_->open.pop_back();
-    } else {
-        impl_->pretty.EndArray();
+    if (!closeContainer(false)) return;
+    if (!impl_->sorted()) impl_->pretty.EndArray();
+}
+
+// Checks the close matches what is open; in sorted mode also ends the recorded container.
+bool JsonWriter::closeContainer(bool object) {
+    if (impl_->depth == 0) {
+        impl_->setError(object ? "An object was closed that was never opened."
+                               : "An array was closed that was never opened.");
+        return false;
     }
+    --impl_->depth;
+    if (!impl_->sorted()) return true;
+    const auto kind = object ? Impl::Kind::Object : Impl::Kind::Array;
+    if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != kind) {
+        impl_->setError(object ? "An object was closed where an array was open."
+                               : "An array was closed where an object was open.");
+        return false;
+    }
+    impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
+    impl_->open.pop_back();
+    return true;
 }
 
 void JsonWriter::key(std::string_view name) {

@@ -58,6 +58,7 @@ public:
     Result<std::string> finish();
 
 private:
+    bool closeContainer(bool object);
     void writeInt(std::int64_t v);
     void writeUInt(std::uint64_t v);
     struct Impl;
