@@ -69,7 +69,7 @@ TEST(Gamemastering, AnUnreadableListIsSetAsideNeverOverwritten) {
 TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {
     TempFolder root;
     const auto appData = root / "nested/app";
-    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, ""}}, AppPaths{{}, appData});
+    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, "", {}}}, AppPaths{{}, appData});
     int notifications = 0;
     auto c = state.changed.connect([&](Gamemastering::Change) { ++notifications; });
     state.setSelectedCampaignCode("A");
