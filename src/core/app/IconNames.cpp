@@ -44,6 +44,8 @@ constexpr std::array kIcons{
     Pair{"exclamationmark.triangle", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
+    // star map
+    Pair{"dot.scope", "crosshairs-gps"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

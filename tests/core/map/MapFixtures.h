@@ -113,7 +113,8 @@ namespace orv::maptest {
 
 // A universe's index, traced region borders and builder, as the map screen keeps them.
 struct MapHarness {
-    explicit MapHarness(const VelmariUniverse& u) : universe(u), index(u), tracer(runner), builder(u, index, tracer.cache()) {
+    explicit MapHarness(const VelmariUniverse& u)
+        : universe(u), index(u), tracer(runner), builder(u, index, tracer.cache()) {
         tracer.refresh(u.regions());
     }
     const MapScene& build(const MapTransform& t, double width = 800, double height = 600,
@@ -130,8 +131,8 @@ struct MapHarness {
     }
     // The scene at `scale` with the map point `center` in the middle of the view.
     const MapScene& buildAround(MapPoint center, double scale, double width = 800, double height = 600) {
-        return build(MapTransform{scale, {width / 2 - center.x * scale, height / 2 - center.y * scale}}, width,
-                     height);
+        return build(MapTransform{scale, {width / 2 - center.x * scale, height / 2 - center.y * scale}},
+                     width, height);
     }
 
     const VelmariUniverse& universe;

@@ -21,7 +21,9 @@ struct Map {
         control.read = [this] { return transform; };
         control.write = [this](const MapTransform& t) { transform = t; };
         control.scaleRange = [this] { return range; };
-        control.onClick = [this](MapPoint p) { log.push_back("click " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y))); };
+        control.onClick = [this](MapPoint p) {
+            log.push_back("click " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        };
         control.onDoubleClick = [this] { log.push_back("reset"); };
         control.onInteract = [this] { log.push_back("interact"); };
         input.setHandler(&control);
@@ -91,15 +93,26 @@ TEST(MapInteraction, PressesClickDragAndResetInTheOrderOfTheEvents) {
         MapOffset offset;
     } cases[] = {
         {"click", {{'p', 10, 10, 1}, {'r', 10, 10, 1}}, {"click 10,10"}, {0, 0}},
-        {"drag", {{'p', 10, 10, 1}, {'m', 13, 14, 1}, {'m', 20, 14, 1}, {'r', 20, 14, 1}},
-         {"interact", "interact"}, {10, 4}},
+        {"drag",
+         {{'p', 10, 10, 1}, {'m', 13, 14, 1}, {'m', 20, 14, 1}, {'r', 20, 14, 1}},
+         {"interact", "interact"},
+         {10, 4}},
         {"zero move pans by nothing and still clicks",
-         {{'p', 10, 10, 1}, {'m', 10, 10, 1}, {'r', 10, 10, 1}}, {"interact", "click 10,10"}, {0, 0}},
-        {"double click", {{'p', 5, 5, 1}, {'r', 5, 5, 1}, {'p', 5, 5, 2}, {'r', 5, 5, 2}}, {"click 5,5", "reset"}, {0, 0}},
+         {{'p', 10, 10, 1}, {'m', 10, 10, 1}, {'r', 10, 10, 1}},
+         {"interact", "click 10,10"},
+         {0, 0}},
+        {"double click",
+         {{'p', 5, 5, 1}, {'r', 5, 5, 1}, {'p', 5, 5, 2}, {'r', 5, 5, 2}},
+         {"click 5,5", "reset"},
+         {0, 0}},
         {"first move after the double press only records",
-         {{'p', 5, 5, 2}, {'m', 9, 9, 2}, {'m', 12, 10, 2}, {'r', 12, 10, 2}}, {"reset", "interact"}, {3, 1}},
-        {"triple click", {{'p', 5, 5, 1}, {'r', 5, 5, 1}, {'p', 5, 5, 2}, {'r', 5, 5, 2}, {'p', 5, 5, 3}, {'r', 5, 5, 3}},
-         {"click 5,5", "reset"}, {0, 0}},
+         {{'p', 5, 5, 2}, {'m', 9, 9, 2}, {'m', 12, 10, 2}, {'r', 12, 10, 2}},
+         {"reset", "interact"},
+         {3, 1}},
+        {"triple click",
+         {{'p', 5, 5, 1}, {'r', 5, 5, 1}, {'p', 5, 5, 2}, {'r', 5, 5, 2}, {'p', 5, 5, 3}, {'r', 5, 5, 3}},
+         {"click 5,5", "reset"},
+         {0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace orv {
 namespace {
@@ -32,13 +33,14 @@ TEST(MapSceneBuilder, WhatIsDrawnFollowsTheZoomThresholds) {
         double scale;
         bool grid, numbers, names, glyph;
     } cases[] = {
-        {0.19, false, false, false, false}, {0.2, true, false, false, false}, {0.3, true, false, true, false},
-        {0.4, true, true, true, false},     {26.0 / 60, true, true, true, true},
+        {0.19, false, false, false, false},  {0.2, true, false, false, false},
+        {0.3, true, false, true, false},     {0.4, true, true, true, false},
+        {26.0 / 60, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         const MapScene& s = map.buildAround(centerOf(4, 4), c.scale);
-        EXPECT_EQ(countOf(s, SceneRole::grid), c.grid ? 1u : 0u);  // the whole grid is one path
+        EXPECT_EQ(countOf(s, SceneRole::grid), c.grid ? 2u : 0u);  // shared and border sides
         EXPECT_EQ(countOf(s, SceneRole::subsectorOutline) > 0, c.grid);
         EXPECT_EQ(countOf(s, SceneRole::subsectorLetter) > 0, c.grid);
         EXPECT_EQ(countOf(s, SceneRole::hexNumber) > 0, c.numbers);
@@ -48,14 +50,42 @@ TEST(MapSceneBuilder, WhatIsDrawnFollowsTheZoomThresholds) {
         EXPECT_EQ(countOf(s, SceneRole::sectorOutline), 1u);  // at every zoom
         EXPECT_EQ(textsOf(s, SceneRole::sectorCode), (std::vector<std::string>{"00"}));
     }
-    // The grid covers the bounds (the system ±2 hexes): 5 × 5 hexagons of six corners.
+    // The grid covers the bounds (the system ±2 hexes). Every side of those 25 hexes is drawn
+    // once: a side two of them share at the opacity of two strokes of 0.15, the others at 0.15.
     const MapScene& s = map.buildAround(centerOf(4, 4), 1);
-    const ScenePath* grid = itemsOf<ScenePath>(s, SceneRole::grid).front();
-    EXPECT_EQ(s.subpaths(grid->geometry).size(), 25u);
-    EXPECT_EQ(s.subpaths(grid->geometry)[0].pointCount, 6u);
+    const MapTransform t{1, {400 - centerOf(4, 4).x, 300 - centerOf(4, 4).y}};
+    std::map<std::pair<std::pair<long, long>, std::pair<long, long>>, int> sides;
+    const auto key = [](MapPoint a, MapPoint b) {
+        auto pa = std::pair{std::lround(a.x * 64), std::lround(a.y * 64)};
+        auto pb = std::pair{std::lround(b.x * 64), std::lround(b.y * 64)};
+        return pa < pb ? std::pair{pa, pb} : std::pair{pb, pa};
+    };
+    for (std::int64_t c = 2; c <= 6; ++c)
+        for (std::int64_t w = 2; w <= 6; ++w) {
+            const auto corners = HexLayout{60}.corners(HexLayout::coordinatesFromGlobal(c, w));
+            for (std::size_t k = 0; k < 6; ++k)
+                ++sides[key(toView(t, corners[k]), toView(t, corners[(k + 1) % 6]))];
+        }
+    const auto grids = itemsOf<ScenePath>(s, SceneRole::grid);
+    ASSERT_EQ(grids.size(), 2u);
+    std::size_t drawn = 0;
+    for (const ScenePath* grid : grids) {
+        const bool inner = grid == grids[0];
+        EXPECT_EQ(grid->stroke->color, MapColors::white.withAlpha(inner ? 1.0f - 0.85f * 0.85f : 0.15f));
+        EXPECT_EQ(grid->stroke->width, 1);
+        EXPECT_FALSE(grid->fill.has_value());
+        for (const SceneSubpath& side : s.subpaths(grid->geometry)) {
+            const auto points = s.points(side);
+            ASSERT_EQ(points.size(), 2u);
+            const auto found = sides.find(key(points[0], points[1]));
+            ASSERT_NE(found, sides.end());
+            EXPECT_EQ(found->second, inner ? 2 : 1);
+            found->second = -1;  // a side drawn twice would fail here
+            ++drawn;
+        }
+    }
+    EXPECT_EQ(drawn, sides.size());
     EXPECT_EQ(textsOf(s, SceneRole::hexNumber).size(), 25u);
-    EXPECT_FALSE(grid->fill.has_value());
-    EXPECT_EQ(grid->stroke->width, 1);
 }
 
 TEST(MapSceneBuilder, HexNumbersAndSectorCodesUseSectorRelativeNumbersForNegativeHexes) {
@@ -64,13 +94,16 @@ TEST(MapSceneBuilder, HexNumbersAndSectorCodesUseSectorRelativeNumbersForNegativ
     MapHarness map(*u);
     const double scale = 0.5;
     const MapScene& s = map.buildAround(centerOf(-16, -30), scale, 3000, 6000);
-    for (auto [c, w, number] : {std::tuple<std::int64_t, std::int64_t, const char*>{-32, 0, "0101"}, {-1, -1, "3240"}}) {
+    for (auto [c, w, number] :
+         {std::tuple<std::int64_t, std::int64_t, const char*>{-32, 0, "0101"}, {-1, -1, "3240"}}) {
         SCOPED_TRACE(number);
         const auto numbers = itemsOf<SceneText>(s, SceneRole::hexNumber);
-        const MapTransform t{scale, {1500 - centerOf(-16, -30).x * scale, 3000 - centerOf(-16, -30).y * scale}};
+        const MapTransform t{scale,
+                             {1500 - centerOf(-16, -30).x * scale, 3000 - centerOf(-16, -30).y * scale}};
         const MapPoint expected = toView(t, centerOf(c, w));
         const auto it = std::find_if(numbers.begin(), numbers.end(), [&](const SceneText* n) {
-            return std::abs(n->position.x - expected.x) < 1e-9 && std::abs(n->position.y - (expected.y - 39.6 * scale)) < 1e-9;
+            return std::abs(n->position.x - expected.x) < 1e-9 &&
+                   std::abs(n->position.y - (expected.y - 39.6 * scale)) < 1e-9;
         });
         ASSERT_NE(it, numbers.end());
         EXPECT_EQ((*it)->text, number);
@@ -92,7 +125,8 @@ TEST(MapSceneBuilder, SubsectorLettersRunAcrossASectorAndSitInsideTheirTopLeadin
     const auto letterAt = [&](int k, int j) -> std::string {
         const MapPoint corner = toView(t, {(8.0 * k - 0.5) * 90, rowHeight * (10.0 * j - 0.5)});
         for (const SceneText* letter : itemsOf<SceneText>(s, SceneRole::subsectorLetter))
-            if (std::abs(letter->position.x - corner.x - 6) < 1e-9 && std::abs(letter->position.y - corner.y - 4) < 1e-9)
+            if (std::abs(letter->position.x - corner.x - 6) < 1e-9 &&
+                std::abs(letter->position.y - corner.y - 4) < 1e-9)
                 return letter->text;
         return "";
     };
@@ -139,9 +173,8 @@ TEST(MapSceneBuilder, SystemsFailingTheTradeFilterAreDrawnWholeInsideAFadedLayer
     }
     // The first faded layer holds Rock's glyph, star and name; Farm is drawn plainly before it.
     const auto& items = s.items();
-    const auto first = std::find_if(items.begin(), items.end(), [](const SceneItem& i) {
-        return std::holds_alternative<SceneLayer>(i);
-    });
+    const auto first = std::find_if(items.begin(), items.end(),
+                                    [](const SceneItem& i) { return std::holds_alternative<SceneLayer>(i); });
     const std::size_t begin = static_cast<std::size_t>(first - items.begin());
     const std::size_t end = std::get<SceneLayer>(*first).endItem;
     std::vector<std::string> names;
@@ -235,13 +268,15 @@ TEST(MapSceneBuilder, LayersComeInFrameOrderAndFollowTheirSwitches) {
     u->setStarmapLabels({label});
     MapHarness map(*u);
 
-    const std::vector<SceneRole> order{SceneRole::nebulaCloud,     SceneRole::nebulaName,     SceneRole::grid,
-                                       SceneRole::hexNumber,       SceneRole::campaignLocation, SceneRole::subsectorOutline,
-                                       SceneRole::sectorOutline,   SceneRole::regionOutline,  SceneRole::regionName,
-                                       SceneRole::rutterLine,      SceneRole::rutterDistance, SceneRole::starportLetter,
-                                       SceneRole::star,            SceneRole::systemName,     SceneRole::labelShadow,
-                                       SceneRole::label};
-    const MapScene& withCampaign = map.build(MapTransform{1, {400 - centerOf(1, 0).x, 300}}, 800, 600, a.coordinates);
+    const std::vector<SceneRole> order{
+        SceneRole::nebulaCloud,   SceneRole::nebulaName,       SceneRole::grid,
+        SceneRole::hexNumber,     SceneRole::campaignLocation, SceneRole::subsectorOutline,
+        SceneRole::sectorOutline, SceneRole::regionOutline,    SceneRole::regionName,
+        SceneRole::rutterLine,    SceneRole::rutterDistance,   SceneRole::starportLetter,
+        SceneRole::star,          SceneRole::systemName,       SceneRole::labelShadow,
+        SceneRole::label};
+    const MapScene& withCampaign =
+        map.build(MapTransform{1, {400 - centerOf(1, 0).x, 300}}, 800, 600, a.coordinates);
     const auto roles = maptest::roleRuns(withCampaign);
     std::ptrdiff_t last = -1;
     for (SceneRole role : order) {
@@ -257,7 +292,8 @@ TEST(MapSceneBuilder, LayersComeInFrameOrderAndFollowTheirSwitches) {
     u->setMapShowLabels(false);
     map.index.fieldChanged(UniverseField::mapShowRutters);
     const MapScene& bare = map.buildAround(centerOf(1, 0), 1);
-    for (SceneRole role : {SceneRole::nebulaCloud, SceneRole::regionOutline, SceneRole::rutterLine, SceneRole::label})
+    for (SceneRole role :
+         {SceneRole::nebulaCloud, SceneRole::regionOutline, SceneRole::rutterLine, SceneRole::label})
         EXPECT_EQ(countOf(bare, role), 0u) << static_cast<int>(role);
     EXPECT_EQ(countOf(bare, SceneRole::star), 2u);
 }

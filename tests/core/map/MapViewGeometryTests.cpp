@@ -1,7 +1,7 @@
 #include "core/map/scene/MapViewGeometry.h"
 
-#include "core/map/scene/MapSceneBuilder.h"
 #include "MapFixtures.h"
+#include "core/map/scene/MapSceneBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,15 @@ TEST(MapViewGeometry, ZoomThresholdsAreInclusive) {
         double scale;
         bool grid, names, numbers, glyphs;
     } cases[] = {
-        {0.19, false, false, false, false}, {0.2, true, false, false, false},    {17.9 / 60, true, false, false, false},
-        {0.3, true, true, false, false},    {0.39, true, true, false, false},    {0.4, true, true, true, false},
-        {25.9 / 60, true, true, true, false}, {26.0 / 60, true, true, true, true}, {2, true, true, true, true},
+        {0.19, false, false, false, false},
+        {0.2, true, false, false, false},
+        {17.9 / 60, true, false, false, false},
+        {0.3, true, true, false, false},
+        {0.39, true, true, false, false},
+        {0.4, true, true, true, false},
+        {25.9 / 60, true, true, true, false},
+        {26.0 / 60, true, true, true, true},
+        {2, true, true, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);

@@ -1,7 +1,7 @@
 #include "core/map/scene/MapVisibility.h"
 
-#include "core/util/TextServices.h"
 #include "MapFixtures.h"
+#include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
 
@@ -155,13 +155,14 @@ TEST(MapVisibility, TradeFilterRequiresEveryCodeOfTheMainWorld) {
     maptest::mainWorldOf(h).tradeClasses.push_back(T::rich);
     EXPECT_TRUE(matchesTradeFilter(mainWorldTradeCodes(h.starSystem), mask));
     maptest::mainWorldOf(h).mainWorld = false;  // no main world: fails any filter
-    EXPECT_FALSE(matchesTradeFilter(mainWorldTradeCodes(h.starSystem), tradeClassMask(std::set<T>{T::garden})));
+    EXPECT_FALSE(
+        matchesTradeFilter(mainWorldTradeCodes(h.starSystem), tradeClassMask(std::set<T>{T::garden})));
 }
 
 TEST(MapVisibility, EmptyStateNamesTheCause) {
     auto u = VelmariUniverse::make();
-    EXPECT_EQ(mapEmptyState(*u, 0),
-              (MapEmptyState{"No Systems Saved", "hexagon", "Generate a system and tap Save to see it on the map."}));
+    EXPECT_EQ(mapEmptyState(*u, 0), (MapEmptyState{"No Systems Saved", "hexagon",
+                                                   "Generate a system and tap Save to see it on the map."}));
     HexData h = system(0, 0);
     maptest::mainWorldOf(h).uwp.techLevel = TechnologyLevel::ttl12;
     u->setData({h});

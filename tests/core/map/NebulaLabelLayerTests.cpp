@@ -91,7 +91,9 @@ TEST(NebulaLayer, TheCloudKeyStaysThroughPansAndChangesWithScaleOrContent) {
     n.hexes = {at(0, 0), at(1, 0)};
     MapScene a;
     MapScene b;
-    const auto keyOf = [](const MapScene& s) { return itemsOf<SceneLayer>(s, SceneRole::nebulaCloud)[0]->cacheKey; };
+    const auto keyOf = [](const MapScene& s) {
+        return itemsOf<SceneLayer>(s, SceneRole::nebulaCloud)[0]->cacheKey;
+    };
     const auto k = keyOf(drawNebulae(a, {n}, MapTransform{1, {0, 0}}));
     EXPECT_NE(k, 0u);
     EXPECT_EQ(keyOf(drawNebulae(b, {n}, MapTransform{1, {-500, 70}})), k);

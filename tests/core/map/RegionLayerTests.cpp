@@ -61,7 +61,8 @@ TEST(RegionBorderCache, TracesOnlyWhenAnchorsOrTheClosedFlagChange) {
     tracer.refresh(std::span(&region, 1));
     EXPECT_TRUE(runner.queued.empty());
 
-    for (auto change : {+[](Region& r) { r.anchors[1].hex = at(4, 0); }, +[](Region& r) { r.closed = true; }}) {
+    for (auto change :
+         {+[](Region& r) { r.anchors[1].hex = at(4, 0); }, +[](Region& r) { r.closed = true; }}) {
         change(region);
         EXPECT_EQ(tracer.cache().find(region), nullptr);  // stale: not drawn until traced again
         tracer.refresh(std::span(&region, 1));
@@ -129,8 +130,10 @@ TEST(RegionLayer, OpenRegionsAreStrokedTwiceAndClosedOnesFilledAndClosed) {
     const auto paths = itemsOf<ScenePath>(s, SceneRole::regionOutline);
     ASSERT_EQ(paths.size(), 2u);
     EXPECT_FALSE(paths[0]->fill.has_value());
-    EXPECT_EQ(paths[0]->stroke, (SceneStroke{MapColors::black.withAlpha(0.5f), 4, LineCap::round, LineJoin::round, 10}));
-    EXPECT_EQ(paths[1]->stroke, (SceneStroke{sceneColor(FactionColor::teal), 2.5, LineCap::round, LineJoin::round, 10}));
+    EXPECT_EQ(paths[0]->stroke,
+              (SceneStroke{MapColors::black.withAlpha(0.5f), 4, LineCap::round, LineJoin::round, 10}));
+    EXPECT_EQ(paths[1]->stroke,
+              (SceneStroke{sceneColor(FactionColor::teal), 2.5, LineCap::round, LineJoin::round, 10}));
     EXPECT_FALSE(s.subpaths(paths[0]->geometry)[0].closed);
     EXPECT_EQ(maptest::pointsOf(s, *paths[0]).size(), Region::borderPoints(open, 60).size());
 
@@ -146,7 +149,7 @@ TEST(RegionLayer, RegionsWithoutAnOutlineDrawNothingNotEvenTheirName) {
     RegionFrame frame;
     const std::vector<Region> regions{
         regionFrom({}), regionFrom({{at(0, 0), 0}}),
-        regionFrom({{at(0, 0), 1}, {at(0, 0), 7}}),       // the same corner twice: a one-point outline
+        regionFrom({{at(0, 0), 1}, {at(0, 0), 7}}),      // the same corner twice: a one-point outline
         regionFrom({{at(300, 0), 0}, {at(303, 0), 2}}),  // far outside the view
     };
     const MapScene& s = frame.draw(regions, 1);

@@ -20,8 +20,8 @@ TEST(RutterLayer, RouteKeysAreTheSameInBothDirections) {
     struct Case {
         GalacticCoordinates start, end, a;
     } cases[] = {
-        {at(3, 1), at(1, 5), at(1, 5)},     // smaller column first
-        {at(2, 7), at(2, -3), at(2, -3)},   // equal columns: smaller row first
+        {at(3, 1), at(1, 5), at(1, 5)},    // smaller column first
+        {at(2, 7), at(2, -3), at(2, -3)},  // equal columns: smaller row first
         {at(-40, 0), at(-41, 0), at(-41, 0)},
         {at(4, 4), at(4, 4), at(4, 4)},
     };
@@ -41,16 +41,30 @@ TEST(RutterLayer, RouteLinesMergeColoursByTheRulesOfTheSegment) {
         std::vector<DrawnLine> lines;
         SceneColor capsule;
     } cases[] = {
-        {"one faction both ways, one main", {{C::teal, false}, {C::teal, true}}, {line(C::teal, 3.0, 0)}, sceneColor(C::teal)},
+        {"one faction both ways, one main",
+         {{C::teal, false}, {C::teal, true}},
+         {line(C::teal, 3.0, 0)},
+         sceneColor(C::teal)},
         {"one colour, no main", {{C::red, false}}, {line(C::red, 1.8, 0)}, sceneColor(C::red)},
-        {"two colours side by side", {{C::teal, true}, {C::blue, false}},
-         {line(C::blue, 1.8, -1), line(C::teal, 3.0, +1)}, MapColors::brown},
-        {"blue before blueWhite", {{C::blueWhite, false}, {C::blue, false}},
-         {line(C::blue, 1.8, -1), line(C::blueWhite, 1.8, +1)}, MapColors::brown},
-        {"three, no main: contested", {{C::teal, false}, {C::blue, false}, {C::teal, false}}, {brownThin}, MapColors::brown},
-        {"three with main routes", {{C::teal, true}, {C::red, false}, {C::blue, true}}, {line(C::blue, 3.0, 0)},
+        {"two colours side by side",
+         {{C::teal, true}, {C::blue, false}},
+         {line(C::blue, 1.8, -1), line(C::teal, 3.0, +1)},
+         MapColors::brown},
+        {"blue before blueWhite",
+         {{C::blueWhite, false}, {C::blue, false}},
+         {line(C::blue, 1.8, -1), line(C::blueWhite, 1.8, +1)},
+         MapColors::brown},
+        {"three, no main: contested",
+         {{C::teal, false}, {C::blue, false}, {C::teal, false}},
+         {brownThin},
+         MapColors::brown},
+        {"three with main routes",
+         {{C::teal, true}, {C::red, false}, {C::blue, true}},
+         {line(C::blue, 3.0, 0)},
          sceneColor(C::blue)},
-        {"first of equal main colours", {{C::cyan, true}, {C::red, false}, {C::cyan, true}}, {line(C::cyan, 3.0, 0)},
+        {"first of equal main colours",
+         {{C::cyan, true}, {C::red, false}, {C::cyan, true}},
+         {line(C::cyan, 3.0, 0)},
          sceneColor(C::cyan)},
     };
     for (const auto& c : cases) {
@@ -69,8 +83,8 @@ struct RutterUniverse {
     Faction blue;
 
     RutterUniverse() {
-        u = maptest::universeWith({maptest::system(0, 0), maptest::system(1, 0), maptest::system(2, 0),
-                                   maptest::system(4, 4)});
+        u = maptest::universeWith(
+            {maptest::system(0, 0), maptest::system(1, 0), maptest::system(2, 0), maptest::system(4, 4)});
         teal.color = FactionColor::teal;
         blue.color = FactionColor::blue;
         u->setFactions({teal, blue});

@@ -24,7 +24,8 @@ void expectSameAsFresh(const VelmariUniverse& u, const StarMapIndex& updated) {
         EXPECT_EQ(a.center, b.center);
         EXPECT_EQ(a.glyph.name, b.glyph.name);
         EXPECT_EQ(a.visible, b.visible);
-        const auto positionOf = [](const StarMapIndex& index, const GalacticCoordinates& c) -> std::ptrdiff_t {
+        const auto positionOf = [](const StarMapIndex& index,
+                                   const GalacticCoordinates& c) -> std::ptrdiff_t {
             const auto* s = index.visibleSystemAt(c);
             return s ? s - index.systems().data() : -1;
         };
@@ -39,7 +40,8 @@ void expectSameAsFresh(const VelmariUniverse& u, const StarMapIndex& updated) {
 }
 
 TEST(StarMapIndex, AChangedHexUpdatesItsEntryLikeAFreshBuild) {
-    std::vector<HexData> data{system(0, 0, "A"), system(1, 0, "B"), system(1, 0, "B twin"), system(40, -3, "C")};
+    std::vector<HexData> data{system(0, 0, "A"), system(1, 0, "B"), system(1, 0, "B twin"),
+                              system(40, -3, "C")};
     data[3].starSystem.velmaris = false;
     data[3].starSystem.other = true;
     auto u = maptest::universeWith(data);

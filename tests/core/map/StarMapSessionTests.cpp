@@ -1,9 +1,9 @@
 #include "core/map/scene/StarMapSession.h"
 
+#include "MapFixtures.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
-#include "MapFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,9 @@ struct Session {
         session->onRedraw = [this] { ++redraws; };
         session->onResetRequested = [this] { ++resets; };
     }
-    MapPoint viewPointOf(std::int64_t c, std::int64_t w) { return toView(session->effectiveTransform(), centerOf(c, w)); }
+    MapPoint viewPointOf(std::int64_t c, std::int64_t w) {
+        return toView(session->effectiveTransform(), centerOf(c, w));
+    }
     void click(MapPoint p) {
         session->pointer().press(p, 1);
         session->pointer().release(p, 1);
@@ -108,12 +110,14 @@ TEST(StarMapSession, FramesFollowChangesOfTheUniverse) {
     EXPECT_EQ(maptest::textsOf(scene, SceneRole::systemName), (std::vector<std::string>{"First", "Second"}));
 
     Region region;
-    region.anchors = {{HexLayout::coordinatesFromGlobal(0, 0), 0}, {HexLayout::coordinatesFromGlobal(3, 0), 3}};
+    region.anchors = {{HexLayout::coordinatesFromGlobal(0, 0), 0},
+                      {HexLayout::coordinatesFromGlobal(3, 0), 3}};
     const int before = s.redraws;
     s.universe->setRegions({region});
     EXPECT_GE(s.redraws, before + 2);  // the change, then the traced border
     EXPECT_NE(s.session->borders().find(region), nullptr);
-    EXPECT_EQ(maptest::countOf(s.session->buildFrame(std::nullopt, MapColors::groupLocation), SceneRole::regionOutline),
+    EXPECT_EQ(maptest::countOf(s.session->buildFrame(std::nullopt, MapColors::groupLocation),
+                               SceneRole::regionOutline),
               2u);
 }
 

@@ -33,8 +33,12 @@ TEST(SystemGlyph, BestStarportRanksAThroughHAndNeverLetsXOrYReplaceAnything) {
         std::vector<S> ports;
         const char* letter;
     } cases[] = {
-        {{}, "X"},          {{S::typeY}, "X"},           {{S::typeX, S::typeE}, "E"},
-        {{S::typeE, S::typeF}, "E"}, {{S::typeH, S::typeB, S::typeA}, "A"}, {{S::typeY, S::typeX}, "X"},
+        {{}, "X"},
+        {{S::typeY}, "X"},
+        {{S::typeX, S::typeE}, "E"},
+        {{S::typeE, S::typeF}, "E"},
+        {{S::typeH, S::typeB, S::typeA}, "A"},
+        {{S::typeY, S::typeX}, "X"},
         {{S::typeG, S::typeY}, "G"},
     };
     for (const auto& c : cases) {
@@ -42,7 +46,8 @@ TEST(SystemGlyph, BestStarportRanksAThroughHAndNeverLetsXOrYReplaceAnything) {
         for (S p : c.ports)
             worlds.push_back(worldWithPort(p));
         const StarSystem s = systemOf(worlds);
-        EXPECT_EQ(SystemGlyph::of(s).starport, c.letter) << c.letter << " from " << c.ports.size() << " ports";
+        EXPECT_EQ(SystemGlyph::of(s).starport, c.letter)
+            << c.letter << " from " << c.ports.size() << " ports";
     }
     EXPECT_EQ(bestStarport(systemOf({worldWithPort(S::typeY), worldWithPort(S::typeX)})), S::typeY);
     EXPECT_FALSE(bestStarport(systemOf({})).has_value());
@@ -51,10 +56,11 @@ TEST(SystemGlyph, BestStarportRanksAThroughHAndNeverLetsXOrYReplaceAnything) {
 TEST(SystemGlyph, StarsAreTheThreeLargestByClassDrawnAtTheirSlots) {
     StarSystem s;
     s.stars = {maptest::star(LuminosityClass::V, SpectralType::M), maptest::star(LuminosityClass::D),
-               maptest::star(LuminosityClass::V, SpectralType::K), maptest::star(LuminosityClass::III, SpectralType::B)};
+               maptest::star(LuminosityClass::V, SpectralType::K),
+               maptest::star(LuminosityClass::III, SpectralType::B)};
     const SystemGlyph g = SystemGlyph::of(s);
     ASSERT_EQ(g.starCount, 3);
-    EXPECT_EQ(g.stars[0].size, 15.18);                        // the giant first
+    EXPECT_EQ(g.stars[0].size, 15.18);                           // the giant first
     EXPECT_EQ(g.stars[1].color, starMapColor(SpectralType::M));  // the two V stars in stored order
     EXPECT_EQ(g.stars[2].color, starMapColor(SpectralType::K));
 
@@ -125,9 +131,9 @@ TEST(SystemGlyph, BaseMarkShapes) {
         std::size_t points;
         bool filled;
     } cases[] = {
-        {Base::corsairBase, 3, true},     {Base::navalDepot, 4, true},       {Base::embassy, 4, false},
-        {Base::navalBase, 10, false},     {Base::militaryBase, 4, true},     {Base::imperialNavalBase, 10, true},
-        {Base::clanBase, 6, true},        {Base::scoutBase, 3, true},        {Base::tlaukhuBase, 5, true},
+        {Base::corsairBase, 3, true},      {Base::navalDepot, 4, true},   {Base::embassy, 4, false},
+        {Base::navalBase, 10, false},      {Base::militaryBase, 4, true}, {Base::imperialNavalBase, 10, true},
+        {Base::clanBase, 6, true},         {Base::scoutBase, 3, true},    {Base::tlaukhuBase, 5, true},
         {Base::explorationBase, 3, false}, {Base::wayStation, 3, true},
     };
     for (const auto& c : cases) {
@@ -160,13 +166,45 @@ TEST(SystemGlyph, WorldDiscZoneRingBeltAndAnomaly) {
         std::optional<SceneColor> ring;
     } cases[] = {
         {"wet", 7, 6, 1, {}, "", SceneRole::worldDisc, 1, MapColors::blue, std::nullopt},
-        {"airless", 4, 0, 0, {WorldTag::plague, WorldTag::redZone}, "", SceneRole::worldDisc, 1, MapColors::white,
+        {"airless",
+         4,
+         0,
+         0,
+         {WorldTag::plague, WorldTag::redZone},
+         "",
+         SceneRole::worldDisc,
+         1,
+         MapColors::white,
          MapColors::red},
-        {"dry", 5, 4, 0, {WorldTag::amberZone}, "", SceneRole::worldDisc, 1, SceneColor{0.8f, 0.55f, 0.3f, 1},
+        {"dry",
+         5,
+         4,
+         0,
+         {WorldTag::amberZone},
+         "",
+         SceneRole::worldDisc,
+         1,
+         SceneColor{0.8f, 0.55f, 0.3f, 1},
          MapColors::yellow},
-        {"belt", 0, 0, 0, {WorldTag::reserved}, "", SceneRole::beltDot, 9, MapColors::white.withAlpha(0.85f),
+        {"belt",
+         0,
+         0,
+         0,
+         {WorldTag::reserved},
+         "",
+         SceneRole::beltDot,
+         9,
+         MapColors::white.withAlpha(0.85f),
          SceneColor{0.0f, 1.0f, 0.56f, 1}},
-        {"anomaly", 7, 6, 5, {WorldTag::redZone}, "Signals {aNoMaLy} here", SceneRole::anomaly, 1, std::nullopt,
+        {"anomaly",
+         7,
+         6,
+         5,
+         {WorldTag::redZone},
+         "Signals {aNoMaLy} here",
+         SceneRole::anomaly,
+         1,
+         std::nullopt,
          std::nullopt},
     };
     for (const auto& c : cases) {

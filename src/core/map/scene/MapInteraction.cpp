@@ -55,8 +55,8 @@ std::optional<MapTransform> zoomedTransform(const MapTransform& t, double factor
     if (!(s > 0) || !std::isfinite(s))
         return MapTransform{n, t.offset};
     const double k = n / s;
-    return MapTransform{n,
-                        {anchor.x - (anchor.x - t.offset.width) * k, anchor.y - (anchor.y - t.offset.height) * k}};
+    return MapTransform{
+        n, {anchor.x - (anchor.x - t.offset.width) * k, anchor.y - (anchor.y - t.offset.height) * k}};
 }
 
 MapTransform pannedTransform(const MapTransform& t, MapPoint delta) {

@@ -12,11 +12,16 @@ namespace orv {
 
 SceneColor nebulaColor(NebulaType type) {
     switch (type) {
-        case NebulaType::emission: return MapColors::yellow;
-        case NebulaType::reflection: return MapColors::green;
-        case NebulaType::dark: return {0.94f, 0.94f, 0.94f, 1};
-        case NebulaType::planetary: return MapColors::blue;
-        case NebulaType::supernovaRemnant: return MapColors::red;
+        case NebulaType::emission:
+            return MapColors::yellow;
+        case NebulaType::reflection:
+            return MapColors::green;
+        case NebulaType::dark:
+            return {0.94f, 0.94f, 0.94f, 1};
+        case NebulaType::planetary:
+            return MapColors::blue;
+        case NebulaType::supernovaRemnant:
+            return MapColors::red;
     }
     return MapColors::yellow;
 }
@@ -30,7 +35,8 @@ std::uint64_t nebulaCloudKey(const Nebula& nebula, double scale) {
     return seed == 0 ? 1 : seed;
 }
 
-void addNebulae(MapScene& scene, std::span<const Nebula* const> nebulae, const MapTransform& t, const MapZoom& zoom) {
+void addNebulae(MapScene& scene, std::span<const Nebula* const> nebulae, const MapTransform& t,
+                const MapZoom& zoom) {
     const double r = zoom.hexRadius;
     const SceneFont font{SceneFontFamily::display, std::max(12 * t.scale, 10.0)};
     for (const Nebula* nebula : nebulae) {
@@ -52,8 +58,8 @@ void addNebulae(MapScene& scene, std::span<const Nebula* const> nebulae, const M
         scene.endLayer(layer);
         if (zoom.gridDetail) {
             const double n = static_cast<double>(nebula->hexes.size());
-            scene.add(sceneText(SceneRole::nebulaName, nebula->name.empty() ? "Unnamed Nebula" : nebula->name, font,
-                                color.withAlpha(0.9f), {sumX / n, sumY / n}));
+            scene.add(sceneText(SceneRole::nebulaName, nebula->name.empty() ? "Unnamed Nebula" : nebula->name,
+                                font, color.withAlpha(0.9f), {sumX / n, sumY / n}));
         }
     }
 }
@@ -96,7 +102,8 @@ void addRegions(MapScene& scene, std::span<const Region* const> regions, const R
         SceneStroke shadow{MapColors::black.withAlpha(0.5f), 4, LineCap::round, LineJoin::round, 10};
         SceneStroke line{color, 2.5, LineCap::round, LineJoin::round, 10};
         scene.addPath(SceneRole::regionOutline, geometry,
-                      region->closed ? std::optional<SceneColor>(color.withAlpha(0.25f)) : std::nullopt, shadow);
+                      region->closed ? std::optional<SceneColor>(color.withAlpha(0.25f)) : std::nullopt,
+                      shadow);
         scene.addPath(SceneRole::regionOutline, geometry, std::nullopt, line);
 
         if (zoom.gridDetail) {
@@ -108,10 +115,11 @@ void addRegions(MapScene& scene, std::span<const Region* const> regions, const R
                     at.x += p.x;
                     at.y += p.y;
                 }
-                at = {at.x / static_cast<double>(anchorPoints.size()), at.y / static_cast<double>(anchorPoints.size())};
+                at = {at.x / static_cast<double>(anchorPoints.size()),
+                      at.y / static_cast<double>(anchorPoints.size())};
             }
-            scene.add(sceneText(SceneRole::regionName, region->name.empty() ? "Unnamed Region" : region->name, font,
-                                color, toView(t, at)));
+            scene.add(sceneText(SceneRole::regionName, region->name.empty() ? "Unnamed Region" : region->name,
+                                font, color, toView(t, at)));
         }
     }
 }
@@ -127,8 +135,8 @@ void addLabels(MapScene& scene, std::span<const StarmapLabel* const> labels, con
         const double s = std::sin(label->angle);
         scene.add(sceneText(SceneRole::labelShadow, label->text, font, MapColors::black.withAlpha(0.6f),
                             {p.x + c - s, p.y + s + c}, TextAnchor::center, label->angle));
-        scene.add(sceneText(SceneRole::label, label->text, font, sceneColor(label->color), p, TextAnchor::center,
-                            label->angle));
+        scene.add(sceneText(SceneRole::label, label->text, font, sceneColor(label->color), p,
+                            TextAnchor::center, label->angle));
     }
 }
 

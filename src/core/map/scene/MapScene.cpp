@@ -61,11 +61,21 @@ MapScene::Counts MapScene::counts() const {
     Counts c;
     for (const SceneItem& item : items_) {
         switch (item.index()) {
-            case 0: ++c.paths; break;
-            case 1: ++c.ellipses; break;
-            case 2: ++c.texts; break;
-            case 3: ++c.symbols; break;
-            default: ++c.layers; break;
+            case 0:
+                ++c.paths;
+                break;
+            case 1:
+                ++c.ellipses;
+                break;
+            case 2:
+                ++c.texts;
+                break;
+            case 3:
+                ++c.symbols;
+                break;
+            default:
+                ++c.layers;
+                break;
         }
     }
     return c;

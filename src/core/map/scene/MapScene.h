@@ -130,8 +130,8 @@ struct SceneText {
     std::optional<SceneBadge> badge;
 };
 
-inline SceneText sceneText(SceneRole role, std::string text, SceneFont font, SceneColor color, MapPoint position,
-                           TextAnchor anchor = TextAnchor::center, double rotation = 0) {
+inline SceneText sceneText(SceneRole role, std::string text, SceneFont font, SceneColor color,
+                           MapPoint position, TextAnchor anchor = TextAnchor::center, double rotation = 0) {
     return SceneText{role, std::move(text), font, color, position, anchor, rotation, std::nullopt};
 }
 

@@ -36,15 +36,15 @@ const std::array<std::string, 41>& twoDigits() {
 
 constexpr std::string_view kSubsectorLetters = "ABCDEFGHIJKLMNOP";
 
-// The grid is one stroke, so a side shared by two hexes is drawn once: it gets the opacity two
-// overlapping strokes of 0.15 would give.
-constexpr float kGridOpacity = 1.0f - 0.85f * 0.85f;
+// The grid's stroke, and that of a side two hexes share (two such strokes over each other).
+constexpr float kGridOpacity = 0.15f;
+constexpr float kSharedGridOpacity = 1.0f - 0.85f * 0.85f;
 
 // Far-flung coordinates in a file could ask for billions of outlines at a tiny scale.
 constexpr double kMaxOutlineBlocks = 100000;
 
-void addRect(MapScene& scene, SceneRole role, const MapTransform& t, double x0, double y0, double x1, double y1,
-             const SceneStroke& stroke) {
+void addRect(MapScene& scene, SceneRole role, const MapTransform& t, double x0, double y0, double x1,
+             double y1, const SceneStroke& stroke) {
     const MapPoint a = toView(t, {x0, y0});
     const MapPoint b = toView(t, {x1, y1});
     const ScenePathGeometry g = scene.beginGeometry();
@@ -106,20 +106,56 @@ void MapSceneBuilder::build(const MapFrame& frame, MapScene& scene) {
 
 void MapSceneBuilder::addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                               const HexLayout::HexRange& range) {
+    // Each hex of the range would be stroked on its own, so a side between two of them is drawn
+    // twice and a side on the range's border once. Drawing every side once, the inner ones at the
+    // opacity of two overlapping strokes, looks the same for half the lines.
     const auto& unit = HexLayout::unitCorners();
     const double r = zoom.hexRadius;
-    const ScenePathGeometry g = scene.beginGeometry();
-    for (std::int64_t c = range.minColumn; c <= range.maxColumn; ++c) {
-        for (std::int64_t w = range.minRow; w <= range.maxRow; ++w) {
-            const MapPoint center = toView(t, mapCenterOfGlobal(c, w));
-            scene.beginSubpath();
-            for (const MapPoint& u : unit)
-                scene.addPoint({center.x + r * u.x, center.y + r * u.y});
-            scene.endSubpath(true);
+    const auto inRange = [&](std::int64_t c, std::int64_t w) {
+        return c >= range.minColumn && c <= range.maxColumn && w >= range.minRow && w <= range.maxRow;
+    };
+    // The neighbour across side k (side k runs from corner k to corner k + 1) of hex (c, w).
+    const auto across = [](std::int64_t c, std::int64_t w, int k) -> std::pair<std::int64_t, std::int64_t> {
+        const std::int64_t odd = c & 1;
+        switch (k) {
+            case 0:
+                return {c + 1, w + odd};  // lower right
+            case 1:
+                return {c, w + 1};  // below
+            case 2:
+                return {c - 1, w + odd};  // lower left
+            case 3:
+                return {c - 1, w - 1 + odd};  // upper left
+            case 4:
+                return {c, w - 1};  // above
+            default:
+                return {c + 1, w - 1 + odd};  // upper right
         }
-    }
-    scene.addPath(SceneRole::grid, scene.endGeometry(g), std::nullopt,
-                  SceneStroke{MapColors::white.withAlpha(kGridOpacity), 1});
+    };
+    const auto addSides = [&](bool inner) {
+        const ScenePathGeometry g = scene.beginGeometry();
+        for (std::int64_t c = range.minColumn; c <= range.maxColumn; ++c) {
+            for (std::int64_t w = range.minRow; w <= range.maxRow; ++w) {
+                const MapPoint center = toView(t, mapCenterOfGlobal(c, w));
+                for (int k = 0; k < 6; ++k) {
+                    const auto [nc, nw] = across(c, w, k);
+                    const bool shared = inRange(nc, nw);
+                    // A shared side belongs to the hex that has it above (sides 3, 4 and 5).
+                    if (shared != inner || (shared && k < 3))
+                        continue;
+                    const MapPoint& a = unit[static_cast<std::size_t>(k)];
+                    const MapPoint& b = unit[static_cast<std::size_t>((k + 1) % 6)];
+                    scene.addSubpath({MapPoint{center.x + r * a.x, center.y + r * a.y},
+                                      MapPoint{center.x + r * b.x, center.y + r * b.y}},
+                                     false);
+                }
+            }
+        }
+        scene.addPath(SceneRole::grid, scene.endGeometry(g), std::nullopt,
+                      SceneStroke{MapColors::white.withAlpha(inner ? kSharedGridOpacity : kGridOpacity), 1});
+    };
+    addSides(true);
+    addSides(false);
     if (!zoom.hexNumbers)
         return;
     const SceneFont font{SceneFontFamily::system, 10 * t.scale};
@@ -157,7 +193,8 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
     const auto label = [&](SceneRole role, std::string text, double size, float alpha, double x, double y) {
         const MapPoint corner = toView(t, {x, y});
         scene.add(sceneText(role, std::move(text), SceneFont{SceneFontFamily::display, size},
-                            MapColors::white.withAlpha(alpha), {corner.x + 6, corner.y + 4}, TextAnchor::topLeading));
+                            MapColors::white.withAlpha(alpha), {corner.x + 6, corner.y + 4},
+                            TextAnchor::topLeading));
     };
     const auto blocks = [](std::int64_t a0, std::int64_t a1, std::int64_t b0, std::int64_t b1) {
         return (static_cast<double>(a1) - static_cast<double>(a0) + 1) *
@@ -169,18 +206,20 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
         const std::int64_t k1 = floorDiv(range.maxColumn, 8);
         const std::int64_t j0 = floorDiv(range.minRow, 10);
         const std::int64_t j1 = floorDiv(range.maxRow, 10);
-        const SceneStroke dashed{MapColors::white.withAlpha(0.22f), 1, LineCap::butt, LineJoin::miter, 10, 4, 4};
+        const SceneStroke dashed{
+            MapColors::white.withAlpha(0.22f), 1, LineCap::butt, LineJoin::miter, 10, 4, 4};
         if (blocks(k0, k1, j0, j1) <= kMaxOutlineBlocks) {
             for (std::int64_t k = k0; k <= k1; ++k) {
                 for (std::int64_t j = j0; j <= j1; ++j) {
                     const double x0 = (8.0 * static_cast<double>(k) - 0.5) * columnWidth;
                     const double y0 = rowHeight * (10.0 * static_cast<double>(j) - 0.5);
-                    addRect(scene, SceneRole::subsectorOutline, t, x0,
-                            y0, (8.0 * static_cast<double>(k) + 7.5) * columnWidth,
+                    addRect(scene, SceneRole::subsectorOutline, t, x0, y0,
+                            (8.0 * static_cast<double>(k) + 7.5) * columnWidth,
                             rowHeight * (10.0 * static_cast<double>(j) + 9.5), dashed);
                     const std::int64_t letter = floorMod(k, 4) + 4 * (floorMod(10 * j, 40) / 10);
                     label(SceneRole::subsectorLetter,
-                          std::string(kSubsectorLetters.substr(static_cast<std::size_t>(letter), 1)), 10, 0.45f, x0, y0);
+                          std::string(kSubsectorLetters.substr(static_cast<std::size_t>(letter), 1)), 10,
+                          0.45f, x0, y0);
                 }
             }
         }
@@ -197,15 +236,18 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
         for (std::int64_t r = t0; r <= t1; ++r) {
             const double x0 = (32.0 * static_cast<double>(s) - 0.5) * columnWidth;
             const double y0 = rowHeight * (40.0 * static_cast<double>(r) - 0.5);
-            addRect(scene, SceneRole::sectorOutline, t, x0, y0, (32.0 * static_cast<double>(s) + 31.5) * columnWidth,
+            addRect(scene, SceneRole::sectorOutline, t, x0, y0,
+                    (32.0 * static_cast<double>(s) + 31.5) * columnWidth,
                     rowHeight * (40.0 * static_cast<double>(r) + 39.5), solid);
             label(SceneRole::sectorCode,
-                  GalacticCoordinates::sectorXLabel(s) + GalacticCoordinates::sectorYLabel(-r), 14, 0.75f, x0, y0);
+                  GalacticCoordinates::sectorXLabel(s) + GalacticCoordinates::sectorYLabel(-r), 14, 0.75f, x0,
+                  y0);
         }
     }
 }
 
-void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible) {
+void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
+                                 const MapRect& visible) {
     systems_.clear();
     index_.visibleSystemsIn(visible, systems_);
     const MapDisplaySettings& settings = universe_.displaySettings();
@@ -215,8 +257,8 @@ void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const M
     for (std::uint32_t i : systems_) {
         const StarMapIndex::System& s = index_.systems()[i];
         const bool dimmed = filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, filter);
-        addSystem(scene, s.glyph, toView(t, s.center), t.scale, glyphs && (referee || s.glyph.surveyed), zoom.names,
-                  dimmed);
+        addSystem(scene, s.glyph, toView(t, s.center), t.scale, glyphs && (referee || s.glyph.surveyed),
+                  zoom.names, dimmed);
     }
 }
 

@@ -36,15 +36,18 @@ MapTransform effectiveTransform(const VelmariUniverse& universe, const StarMapIn
 class MapSceneBuilder {
 public:
     // All three must outlive the builder; the index must be refreshed before each build.
-    MapSceneBuilder(const VelmariUniverse& universe, const StarMapIndex& index, const RegionBorderCache& borders);
+    MapSceneBuilder(const VelmariUniverse& universe, const StarMapIndex& index,
+                    const RegionBorderCache& borders);
 
     // Clears `scene` and fills it with the frame.
     void build(const MapFrame& frame, MapScene& scene);
 
 private:
-    void addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const HexLayout::HexRange& range);
+    void addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
+                 const HexLayout::HexRange& range);
     void addCampaignLocation(MapScene& scene, const MapFrame& frame);
-    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const HexLayout::HexRange& range);
+    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
+                     const HexLayout::HexRange& range);
     void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible);
 
     const VelmariUniverse& universe_;

@@ -37,8 +37,8 @@ MapPoint mapCenter(const GalacticCoordinates& coordinates) {
 
 MapPoint mapCenterOfGlobal(std::int64_t column, std::int64_t row) {
     const double x = 1.5 * kMapHexRadius * static_cast<double>(column);
-    const double y = HexLayout::sqrt3() * kMapHexRadius *
-                     (static_cast<double>(row) + ((column & 1) != 0 ? 0.5 : 0.0));
+    const double y =
+        HexLayout::sqrt3() * kMapHexRadius * (static_cast<double>(row) + ((column & 1) != 0 ? 0.5 : 0.0));
     return {x, y};
 }
 

@@ -34,7 +34,8 @@ struct MapRect {
         return infinite || (p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY);
     }
     bool intersects(const MapRect& o) const {
-        return infinite || o.infinite || (minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY);
+        return infinite || o.infinite ||
+               (minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY);
     }
     MapRect widened(double by) const {
         return infinite ? *this : MapRect{minX - by, minY - by, maxX + by, maxY + by, false};

@@ -140,7 +140,8 @@ std::vector<std::string> labelCategories(const VelmariUniverse& universe) {
     keyed.reserve(distinct.size());
     for (auto& c : distinct)
         keyed.emplace_back(categorySortKey(c), std::move(c));
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<std::string> out;
     out.reserve(keyed.size());
     for (auto& [key, category] : keyed)
@@ -179,10 +180,12 @@ std::optional<MapEmptyState> mapEmptyState(const VelmariUniverse& universe, std:
     if (visibleSystemCount > 0)
         return std::nullopt;
     if (universe.data().empty())
-        return MapEmptyState{"No Systems Saved", "hexagon", "Generate a system and tap Save to see it on the map."};
+        return MapEmptyState{"No Systems Saved", "hexagon",
+                             "Generate a system and tap Save to see it on the map."};
     const std::string awareness = universe.usesTravellerTechLevels() ? "Imperium" : "Velmaris";
-    return MapEmptyState{"No Systems in Player View", "hexagon",
-                         "No systems have " + awareness + " awareness. Switch to Referee view to see all systems."};
+    return MapEmptyState{
+        "No Systems in Player View", "hexagon",
+        "No systems have " + awareness + " awareness. Switch to Referee view to see all systems."};
 }
 
 }  // namespace orv

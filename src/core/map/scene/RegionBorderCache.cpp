@@ -58,14 +58,15 @@ RegionBorderTracer::~RegionBorderTracer() = default;
 
 void RegionBorderTracer::refresh(std::span<const Region> regions) {
     for (RegionBorderCache::Job& job : state_->cache.takeStale(regions)) {
-        runner_.run([weak = std::weak_ptr<State>(state_), job = std::move(job)]() -> MapWorkRunner::Continuation {
-            auto points = job.trace();
-            return [weak, job, points = std::move(points)]() mutable {
-                auto state = weak.lock();
-                if (state && state->cache.store(job, std::move(points)) && state->onTraced)
-                    state->onTraced();
-            };
-        });
+        runner_.run(
+            [weak = std::weak_ptr<State>(state_), job = std::move(job)]() -> MapWorkRunner::Continuation {
+                auto points = job.trace();
+                return [weak, job, points = std::move(points)]() mutable {
+                    auto state = weak.lock();
+                    if (state && state->cache.store(job, std::move(points)) && state->onTraced)
+                        state->onTraced();
+                };
+            });
     }
 }
 

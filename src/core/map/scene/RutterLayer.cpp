@@ -73,7 +73,8 @@ RouteLines routeLines(std::span<const RutterLook> rutters) {
     return out;
 }
 
-std::vector<RutterSegment> rutterSegments(const VelmariUniverse& universe, std::span<const std::size_t> rutters,
+std::vector<RutterSegment> rutterSegments(const VelmariUniverse& universe,
+                                          std::span<const std::size_t> rutters,
                                           const std::function<bool(const GalacticCoordinates&)>& isOccupied) {
     std::unordered_map<RouteKey, std::size_t> slot;
     std::vector<RouteKey> keys;
@@ -127,10 +128,11 @@ void addRutterSegments(MapScene& scene, std::span<const RutterSegment> segments,
                           SceneStroke{line.color, line.width});
         }
         if (zoom.gridDetail && showDistances && s.distance >= 2) {
-            scene.add(SceneText{SceneRole::rutterDistance, std::to_string(s.distance),
-                                SceneFont{SceneFontFamily::system, 10, SceneFontWeight::semibold}, MapColors::white,
-                                mid, TextAnchor::center, 0,
-                                SceneBadge{3, MapColors::black.withAlpha(0.65f), SceneStroke{s.lines.capsuleOutline, 1}}});
+            scene.add(SceneText{
+                SceneRole::rutterDistance, std::to_string(s.distance),
+                SceneFont{SceneFontFamily::system, 10, SceneFontWeight::semibold}, MapColors::white, mid,
+                TextAnchor::center, 0,
+                SceneBadge{3, MapColors::black.withAlpha(0.65f), SceneStroke{s.lines.capsuleOutline, 1}}});
         }
     }
 }

@@ -66,13 +66,15 @@ struct RutterSegment {
 
 // Groups the given rutters (indices into the universe's rutters) by their key, in the order the
 // keys first occur, and keeps the segments whose two hexes both hold a saved system.
-std::vector<RutterSegment> rutterSegments(const VelmariUniverse& universe, std::span<const std::size_t> rutters,
+std::vector<RutterSegment> rutterSegments(const VelmariUniverse& universe,
+                                          std::span<const std::size_t> rutters,
                                           const std::function<bool(const GalacticCoordinates&)>& isOccupied);
 
 // Draws the segments that meet the visible map rectangle; capsules need the zoom's grid detail
 // and `showDistances`, and a distance of at least 2.
-void addRutterSegments(MapScene& scene, std::span<const RutterSegment> segments, const MapTransform& transform,
-                       const MapZoom& zoom, const MapRect& visible, bool showDistances);
+void addRutterSegments(MapScene& scene, std::span<const RutterSegment> segments,
+                       const MapTransform& transform, const MapZoom& zoom, const MapRect& visible,
+                       bool showDistances);
 
 }  // namespace orv
 

@@ -36,7 +36,8 @@ std::size_t StarMapIndex::BucketHash::operator()(const Bucket& b) const noexcept
 }
 
 StarMapIndex::Bucket StarMapIndex::bucketOf(const GalacticCoordinates& c) {
-    return {floorDiv(HexLayout::globalColumn(c), kBucketColumns), floorDiv(HexLayout::globalRow(c), kBucketRows)};
+    return {floorDiv(HexLayout::globalColumn(c), kBucketColumns),
+            floorDiv(HexLayout::globalRow(c), kBucketRows)};
 }
 
 StarMapIndex::StarMapIndex(const VelmariUniverse& universe) : universe_(universe), dirty_(kSystems) {
@@ -45,16 +46,23 @@ StarMapIndex::StarMapIndex(const VelmariUniverse& universe) : universe_(universe
 
 void StarMapIndex::fieldChanged(UniverseField field) {
     switch (field) {
-        case UniverseField::data: dirty_ |= kSystems; break;
+        case UniverseField::data:
+            dirty_ |= kSystems;
+            break;
         case UniverseField::factions:  // homeworlds, and the colours of rutters
         case UniverseField::rutters:   // faction rutter ends
         case UniverseField::mapViewMode:
         case UniverseField::mapShowVelmaris:
         case UniverseField::mapShowSathar:
         case UniverseField::mapShowOther:
-        case UniverseField::selectedFactionIDs: dirty_ |= kVisibility | kRutters; break;
-        case UniverseField::mapShowRutters: dirty_ |= kRutters; break;
-        default: break;
+        case UniverseField::selectedFactionIDs:
+            dirty_ |= kVisibility | kRutters;
+            break;
+        case UniverseField::mapShowRutters:
+            dirty_ |= kRutters;
+            break;
+        default:
+            break;
     }
 }
 
@@ -111,6 +119,7 @@ void StarMapIndex::rebuildSystems() {
     systems_.reserve(data.size());
     buckets_.clear();
     occupied_.clear();
+    occupied_.reserve(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
         systems_.push_back(makeSystem(i));
         const auto index = static_cast<std::uint32_t>(i);

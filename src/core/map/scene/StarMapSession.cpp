@@ -13,7 +13,8 @@ StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, MapWor
     control_.onClick = [this](MapPoint at) {
         const GalacticCoordinates hex = hexAtViewPoint(effectiveTransform(), at);
         const auto* system = index().visibleSystemAt(hex);
-        setSelectedCoordinate(system ? std::optional<GalacticCoordinates>(system->coordinates) : std::nullopt);
+        setSelectedCoordinate(system ? std::optional<GalacticCoordinates>(system->coordinates)
+                                     : std::nullopt);
     };
     control_.onDoubleClick = [this] {
         if (onResetRequested)

@@ -58,7 +58,7 @@ public:
     const MapScene& scene() const { return scene_; }
 
     // --- what the screen is told ---
-    std::function<void()> onRedraw;        // anything drawn may have changed
+    std::function<void()> onRedraw;          // anything drawn may have changed
     std::function<void()> onResetRequested;  // a double click: animate to the fit, then resetToFit()
     std::function<void()> onSelectionChanged;
 

@@ -16,20 +16,31 @@ constexpr SceneColor kGlyphColor = MapColors::white.withAlpha(0.85f);
 constexpr SceneColor kRockColor{0.8f, 0.55f, 0.3f, 1};
 constexpr double kRingTilt = -0.3490658503988659;  // −20°
 
-constexpr double degrees(double d) { return d * std::numbers::pi / 180.0; }
+constexpr double degrees(double d) {
+    return d * std::numbers::pi / 180.0;
+}
 
 int starportRank(Starport p) {
     switch (p) {
-        case Starport::typeA: return 0;
-        case Starport::typeB: return 1;
-        case Starport::typeC: return 2;
-        case Starport::typeD: return 3;
-        case Starport::typeE: return 4;
-        case Starport::typeF: return 5;
-        case Starport::typeG: return 6;
-        case Starport::typeH: return 7;
+        case Starport::typeA:
+            return 0;
+        case Starport::typeB:
+            return 1;
+        case Starport::typeC:
+            return 2;
+        case Starport::typeD:
+            return 3;
+        case Starport::typeE:
+            return 4;
+        case Starport::typeF:
+            return 5;
+        case Starport::typeG:
+            return 6;
+        case Starport::typeH:
+            return 7;
         case Starport::typeX:
-        case Starport::typeY: return 8;
+        case Starport::typeY:
+            return 8;
     }
     return 8;
 }
@@ -57,8 +68,8 @@ std::array<MapPoint, N> polygon(MapPoint c, double s, double firstDegrees, doubl
     return p;
 }
 
-void addPolygon(MapScene& scene, std::span<const MapPoint> points, SceneRole role, std::optional<SceneColor> fill,
-                std::optional<SceneStroke> stroke) {
+void addPolygon(MapScene& scene, std::span<const MapPoint> points, SceneRole role,
+                std::optional<SceneColor> fill, std::optional<SceneStroke> stroke) {
     const ScenePathGeometry g = scene.beginGeometry();
     scene.addSubpath(points, true);
     scene.addPath(role, scene.endGeometry(g), fill, stroke);
@@ -89,27 +100,42 @@ constexpr std::array<BeltDot, 9> kBeltDots{{{0.02, 0.78, 0.30},
 
 SceneColor starMapColor(SpectralType type) {
     switch (type) {
-        case SpectralType::O: return {0.61f, 0.71f, 1.0f, 1};
-        case SpectralType::B: return {0.75f, 0.83f, 1.0f, 1};
-        case SpectralType::A: return {0.94f, 0.96f, 1.0f, 1};
-        case SpectralType::F: return {1.0f, 0.98f, 0.9f, 1};
-        case SpectralType::G: return {1.0f, 0.92f, 0.58f, 1};
-        case SpectralType::K: return {1.0f, 0.76f, 0.43f, 1};
-        case SpectralType::M: return {1.0f, 0.55f, 0.38f, 1};
+        case SpectralType::O:
+            return {0.61f, 0.71f, 1.0f, 1};
+        case SpectralType::B:
+            return {0.75f, 0.83f, 1.0f, 1};
+        case SpectralType::A:
+            return {0.94f, 0.96f, 1.0f, 1};
+        case SpectralType::F:
+            return {1.0f, 0.98f, 0.9f, 1};
+        case SpectralType::G:
+            return {1.0f, 0.92f, 0.58f, 1};
+        case SpectralType::K:
+            return {1.0f, 0.76f, 0.43f, 1};
+        case SpectralType::M:
+            return {1.0f, 0.55f, 0.38f, 1};
     }
     return MapColors::white;
 }
 
 double starDiscSize(LuminosityClass luminosity) {
     switch (luminosity) {
-        case LuminosityClass::Ia: return 21.12;
-        case LuminosityClass::Ib: return 19.14;
-        case LuminosityClass::II: return 17.16;
-        case LuminosityClass::III: return 15.18;
-        case LuminosityClass::IV: return 13.2;
-        case LuminosityClass::V: return 11.22;
-        case LuminosityClass::VI: return 9.24;
-        case LuminosityClass::D: return 5.94;
+        case LuminosityClass::Ia:
+            return 21.12;
+        case LuminosityClass::Ib:
+            return 19.14;
+        case LuminosityClass::II:
+            return 17.16;
+        case LuminosityClass::III:
+            return 15.18;
+        case LuminosityClass::IV:
+            return 13.2;
+        case LuminosityClass::V:
+            return 11.22;
+        case LuminosityClass::VI:
+            return 9.24;
+        case LuminosityClass::D:
+            return 5.94;
     }
     return 11.22;
 }
@@ -134,7 +160,8 @@ std::vector<TradeClass> mapMarkClasses(const StarSystem& system) {
     for (TradeClass c : {TradeClass::reserve, TradeClass::prisonCamp, TradeClass::researchStation}) {
         bool present = false;
         forEachWorld(system, [&](const WorldData& w) {
-            present = present || std::find(w.tradeClasses.begin(), w.tradeClasses.end(), c) != w.tradeClasses.end();
+            present =
+                present || std::find(w.tradeClasses.begin(), w.tradeClasses.end(), c) != w.tradeClasses.end();
         });
         if (present)
             marks.push_back(c);
@@ -159,10 +186,14 @@ std::optional<ZoneRing> zoneRing(const WorldData& world) {
 
 SceneColor zoneRingColor(ZoneRing ring) {
     switch (ring) {
-        case ZoneRing::red: return MapColors::red;
-        case ZoneRing::amber: return MapColors::yellow;
-        case ZoneRing::plague: return {0.56f, 0.0f, 1.0f, 1};
-        case ZoneRing::reserved: return {0.0f, 1.0f, 0.56f, 1};
+        case ZoneRing::red:
+            return MapColors::red;
+        case ZoneRing::amber:
+            return MapColors::yellow;
+        case ZoneRing::plague:
+            return {0.56f, 0.0f, 1.0f, 1};
+        case ZoneRing::reserved:
+            return {0.0f, 1.0f, 0.56f, 1};
     }
     return MapColors::red;
 }
@@ -199,7 +230,8 @@ SystemGlyph SystemGlyph::of(const StarSystem& system) {
         if (!system.name.empty() && main.uwp.population > 8)
             g.name = TextServices::uppercased(system.name);
         for (TradeClass c : main.tradeClasses)
-            if (c == TradeClass::capital || c == TradeClass::sectorCapital || c == TradeClass::subsectorCapital)
+            if (c == TradeClass::capital || c == TradeClass::sectorCapital ||
+                c == TradeClass::subsectorCapital)
                 g.nameIsRed = true;
         g.mainWorldTradeCodes = tradeClassMask(main.tradeClasses);
         if (main.uwp.size == 0)
@@ -248,7 +280,8 @@ void addBaseMark(MapScene& scene, MapPoint c, double m, Base base, SceneColor co
     const double h = 0.7071 * s;
     const std::array<MapPoint, 3> down{{{c.x, c.y + s}, {c.x - s, c.y - s}, {c.x + s, c.y - s}}};
     const std::array<MapPoint, 3> up{{{c.x, c.y - s}, {c.x - s, c.y + s}, {c.x + s, c.y + s}}};
-    const std::array<MapPoint, 4> square{{{c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x + h, c.y + h}, {c.x - h, c.y + h}}};
+    const std::array<MapPoint, 4> square{
+        {{c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x + h, c.y + h}, {c.x - h, c.y + h}}};
     const auto filled = [&](std::span<const MapPoint> p, SceneColor f) {
         addPolygon(scene, p, SceneRole::baseMark, f, std::nullopt);
     };
@@ -256,21 +289,42 @@ void addBaseMark(MapScene& scene, MapPoint c, double m, Base base, SceneColor co
         addPolygon(scene, p, SceneRole::baseMark, std::nullopt, outline);
     };
     switch (base) {
-        case Base::corsairBase: filled(down, color); break;
-        case Base::navalDepot: filled(square, color); break;
-        case Base::embassy: outlined(square); break;
-        case Base::navalBase: outlined(fivePointStarPoints(c, s, 0.42 * s)); break;
+        case Base::corsairBase:
+            filled(down, color);
+            break;
+        case Base::navalDepot:
+            filled(square, color);
+            break;
+        case Base::embassy:
+            outlined(square);
+            break;
+        case Base::navalBase:
+            outlined(fivePointStarPoints(c, s, 0.42 * s));
+            break;
         case Base::militaryBase: {
-            const std::array<MapPoint, 4> diamond{{{c.x, c.y - s}, {c.x + s, c.y}, {c.x, c.y + s}, {c.x - s, c.y}}};
+            const std::array<MapPoint, 4> diamond{
+                {{c.x, c.y - s}, {c.x + s, c.y}, {c.x, c.y + s}, {c.x - s, c.y}}};
             filled(diamond, color);
             break;
         }
-        case Base::imperialNavalBase: filled(fivePointStarPoints(c, s, 0.42 * s), color); break;
-        case Base::clanBase: filled(polygon<6>(c, s, -90, 60), color); break;
-        case Base::scoutBase: filled(up, color); break;
-        case Base::tlaukhuBase: filled(polygon<5>(c, s, -90, 72), color); break;
-        case Base::explorationBase: outlined(up); break;
-        case Base::wayStation: filled(up, MapColors::red); break;
+        case Base::imperialNavalBase:
+            filled(fivePointStarPoints(c, s, 0.42 * s), color);
+            break;
+        case Base::clanBase:
+            filled(polygon<6>(c, s, -90, 60), color);
+            break;
+        case Base::scoutBase:
+            filled(up, color);
+            break;
+        case Base::tlaukhuBase:
+            filled(polygon<5>(c, s, -90, 72), color);
+            break;
+        case Base::explorationBase:
+            outlined(up);
+            break;
+        case Base::wayStation:
+            filled(up, MapColors::red);
+            break;
     }
 }
 
@@ -314,7 +368,8 @@ void addWorldGlyph(MapScene& scene, const SystemGlyph& glyph, MapPoint c, double
         return;
     }
     switch (glyph.world) {
-        case SystemGlyph::World::none: return;
+        case SystemGlyph::World::none:
+            return;
         case SystemGlyph::World::belt:
             for (const BeltDot& d : kBeltDots) {
                 const double a = 2 * std::numbers::pi * d.turn;

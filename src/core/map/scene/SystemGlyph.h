@@ -43,8 +43,8 @@ struct SystemGlyph {
     std::string name;  // "Unnamed" for an empty name; upper case for a populous main world
     bool nameIsRed = false;
     std::string starport = "X";
-    std::uint16_t bases = 0;           // bit per Base, in case order
-    std::vector<TradeClass> marks;     // reserve, prison camp, research station, in that order
+    std::uint16_t bases = 0;        // bit per Base, in case order
+    std::vector<TradeClass> marks;  // reserve, prison camp, research station, in that order
     bool gasGiant = false;
     bool anomaly = false;
     enum class World : std::uint8_t { none, belt, water, vacuum, rock } world = World::none;
