@@ -2,6 +2,7 @@
 
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SectorText.h"
+#include "core/sectors/TrimBlanks.h"
 
 #include <optional>
 #include <string>

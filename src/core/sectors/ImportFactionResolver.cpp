@@ -8,7 +8,7 @@
 namespace orv {
 
 ImportFactionResolver::ImportFactionResolver(VelmariUniverse& universe,
-                                             TravellerMapImporter::AllegianceNames allegiances)
+                                             TravellerMapImporter::AllegianceDictionary allegiances)
     : universe_(universe), allegiances_(std::move(allegiances)) {
     for (const Faction& faction : universe_.factions()) {
         if (!faction.short_.empty()) idByCode_.insert_or_assign(faction.short_, faction.id);

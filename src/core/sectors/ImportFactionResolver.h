@@ -22,7 +22,7 @@ class VelmariUniverse;
 // (nothing is saved here); their colours follow the palette from the universe's faction count.
 class ImportFactionResolver {
 public:
-    ImportFactionResolver(VelmariUniverse& universe, TravellerMapImporter::AllegianceNames allegiances);
+    ImportFactionResolver(VelmariUniverse& universe, TravellerMapImporter::AllegianceDictionary allegiances);
 
     // None for an empty code; else the faction whose short name is the code, created when missing
     // (political, named after the code's display name). `homeworld` is used only when creating.
@@ -41,7 +41,7 @@ private:
     Uuid append(Faction faction);
 
     VelmariUniverse& universe_;
-    TravellerMapImporter::AllegianceNames allegiances_;
+    TravellerMapImporter::AllegianceDictionary allegiances_;
     std::map<std::string, Uuid, std::less<>> idByCode_;
     std::map<std::string, Uuid, std::less<>> idByRaceName_;
     std::int64_t colorIndex_ = 0;

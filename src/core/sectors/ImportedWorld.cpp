@@ -1,7 +1,7 @@
 #include "core/sectors/ImportedWorld.h"
 
 #include "core/model/TradeClass.h"
-#include "core/sectors/Graphemes.h"
+#include "core/sectors/HexPosition.h"
 #include "core/sectors/SecRows.h"
 #include "core/sectors/SectorText.h"
 #include "core/sectors/SophontRaces.h"
@@ -13,18 +13,9 @@
 
 namespace orv::TravellerMapImporter {
 
-std::optional<std::pair<std::int64_t, std::int64_t>> parseHexField(std::string_view hex) {
-    const Graphemes chars(hex);
-    if (chars.size() != 4) return std::nullopt;
-    const std::optional<std::int64_t> column = parseWholeNumber(chars.slice(0, 2));
-    const std::optional<std::int64_t> row = parseWholeNumber(chars.slice(2, 2));
-    if (!column || !row) return std::nullopt;
-    return std::make_pair(*column, *row);
-}
-
 std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t sectorX, std::int64_t sectorY,
-                                           const AllegianceNames& names) {
-    const auto hex = parseHexField(rowValue(row, RowField::hex));
+                                           const AllegianceDictionary& names) {
+    const auto hex = parseHexPosition(rowValue(row, RowField::hex));
     if (!hex) return std::nullopt;
     const std::string_view name = rowValue(row, RowField::name);
     const std::string_view uwpText = rowValue(row, RowField::uwp);
@@ -96,7 +87,7 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
 }
 
 std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX, std::int64_t sectorY) {
-    static const AllegianceNames kNoNames;
+    static const AllegianceDictionary kNoNames;
     std::vector<ImportedWorld> worlds;
     for (const SectorRow& row : parseSECRows(text)) {
         if (auto world = importedWorld(row, sectorX, sectorY, kNoNames)) worlds.push_back(std::move(*world));

@@ -28,10 +28,7 @@ struct ImportedWorld {
 // field takes a default when missing. Star masses and companion orbits come from RandomSource;
 // `names` gives the allegiance's display name in the hex notes.
 std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t sectorX, std::int64_t sectorY,
-                                           const AllegianceNames& names);
-
-// The column and row of a four-character hex field, if both halves are whole numbers.
-std::optional<std::pair<std::int64_t, std::int64_t>> parseHexField(std::string_view hex);
+                                           const AllegianceDictionary& names);
 
 // The worlds of a SEC or tab-delimited text in row order (no allegiance names); rows that give
 // none are dropped.

@@ -76,13 +76,6 @@ std::string joinWithBlanks(const std::vector<std::string_view>& pieces) {
     return out;
 }
 
-std::string_view trimBlanksAndTabs(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 std::string_view trimWhiteSpaceAndNewlines(std::string_view text) {
     const Graphemes chars(text);
     std::size_t first = 0;

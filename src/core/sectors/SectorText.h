@@ -20,8 +20,6 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text);
 // The pieces joined by single blanks.
 std::string joinWithBlanks(const std::vector<std::string_view>& pieces);
 
-// Blanks and tabs removed from both ends.
-std::string_view trimBlanksAndTabs(std::string_view text);
 // Unicode white space and line breaks removed from both ends.
 std::string_view trimWhiteSpaceAndNewlines(std::string_view text);
 

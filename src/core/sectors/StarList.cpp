@@ -1,6 +1,6 @@
 #include "core/sectors/StarList.h"
 
-#include "core/generation/CompanionOrbit.h"
+#include "core/model/CompanionOrbit.h"
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SectorText.h"
 #include "core/util/RandomSource.h"

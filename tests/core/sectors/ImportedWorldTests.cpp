@@ -17,7 +17,7 @@ namespace {
 
 using namespace TravellerMapImporter;
 
-const AllegianceNames kNoNames;
+const AllegianceDictionary kNoNames;
 
 SectorRow baseRow() {
     return {{"Hex", "0101"}, {"Name", "Alpha"}, {"UWP", "A788899-C"}, {"PBG", "123"}, {"Stars", "G2 V"}};
@@ -261,26 +261,9 @@ TEST(ImportedWorld, AllegianceGivesRaceNotesAndCode) {
     EXPECT_EQ(none.allegiance, "");
     EXPECT_EQ(imported(rowWith({{"Allegiance", "--"}})).hexData.notes, "Allegiance: -- (--)");
 
-    const AllegianceNames names{{"ImDd", "Domain of Deneb (service)"}, {"Zh", ""}};
+    const AllegianceDictionary names{{"ImDd", "Domain of Deneb (service)"}, {"Zh", ""}};
     EXPECT_EQ(importedWorld(rowWith({{"Allegiance", "ImDd"}}), 0, 0, names)->hexData.notes,
               "Allegiance: Domain of Deneb (service) (ImDd)");
-}
-
-TEST(AllegianceNames, DictionaryThenTableThenCode) {
-    const AllegianceNames names{{"Zh", ""}, {"Xx", "Service Name"}};
-    const struct {
-        const char* code;
-        const char* name;
-    } cases[] = {
-        {"ImDd", "Domain of Deneb"}, {"NaHu", "Non-Aligned, Human"}, {"ImQq", "Third Imperium"},
-        {"Zh", "Zhodani Consulate"}, {"Xx", "Service Name"},         {"Qq", "Qq"},
-        {"Qqq", "Qqq"},              {"", "Unknown Allegiance"},     {"Kk", "Two Thousand Worlds (K'kree)"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(allegianceName(c.code, names), c.name);
-    }
-    EXPECT_EQ(fallbackAllegianceNames().size(), 31u);
 }
 
 TEST(ImportedWorld, ZoneBasesAndExtensionNotes) {

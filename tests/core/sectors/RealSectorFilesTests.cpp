@@ -21,7 +21,7 @@ namespace {
 
 using namespace TravellerMapImporter;
 
-const AllegianceNames kNoNames;
+const AllegianceDictionary kNoNames;
 
 // Why a line that the file itself lays out as a system gave no world, or "" when it gave one.
 std::string dropReason(const SectorRow& row) {
