@@ -1,3 +1,4 @@
+#include "core/app/ShellCommands.h"
 #include "core/app/WindowCatalog.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
@@ -86,7 +87,7 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_FALSE(list->visualItemRect(found.front()).isEmpty());
     EXPECT_TRUE(found.front()->isSelected());
     // Ctrl+N does nothing while no campaign screen publishes its action.
-    EXPECT_FALSE(main->menus()->newNoteAction()->isEnabled());
+    EXPECT_FALSE(main->menus()->action(commands::newNote)->isEnabled());
     EXPECT_TRUE(main->messageBar()->isHidden());
 }
 
@@ -234,9 +235,14 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
 TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
     const WorldInfoTarget a{{0, 0, 1, 1}, std::nullopt};
     const WorldInfoTarget b{{0, 0, 1, 2}, std::nullopt};
-    QWidget* w1 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w2 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w3 = app->windows().openWith(windows::worldInfo, b);
+    auto open = [this](const WorldInfoTarget& target) {
+        app->windows().open(windows::worldInfo, target);
+        return app->windows().lastOpened();
+    };
+    QWidget* w1 = open(a);
+    QWidget* w2 = open(a);
+    QWidget* w3 = open(b);
+    EXPECT_EQ(app->windows().window(windows::worldInfo, b), w3);
     EXPECT_EQ(w1, w2);
     EXPECT_NE(w1, w3);
     EXPECT_EQ(app->windows().openCount(), 3u);  // with the main window
