@@ -3,9 +3,9 @@
 #include "core/model/DurationText.h"
 #include "core/model/HexData.h"
 #include "core/model/UWPReference.h"
-#include "core/model/WorldFactSheet.h"
 #include "core/systems/SystemTexts.h"
 #include "core/systems/UWPLine.h"
+#include "core/systems/WorldFactSheet.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
 
