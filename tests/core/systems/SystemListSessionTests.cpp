@@ -2,6 +2,7 @@
 
 #include "SystemsFixtures.h"
 #include "core/universe/UniverseStorage.h"
+#include "core/util/Log.h"
 #include "core/util/RandomSource.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
@@ -60,7 +61,8 @@ TEST_F(SystemListSessionTest, ChangesAreAnnouncedOnlyForWhatTheListShows) {
     session.setSortOrder(SystemSort::name);  // no change
     universe->setMapShowNebulae(!universe->mapShowNebulae());
     universe->setRutters({Rutter{}});
-    universe->editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Omega"; });
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.name = "Omega"; });
     using Change = SystemListSession::Change;
     EXPECT_EQ(changes, (std::vector<Change>{Change::rows, Change::appearance, Change::rows}));
     EXPECT_EQ(rowNames(session), (std::vector<std::string>{"Omega"}));
@@ -91,7 +93,8 @@ TEST_F(SystemListSessionTest, RandomPickSearchesForThePickedName) {
 TEST_F(SystemListSessionTest, DeleteRemovesEveryHexOfTheIdAndSavesAtOnce) {
     testing::TempFolder folder;
     ManualScheduler scheduler;
-    auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, [](std::string_view) {});
+    CapturedLog log;
+    auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, log);
     storage->ensureUniversesFolder();
     HexData twin = hex({0, 0, 1, 1}, "Twin");
     HexData twinCopy = twin;

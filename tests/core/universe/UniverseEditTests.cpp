@@ -2,6 +2,7 @@
 
 #include "core/universe/UniverseStorage.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/Log.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,8 @@ using namespace std::chrono_literals;
 struct Fixture {
     testing::TempFolder documents{"orv-edit"};
     ManualScheduler scheduler;
-    std::shared_ptr<UniverseStorage> storage =
-        std::make_shared<UniverseStorage>(documents.path(), scheduler, [](std::string_view) {});
+    CapturedLog log;
+    std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
     std::shared_ptr<VelmariUniverse> u = VelmariUniverse::make();
     int writes = 0;
     std::vector<UniverseChange> changes;

@@ -4,6 +4,7 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/JsonReader.h"
+#include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
 
@@ -36,7 +37,8 @@ TEST(UniverseFixture, ReadsAndWritesTheRichUniverseByteForByte) {
 TEST(UniverseFixture, SavingTheRichUniverseWritesTheSameBytes) {
     testing::TempFolder documents;
     ManualScheduler scheduler;
-    auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, [](std::string_view) {});
+    CapturedLog log;
+    auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
     auto decoded = loadUniverseFile(kRichUniverse);
     ASSERT_TRUE(decoded.ok()) << decoded.error;
     decoded.universe->setStorage(storage);
