@@ -109,7 +109,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     control().universeMenu().switchTo(first);
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
-    control().model().select(Destination::forFaction(record));
+    control().model().select(Destination::forFaction(record.id));
     EXPECT_EQ(detailTitle(), "Faction Editor");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
@@ -228,6 +228,32 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     EXPECT_EQ(control().model().selection(), Destination::of(Destination::Kind::trade));
     EXPECT_EQ(detailTitle(), "Trade");
     EXPECT_TRUE(control().sidebarList()->selectedItems().isEmpty());
+}
+
+TEST_F(AppFixture, EditingTheSelectedFactionKeepsItSelectedAndItsScreen) {
+    auto universe = app->manager().current();
+    universe->setFactions({raceFaction("Vargr"), raceFaction("Aslan")});
+    control().model().toggleCategory("race");
+    const Uuid vargr = universe->factions().front().id;
+    QTreeWidget* list = control().sidebarList();
+    const auto rows = list->findItems("Vargr", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    list->itemClicked(rows.front(), 0);
+    ASSERT_EQ(control().model().selection(), Destination::forFaction(vargr));
+    QWidget* editor = control().detailScreen();
+    EXPECT_EQ(detailTitle(), "Faction Editor");
+
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.description = "Pack hunters."; }));
+    const auto selected = list->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front()->text(0), "Vargr");
+    EXPECT_EQ(control().detailScreen(), editor);
+
+    // Renamed, the row follows the new name and stays selected.
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.name = "Vargr Packs"; }));
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(0), "Vargr Packs");
+    EXPECT_EQ(control().detailScreen(), editor);
 }
 
 TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
