@@ -74,7 +74,9 @@ private:
         std::string name = firstSectorName(*answer);
         if (name.empty())
             name = label.text;
-        universe->upsertSector({label.position.sectorX, label.position.sectorY, name, answer->abbreviation});
+        // Saved once, after the last label.
+        universe->upsertSector({label.position.sectorX, label.position.sectorY, name, answer->abbreviation},
+                               SaveMode::none);
         changed_ = true;
         next();
     }
