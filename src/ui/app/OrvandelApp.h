@@ -26,6 +26,9 @@ class Scheduler;
 class StoreFailures;
 class CommandTable;
 class AppRegistry;
+namespace TravellerMapImporter {
+class SectorNameBackfills;
+}
 
 class OrvandelApp : public QObject {
     Q_OBJECT
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<StoreFailures> failures_;
     std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<TravellerMapImporter::SectorNameBackfills> backfills_;  // the manager's post-load work
     std::unique_ptr<UniverseManager> manager_;
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
