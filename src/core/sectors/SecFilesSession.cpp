@@ -1,0 +1,195 @@
+#include "core/sectors/SecFilesSession.h"
+
+#include "core/sectors/ImportedWorld.h"
+#include "core/sectors/SecExport.h"
+#include "core/sectors/SecImport.h"
+#include "core/sectors/SecRegionBlock.h"
+#include "core/sectors/SectorText.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/DialogService.h"
+#include "core/util/FileIO.h"
+
+#include <simdjson.h>
+
+#include <iostream>
+#include <utility>
+
+namespace orv {
+
+std::string_view toString(ImportDestination destination) {
+    switch (destination) {
+        case ImportDestination::current:
+            return "Current universe";
+        case ImportDestination::newUniverse:
+            return "New universe";
+    }
+    return "Current universe";
+}
+
+SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialogs, Log log)
+    : manager_(manager), dialogs_(dialogs), log_(std::move(log)) {
+    managerConnection_ = manager_.changed.connect([this](ManagerField field) {
+        if (field != ManagerField::current) return;
+        watchUniverse();
+        changed();
+    });
+    watchUniverse();
+}
+
+void SecFilesSession::watchUniverse() {
+    universeConnection_ = manager_.current()->changed.connect([this](UniverseField field) {
+        if (field == UniverseField::name || field == UniverseField::sectors || field == UniverseField::data) changed();
+    });
+}
+
+void SecFilesSession::print(std::string_view line) const {
+    if (log_)
+        log_(line);
+    else
+        std::cout << line << std::endl;
+}
+
+void SecFilesSession::setDestination(ImportDestination value) {
+    if (destination_ == value) return;
+    destination_ = value;
+    changed();
+}
+
+void SecFilesSession::setSectorName(std::string value) {
+    if (sectorName_ == value) return;
+    sectorName_ = std::move(value);
+    changed();
+}
+
+void SecFilesSession::setSectorX(std::int64_t value) {
+    if (sectorX_ == value) return;
+    sectorX_ = value;
+    changed();
+}
+
+void SecFilesSession::setSectorY(std::int64_t value) {
+    if (sectorY_ == value) return;
+    sectorY_ = value;
+    changed();
+}
+
+void SecFilesSession::setOverwriteExisting(bool value) {
+    if (overwriteExisting_ == value) return;
+    overwriteExisting_ = value;
+    changed();
+}
+
+void SecFilesSession::setSelectedSectorIndex(std::size_t value) {
+    if (selectedSectorIndex_ == value) return;
+    selectedSectorIndex_ = value;
+    changed();
+}
+
+void SecFilesSession::setMessages(std::optional<std::string> result, std::optional<std::string> error) {
+    if (importResult_ == result && importError_ == error) return;
+    importResult_ = std::move(result);
+    importError_ = std::move(error);
+    changed();
+}
+
+std::string SecFilesSession::activeUniverseWarning() const {
+    return "This will modify the active universe \"" + manager_.current()->name() + "\".";
+}
+
+std::vector<std::string> SecFilesSession::sectorChoices() const {
+    std::vector<std::string> names;
+    for (const SectorInfo& sector : manager_.current()->sectors()) names.push_back(sector.name);
+    return names;
+}
+
+bool SecFilesSession::canExport() const {
+    return !manager_.current()->data().empty();
+}
+
+const std::vector<FileTypeFilter>& SecFilesSession::fileTypes() {
+    static const std::vector<FileTypeFilter> types{
+        {"SEC files", {"sec"}}, {"Tab files", {"tab"}}, {"Text", {"txt"}}, {"All files", {}}};
+    return types;
+}
+
+void SecFilesSession::chooseFile() {
+    setMessages(std::nullopt, std::nullopt);
+    const std::optional<std::filesystem::path> path = dialogs_.chooseOpenFile("Import SEC File", fileTypes());
+    if (path) importFile(*path);
+}
+
+void SecFilesSession::importFile(const std::filesystem::path& path) {
+    setMessages(std::nullopt, std::nullopt);
+    Result<std::string> text = readFile(path);
+    if (!text) {
+        setMessages(std::nullopt, "Couldn't read the file: " + text.error());
+        return;
+    }
+    if (!simdjson::validate_utf8(text->data(), text->size())) {
+        setMessages(std::nullopt, "Couldn't read the file: \u201c" + path.filename().string() +
+                                      "\u201d isn't UTF-8 text.");
+        return;
+    }
+    std::string_view body = *text;
+    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);  // a byte-order mark is no text
+    importText(body, path.stem().string());
+}
+
+void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
+    setMessages(std::nullopt, std::nullopt);
+    std::string name(trimWhiteSpaceAndNewlines(sectorName_));
+    if (name.empty()) name = std::string(fallbackName);
+
+    const std::vector<TravellerMapImporter::ImportedWorld> worlds =
+        TravellerMapImporter::parseSectorWorlds(text, sectorX_, sectorY_);
+    if (worlds.empty()) {
+        setMessages(std::nullopt, std::string(kNoWorldsText));
+        return;
+    }
+    const std::vector<Region> regions = secImportRegions(text, sectorX_, sectorY_);
+    const SectorInfo record{sectorX_, sectorY_, name, ""};
+
+    if (destination_ == ImportDestination::newUniverse) {
+        auto universe = VelmariUniverse::make();
+        universe->setName(name);
+        fillSecUniverse(*universe, worlds, regions, record);
+        universe->setStorage(manager_.storage());
+        const Status saved = universe->save();
+        if (!saved) {
+            // The universe that was open stays open; nothing of the new one is kept.
+            setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
+            return;
+        }
+        manager_.setCurrent(universe);
+        manager_.setLastUniverseID(universe->id());
+        manager_.refreshHeaders();
+        setMessages(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
+                                         static_cast<std::int64_t>(regions.size())),
+                    std::nullopt);
+        return;
+    }
+
+    const std::shared_ptr<VelmariUniverse> universe = manager_.current();
+    const std::string universeName = universe->name();
+    const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, overwriteExisting_);
+    const Status saved = universe->save();
+    const std::string result = secMergeResultText(counts, universeName);
+    if (!saved) {
+        setMessages(std::nullopt, result + " The universe couldn't be saved: " + saved.error());
+        return;
+    }
+    setMessages(result, std::nullopt);
+}
+
+void SecFilesSession::exportSEC() {
+    const SecExportJob job = secExportJob(*manager_.current(), selectedSectorIndex_);
+    const std::optional<std::filesystem::path> path =
+        dialogs_.chooseSaveFile("Export SEC File", job.proposedFileName, {{"SEC files", {"sec"}}});
+    if (!path) return;
+    const Status written = writeFileAtomically(*path, job.text);
+    if (written) return;
+    print("SEC export write failed: " + written.error());
+    dialogs_.alert("Export Failed", "The SEC file couldn't be written: " + written.error());
+}
+
+}  // namespace orv
