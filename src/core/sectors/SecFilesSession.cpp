@@ -26,8 +26,10 @@ std::string_view toString(ImportDestination destination) {
     return "Current universe";
 }
 
-SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialogs, Log log)
-    : manager_(manager), dialogs_(dialogs), log_(std::move(log)) {
+SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialogs, Log log, SecFilesForm form,
+                                 CarryOver carryOver)
+    : manager_(manager), dialogs_(dialogs), log_(std::move(log)), carryOver_(std::move(carryOver)),
+      form_(std::move(form)) {
     managerConnection_ = manager_.changed.connect([this](ManagerField field) {
         if (field != ManagerField::current) return;
         watchUniverse();
@@ -50,45 +52,45 @@ void SecFilesSession::print(std::string_view line) const {
 }
 
 void SecFilesSession::setDestination(ImportDestination value) {
-    if (destination_ == value) return;
-    destination_ = value;
+    if (form_.destination == value) return;
+    form_.destination = value;
     changed();
 }
 
 void SecFilesSession::setSectorName(std::string value) {
-    if (sectorName_ == value) return;
-    sectorName_ = std::move(value);
+    if (form_.sectorName == value) return;
+    form_.sectorName = std::move(value);
     changed();
 }
 
 void SecFilesSession::setSectorX(std::int64_t value) {
-    if (sectorX_ == value) return;
-    sectorX_ = value;
+    if (form_.sectorX == value) return;
+    form_.sectorX = value;
     changed();
 }
 
 void SecFilesSession::setSectorY(std::int64_t value) {
-    if (sectorY_ == value) return;
-    sectorY_ = value;
+    if (form_.sectorY == value) return;
+    form_.sectorY = value;
     changed();
 }
 
 void SecFilesSession::setOverwriteExisting(bool value) {
-    if (overwriteExisting_ == value) return;
-    overwriteExisting_ = value;
+    if (form_.overwriteExisting == value) return;
+    form_.overwriteExisting = value;
     changed();
 }
 
 void SecFilesSession::setSelectedSectorIndex(std::size_t value) {
-    if (selectedSectorIndex_ == value) return;
-    selectedSectorIndex_ = value;
+    if (form_.selectedSectorIndex == value) return;
+    form_.selectedSectorIndex = value;
     changed();
 }
 
 void SecFilesSession::setMessages(std::optional<std::string> result, std::optional<std::string> error) {
-    if (importResult_ == result && importError_ == error) return;
-    importResult_ = std::move(result);
-    importError_ = std::move(error);
+    if (form_.importResult == result && form_.importError == error) return;
+    form_.importResult = std::move(result);
+    form_.importError = std::move(error);
     changed();
 }
 
@@ -137,19 +139,19 @@ void SecFilesSession::importFile(const std::filesystem::path& path) {
 
 void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
     setMessages(std::nullopt, std::nullopt);
-    std::string name(trimWhiteSpaceAndNewlines(sectorName_));
+    std::string name(trimWhiteSpaceAndNewlines(form_.sectorName));
     if (name.empty()) name = std::string(fallbackName);
 
     const std::vector<TravellerMapImporter::ImportedWorld> worlds =
-        TravellerMapImporter::parseSectorWorlds(text, sectorX_, sectorY_);
+        TravellerMapImporter::parseSectorWorlds(text, form_.sectorX, form_.sectorY);
     if (worlds.empty()) {
         setMessages(std::nullopt, std::string(kNoWorldsText));
         return;
     }
-    const std::vector<Region> regions = secImportRegions(text, sectorX_, sectorY_);
-    const SectorInfo record{sectorX_, sectorY_, name, ""};
+    const std::vector<Region> regions = secImportRegions(text, form_.sectorX, form_.sectorY);
+    const SectorInfo record{form_.sectorX, form_.sectorY, name, ""};
 
-    if (destination_ == ImportDestination::newUniverse) {
+    if (form_.destination == ImportDestination::newUniverse) {
         auto universe = VelmariUniverse::make();
         universe->setName(name);
         fillSecUniverse(*universe, worlds, regions, record);
@@ -160,18 +162,19 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
             setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
             return;
         }
-        manager_.setCurrent(universe);
-        manager_.setLastUniverseID(universe->id());
-        manager_.refreshHeaders();
         setMessages(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
                                          static_cast<std::int64_t>(regions.size())),
                     std::nullopt);
+        if (carryOver_) carryOver_(form_);
+        manager_.setLastUniverseID(universe->id());
+        manager_.refreshHeaders();
+        manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
         return;
     }
 
     const std::shared_ptr<VelmariUniverse> universe = manager_.current();
     const std::string universeName = universe->name();
-    const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, overwriteExisting_);
+    const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
     const Status saved = universe->save();
     const std::string result = secMergeResultText(counts, universeName);
     if (!saved) {
@@ -182,7 +185,7 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
 }
 
 void SecFilesSession::exportSEC() {
-    const SecExportJob job = secExportJob(*manager_.current(), selectedSectorIndex_);
+    const SecExportJob job = secExportJob(*manager_.current(), form_.selectedSectorIndex);
     const std::optional<std::filesystem::path> path =
         dialogs_.chooseSaveFile("Export SEC File", job.proposedFileName, {{"SEC files", {"sec"}}});
     if (!path) return;
