@@ -2,6 +2,7 @@
 
 #include "core/sectors/SecWriter.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/FileNames.h"
 
 #include <optional>
 #include <vector>
@@ -19,10 +20,9 @@ SecExportJob secExportJob(const VelmariUniverse& universe, std::size_t selectedS
     }
     SecExportJob job;
     job.text = secExportSelection(std::move(hexes), record, universe.regions());
-    if (record)
-        job.proposedFileName = (record->abbreviation.empty() ? record->name : record->abbreviation) + ".sec";
-    else
-        job.proposedFileName = "sector.sec";
+    // The name comes from imported text: one plain file name, whatever it holds.
+    const std::string stem = record ? (record->abbreviation.empty() ? record->name : record->abbreviation) : "sector";
+    job.proposedFileName = plainFileName(stem, ".sec", "sector");
     return job;
 }
 

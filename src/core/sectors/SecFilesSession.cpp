@@ -6,12 +6,13 @@
 #include "core/sectors/SecRegionBlock.h"
 #include "core/sectors/SectorText.h"
 #include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/util/Log.h"
 #include "core/util/DialogService.h"
 #include "core/util/FileIO.h"
 
 #include <simdjson.h>
 
-#include <iostream>
 #include <utility>
 
 namespace orv {
@@ -26,10 +27,9 @@ std::string_view toString(ImportDestination destination) {
     return "Current universe";
 }
 
-SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialogs, Log log, SecFilesForm form,
+SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialogs, SecFilesForm form,
                                  CarryOver carryOver)
-    : manager_(manager), dialogs_(dialogs), log_(std::move(log)), carryOver_(std::move(carryOver)),
-      form_(std::move(form)) {
+    : manager_(manager), dialogs_(dialogs), carryOver_(std::move(carryOver)), form_(std::move(form)) {
     managerConnection_ = manager_.changed.connect([this](ManagerField field) {
         if (field != ManagerField::current) return;
         watchUniverse();
@@ -39,16 +39,9 @@ SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialog
 }
 
 void SecFilesSession::watchUniverse() {
-    universeConnection_ = manager_.current()->changed.connect([this](UniverseField field) {
-        if (field == UniverseField::name || field == UniverseField::sectors || field == UniverseField::data) changed();
+    universeConnection_ = manager_.current()->changed.connect([this](const UniverseChange& change) {
+        if (change.containsAny({UniverseField::name, UniverseField::sectors, UniverseField::data})) changed();
     });
-}
-
-void SecFilesSession::print(std::string_view line) const {
-    if (log_)
-        log_(line);
-    else
-        std::cout << line << std::endl;
 }
 
 void SecFilesSession::setDestination(ImportDestination value) {
@@ -174,11 +167,21 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
 
     const std::shared_ptr<VelmariUniverse> universe = manager_.current();
     const std::string universeName = universe->name();
-    const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
-    const Status saved = universe->save();
+    // The merge saves once as it ends; its outcome comes back through the storage.
+    std::optional<std::string> saveError;
+    SecMergeCounts counts;
+    {
+        ScopedConnection watch;
+        if (const auto& storage = universe->storage()) {
+            watch = storage->saved.connect([&, id = universe->id()](const UniverseSaveOutcome& outcome) {
+                if (outcome.universeID == id) saveError = outcome.error;
+            });
+        }
+        counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
+    }
     const std::string result = secMergeResultText(counts, universeName);
-    if (!saved) {
-        setMessages(std::nullopt, result + " The universe couldn't be saved: " + saved.error());
+    if (saveError) {
+        setMessages(std::nullopt, result + " The universe couldn't be saved: " + *saveError);
         return;
     }
     setMessages(result, std::nullopt);
@@ -191,7 +194,7 @@ void SecFilesSession::exportSEC() {
     if (!path) return;
     const Status written = writeFileAtomically(*path, job.text);
     if (written) return;
-    print("SEC export write failed: " + written.error());
+    manager_.log().write("SEC export write failed: " + written.error());
     dialogs_.alert("Export Failed", "The SEC file couldn't be written: " + written.error());
 }
 

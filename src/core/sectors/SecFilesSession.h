@@ -42,7 +42,6 @@ struct SecFilesForm {
 
 class SecFilesSession {
 public:
-    using Log = std::function<void(std::string_view line)>;
     // Receives the state just before an import opens its new universe, for the screen that the
     // shell builds on that universe in place of this one.
     using CarryOver = std::function<void(const SecFilesForm& form)>;
@@ -52,8 +51,8 @@ public:
         "No sector records found. Import using the fields above first, or all hexes will be exported as one "
         "unnamed sector.";
 
-    // `log` takes the diagnostic lines (standard output when empty).
-    SecFilesSession(UniverseManager& manager, DialogService& dialogs, Log log = {}, SecFilesForm form = {},
+    // Diagnostic lines go to the manager's log.
+    SecFilesSession(UniverseManager& manager, DialogService& dialogs, SecFilesForm form = {},
                     CarryOver carryOver = {});
     SecFilesSession(const SecFilesSession&) = delete;
     SecFilesSession& operator=(const SecFilesSession&) = delete;
@@ -107,11 +106,9 @@ public:
 private:
     void setMessages(std::optional<std::string> result, std::optional<std::string> error);
     void watchUniverse();
-    void print(std::string_view line) const;
 
     UniverseManager& manager_;
     DialogService& dialogs_;
-    Log log_;
     ScopedConnection managerConnection_;
     ScopedConnection universeConnection_;
 

@@ -3,8 +3,6 @@
 #include "core/sectors/ImportFactionResolver.h"
 #include "core/universe/VelmariUniverse.h"
 
-#include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace orv {
@@ -33,53 +31,43 @@ std::vector<HexData> hexesWithFactions(ImportFactionResolver& resolver, const st
 
 SecMergeCounts mergeSecImport(VelmariUniverse& universe, const std::vector<ImportedWorld>& worlds,
                               const std::vector<Region>& regions, const SectorInfo& sector, bool overwrite) {
+    UniverseEdit edit = universe.beginEdit(SaveMode::now);
     ImportFactionResolver resolver(universe, {});
-    std::vector<HexData> hexes = hexesWithFactions(resolver, worlds);
-
     SecMergeCounts counts;
-    universe.editData([&](std::vector<HexData>& data) {
-        // The first hex at each place, hexes appended by this import included.
-        std::unordered_map<GalacticCoordinates, std::size_t> firstAt;
-        firstAt.reserve(data.size() + hexes.size());
-        for (std::size_t i = 0; i < data.size(); ++i) firstAt.emplace(data[i].coordinates, i);
-        for (HexData& hex : hexes) {
-            const auto found = firstAt.find(hex.coordinates);
-            if (found == firstAt.end()) {
-                firstAt.emplace(hex.coordinates, data.size());
-                data.push_back(std::move(hex));
-                ++counts.imported;
-            } else if (overwrite) {
-                data[found->second] = std::move(hex);
-                ++counts.imported;
-            } else {
-                ++counts.skipped;
-            }
+    for (HexData& hex : hexesWithFactions(resolver, worlds)) {
+        const HexData* taken = universe.hexDataAt(hex.coordinates);  // hexes added just now included
+        if (!taken) {
+            universe.insert(std::move(hex));
+            ++counts.imported;
+        } else if (overwrite) {
+            // The record at that place keeps its id: a new id would make the universe rebuild its
+            // lookup of every hex for each replaced one.
+            const Uuid id = taken->id;
+            hex.id = id;
+            (void)universe.replace(id, std::move(hex));
+            ++counts.imported;
+        } else {
+            ++counts.skipped;
         }
-    });
-
-    universe.editRegions([&](std::vector<Region>& current) {
-        for (const Region& region : regions) {
-            auto found = std::find_if(current.begin(), current.end(), [&](const Region& r) { return r.id == region.id; });
-            if (found == current.end()) {
-                current.push_back(region);
-                ++counts.regions;
-            } else if (overwrite) {
-                *found = region;
-                ++counts.regions;
-            }
+    }
+    for (const Region& region : regions) {
+        if (!universe.find<Region>(region.id)) {
+            universe.insert(region);
+            ++counts.regions;
+        } else if (overwrite) {
+            (void)universe.replace(region);
+            ++counts.regions;
         }
-    });
+    }
     universe.upsertSector(sector);
     return counts;
 }
 
 void fillSecUniverse(VelmariUniverse& universe, const std::vector<ImportedWorld>& worlds,
                      const std::vector<Region>& regions, const SectorInfo& sector) {
+    UniverseEdit edit = universe.beginEdit(SaveMode::none);
     ImportFactionResolver resolver(universe, {});
-    std::vector<HexData> hexes = hexesWithFactions(resolver, worlds);
-    universe.editData([&](std::vector<HexData>& data) {
-        data.insert(data.end(), std::make_move_iterator(hexes.begin()), std::make_move_iterator(hexes.end()));
-    });
+    for (HexData& hex : hexesWithFactions(resolver, worlds)) universe.insert(std::move(hex));
     universe.setRegions(regions);
     universe.upsertSector(sector);
 }

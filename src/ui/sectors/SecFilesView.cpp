@@ -7,6 +7,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
+#include "ui/app/WrappingText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,12 +31,6 @@ namespace {
 const QColor kSuccess(0x1E, 0x7D, 0x32);
 const QColor kFailure(0xB3, 0x26, 0x1E);
 constexpr int kFormWidth = 640;
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
 
 QLabel* wrappingLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -61,11 +56,11 @@ NumberStepper* numberRow(QVBoxLayout* layout, const QString& title, QWidget* par
     return field;
 }
 
-QGroupBox* messageBox(QLabel*& label, const QColor& color, QWidget* parent) {
+QGroupBox* messageBox(WrappingText*& label, const QColor& color, QWidget* parent) {
     auto* box = new QGroupBox(parent);
     auto* layout = new QVBoxLayout(box);
-    label = wrappingLabel(box);
-    setTextColor(label, color);
+    label = new WrappingText(box);
+    label->setColor(color);
     layout->addWidget(label);
     box->hide();
     return box;
@@ -76,8 +71,7 @@ QGroupBox* messageBox(QLabel*& label, const QColor& color, QWidget* parent) {
 SecFilesView::SecFilesView(UniverseManager& manager, DialogService& dialogs, SecFilesForm form,
                            SecFilesSession::CarryOver carryOver, QWidget* parent)
     : QWidget(parent),
-      session_(std::make_unique<SecFilesSession>(manager, dialogs, SecFilesSession::Log{}, std::move(form),
-                                                 std::move(carryOver))) {
+      session_(std::make_unique<SecFilesSession>(manager, dialogs, std::move(form), std::move(carryOver))) {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
@@ -170,8 +164,8 @@ QWidget* SecFilesView::buildImportSection() {
     auto* icon = new QLabel(warning_);
     icon->setPixmap(Icons::icon("exclamationmark.triangle.fill", kFailure).pixmap(16, 16));
     icon->setAlignment(Qt::AlignTop);
-    warningText_ = wrappingLabel(warning_);
-    setTextColor(warningText_, kFailure);
+    warningText_ = new WrappingText(warning_);
+    warningText_->setColor(kFailure);
     warningRow->addWidget(icon);
     warningRow->addWidget(warningText_, 1);
     layout->addWidget(warning_);

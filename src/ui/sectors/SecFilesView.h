@@ -20,6 +20,7 @@ namespace orv {
 
 class DialogService;
 class NumberStepper;
+class WrappingText;
 class UniverseManager;
 
 class SecFilesView : public QWidget {
@@ -48,11 +49,11 @@ private:
     NumberStepper* sectorY_ = nullptr;
     QCheckBox* overwrite_ = nullptr;
     QWidget* warning_ = nullptr;
-    QLabel* warningText_ = nullptr;
+    WrappingText* warningText_ = nullptr;
     QGroupBox* resultBox_ = nullptr;
-    QLabel* result_ = nullptr;
+    WrappingText* result_ = nullptr;
     QGroupBox* errorBox_ = nullptr;
-    QLabel* error_ = nullptr;
+    WrappingText* error_ = nullptr;
     QComboBox* sectorChoice_ = nullptr;
     QWidget* sectorChoiceRow_ = nullptr;
     QLabel* noSectors_ = nullptr;

@@ -6,6 +6,7 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
+#include "core/util/Log.h"
 #include "core/util/TextServices.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
@@ -38,7 +39,7 @@ struct SessionFixture : ::testing::Test {
     testing::TempFolder documents{"orv-sec"};
     ManualScheduler scheduler;
     MemorySettings settings;
-    std::vector<std::string> lines;
+    CapturedLog log;
     std::shared_ptr<UniverseStorage> storage;
     std::unique_ptr<UniverseManager> manager;
     testing::ScriptedDialogService dialogs;
@@ -47,13 +48,11 @@ struct SessionFixture : ::testing::Test {
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        storage = std::make_shared<UniverseStorage>(documents.path(), scheduler,
-                                                    [this](std::string_view l) { lines.emplace_back(l); });
+        storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
         manager = std::make_unique<UniverseManager>(storage, settings);
         scheduler.runPosted();
         manager->current()->setName("Home");
-        session = std::make_unique<SecFilesSession>(*manager, dialogs,
-                                                    [this](std::string_view l) { lines.emplace_back(l); });
+        session = std::make_unique<SecFilesSession>(*manager, dialogs);
     }
 
     fs::path writeFile(const std::string& name, const std::string& text) {
@@ -78,7 +77,13 @@ TEST_F(SessionFixture, ImportIntoTheOpenUniverseLandsInTheChosenSectorAndSaves) 
     session->setSectorX(-2);
     session->setSectorY(3);
     dialogs.choosePath(writeFile("Spinward.sec", sampleSecText(region)));
+    int changes = 0;
+    int saves = 0;
+    ScopedConnection countChanges = manager->current()->changed.connect([&](const UniverseChange&) { ++changes; });
+    ScopedConnection countSaves = storage->saved.connect([&](const UniverseSaveOutcome&) { ++saves; });
     session->chooseFile();
+    EXPECT_EQ(changes, 1);  // one edit: hexes, factions, regions and the sector record together
+    EXPECT_EQ(saves, 1);
 
     ASSERT_TRUE(session->importResult()) << session->importError().value_or("");
     EXPECT_EQ(*session->importResult(), "Imported 3 worlds into \"Home\", 1 region.");
@@ -112,6 +117,7 @@ TEST_F(SessionFixture, ImportingTheSameFileAgainSkipsOrOverwrites) {
     session->setSectorName("  Named Sector \n");
     session->importFile(file);
     const Uuid firstHex = manager->current()->data()[0].id;
+    const Uuid firstSystem = manager->current()->data()[0].starSystem.id;
 
     session->importFile(file);
     EXPECT_EQ(session->importResult(), "Imported 0 worlds into \"Home\" (3 existing skipped).");
@@ -124,7 +130,9 @@ TEST_F(SessionFixture, ImportingTheSameFileAgainSkipsOrOverwrites) {
     session->importFile(file);
     EXPECT_EQ(session->importResult(), "Imported 3 worlds into \"Home\", 1 region.");
     EXPECT_EQ(manager->current()->data().size(), 3u);
-    EXPECT_NE(manager->current()->data()[0].id, firstHex);
+    // Replaced as a whole, in place: a new system in the record that stood there.
+    EXPECT_EQ(manager->current()->data()[0].id, firstHex);
+    EXPECT_NE(manager->current()->data()[0].starSystem.id, firstSystem);
     EXPECT_EQ(manager->current()->regions().size(), 1u);
 }
 
@@ -236,6 +244,20 @@ TEST_F(SessionFixture, ExportWritesTheChosenSectorWithEveryRegion) {
     session->exportSEC();
     EXPECT_EQ(dialogs.asked.back().message, "FAR.sec");
     EXPECT_TRUE(readFile(target)->starts_with("# Near Sector\n"));  // cancelled: untouched
+
+    // A name from an imported file is offered as one plain file name.
+    universe.setSectors({{1, 1, "../Trojan/Reach " + std::string(300, 'x'), ""}});
+    session->setSelectedSectorIndex(0);
+    dialogs.choosePath(std::nullopt);
+    session->exportSEC();
+    EXPECT_EQ(dialogs.asked.back().message, "-Trojan-Reach " + std::string(237, 'x') + ".sec");
+
+    // An index past the records exports every hex without a record.
+    session->setSelectedSectorIndex(5);
+    dialogs.choosePath(target);
+    session->exportSEC();
+    EXPECT_EQ(dialogs.asked.back().message, "sector.sec");
+    EXPECT_TRUE(readFile(target)->starts_with("# Unknown Sector\n"));
 }
 
 TEST_F(SessionFixture, ExportFailureIsShownInAnAlert) {
@@ -246,8 +268,7 @@ TEST_F(SessionFixture, ExportFailureIsShownInAnAlert) {
     EXPECT_EQ(dialogs.asked[1].kind, "alert");
     EXPECT_EQ(dialogs.asked[1].title, "Export Failed");
     EXPECT_TRUE(dialogs.asked[1].message.starts_with("The SEC file couldn't be written: ")) << dialogs.asked[1].message;
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.back().starts_with("SEC export write failed: ")) << lines.back();
+    EXPECT_TRUE(log.contains("SEC export write failed: "));
 }
 
 TEST_F(SessionFixture, FormStateAndTexts) {
