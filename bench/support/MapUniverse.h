@@ -17,8 +17,8 @@ namespace orv::bench {
 inline std::shared_ptr<VelmariUniverse> mapUniverse(int systems, int sectorsWide) {
     auto decoded = decodeUniverse(universeJson(systems, sectorsWide));
     if (!decoded.ok())
-        throw std::runtime_error("synthetic universe does not read: " + decoded.error);
-    std::shared_ptr<VelmariUniverse> u = std::move(decoded.universe);
+        throw std::runtime_error("synthetic universe does not read: " + decoded.error());
+    std::shared_ptr<VelmariUniverse> u = std::move(*decoded);
     Lcg r;
 
     std::vector<Faction> factions;
@@ -31,7 +31,8 @@ inline std::shared_ptr<VelmariUniverse> mapUniverse(int systems, int sectorsWide
     }
     u->setFactions(factions);
 
-    u->editData([&](std::vector<HexData>& data) {
+    std::vector<HexData> data = u->data();
+    {
         static const SpectralType types[] = {SpectralType::O, SpectralType::B, SpectralType::A,
                                              SpectralType::F, SpectralType::G, SpectralType::K,
                                              SpectralType::M};
@@ -63,7 +64,8 @@ inline std::shared_ptr<VelmariUniverse> mapUniverse(int systems, int sectorsWide
             if (r.below(3) == 0)
                 main.factionIDs.push_back(factions[static_cast<std::size_t>(r.below(24))].id);
         }
-    });
+    }
+    u->setData(std::move(data), SaveMode::none);
 
     // Rutters between nearby systems, a few of them main routes.
     std::vector<Rutter> rutters;

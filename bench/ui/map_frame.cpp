@@ -6,6 +6,8 @@
 #include "core/map/scene/MapSceneBuilder.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
 #include "support/MapUniverse.h"
 #include "ui/map/MapRenderer.h"
 
@@ -28,14 +30,22 @@ constexpr int kSectorsWide = 8;
 constexpr double kWidth = 1920;
 constexpr double kHeight = 1080;
 
+// Background work done at once, its results delivered by settle().
+struct InlineTasks {
+    ManualScheduler scheduler;
+    ManualTaskRunner runner{scheduler, ManualTaskRunner::Mode::immediate};
+    void settle() { scheduler.runPosted(); }
+};
+
 struct Fixture {
     std::shared_ptr<VelmariUniverse> universe = bench::mapUniverse(kSystems, kSectorsWide);
-    InlineMapWorkRunner runner;
+    InlineTasks tasks;
     std::unique_ptr<StarMapIndex> index = std::make_unique<StarMapIndex>(*universe);
-    RegionBorderTracer tracer{runner};
+    RegionBorderTracer tracer{tasks.runner};
     std::unique_ptr<MapSceneBuilder> builder;
     Fixture() {
         tracer.refresh(universe->regions());
+        tasks.settle();
         builder = std::make_unique<MapSceneBuilder>(*universe, *index, tracer.cache());
     }
 };
@@ -275,10 +285,11 @@ Region largeRegion() {
 
 void BM_RegionBorderCold(benchmark::State& state) {
     const Region region = largeRegion();
-    InlineMapWorkRunner runner;
+    InlineTasks tasks;
     for (auto _ : state) {
-        RegionBorderTracer tracer(runner);
+        RegionBorderTracer tracer(tasks.runner);
         tracer.refresh(std::span(&region, 1));
+        tasks.settle();
         benchmark::DoNotOptimize(tracer.cache().find(region));
     }
 }
@@ -286,9 +297,10 @@ BENCHMARK(BM_RegionBorderCold)->Unit(benchmark::kMicrosecond);
 
 void BM_RegionBorderWarm(benchmark::State& state) {
     const Region region = largeRegion();
-    InlineMapWorkRunner runner;
-    RegionBorderTracer tracer(runner);
+    InlineTasks tasks;
+    RegionBorderTracer tracer(tasks.runner);
     tracer.refresh(std::span(&region, 1));
+    tasks.settle();
     for (auto _ : state) {
         tracer.refresh(std::span(&region, 1));  // what a region change costs when nothing moved
         benchmark::DoNotOptimize(tracer.cache().find(region));

@@ -1,7 +1,10 @@
-#include "core/campaign/Gamemastering.h"
+#include "core/app/ShellCommands.h"
 #include "core/app/WindowCatalog.h"
+#include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/ScriptedDialogService.h"
@@ -39,12 +42,15 @@ struct AppFixture : ::testing::Test {
     TempFolder root{"orv-ui"};
     MemorySettings settings;
     ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
     ScriptedDialogService dialogs;
     std::unique_ptr<OrvandelApp> app;
     MainWindow* main = nullptr;
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
     }
@@ -84,13 +90,12 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_FALSE(list->visualItemRect(found.front()).isEmpty());
     EXPECT_TRUE(found.front()->isSelected());
     // Ctrl+N does nothing while no campaign screen publishes its action.
-    EXPECT_FALSE(main->menus()->newNoteAction()->isEnabled());
+    EXPECT_FALSE(main->menus()->action(commands::newNote)->isEnabled());
     EXPECT_TRUE(main->messageBar()->isHidden());
 }
 
 TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen) {
-    app->manager().current()->setFactions({raceFaction("Vargr")});
-    ASSERT_TRUE(app->manager().current()->save().ok());
+    app->manager().current()->setFactions({raceFaction("Vargr")});  // saved at once
     control().model().toggleCategory("race");
     EXPECT_TRUE(sidebarTexts().contains("Vargr"));
     QWidget* starMap = control().detailScreen();
@@ -107,7 +112,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     control().universeMenu().switchTo(first);
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
-    control().model().select(Destination::forFaction(record));
+    control().model().select(Destination::forFaction(record.id));
     EXPECT_EQ(detailTitle(), "Faction Editor");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
@@ -140,11 +145,41 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "blocker");
-    app->manager().current()->setName("Renamed");
-    (void)app->manager().current()->save();
+    app->manager().current()->setName("Renamed");  // saved at once
     ASSERT_TRUE(app->manager().saveError().has_value());
     EXPECT_FALSE(main->messageBar()->isHidden());
     EXPECT_FALSE(main->messageText().isEmpty());
+}
+
+TEST_F(AppFixture, TheMessageBarShowsEveryStoresFailureUntilDismissed) {
+    // A campaign list this version cannot read, found at start-up.
+    TempFolder::write(root / "data/OV_campaigns.json", "[{");
+    app.reset();
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                        dialogs, log);
+    main = app->start();
+    EXPECT_FALSE(main->messageBar()->isHidden());
+    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read."))
+        << main->messageText().toStdString();
+    EXPECT_TRUE(log.contains("Couldn't read campaigns at "));
+
+    // A failed universe save joins it, on a line of its own above it.
+    const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocker");
+    app->manager().current()->setName("Renamed");
+    (void)app->manager().current()->save();
+    const QStringList lines = main->messageText().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Couldn't save the universe \"Renamed\"")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("The campaigns file")) << lines[1].toStdString();
+
+    auto* dismiss = main->messageBar()->findChild<QToolButton*>();
+    ASSERT_NE(dismiss, nullptr);
+    dismiss->click();
+    EXPECT_TRUE(main->messageBar()->isHidden());
+    EXPECT_FALSE(app->gamemastering().lastError().has_value());
+    EXPECT_FALSE(app->manager().saveError().has_value());
 }
 
 TEST_F(AppFixture, UniverseNamesWithAnAmpersandShowAsTypedAndMakeNoAccelerator) {
@@ -198,12 +233,43 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     EXPECT_TRUE(control().sidebarList()->selectedItems().isEmpty());
 }
 
+TEST_F(AppFixture, EditingTheSelectedFactionKeepsItSelectedAndItsScreen) {
+    auto universe = app->manager().current();
+    universe->setFactions({raceFaction("Vargr"), raceFaction("Aslan")});
+    control().model().toggleCategory("race");
+    const Uuid vargr = universe->factions().front().id;
+    QTreeWidget* list = control().sidebarList();
+    const auto rows = list->findItems("Vargr", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    list->itemClicked(rows.front(), 0);
+    ASSERT_EQ(control().model().selection(), Destination::forFaction(vargr));
+    QWidget* editor = control().detailScreen();
+    EXPECT_EQ(detailTitle(), "Faction Editor");
+
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.description = "Pack hunters."; }));
+    const auto selected = list->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front()->text(0), "Vargr");
+    EXPECT_EQ(control().detailScreen(), editor);
+
+    // Renamed, the row follows the new name and stays selected.
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.name = "Vargr Packs"; }));
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(0), "Vargr Packs");
+    EXPECT_EQ(control().detailScreen(), editor);
+}
+
 TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
     const WorldInfoTarget a{{0, 0, 1, 1}, std::nullopt};
     const WorldInfoTarget b{{0, 0, 1, 2}, std::nullopt};
-    QWidget* w1 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w2 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w3 = app->windows().openWith(windows::worldInfo, b);
+    auto open = [this](const WorldInfoTarget& target) {
+        app->windows().open(windows::worldInfo, target);
+        return app->windows().lastOpened();
+    };
+    QWidget* w1 = open(a);
+    QWidget* w2 = open(a);
+    QWidget* w3 = open(b);
+    EXPECT_EQ(app->windows().window(windows::worldInfo, b), w3);
     EXPECT_EQ(w1, w2);
     EXPECT_NE(w1, w3);
     EXPECT_EQ(app->windows().openCount(), 3u);  // with the main window
@@ -217,7 +283,8 @@ TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
     TempFolder::write(root / "data/OV_campaigns.json", list);
     TempFolder::write(root / "data/OV_selectedCampaignCode.txt", "X");
     app.reset();
-    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                        dialogs, log);
     main = app->start();
     EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "X");
 

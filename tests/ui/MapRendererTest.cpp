@@ -4,6 +4,8 @@
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -180,9 +182,11 @@ TEST(MapRenderer, ASmallUniverseRendersAtThreeZoomsIntoImages) {
     u->setStarmapLabels({label});
 
     StarMapIndex index(*u);
-    InlineMapWorkRunner runner;
+    ManualScheduler scheduler;
+    ManualTaskRunner runner(scheduler, ManualTaskRunner::Mode::immediate);
     RegionBorderTracer tracer(runner);
     tracer.refresh(u->regions());
+    scheduler.runPosted();
     MapSceneBuilder builder(*u, index, tracer.cache());
     MapRenderer renderer;
     QDir().mkpath("test-artifacts");

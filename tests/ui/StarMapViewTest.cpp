@@ -2,6 +2,7 @@
 
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/TempFolder.h"
@@ -32,6 +33,7 @@ struct MapScreen : ::testing::Test {
     MemorySettings settings;
     ManualScheduler scheduler;
     std::unique_ptr<UniverseManager> manager;
+    ManualTaskRunner tasks{scheduler, ManualTaskRunner::Mode::immediate};
     AppContext context;
     std::unique_ptr<StarMapView> view;
 
@@ -39,6 +41,7 @@ struct MapScreen : ::testing::Test {
         manager =
             std::make_unique<UniverseManager>(AppPaths{root / "docs", root / "data"}, settings, scheduler);
         context.manager = manager.get();
+        context.tasks = &tasks;
     }
     VelmariUniverse& universe() { return *manager->current(); }
     void open() {
@@ -57,11 +60,11 @@ TEST_F(MapScreen, ShowsTheEmptyStateWhileNoSystemIsVisible) {
     open();
     ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_EQ(view->emptyState()->title(), "No Systems Saved");
-    universe().editData([](std::vector<HexData>& d) { d.push_back(systemAt(0, 0, "Alpha")); });
+    universe().insert(systemAt(0, 0, "Alpha"));
     EXPECT_EQ(view->emptyState(), nullptr);
     EXPECT_TRUE(view->canvas()->isVisible());
     universe().setMapViewMode(MapViewMode::player);
-    universe().editData([](std::vector<HexData>& d) { d[0].starSystem.velmaris = false; });
+    universe().edit<HexData>(universe().data()[0].id, [](HexData& h) { h.starSystem.velmaris = false; });
     ASSERT_NE(view->emptyState(), nullptr);
     EXPECT_EQ(view->emptyState()->title(), "No Systems in Player View");
     EXPECT_EQ(view->emptyState()->description(),
@@ -118,6 +121,7 @@ TEST_F(MapScreen, LeavingTheMapSavesItsUniverseOnlyWhileItIsStillTheOpenOne) {
     open();
     universe().setMapTransform(MapTransform{2, {10, 20}});
     view.reset();
+    scheduler.advance(std::chrono::milliseconds(0));
     EXPECT_NE(testing::TempFolder::read(file).find("\"mapTransform\""), std::string::npos);
 
     // A universe replaced meanwhile (a restored backup) is not written back.
@@ -128,6 +132,7 @@ TEST_F(MapScreen, LeavingTheMapSavesItsUniverseOnlyWhileItIsStillTheOpenOne) {
     restored->setName("Restored");
     ASSERT_TRUE(manager->restoreUniverse(restored).ok());
     view.reset();
+    scheduler.advance(std::chrono::milliseconds(10));
     EXPECT_NE(testing::TempFolder::read(file).find("Restored"), std::string::npos);
 }
 

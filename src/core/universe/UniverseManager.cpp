@@ -43,9 +43,9 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
     startUp();
 }
 
-UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
+UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, Log& log,
                                  PostLoadTask postLoad)
-    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler), settings,
+    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler, log), settings,
                       std::move(postLoad)) {}
 
 UniverseManager::~UniverseManager() = default;
@@ -121,7 +121,7 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
 
 std::shared_ptr<VelmariUniverse> UniverseManager::readUniverse(const Uuid& id) const {
     auto result = loadUniverseFile(storage_->universeFileURL(id));
-    return result.universe;
+    return result ? *result : nullptr;
 }
 
 std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_view name) {
@@ -137,12 +137,13 @@ void UniverseManager::loadUniverse(const Uuid& id) {
         return;
     auto result = loadUniverseFile(storage_->universeFileURL(id));
     if (!result.ok()) {
-        setLoadError(result.isNewerSchema() ? UniverseLoadError::newerSchemaDescription()
-                                            : std::string(kCorruptFileText));
-        storage_->print("Failed to load universe " + id.toString() + ": " + result.error);
+        setLoadError(result.failureKind() == FailureKind::newerVersion
+                         ? UniverseLoadError::newerSchemaDescription()
+                         : std::string(kCorruptFileText));
+        storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
         return;
     }
-    auto universe = result.universe;
+    auto universe = *result;
     setCurrent(universe);
     setLastUniverseID(universe->id());
     setLoadError(std::nullopt);
@@ -166,8 +167,7 @@ void UniverseManager::createUniverse(std::string_view name) {
 }
 
 void UniverseManager::renameCurrentUniverse(std::string_view name) {
-    current_->setName(nameOrDefault(name));
-    (void)current_->save();
+    current_->setName(nameOrDefault(name));  // saved at once
     refreshHeaders();
 }
 
@@ -216,7 +216,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     // A file from a newer version holds data this version would erase.
     const fs::path existing = storage_->universeFileURL(universe->id());
     std::error_code ec;
-    if (fs::exists(existing, ec) && loadUniverseFile(existing).isNewerSchema())
+    if (fs::exists(existing, ec) && loadUniverseFile(existing).failureKind() == FailureKind::newerVersion)
         return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_)
@@ -238,18 +238,25 @@ void UniverseManager::flushPendingSaves() {
         current_->flushPendingSave();
 }
 
+std::function<bool()> UniverseManager::whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const {
+    std::weak_ptr<VelmariUniverse> weakUniverse = universe;
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    return [weakUniverse, weakSelf] {
+        auto self = weakSelf.lock();
+        auto u = weakUniverse.lock();
+        return self && u && (*self)->current_ == u;
+    };
+}
+
 void UniverseManager::startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe) {
     if (!postLoad_)
         return;
     std::weak_ptr<VelmariUniverse> weakUniverse = universe;
     std::weak_ptr<UniverseManager*> weakSelf = self_;
-    PostLoadContext context{weakUniverse, [weakUniverse, weakSelf]() -> std::shared_ptr<VelmariUniverse> {
-                                auto self = weakSelf.lock();
-                                auto u = weakUniverse.lock();
-                                if (!self || !u || (*self)->current_ != u)
-                                    return nullptr;
-                                return u;
-                            }};
+    PostLoadContext context{
+        weakUniverse, [weakUniverse, isOpen = whileOpen(universe)]() -> std::shared_ptr<VelmariUniverse> {
+            return isOpen() ? weakUniverse.lock() : nullptr;
+        }};
     storage_->scheduler().post([weakSelf, context = std::move(context)] {
         auto self = weakSelf.lock();
         if (!self || !context.openUniverse())
@@ -281,11 +288,11 @@ void UniverseManager::startUp() {
         // A file from a newer version must not be overwritten: leave an unsaved universe open.
         for (const auto& header : listUniverseHeaders()) {
             auto result = loadUniverseFile(storage_->universeFileURL(header.id));
-            if (result.isNewerSchema()) {
+            if (result.failureKind() == FailureKind::newerVersion) {
                 auto placeholder = VelmariUniverse::make();
                 placeholder->setName(std::string(kFallbackName));
                 setCurrent(placeholder);
-                setLoadError(result.error);
+                setLoadError(result.error());
                 refreshHeaders();
                 return;
             }
@@ -306,7 +313,7 @@ void UniverseManager::migrateLegacyUniverse() {
     if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {
         auto result = loadUniverseFile(legacy);
         if (result.ok()) {
-            auto universe = result.universe;
+            auto universe = *result;
             if (universe->name().empty() || universe->name() == VelmariUniverse::kDefaultName)
                 universe->setName(std::string(kFallbackName));
             universe->setStorage(storage_);

@@ -4,6 +4,9 @@
 
 #include "core/util/AppPaths.h"
 
+#include <functional>
+#include <string>
+
 namespace orv {
 
 class UniverseManager;
@@ -13,9 +16,13 @@ class TravellerWikiBrowser;
 class DialogService;
 class Settings;
 class Scheduler;
+class TaskRunner;
+class Log;
+class StoreFailures;
 class FocusedActions;
 class WindowRegistry;
 class DetailScreens;
+class CommandTable;
 
 struct AppContext {
     UniverseManager* manager = nullptr;  // its current() is the open universe
@@ -26,9 +33,15 @@ struct AppContext {
     DialogService* dialogs = nullptr;
     Settings* settings = nullptr;
     Scheduler* scheduler = nullptr;
-    FocusedActions* focus = nullptr;
+    TaskRunner* tasks = nullptr;        // background work; shut down at quit
+    Log* log = nullptr;                 // the diagnostic lines of every store
+    StoreFailures* failures = nullptr;  // what the message bar shows
+    FocusedActions* focus = nullptr;     // what the focused screen offers the commands
+    CommandTable* commands = nullptr;    // the menu commands every area added
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
     AppPaths paths;
+    std::function<void()> quit;                            // flushes what is pending and ends the application
+    std::function<void(const std::string&)> openAddress;  // an http(s) address, in the browser
 };
 
 }  // namespace orv

@@ -1,6 +1,6 @@
 #pragma once
-// The application object: creates the long-lived stores once, declares the windows' contents,
-// opens the main window, and quits when the last window closes.
+// The application object: creates the long-lived stores once, has every area register its
+// screens, windows and commands, opens the main window, and quits when the last window closes.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QObject>
@@ -23,39 +23,51 @@ class WindowRegistry;
 class MainWindow;
 class Settings;
 class Scheduler;
+class StoreFailures;
+class CommandTable;
+class AppRegistry;
+namespace TravellerMapImporter {
+class SectorNameBackfills;
+}
 
 class OrvandelApp : public QObject {
     Q_OBJECT
 public:
-    // The settings, scheduler and dialog service are the application's (QSettings, QTimer, Qt
-    // dialogs in production; in-memory, manual and scripted in tests).
-    OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, DialogService& dialogs,
-                QObject* parent = nullptr);
+    // The settings, scheduler, task runner, dialog service and log are the application's
+    // (QSettings, QTimer, a thread pool, Qt dialogs and standard output in production;
+    // in-memory, manual, stepwise, scripted and captured in tests). They outlive this object.
+    OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, TaskRunner& tasks,
+                DialogService& dialogs, Log& log, QObject* parent = nullptr);
     ~OrvandelApp() override;
 
     // Opens the main window.
     MainWindow* start();
-    // Writes what is still pending, closes every window and ends the event loop.
+    // Writes what is still pending, stops the background work, closes every window and ends the
+    // event loop.
     void quit();
 
     AppContext& context() { return context_; }
+    AppRegistry& registry() { return *registry_; }
     WindowRegistry& windows() { return *windows_; }
     DetailScreens& screens() { return screens_; }
+    CommandTable& commands() { return *commands_; }
     UniverseManager& manager() { return *manager_; }
     Gamemastering& gamemastering() { return *gamemastering_; }
     MainWindow* mainWindow() const;
 
 private:
-    void registerWindows();
-
     AppContext context_;
     FocusedActions focus_;
     DetailScreens screens_;
+    std::unique_ptr<CommandTable> commands_;
+    std::unique_ptr<StoreFailures> failures_;
     std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<TravellerMapImporter::SectorNameBackfills> backfills_;  // the manager's post-load work
     std::unique_ptr<UniverseManager> manager_;
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
     std::unique_ptr<TravellerWikiBrowser> wiki_;
+    std::unique_ptr<AppRegistry> registry_;  // last: what the areas keep goes before the stores
 };
 
 }  // namespace orv

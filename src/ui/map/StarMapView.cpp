@@ -3,15 +3,17 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/TaskRunner.h"
 #include "ui/app/AppContext.h"
+#include "ui/app/AppRegistry.h"
 #include "ui/app/ContentUnavailableView.h"
-#include "ui/app/DetailScreens.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
-#include "ui/map/QtMapWorkRunner.h"
 #include "ui/map/StarMapCanvas.h"
 
 #include <QStackedLayout>
+
+#include <chrono>
 
 namespace orv {
 
@@ -19,8 +21,8 @@ StarMapView::StarMapView(const AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       universe_(context.manager->current()),
-      runner_(new QtMapWorkRunner(this)),
-      session_(std::make_unique<StarMapSession>(universe_, *runner_)),
+      session_(
+          std::make_unique<StarMapSession>(universe_, *context.tasks, context.manager->whileOpen(universe_))),
       stack_(new QStackedLayout(this)) {
     stack_->setContentsMargins(0, 0, 0, 0);
     canvas_ = new StarMapCanvas(
@@ -41,11 +43,12 @@ StarMapView::StarMapView(const AppContext& context, QWidget* parent)
 
 StarMapView::~StarMapView() {
     session_->onRedraw = nullptr;
-    // Leaving the map writes the pan and zoom, which no save has been asked for; but only while
-    // the universe is still the open one: a universe that was deleted, or replaced by a restored
-    // backup, must not be written back.
+    // Leaving the map writes the pan and zoom, which no save has been asked for: at the next
+    // turn of the event loop (or the flush at quit), not inside the teardown of the window.
+    // Only while the universe is still the open one: a universe that was deleted, or replaced by
+    // a restored backup, must not be written back.
     if (context_.manager && context_.manager->current() == universe_)
-        (void)universe_->save();
+        universe_->scheduleSave(std::chrono::milliseconds(0));
 }
 
 ContentUnavailableView* StarMapView::emptyState() const {
@@ -78,9 +81,10 @@ void StarMapView::refresh() {
     stack_->setCurrentWidget(empty_);
 }
 
-void registerStarMap(DetailScreens& screens, const AppContext& context) {
-    screens.registerScreen(Destination::Kind::starmap,
-                           [&context](const Destination&) -> QWidget* { return new StarMapView(context); });
+void registerMap(AppRegistry& registry) {
+    const AppContext& context = registry.context();
+    registry.addScreen(Destination::Kind::starmap,
+                       [&context](const Destination&) -> QWidget* { return new StarMapView(context); });
 }
 
 }  // namespace orv

@@ -16,9 +16,8 @@ class QStackedLayout;
 namespace orv {
 
 struct AppContext;
-class DetailScreens;
+class AppRegistry;
 class ContentUnavailableView;
-class QtMapWorkRunner;
 class StarMapCanvas;
 class StarMapSession;
 class VelmariUniverse;
@@ -40,7 +39,6 @@ private:
 
     const AppContext& context_;
     std::shared_ptr<VelmariUniverse> universe_;
-    QtMapWorkRunner* runner_;
     std::unique_ptr<StarMapSession> session_;
     QStackedLayout* stack_;
     StarMapCanvas* canvas_;
@@ -48,7 +46,7 @@ private:
     QString emptyKey_;
 };
 
-// Shows the star map for the star map destination.
-void registerStarMap(DetailScreens& screens, const AppContext& context);
+// What the map area adds to the application: the star map screen of the detail area.
+void registerMap(AppRegistry& registry);
 
 }  // namespace orv

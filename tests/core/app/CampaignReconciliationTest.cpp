@@ -23,7 +23,7 @@ struct Reconcile : ::testing::Test {
     void start(std::optional<std::string> selected) {
         state = std::make_unique<Gamemastering>(
             Uuid::random(),
-            std::vector<Campaign>{{"A", u1, "", {}}, {"B", u2, "", {}}, {"C", u2, "", {}}, {"D", std::nullopt, "", {}}},
+            std::vector<Campaign>{{"A", u1, ""}, {"B", u2, ""}, {"C", u2, ""}, {"D", std::nullopt, ""}},
             AppPaths{{}, appData.path()});
         state->setSelectedCampaignCode(std::move(selected));
         TempFolder::write(appData / "OV_campaigns.json", "sentinel");

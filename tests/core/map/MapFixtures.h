@@ -108,19 +108,35 @@ inline std::vector<MapPoint> pointsOf(const MapScene& scene, const ScenePath& pa
 #include "core/map/scene/MapSceneBuilder.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
 
 namespace orv::maptest {
 
-// A universe's index, traced region borders and builder, as the map screen keeps them.
+// Background work done at once: jobs run as they start, results arrive with settle().
+struct InlineTasks {
+    ManualScheduler scheduler;
+    ManualTaskRunner runner{scheduler, ManualTaskRunner::Mode::immediate};
+    void settle() { scheduler.runPosted(); }
+};
+
+// A universe's index, traced region borders and builder, kept up to date from its changes as the
+// map screen keeps them.
 struct MapHarness {
-    explicit MapHarness(const VelmariUniverse& u)
-        : universe(u), index(u), tracer(runner), builder(u, index, tracer.cache()) {
+    explicit MapHarness(VelmariUniverse& u)
+        : universe(u), index(u), tracer(tasks.runner), builder(u, index, tracer.cache()) {
+        connection = u.changed.connect([this](const UniverseChange& change) {
+            index.apply(change);
+            if (change.contains(UniverseField::regions))
+                tracer.refresh(universe.regions());
+        });
         tracer.refresh(u.regions());
+        tasks.settle();
     }
     const MapScene& build(const MapTransform& t, double width = 800, double height = 600,
                           std::optional<GalacticCoordinates> campaign = std::nullopt) {
         index.refresh();
-        tracer.refresh(universe.regions());
+        tasks.settle();
         MapFrame frame;
         frame.viewWidth = width;
         frame.viewHeight = height;
@@ -136,11 +152,12 @@ struct MapHarness {
     }
 
     const VelmariUniverse& universe;
+    InlineTasks tasks;
     StarMapIndex index;
-    InlineMapWorkRunner runner;
     RegionBorderTracer tracer;
     MapSceneBuilder builder;
     MapScene scene;
+    ScopedConnection connection;
 };
 
 inline MapPoint centerOf(std::int64_t c, std::int64_t w) {

@@ -290,7 +290,6 @@ TEST(MapSceneBuilder, LayersComeInFrameOrderAndFollowTheirSwitches) {
     u->setMapShowRegions(false);
     u->setMapShowRutters(false);
     u->setMapShowLabels(false);
-    map.index.fieldChanged(UniverseField::mapShowRutters);
     const MapScene& bare = map.buildAround(centerOf(1, 0), 1);
     for (SceneRole role :
          {SceneRole::nebulaCloud, SceneRole::regionOutline, SceneRole::rutterLine, SceneRole::label})
@@ -306,7 +305,6 @@ TEST(MapSceneBuilder, PlayerViewDrawsWorldGlyphsOnlyForSurveyedSystemsAndOnlyWit
     MapHarness map(*u);
     EXPECT_EQ(countOf(map.buildAround(centerOf(1, 0), 1), SceneRole::starportLetter), 2u);
     u->setMapViewMode(MapViewMode::player);
-    map.index.fieldChanged(UniverseField::mapViewMode);
     EXPECT_EQ(countOf(map.buildAround(centerOf(1, 0), 1), SceneRole::starportLetter), 1u);
     u->setMapShowSurveyedData(false);
     EXPECT_EQ(countOf(map.buildAround(centerOf(1, 0), 1), SceneRole::starportLetter), 0u);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
+
 #include <memory>
 
 namespace orv {
@@ -26,31 +29,28 @@ Region regionFrom(std::vector<RegionAnchor> anchors, bool closed = false) {
     return r;
 }
 
-// Runs work only when told to, so a test can hold traces back.
-struct ManualRunner final : MapWorkRunner {
-    std::vector<Work> queued;
-    void run(Work work) override { queued.push_back(std::move(work)); }
+// Traces wait until the test runs them; their results arrive with settle().
+struct HeldTasks {
+    ManualScheduler scheduler;
+    ManualTaskRunner runner{scheduler};
     void finishAll() {
-        auto work = std::move(queued);
-        queued.clear();
-        for (auto& w : work)
-            if (auto then = w())
-                then();
+        runner.runAll();
+        scheduler.runPosted();
     }
 };
 
 TEST(RegionBorderCache, TracesOnlyWhenAnchorsOrTheClosedFlagChange) {
-    ManualRunner runner;
-    RegionBorderTracer tracer(runner);
+    HeldTasks tasks;
+    RegionBorderTracer tracer(tasks.runner);
     int traced = 0;
     tracer.setOnTraced([&] { ++traced; });
     Region region = regionFrom({{at(0, 0), 0}, {at(3, 0), 2}});
 
     tracer.refresh(std::span(&region, 1));
     tracer.refresh(std::span(&region, 1));  // already being traced
-    ASSERT_EQ(runner.queued.size(), 1u);
+    ASSERT_EQ(tasks.runner.queued(), 1u);
     EXPECT_EQ(tracer.cache().find(region), nullptr);
-    runner.finishAll();
+    tasks.finishAll();
     EXPECT_EQ(traced, 1);
     ASSERT_NE(tracer.cache().find(region), nullptr);
     EXPECT_EQ(*tracer.cache().find(region), Region::borderPoints(region, 60));
@@ -59,15 +59,15 @@ TEST(RegionBorderCache, TracesOnlyWhenAnchorsOrTheClosedFlagChange) {
     region.name = "Renamed";
     region.labelCoordinates = at(1, 1);
     tracer.refresh(std::span(&region, 1));
-    EXPECT_TRUE(runner.queued.empty());
+    EXPECT_EQ(tasks.runner.queued(), 0u);
 
     for (auto change :
          {+[](Region& r) { r.anchors[1].hex = at(4, 0); }, +[](Region& r) { r.closed = true; }}) {
         change(region);
         EXPECT_EQ(tracer.cache().find(region), nullptr);  // stale: not drawn until traced again
         tracer.refresh(std::span(&region, 1));
-        EXPECT_EQ(runner.queued.size(), 1u);
-        runner.finishAll();
+        EXPECT_EQ(tasks.runner.queued(), 1u);
+        tasks.finishAll();
         EXPECT_NE(tracer.cache().find(region), nullptr);
     }
     EXPECT_EQ(traced, 3);
@@ -75,44 +75,49 @@ TEST(RegionBorderCache, TracesOnlyWhenAnchorsOrTheClosedFlagChange) {
 }
 
 TEST(RegionBorderCache, AnOutdatedTraceNeverReplacesTheCurrentOne) {
-    ManualRunner runner;
-    RegionBorderTracer tracer(runner);
+    RegionBorderCache cache;
     Region region = regionFrom({{at(0, 0), 0}, {at(3, 0), 2}});
-    tracer.refresh(std::span(&region, 1));
+    auto older = cache.takeStale(std::span(&region, 1));
     region.anchors[1].hex = at(5, 0);
-    tracer.refresh(std::span(&region, 1));
-    ASSERT_EQ(runner.queued.size(), 2u);
+    auto newer = cache.takeStale(std::span(&region, 1));
+    ASSERT_EQ(older.size(), 1u);
+    ASSERT_EQ(newer.size(), 1u);
     // The newer trace finishes first; the older one arrives after it and is dropped.
-    auto older = std::move(runner.queued[0]);
-    auto newer = std::move(runner.queued[1]);
-    runner.queued.clear();
-    newer()();
-    older()();
-    ASSERT_NE(tracer.cache().find(region), nullptr);
-    EXPECT_EQ(*tracer.cache().find(region), Region::borderPoints(region, 60));
-    EXPECT_FALSE(tracer.cache().tracing());
+    EXPECT_TRUE(cache.store(newer[0], newer[0].trace()));
+    EXPECT_FALSE(cache.store(older[0], older[0].trace()));
+    ASSERT_NE(cache.find(region), nullptr);
+    EXPECT_EQ(*cache.find(region), Region::borderPoints(region, 60));
+    EXPECT_FALSE(cache.tracing());
 }
 
-TEST(RegionBorderCache, ATraceFinishingAfterTheTracerIsGoneDoesNothing) {
-    ManualRunner runner;
+TEST(RegionBorderCache, ATraceFinishingAfterTheTracerIsGoneOrForAnotherUniverseIsDropped) {
+    HeldTasks tasks;
     Region region = regionFrom({{at(0, 0), 0}, {at(3, 0), 2}});
     int traced = 0;
     {
-        RegionBorderTracer tracer(runner);
+        RegionBorderTracer tracer(tasks.runner);
         tracer.setOnTraced([&] { ++traced; });
         tracer.refresh(std::span(&region, 1));
     }
-    runner.finishAll();
+    tasks.finishAll();
+    bool open = true;
+    RegionBorderTracer tracer(tasks.runner, [&] { return open; });
+    tracer.setOnTraced([&] { ++traced; });
+    tracer.refresh(std::span(&region, 1));
+    open = false;  // the universe was closed meanwhile
+    tasks.finishAll();
     EXPECT_EQ(traced, 0);
+    EXPECT_EQ(tracer.cache().find(region), nullptr);
 }
 
 struct RegionFrame {
-    InlineMapWorkRunner runner;
-    RegionBorderTracer tracer{runner};
+    maptest::InlineTasks tasks;
+    RegionBorderTracer tracer{tasks.runner};
     MapScene scene;
 
     const MapScene& draw(const std::vector<Region>& regions, double scale, MapPoint center = {0, 0}) {
         tracer.refresh(regions);
+        tasks.settle();
         std::vector<const Region*> list;
         for (const Region& r : regions)
             list.push_back(&r);

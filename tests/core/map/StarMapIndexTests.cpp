@@ -39,7 +39,7 @@ void expectSameAsFresh(const VelmariUniverse& u, const StarMapIndex& updated) {
     EXPECT_EQ(a, b);
 }
 
-TEST(StarMapIndex, AChangedHexUpdatesItsEntryLikeAFreshBuild) {
+TEST(StarMapIndex, ChangesOfTheUniverseUpdateOnlyTheHexesTheyNameAndMatchAFreshBuild) {
     std::vector<HexData> data{system(0, 0, "A"), system(1, 0, "B"), system(1, 0, "B twin"),
                               system(40, -3, "C")};
     data[3].starSystem.velmaris = false;
@@ -52,39 +52,46 @@ TEST(StarMapIndex, AChangedHexUpdatesItsEntryLikeAFreshBuild) {
     r.end = data[3].coordinates;
     u->setRutters({r});
     StarMapIndex index(*u);
+    ScopedConnection connection = u->changed.connect([&](const UniverseChange& c) { index.apply(c); });
     ASSERT_EQ(index.rutterSegments().size(), 1u);
     EXPECT_EQ(index.visibleSystemAt(data[1].coordinates)->glyph.name, "B");  // the first of two
+    const std::size_t built = index.entriesBuilt();
 
-    // Move the first B away, rename C, hide A from the awareness groups.
-    u->editData([](std::vector<HexData>& d) {
-        d[1].coordinates = HexLayout::coordinatesFromGlobal(-70, 12);
-        d[3].starSystem.name = "Renamed";
-        d[0].starSystem.velmaris = false;
-    });
-    const std::vector<std::size_t> changed{1, 3, 0};
-    index.hexesChanged(changed);
+    // One action: move the first B away, rename C, hide A from the awareness groups.
+    {
+        auto edit = u->beginEdit(SaveMode::none);
+        u->edit<HexData>(data[1].id,
+                         [](HexData& h) { h.coordinates = HexLayout::coordinatesFromGlobal(-70, 12); });
+        u->edit<HexData>(data[3].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+        u->edit<HexData>(data[0].id, [](HexData& h) { h.starSystem.velmaris = false; });
+    }
     index.refresh();
+    EXPECT_EQ(index.entriesBuilt(), built + 3);  // three entries, not the whole index
     expectSameAsFresh(*u, index);
     EXPECT_EQ(index.visibleSystemAt(data[1].coordinates)->glyph.name, "B twin");
     EXPECT_EQ(index.hexBounds().minColumn, -72);
 
-    // Settings that decide visibility.
+    // A hex appended (as the generator commits one) adds one entry.
+    u->insert(system(5, 5, "D"));
+    index.refresh();
+    EXPECT_EQ(index.entriesBuilt(), built + 4);
+    expectSameAsFresh(*u, index);
+
+    // Settings that decide visibility recompute flags, not entries.
     u->setMapShowOther(false);
-    index.fieldChanged(UniverseField::mapShowOther);
     index.refresh();
     expectSameAsFresh(*u, index);
     u->setMapViewMode(MapViewMode::player);  // A is no longer visible: the rutter goes
-    index.fieldChanged(UniverseField::mapViewMode);
     index.refresh();
     expectSameAsFresh(*u, index);
     EXPECT_TRUE(index.rutterSegments().empty());
+    EXPECT_EQ(index.entriesBuilt(), built + 4);
 
-    // A change of the count falls back to a whole rebuild.
-    u->editData([](std::vector<HexData>& d) { d.push_back(system(5, 5, "D")); });
-    const std::vector<std::size_t> appended{4};
-    index.hexesChanged(appended);
+    // A removal moves positions: the index starts again.
+    u->remove<HexData>(data[2].id);
     index.refresh();
     expectSameAsFresh(*u, index);
+    EXPECT_EQ(index.systems().size(), 4u);
 }
 
 TEST(StarMapIndex, SpatialQueryReturnsExactlyTheVisibleSystemsInTheRectangleInStoredOrder) {

@@ -2,6 +2,7 @@
 
 #include "MapFixtures.h"
 #include "core/universe/UniverseStorage.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
 
@@ -17,7 +18,7 @@ struct Session {
     testing::TempFolder documents;
     ManualScheduler scheduler;
     std::shared_ptr<VelmariUniverse> universe;
-    InlineMapWorkRunner runner;
+    ManualTaskRunner runner{scheduler, ManualTaskRunner::Mode::immediate};
     std::unique_ptr<StarMapSession> session;
     int redraws = 0;
     int resets = 0;
@@ -105,7 +106,7 @@ TEST(StarMapSession, FramesFollowChangesOfTheUniverse) {
     EXPECT_EQ(s.session->emptyState()->title, "No Systems in Player View");
     s.universe->setMapShowVelmaris(true);
 
-    s.universe->editData([](std::vector<HexData>& d) { d.push_back(system(3, 0, "Second")); });
+    s.universe->insert(system(3, 0, "Second"));
     const MapScene& scene = s.session->buildFrame(std::nullopt, MapColors::groupLocation);
     EXPECT_EQ(maptest::textsOf(scene, SceneRole::systemName), (std::vector<std::string>{"First", "Second"}));
 
@@ -114,6 +115,7 @@ TEST(StarMapSession, FramesFollowChangesOfTheUniverse) {
                       {HexLayout::coordinatesFromGlobal(3, 0), 3}};
     const int before = s.redraws;
     s.universe->setRegions({region});
+    s.scheduler.runPosted();           // the traced border comes back
     EXPECT_GE(s.redraws, before + 2);  // the change, then the traced border
     EXPECT_NE(s.session->borders().find(region), nullptr);
     EXPECT_EQ(maptest::countOf(s.session->buildFrame(std::nullopt, MapColors::groupLocation),

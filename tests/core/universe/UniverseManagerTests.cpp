@@ -2,6 +2,8 @@
 
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +29,8 @@ struct Fixture {
     testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     MemorySettings settings;
-    std::vector<std::string> lines;
+    CapturedLog log;
+    std::vector<std::string> lines() const { return log.lines(); }
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
 
     Fixture() { TextServices::setLocale("en_US"); }
@@ -36,8 +39,7 @@ struct Fixture {
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
 
     std::unique_ptr<UniverseManager> start() {
-        auto storage = std::make_shared<UniverseStorage>(
-            documents.path(), scheduler, [this](std::string_view l) { lines.emplace_back(l); });
+        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
         auto manager = std::make_unique<UniverseManager>(storage, settings, [this](PostLoadContext context) {
             if (auto u = context.openUniverse())
                 postLoaded.push_back(u->name());
@@ -242,8 +244,9 @@ TEST(UniverseManager, LoadingReportsFailuresAndKeepsTheOpenUniverse) {
     m->loadUniverse(corrupt);
     EXPECT_EQ(m->current(), open);
     EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
-    ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_TRUE(f.lines[0].starts_with("Failed to load universe " + corrupt.toString() + ": ")) << f.lines[0];
+    ASSERT_EQ(f.lines().size(), 1u);
+    EXPECT_TRUE(f.lines()[0].starts_with("Failed to load universe " + corrupt.toString() + ": "))
+        << f.lines()[0];
 
     m->loadUniverse(newer);
     EXPECT_EQ(m->loadError(), kNewerText);
@@ -262,8 +265,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     ASSERT_EQ(first->name(), "Other");
     m->createUniverse("Second");
     const auto second = m->current();
-    second->setName("Second, edited");
-    second->scheduleSave(400ms);  // less than 0.4 s before the switch
+    second->setName("Second, edited", SaveMode::debounced);  // less than 0.4 s before the switch
 
     // An id that is not listed is ignored by openUniverse.
     const Uuid unlisted = f.writeUniverse("Unlisted");
@@ -280,7 +282,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     EXPECT_EQ(f.lastID(), other.toString());
     auto written = loadUniverseFile(f.fileOf(second->id()));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.universe->name(), "Second, edited");
+    EXPECT_EQ((*written)->name(), "Second, edited");
     f.scheduler.runPosted();
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Other"});
 }
@@ -297,6 +299,38 @@ TEST(UniverseManager, PostLoadWorkNeverTouchesAUniverseThatIsNoLongerOpen) {
     m.loadUniverse(b);
     EXPECT_EQ(kept.openUniverse(), nullptr);  // the first universe was replaced meanwhile
     EXPECT_TRUE(kept.universe.expired());
+}
+
+TEST(UniverseManager, BackgroundResultsReachOnlyTheUniverseTheyWereComputedFor) {
+    Fixture f;
+    f.writeUniverse("A");
+    const Uuid b = f.writeUniverse("B");
+    auto m = f.start();
+    ManualTaskRunner tasks(f.scheduler);
+    std::vector<std::string> applied;
+    auto startFor = [&](const std::shared_ptr<VelmariUniverse>& universe) {
+        return tasks.run([name = universe->name()](const CancelToken&) { return name; },
+                         [&](std::string name) { applied.push_back(name); }, m->whileOpen(universe));
+    };
+    TaskHandle kept = startFor(m->current());
+    tasks.runAll();
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, std::vector<std::string>{"A"});
+
+    // Finished while A was open, delivered after B replaced it: dropped.
+    TaskHandle forA = startFor(m->current());
+    tasks.runAll();
+    m->loadUniverse(b);
+    TaskHandle forB = startFor(m->current());
+    tasks.runAll();
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, (std::vector<std::string>{"A", "B"}));
+
+    TaskHandle late = startFor(m->current());
+    tasks.runAll();
+    m.reset();  // and none outlives the manager
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, (std::vector<std::string>{"A", "B"}));
 }
 
 TEST(UniverseManager, DeletingAnotherUniverseKeepsTheOpenOne) {
@@ -319,8 +353,7 @@ TEST(UniverseManager, DeletingTheOpenUniverseOpensTheFirstByNameAndDropsItsPendi
     const Uuid b = f.writeUniverse("B");
     f.settings.setString("lastUniverseID", b.toString());
     auto m = f.start();
-    m->current()->setName("B edited");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("B edited", SaveMode::debounced);
     f.postLoaded.clear();
     m->deleteUniverse(b);
     f.scheduler.advance(1s);
@@ -381,8 +414,8 @@ TEST(UniverseManager, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
     ASSERT_TRUE(m->saveError().has_value());
     EXPECT_NE(m->saveError()->find("Broken"), std::string::npos);
     EXPECT_EQ(*readFile(f.fileOf(u->id())), before);
-    ASSERT_FALSE(f.lines.empty());
-    EXPECT_TRUE(f.lines.back().starts_with("Failed to save VelmariUniverse to "));
+    ASSERT_FALSE(f.lines().empty());
+    EXPECT_TRUE(f.lines().back().starts_with("Failed to save VelmariUniverse to "));
 
     // Another universe saving fine does not clear it; the same universe saving does.
     m->createUniverse("Fine");
@@ -399,7 +432,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // A backup of a universe that is not listed is added and opened.
     auto restored =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})");
     EXPECT_FALSE(m->isListed(restored->id()));
     ASSERT_TRUE(m->restoreUniverse(restored).ok());
     EXPECT_EQ(m->current(), restored);
@@ -408,10 +441,9 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // Over the open universe, already backed up this run: the replaced file is still kept, and
     // observers hear of the new object although its id is the same.
-    restored->setName("Edited before restore");
-    restored->scheduleSave(400ms);
+    restored->setName("Edited before restore", SaveMode::debounced);
     auto again =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})");
     EXPECT_TRUE(m->isListed(again->id()));
     int currentChanges = 0;
     ScopedConnection c =
@@ -425,8 +457,8 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     ASSERT_EQ(backups.size(), 1u);
     auto kept = loadUniverseFile(backups[0]);
     ASSERT_TRUE(kept.ok());
-    EXPECT_EQ(kept.universe->name(), "Edited before restore");
-    EXPECT_EQ(loadUniverseFile(f.fileOf(again->id())).universe->name(), "Restored Again");
+    EXPECT_EQ((*kept)->name(), "Edited before restore");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(again->id())))->name(), "Restored Again");
     EXPECT_NE(m->current(), open);
 }
 
@@ -454,7 +486,7 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
     const auto open = m->current();
     const std::string before = *readFile(f.fileOf(newer));
     auto backup =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})");
     ASSERT_TRUE(m->isListed(backup->id()));
     auto restored = m->restoreUniverse(backup);
     EXPECT_FALSE(restored.ok());
@@ -466,10 +498,9 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
 TEST(UniverseManager, QuittingWritesAPendingSave) {
     Fixture f;
     auto m = f.start();
-    m->current()->setName("Late edit");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("Late edit", SaveMode::debounced);
     m->flushPendingSaves();
-    EXPECT_EQ(loadUniverseFile(f.fileOf(m->current()->id())).universe->name(), "Late edit");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(m->current()->id())))->name(), "Late edit");
 }
 
 }  // namespace

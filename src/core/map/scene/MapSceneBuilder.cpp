@@ -250,10 +250,9 @@ void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const M
                                  const MapRect& visible) {
     systems_.clear();
     index_.visibleSystemsIn(visible, systems_);
-    const MapDisplaySettings& settings = universe_.displaySettings();
-    const bool glyphs = zoom.worldGlyphs && settings.mapShowSurveyedData;
-    const bool referee = settings.mapViewMode == MapViewMode::referee;
-    const TradeClassMask filter = tradeClassMask(settings.mapFilterTradeClasses);
+    const bool glyphs = zoom.worldGlyphs && universe_.mapShowSurveyedData();
+    const bool referee = universe_.mapViewMode() == MapViewMode::referee;
+    const TradeClassMask filter = tradeClassMask(universe_.mapFilterTradeClasses());
     for (std::uint32_t i : systems_) {
         const StarMapIndex::System& s = index_.systems()[i];
         const bool dimmed = filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, filter);

@@ -30,24 +30,23 @@ std::unordered_set<GalacticCoordinates> factionRutterEndpoints(const VelmariUniv
 }
 
 MapSystemVisibility::MapSystemVisibility(const VelmariUniverse& universe) {
-    const MapDisplaySettings& s = universe.displaySettings();
-    if (s.mapViewMode == MapViewMode::player) {
+    if (universe.mapViewMode() == MapViewMode::player) {
         mode_ = Mode::player;
         return;
     }
-    velmaris_ = s.mapShowVelmaris;
-    sathar_ = s.mapShowSathar;
-    other_ = s.mapShowOther;
+    velmaris_ = universe.mapShowVelmaris();
+    sathar_ = universe.mapShowSathar();
+    other_ = universe.mapShowOther();
     mode_ = velmaris_ && sathar_ && other_ ? Mode::everything : Mode::groups;
     // Whether to filter at all depends on the factions that exist; what matches uses the raw ids.
     const auto factions = selectedFactions(universe);
     filtersByFaction_ = !factions.empty();
     if (!filtersByFaction_)
         return;
-    factionIDs_ = &s.selectedFactionIDs;
+    factionIDs_ = &universe.selectedFactionIDs();  // the universe outlives the test
     for (const Faction* f : factions)
         homeworlds_.insert(f->homeworld);
-    rutterEnds_ = factionRutterEndpoints(universe, s.selectedFactionIDs);
+    rutterEnds_ = factionRutterEndpoints(universe, *factionIDs_);
 }
 
 bool MapSystemVisibility::shows(const HexData& hex) const {

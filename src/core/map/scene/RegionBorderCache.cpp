@@ -51,22 +51,20 @@ bool RegionBorderCache::store(const Job& job, std::vector<MapPoint> points) {
     return true;
 }
 
-RegionBorderTracer::RegionBorderTracer(MapWorkRunner& runner)
-    : runner_(runner), state_(std::make_shared<State>()) {}
+RegionBorderTracer::RegionBorderTracer(TaskRunner& runner, TaskRunner::StillWanted stillWanted)
+    : runner_(runner), stillWanted_(std::move(stillWanted)) {}
 
 RegionBorderTracer::~RegionBorderTracer() = default;
 
 void RegionBorderTracer::refresh(std::span<const Region> regions) {
-    for (RegionBorderCache::Job& job : state_->cache.takeStale(regions)) {
-        runner_.run(
-            [weak = std::weak_ptr<State>(state_), job = std::move(job)]() -> MapWorkRunner::Continuation {
-                auto points = job.trace();
-                return [weak, job, points = std::move(points)]() mutable {
-                    auto state = weak.lock();
-                    if (state && state->cache.store(job, std::move(points)) && state->onTraced)
-                        state->onTraced();
-                };
-            });
+    for (RegionBorderCache::Job& job : cache_.takeStale(regions)) {
+        const Uuid id = job.id;
+        tasks_[id] = runner_.run([job](const CancelToken&) { return std::make_pair(job, job.trace()); },
+                                 [this](std::pair<RegionBorderCache::Job, std::vector<MapPoint>> traced) {
+                                     if (cache_.store(traced.first, std::move(traced.second)) && onTraced_)
+                                         onTraced_();
+                                 },
+                                 stillWanted_);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // Region outlines keyed by what they depend on (anchors, closed flag, hex radius), so the map
 // traces a region again only when one of those changes, never while drawing a frame. Tracing runs
-// through a MapWorkRunner; until a region's current outline is ready the map leaves it out.
+// off the main thread through a TaskRunner; until a region's current outline is ready the map
+// leaves it out.
 
-#include "core/map/scene/MapWorkRunner.h"
 #include "core/regions/Region.h"
+#include "core/util/TaskRunner.h"
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -54,28 +54,30 @@ private:
     std::unordered_map<Uuid, Key> inFlight_;
 };
 
-// Keeps a cache up to date with the universe's regions, tracing through the runner.
+// Keeps a cache up to date with the universe's regions, tracing through the runner. A trace
+// whose result `stillWanted` refuses (its universe is no longer the open one), or that finishes
+// after the tracer has gone, is dropped.
 class RegionBorderTracer {
 public:
-    explicit RegionBorderTracer(MapWorkRunner& runner);
+    explicit RegionBorderTracer(TaskRunner& runner, TaskRunner::StillWanted stillWanted = {});
     ~RegionBorderTracer();
     RegionBorderTracer(const RegionBorderTracer&) = delete;
     RegionBorderTracer& operator=(const RegionBorderTracer&) = delete;
 
-    const RegionBorderCache& cache() const { return state_->cache; }
+    const RegionBorderCache& cache() const { return cache_; }
     // Starts a trace for every region whose outline is missing or out of date.
     void refresh(std::span<const Region> regions);
     // Runs on the main thread after a traced outline has been stored.
-    void setOnTraced(std::function<void()> callback) { state_->onTraced = std::move(callback); }
+    void setOnTraced(std::function<void()> callback) { onTraced_ = std::move(callback); }
+    bool tracing() const { return cache_.tracing(); }
 
 private:
-    struct State {
-        RegionBorderCache cache;
-        std::function<void()> onTraced;
-    };
-    MapWorkRunner& runner_;
-    // Shared with the continuations, which do nothing once the tracer has gone.
-    std::shared_ptr<State> state_;
+    TaskRunner& runner_;
+    TaskRunner::StillWanted stillWanted_;
+    RegionBorderCache cache_;
+    std::function<void()> onTraced_;
+    // One trace per region; a newer one replaces (and so cancels) the older.
+    std::unordered_map<Uuid, TaskHandle> tasks_;
 };
 
 }  // namespace orv

@@ -66,6 +66,51 @@ void StarMapIndex::fieldChanged(UniverseField field) {
     }
 }
 
+void StarMapIndex::apply(const UniverseChange& change) {
+    for (UniverseField field : change.fields())
+        if (field != UniverseField::data)
+            fieldChanged(field);
+    if (!change.contains(UniverseField::data) || (dirty_ & kSystems) != 0)
+        return;
+    const RecordChanges& hexes = change.records(UniverseField::data);
+    if (hexes.wholeList || !hexes.removed.empty()) {
+        dirty_ |= kSystems;  // positions moved: start again
+        return;
+    }
+    const std::size_t known = systems_.size();
+    std::vector<std::size_t> changed;
+    for (const Uuid& id : hexes.inserted) {
+        const auto index = universe_.indexOf<HexData>(id);
+        if (!index || *index < known) {
+            dirty_ |= kSystems;  // inserted before the end
+            return;
+        }
+    }
+    for (const Uuid& id : hexes.changed) {
+        const auto index = universe_.indexOf<HexData>(id);
+        if (!index || *index >= known) {
+            dirty_ |= kSystems;
+            return;
+        }
+        changed.push_back(*index);
+    }
+    if (!hexes.inserted.empty())
+        hexesAppended();
+    hexesChanged(changed);
+}
+
+void StarMapIndex::hexesAppended() {
+    if ((dirty_ & kSystems) != 0)
+        return;
+    const MapSystemVisibility rules(universe_);
+    for (std::size_t i = systems_.size(); i < universe_.data().size(); ++i) {
+        systems_.push_back(makeSystem(i));
+        systems_.back().visible = rules.shows(universe_.data()[i]);
+        insertIntoBucket(static_cast<std::uint32_t>(i));
+    }
+    dirty_ |= kVisibleList | kRutters;
+}
+
 void StarMapIndex::hexesChanged(std::span<const std::size_t> dataIndices) {
     if ((dirty_ & kSystems) != 0)
         return;
@@ -105,6 +150,7 @@ void StarMapIndex::refresh() {
 
 StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
     const HexData& hex = universe_.data()[dataIndex];
+    ++entriesBuilt_;
     System s;
     s.dataIndex = dataIndex;
     s.coordinates = hex.coordinates;

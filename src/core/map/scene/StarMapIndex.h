@@ -7,6 +7,7 @@
 #include "core/map/scene/MapViewGeometry.h"
 #include "core/map/scene/RutterLayer.h"
 #include "core/map/scene/SystemGlyph.h"
+#include "core/universe/UniverseChange.h"
 #include "core/universe/VelmariUniverse.h"
 
 #include <cstddef>
@@ -31,10 +32,14 @@ public:
     explicit StarMapIndex(const VelmariUniverse& universe);
 
     // --- changes ---
+    // Marks what a change of the universe affects: the named hexes only, when it names them.
+    void apply(const UniverseChange& change);
     // Marks what a change of the field affects (the whole of `data` for that field).
     void fieldChanged(UniverseField field);
     // The hexes at these positions of the data changed in place (same count, same order).
     void hexesChanged(std::span<const std::size_t> dataIndices);
+    // Hexes were appended to the data since the index last saw it.
+    void hexesAppended();
     // Recomputes whatever is marked out of date. Cheap when nothing is.
     void refresh();
 
@@ -52,6 +57,8 @@ public:
     void visibleSystemsIn(const MapRect& rect, std::vector<std::uint32_t>& out) const;
     // Segments of the rutters the rutter layer receives.
     const std::vector<RutterSegment>& rutterSegments() const { return segments_; }
+    // How many system entries have been computed since construction (a change of one hex adds one).
+    std::size_t entriesBuilt() const { return entriesBuilt_; }
 
 private:
     struct Bucket {
@@ -82,6 +89,7 @@ private:
     std::unordered_map<Bucket, std::vector<std::uint32_t>, BucketHash> buckets_;
     std::unordered_map<GalacticCoordinates, std::uint32_t> occupied_;  // systems per hex
     std::vector<RutterSegment> segments_;
+    mutable std::size_t entriesBuilt_ = 0;
 };
 
 }  // namespace orv

@@ -2,10 +2,11 @@
 
 namespace orv {
 
-StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, MapWorkRunner& runner)
+StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
+                               TaskRunner::StillWanted stillWanted)
     : universe_(std::move(universe)),
       index_(*universe_),
-      tracer_(runner),
+      tracer_(runner, std::move(stillWanted)),
       builder_(*universe_, index_, tracer_.cache()) {
     control_.read = [this] { return effectiveTransform(); };
     control_.write = [this](const MapTransform& t) { universe_->setMapTransform(t); };
@@ -25,18 +26,17 @@ StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, MapWor
     pointer_.setHandler(&control_);
     tracer_.setOnTraced([this] { redraw(); });
     tracer_.refresh(universe_->regions());
-    connection_ = universe_->changed.connect([this](UniverseField field) { universeChanged(field); });
+    connection_ =
+        universe_->changed.connect([this](const UniverseChange& change) { universeChanged(change); });
 }
 
 StarMapSession::~StarMapSession() = default;
 
-void StarMapSession::universeChanged(UniverseField field) {
-    index_.fieldChanged(field);
-    if (field == UniverseField::regions)
+void StarMapSession::universeChanged(const UniverseChange& change) {
+    index_.apply(change);
+    if (change.contains(UniverseField::regions))
         tracer_.refresh(universe_->regions());
-    // Saving and the pending-save flag change nothing on the map.
-    if (field != UniverseField::pendingSaveTask)
-        redraw();
+    redraw();
 }
 
 void StarMapSession::redraw() {

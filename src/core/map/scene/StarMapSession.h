@@ -22,7 +22,10 @@ namespace orv {
 
 class StarMapSession {
 public:
-    StarMapSession(std::shared_ptr<VelmariUniverse> universe, MapWorkRunner& runner);
+    // Region outlines are traced through `runner`; `stillWanted` drops traces finished after the
+    // universe stopped being the open one.
+    StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
+                   TaskRunner::StillWanted stillWanted = {});
     ~StarMapSession();
     StarMapSession(const StarMapSession&) = delete;
     StarMapSession& operator=(const StarMapSession&) = delete;
@@ -63,7 +66,7 @@ public:
     std::function<void()> onSelectionChanged;
 
 private:
-    void universeChanged(UniverseField field);
+    void universeChanged(const UniverseChange& change);
     void redraw();
 
     std::shared_ptr<VelmariUniverse> universe_;

@@ -1,0 +1,56 @@
+#pragma once
+// Every alert, confirmation, text prompt and file panel goes through this interface, so the
+// flows that ask questions live in core and tests answer them with a scripted fake.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// One file type offered by a file panel ("JSON", {"json"}).
+struct FileTypeFilter {
+    std::string description;
+    std::vector<std::string> extensions;  // without the leading dot; none: every file
+};
+
+// Texts of a confirmation alert: its title, message, and the confirming button.
+struct Confirmation {
+    std::string title;
+    std::string message;
+    std::string confirmTitle;
+    bool destructive = false;              // the confirming button is marked destructive
+    std::string cancelTitle = "Cancel";
+};
+
+// Texts of an alert with a single text field.
+struct TextPrompt {
+    std::string title;
+    std::string message;  // may be empty: no message line
+    std::string placeholder;
+    std::string initialText;
+    std::string acceptTitle;
+    std::string cancelTitle = "Cancel";
+};
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+
+    // An alert with one dismissing button ("OK").
+    virtual void alert(const std::string& title, const std::string& message) = 0;
+    // True when the user chose the confirming button.
+    virtual bool confirm(const Confirmation& confirmation) = 0;
+    // The text when the user accepted, nullopt when cancelled.
+    virtual std::optional<std::string> promptText(const TextPrompt& prompt) = 0;
+    // A save panel proposing `proposedName`; nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(const std::string& title,
+                                                                const std::string& proposedName,
+                                                                const std::vector<FileTypeFilter>& types) = 0;
+    // An open panel for exactly one file; nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
+                                                                const std::vector<FileTypeFilter>& types) = 0;
+};
+
+}  // namespace orv
