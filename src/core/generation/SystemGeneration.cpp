@@ -1,7 +1,7 @@
 #include "core/generation/SystemGeneration.h"
 
 #include "core/generation/AdditionalBodies.h"
-#include "core/generation/CompanionOrbit.h"
+#include "core/model/CompanionOrbit.h"
 #include "core/generation/GenerationDice.h"
 #include "core/generation/SatelliteGeneration.h"
 #include "core/generation/WorldRolls.h"
