@@ -196,7 +196,7 @@ TEST(SystemGeneration, InvariantsOfGeneratedSystems) {
         EXPECT_GE(main.uwp.population, 2);
         EXPECT_LE(main.uwp.population, 15);
 
-        std::int64_t total = 0, giantsPresent = 0, beltsPresent = 0, flagged = 0;
+        std::int64_t total = 0, giantsPresent = 0, flagged = 0;
         for (const Star& star : system.stars) {
             total += static_cast<std::int64_t>(star.worlds.size());
             std::set<std::int64_t> planetOrbits;
@@ -207,7 +207,6 @@ TEST(SystemGeneration, InvariantsOfGeneratedSystems) {
                 if (world.satelliteOrbit == PlanetOrbits::planetOrbit0) {
                     EXPECT_TRUE(planetOrbits.insert(orbit).second) << "two planets at orbit " << orbit;
                     giantsPresent += isGasGiant(world.type) ? 1 : 0;
-                    beltsPresent += world.type == WorldType::planetoidBelt ? 1 : 0;
                 } else {
                     EXPECT_TRUE(moonOrbits.insert({orbit, world.satelliteOrbit}).second);
                 }
