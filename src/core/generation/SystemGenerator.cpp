@@ -9,6 +9,25 @@
 
 namespace orv {
 
+namespace {
+
+void renewIds(WorldData& world) {
+    world.id = Uuid::random();
+    for (WorldData& satellite : world.satellites)
+        renewIds(satellite);
+}
+
+void renewIds(StarSystem& system) {
+    system.id = Uuid::random();
+    for (Star& star : system.stars) {
+        star.id = Uuid::random();
+        for (WorldData& world : star.worlds)
+            renewIds(world);
+    }
+}
+
+}  // namespace
+
 SystemGenerator::SystemGenerator()
     : starSystem_(generateStarSystem(std::nullopt, false, TechnologyLevel::tl4, false)) {}
 
@@ -59,6 +78,30 @@ bool SystemGenerator::targetHexOccupied(const VelmariUniverse& universe) const {
 
 std::string_view SystemGenerator::commitButtonLabel(const VelmariUniverse& universe) const {
     return targetHexOccupied(universe) ? "Replace" : "Save";
+}
+
+void SystemGenerator::commitSystem(VelmariUniverse& universe) {
+    HexData hex;
+    hex.id = Uuid::random();
+    hex.coordinates = targetCoordinates();
+    hex.starSystem = starSystem_;
+    if (committed_)
+        renewIds(hex.starSystem);
+    hex.starSystem.name = options_.systemName;
+    hex.starSystem.velmaris = options_.velmarisAware;
+    hex.starSystem.sathar = options_.satharAware;
+    hex.starSystem.other = options_.otherAware;
+    hex.starSystem.surveyed = options_.surveyed;
+    hex.notes = options_.systemNotes;
+
+    auto edit = universe.beginEdit(SaveMode::now);
+    if (const HexData* occupant = universe.hexDataAt(hex.coordinates)) {
+        const Uuid occupantId = occupant->id;
+        (void)universe.replace(occupantId, std::move(hex));
+    } else {
+        universe.insert(std::move(hex));
+    }
+    committed_ = true;
 }
 
 }  // namespace orv

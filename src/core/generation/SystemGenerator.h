@@ -64,6 +64,12 @@ public:
     // "Replace" when the target hex holds a system, else "Save".
     std::string_view commitButtonLabel(const VelmariUniverse& universe) const;
 
+    // Stores a copy of the shown system, with the options' name, awareness and survey flags, in
+    // a new hex record at the target: in place of the first record there, else appended; one
+    // change, saved at once. The shown system stays as it is. Committing it again gives the new
+    // copy fresh system, star and world ids, so no id ever names two things.
+    void commitSystem(VelmariUniverse& universe);
+
 private:
     Options options_;
     StarSystem starSystem_;
