@@ -11,6 +11,7 @@
 #include "ui/app/ShellWindows.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/systems/SystemsArea.h"
 
 #include <QApplication>
 
@@ -67,6 +68,7 @@ void OrvandelApp::registerWindows() {
         return new MainWindow(context_, [this] { quit(); });
     });
     new ShellWindows(context_, this);  // About, referee pages and their menu, the update check
+    registerSystemsArea(context_, screens_, *windows_);
 }
 
 MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }
