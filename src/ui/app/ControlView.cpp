@@ -208,8 +208,8 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
 
 void ControlView::bindUniverse() {
     auto universe = context_.manager->current();
-    universeConnection_ = universe->changed.connect([this](UniverseField field) {
-        if (field == UniverseField::name || field == UniverseField::factions || field == UniverseField::data)
+    universeConnection_ = universe->changed.connect([this](const UniverseChange& change) {
+        if (change.containsAny({UniverseField::name, UniverseField::factions, UniverseField::data}))
             rebuildSidebar();
     });
 }
@@ -319,7 +319,9 @@ void ControlView::refreshDetail() {
     QWidget* fresh = context_.screens ? context_.screens->build(model_.selection()) : DetailScreens().build(model_.selection());
     if (screen_) {
         detailLayout_->replaceWidget(screen_, fresh);
-        delete screen_;
+        // Later, not now: the replaced screen may be the one whose button opened another universe.
+        screen_->hide();
+        screen_->deleteLater();
     } else {
         detailLayout_->addWidget(fresh);
     }

@@ -265,8 +265,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     ASSERT_EQ(first->name(), "Other");
     m->createUniverse("Second");
     const auto second = m->current();
-    second->setName("Second, edited");
-    second->scheduleSave(400ms);  // less than 0.4 s before the switch
+    second->setName("Second, edited", SaveMode::debounced);  // less than 0.4 s before the switch
 
     // An id that is not listed is ignored by openUniverse.
     const Uuid unlisted = f.writeUniverse("Unlisted");
@@ -283,7 +282,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     EXPECT_EQ(f.lastID(), other.toString());
     auto written = loadUniverseFile(f.fileOf(second->id()));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.universe->name(), "Second, edited");
+    EXPECT_EQ((*written)->name(), "Second, edited");
     f.scheduler.runPosted();
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Other"});
 }
@@ -354,8 +353,7 @@ TEST(UniverseManager, DeletingTheOpenUniverseOpensTheFirstByNameAndDropsItsPendi
     const Uuid b = f.writeUniverse("B");
     f.settings.setString("lastUniverseID", b.toString());
     auto m = f.start();
-    m->current()->setName("B edited");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("B edited", SaveMode::debounced);
     f.postLoaded.clear();
     m->deleteUniverse(b);
     f.scheduler.advance(1s);
@@ -434,7 +432,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // A backup of a universe that is not listed is added and opened.
     auto restored =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})");
     EXPECT_FALSE(m->isListed(restored->id()));
     ASSERT_TRUE(m->restoreUniverse(restored).ok());
     EXPECT_EQ(m->current(), restored);
@@ -443,10 +441,9 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // Over the open universe, already backed up this run: the replaced file is still kept, and
     // observers hear of the new object although its id is the same.
-    restored->setName("Edited before restore");
-    restored->scheduleSave(400ms);
+    restored->setName("Edited before restore", SaveMode::debounced);
     auto again =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})");
     EXPECT_TRUE(m->isListed(again->id()));
     int currentChanges = 0;
     ScopedConnection c =
@@ -460,8 +457,8 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     ASSERT_EQ(backups.size(), 1u);
     auto kept = loadUniverseFile(backups[0]);
     ASSERT_TRUE(kept.ok());
-    EXPECT_EQ(kept.universe->name(), "Edited before restore");
-    EXPECT_EQ(loadUniverseFile(f.fileOf(again->id())).universe->name(), "Restored Again");
+    EXPECT_EQ((*kept)->name(), "Edited before restore");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(again->id())))->name(), "Restored Again");
     EXPECT_NE(m->current(), open);
 }
 
@@ -489,7 +486,7 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
     const auto open = m->current();
     const std::string before = *readFile(f.fileOf(newer));
     auto backup =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})");
     ASSERT_TRUE(m->isListed(backup->id()));
     auto restored = m->restoreUniverse(backup);
     EXPECT_FALSE(restored.ok());
@@ -501,10 +498,9 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
 TEST(UniverseManager, QuittingWritesAPendingSave) {
     Fixture f;
     auto m = f.start();
-    m->current()->setName("Late edit");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("Late edit", SaveMode::debounced);
     m->flushPendingSaves();
-    EXPECT_EQ(loadUniverseFile(f.fileOf(m->current()->id())).universe->name(), "Late edit");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(m->current()->id())))->name(), "Late edit");
 }
 
 }  // namespace

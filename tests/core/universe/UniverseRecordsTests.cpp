@@ -97,10 +97,21 @@ TEST(UniverseRecords, LookupsTakeTheFirstMatchAndSkipDeletedFactions) {
     ASSERT_NE(u->hexDataAt(a), nullptr);
     EXPECT_EQ(u->hexDataAt(a)->id, first.id);
     EXPECT_EQ(u->hexDataAt({0, 1, 1, 1}), nullptr);
-    // Edits are seen at once: removing the first record makes the second the answer.
-    u->editData([](std::vector<HexData>& data) { data.erase(data.begin() + 1); });
+    // The lookup follows every kind of edit: removing the first record makes the second the
+    // answer; a record appended or moved onto other coordinates is found there.
+    u->remove<HexData>(first.id);
     ASSERT_NE(u->hexDataAt(a), nullptr);
     EXPECT_EQ(u->hexDataAt(a)->id, second.id);
+    const GalacticCoordinates b{2, 2, 2, 2}, c{3, 3, 3, 3};
+    HexData appended = hexWith({}, b);
+    u->insert(appended);
+    ASSERT_NE(u->hexDataAt(b), nullptr);
+    EXPECT_EQ(u->hexDataAt(b)->id, appended.id);
+    appended.coordinates = c;
+    ASSERT_TRUE(u->replace(appended));
+    EXPECT_EQ(u->hexDataAt(b), nullptr);
+    ASSERT_NE(u->hexDataAt(c), nullptr);
+    EXPECT_EQ(u->hexDataAt(c)->id, appended.id);
     u->setData({});
     EXPECT_EQ(u->hexDataAt(a), nullptr);
 
@@ -171,8 +182,8 @@ TEST(UniverseRecords, OlderFactionReferencesBecomeIdsOfFactionsNamedAlike) {
               "luminosity":"V","mass":1.0,"orbit":-1,"worlds":[)" +
                                  worldJson + R"(]}]}}]})";
     auto read = decodeUniverse(universe);
-    ASSERT_TRUE(read.ok()) << read.error;
-    const auto& u = *read.universe;
+    ASSERT_TRUE(read.ok()) << read.error();
+    const auto& u = **read;
     ASSERT_EQ(u.rutters().size(), 3u);
     EXPECT_EQ(u.rutters()[0].factionID.toString(), empire);  // the first of two named alike
     EXPECT_EQ(u.rutters()[1].factionID.toString(), goneB);   // names match exactly or not at all
@@ -192,9 +203,9 @@ TEST(UniverseRecords, OlderFactionReferencesBecomeIdsOfFactionsNamedAlike) {
 
     // Written again, only ids remain, and a second reading changes nothing.
     auto again = decodeUniverse(*encodeUniverse(u));
-    ASSERT_TRUE(again.ok()) << again.error;
-    EXPECT_EQ(again.universe->rutters(), u.rutters());
-    EXPECT_EQ(again.universe->data(), u.data());
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ((*again)->rutters(), u.rutters());
+    EXPECT_EQ((*again)->data(), u.data());
     EXPECT_EQ(encodeUniverse(u)->find("\"faction\""), std::string::npos);
 }
 
@@ -213,7 +224,7 @@ TEST(UniverseRecords, AMalformedOlderWorldFactionFailsTheRead) {
     EXPECT_TRUE(decodeUniverse(universeWith("[{" + id + R"(,"color":"red"}])")).ok());
     const auto bad = decodeUniverse(universeWith("[{" + id + R"(,"color":"plaid"}])"));
     EXPECT_FALSE(bad.ok());
-    EXPECT_NE(bad.error.find("colour"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error().find("colour"), std::string::npos) << bad.error();
 }
 
 }  // namespace
