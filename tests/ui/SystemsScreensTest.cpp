@@ -114,7 +114,8 @@ TEST_F(SystemsFixture, ListSearchesOpensDetailAndEditorAndGoesBack) {
     EXPECT_NE(detail->summarySlot(), nullptr);
 
     // The pane reads the saved record again by id.
-    universe().editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Regina Prime"; });
+    universe().edit<HexData>(universe().data()[0].id,
+                             [](HexData& hex) { hex.starSystem.name = "Regina Prime"; });
     EXPECT_EQ(detail->title(), "Regina Prime");
 
     detail->editButton()->click();
@@ -175,7 +176,8 @@ TEST_F(SystemsFixture, InformationComputesAGroupWhenItOpens) {
     ASSERT_NE(info->group("Subsector A"), nullptr);
 
     // An opened group stays open when the figures are computed again.
-    universe().editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Regina Prime"; });
+    universe().edit<HexData>(universe().data()[0].id,
+                             [](HexData& hex) { hex.starSystem.name = "Regina Prime"; });
     ASSERT_NE(info->group("Sector: 00"), nullptr);
     EXPECT_TRUE(info->group("Sector: 00")->isExpanded());
 }

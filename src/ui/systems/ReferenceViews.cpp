@@ -182,8 +182,8 @@ UWPReferenceView::UWPReferenceView(AppContext& context, QWidget* parent)
     groups_->setContentsMargins(8, 4, 8, 8);
     groups_->addStretch(1);
     layout->addWidget(scrolling(holder), 1);
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field == UniverseField::data && universe_->usesTravellerTechLevels() != traveller_)
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (change.contains(UniverseField::data) && universe_->usesTravellerTechLevels() != traveller_)
             rebuild();
     });
     rebuild();

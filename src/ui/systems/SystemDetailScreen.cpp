@@ -80,18 +80,11 @@ SystemDetailScreen::SystemDetailScreen(AppContext& context, std::shared_ptr<Velm
     scroll_->viewport()->setAutoFillBackground(false);
     layout->addWidget(scroll_, 1);
 
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        switch (field) {
-            case UniverseField::data:
-            case UniverseField::factions:
-            case UniverseField::rutters:
-            case UniverseField::sectors:
-            case UniverseField::locationShowsSectorCode:
-                rebuild();
-                break;
-            default:
-                break;
-        }
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        // Any hex may rename a rutter's other end or change the scale of the location label.
+        if (change.containsAny({UniverseField::data, UniverseField::factions, UniverseField::rutters,
+                                UniverseField::sectors, UniverseField::locationShowsSectorCode}))
+            rebuild();
     });
     rebuild();
 }

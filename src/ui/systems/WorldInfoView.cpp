@@ -71,8 +71,8 @@ WorldInfoView::WorldInfoView(AppContext& context, std::optional<WorldInfoTarget>
     scroll_->setFrameShape(QFrame::NoFrame);
     stack_->addWidget(noWorld_);
     stack_->addWidget(scroll_);
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field == UniverseField::data)
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (change.contains(UniverseField::data))
             refresh();
     });
     refresh();
