@@ -144,8 +144,8 @@ TEST_F(SystemsFixture, DeletingARowRemovesItFromTheListAtOnce) {
 TEST_F(SystemsFixture, WorldWindowFollowsTheUniverse) {
     HexData regina = hexNamed({0, 0, 1, 1}, "Regina");
     universe().setData({regina});
-    QWidget* window =
-        app->windows().openWith(windows::worldInfo, WorldInfoTarget{{0, 0, 1, 1}, std::nullopt});
+    app->windows().open(windows::worldInfo, WorldInfoTarget{{0, 0, 1, 1}, std::nullopt});
+    QWidget* window = app->windows().lastOpened();
     ASSERT_NE(window, nullptr);
     auto* view = window->findChild<WorldInfoView*>();
     ASSERT_NE(view, nullptr);
@@ -183,7 +183,8 @@ TEST_F(SystemsFixture, InformationComputesAGroupWhenItOpens) {
 }
 
 TEST_F(SystemsFixture, ReferenceWindowsOpenWithTheirGroupsCollapsed) {
-    QWidget* uwp = app->windows().open(windows::uwpReference);
+    app->windows().open(windows::uwpReference);
+    QWidget* uwp = app->windows().lastOpened();
     ASSERT_NE(uwp, nullptr);
     auto* page = uwp->findChild<UWPReferenceView*>();
     ASSERT_NE(page, nullptr);
@@ -199,7 +200,8 @@ TEST_F(SystemsFixture, ReferenceWindowsOpenWithTheirGroupsCollapsed) {
     EXPECT_TRUE(page->showsTravellerTechLevels());
     EXPECT_TRUE(page->group("Tech Level")->isExpanded());
 
-    QWidget* stars = app->windows().open(windows::starReference);
+    app->windows().open(windows::starReference);
+    QWidget* stars = app->windows().lastOpened();
     ASSERT_NE(stars, nullptr);
     auto* starPage = stars->findChild<StarReferenceView*>();
     ASSERT_NE(starPage, nullptr);

@@ -209,7 +209,7 @@ QWidget* InformationScreen::figuresWidget(const RegionFigures& figures, const st
                     const Faction faction = f.faction;
                     connect(row, &QAbstractButton::clicked, this, [this, faction] {
                         if (context_.windows)
-                            context_.windows->openWith(windows::factionSummary, faction);
+                            context_.windows->open(windows::factionSummary, faction.id);
                     });
                     v->addWidget(row);
                 }
@@ -239,7 +239,7 @@ QWidget* InformationScreen::figuresWidget(const RegionFigures& figures, const st
                         const WorldInfoTarget target = *r.target;
                         connect(row, &QAbstractButton::clicked, this, [this, target] {
                             if (context_.windows)
-                                context_.windows->openWith(windows::worldInfo, target);
+                                context_.windows->open(windows::worldInfo, target);
                         });
                     }
                     v->addWidget(row);

@@ -1,13 +1,11 @@
 #pragma once
-// Registers what the systems area adds to the application: the Systems and Information tools
-// and the contents of the "world-info", "uwp-reference" and "star-reference" windows.
+// What the systems area adds to the application: the Systems and Information tools and the
+// contents of the "world-info", "uwp-reference" and "star-reference" windows.
 
 namespace orv {
 
-class DetailScreens;
-class WindowRegistry;
-struct AppContext;
+class AppRegistry;
 
-void registerSystemsArea(AppContext& context, DetailScreens& screens, WindowRegistry& windows);
+void registerSystemsArea(AppRegistry& registry);
 
 }  // namespace orv
