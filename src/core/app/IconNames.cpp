@@ -47,6 +47,22 @@ constexpr std::array kIcons{
     Pair{"photo", "image"},
     // star map
     Pair{"dot.scope", "crosshairs-gps"},
+    // systems list, detail pane, statistics and the world window
+    Pair{"tray", "inbox"},
+    Pair{"book", "book-open-variant"},
+    Pair{"trash", "delete"},
+    Pair{"dice.fill", "dice-5"},
+    Pair{"arrow.up.arrow.down", "sort"},
+    Pair{"line.3.horizontal.decrease.circle", "filter-outline"},
+    Pair{"chevron.down.circle", "arrow-down-drop-circle-outline"},
+    Pair{"chevron.forward.circle", "arrow-right-drop-circle-outline"},
+    Pair{"smallcircle.fill.circle", "radiobox-marked"},
+    Pair{"figure.stand", "human"},
+    Pair{"person.2.fill", "account-multiple"},
+    Pair{"questionmark.circle", "help-circle-outline"},
+    Pair{"magnifyingglass", "magnify"},
+    Pair{"chevron.left", "chevron-left"},
+    Pair{"e.circle", "earth"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

@@ -4,6 +4,7 @@
 #include "ui/app/ShellRegistration.h"
 #include "ui/map/StarMapView.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/systems/SystemsArea.h"
 
 namespace orv {
 
@@ -12,6 +13,7 @@ void registerAreas(AppRegistry& registry) {
     registerShell(registry);
     registerMap(registry);
     registerSectorsScreens(registry);
+    registerSystemsArea(registry);
 }
 
 }  // namespace orv
