@@ -1,5 +1,6 @@
 #include "ui/map/MapRenderer.h"
 
+#include "core/util/HashCombine.h"
 #include "ui/app/Icons.h"
 #include "ui/app/Theme.h"
 
@@ -8,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <variant>
@@ -162,8 +164,9 @@ void MapRenderer::render(QPainter& painter, const MapScene& scene) {
     Pen pen(painter);
     drawRange(painter, pen, scene, 0, scene.items().size());
     painter.restore();
-    // Keep only the blurred pictures this frame drew.
+    // Keep only the pictures this frame drew.
     std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    std::erase_if(pictures_, [this](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 QImage MapRenderer::renderImage(const MapScene& scene, qreal devicePixelRatio) {
@@ -409,7 +412,10 @@ QRectF MapRenderer::itemBounds(const MapScene& scene, const SceneItem& item) {
                 }
             if (minX > maxX)
                 return {};
-            const double w = p.stroke ? p.stroke->width * std::max(1.0, p.stroke->miterLimit) / 2 : 0;
+            // A mitred corner may reach out to half the width times the miter limit.
+            const double reach =
+                p.stroke && p.stroke->join == LineJoin::miter ? std::max(1.0, p.stroke->miterLimit) : 1.0;
+            const double w = p.stroke ? p.stroke->width * reach / 2 + 1 : 0;
             return QRectF(QPointF(minX - w, minY - w), QPointF(maxX + w, maxY + w));
         }
         case 1: {
@@ -458,6 +464,14 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
         pen.known = false;
         return end;
     }
+    if (layer.cacheKey != 0 && drawPictureLayer(painter, scene, index)) {
+        pen.known = false;
+        return end;
+    }
+    if (layer.opacity >= 1) {
+        drawRange(painter, pen, scene, begin, end);
+        return end;
+    }
     // One item cannot overlap itself: its opacity is enough.
     if (end - begin == 1 && !std::holds_alternative<SceneLayer>(scene.items()[begin])) {
         const qreal opacity = painter.opacity();
@@ -499,6 +513,69 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     painter.drawImage(area, picture, QRectF(pixels));
     painter.setOpacity(opacity);
     return end;
+}
+
+bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
+    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
+    const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
+    const QTransform& device = painter.deviceTransform();
+    if (!painter.worldTransform().isIdentity() || device.type() > QTransform::TxScale ||
+        device.m11() != device.m22())
+        return false;
+    const double ratio = device.m11();
+    // Where map point 0 falls in device pixels; a pan by whole pixels keeps its fraction.
+    const double ox = layer.cacheOrigin.x * ratio + device.dx();
+    const double oy = layer.cacheOrigin.y * ratio + device.dy();
+    double wx = std::floor(ox);
+    double wy = std::floor(oy);
+    const auto fx = static_cast<std::uint64_t>(std::lround((ox - wx) * 256));
+    const auto fy = static_cast<std::uint64_t>(std::lround((oy - wy) * 256));
+    std::size_t key = layer.cacheKey;
+    hashCombine(key, (fx << 16) | fy);
+    hashCombine(key, std::bit_cast<std::uint64_t>(ratio));
+    const auto blit = [&](const Picture& picture) {
+        const qreal opacity = painter.opacity();
+        painter.setOpacity(opacity * layer.opacity);
+        painter.drawImage(QPointF((wx + picture.offset.x() - device.dx()) / ratio,
+                                  (wy + picture.offset.y() - device.dy()) / ratio),
+                          picture.image);
+        painter.setOpacity(opacity);
+    };
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.frame = frame_;
+        blit(it->second);
+        return true;
+    }
+    const std::size_t begin = index + 1;
+    const std::size_t end = std::max<std::size_t>(begin, layer.endItem);
+    const QRectF area = bounds(scene, begin, end);
+    const QRectF onDevice(area.x() * ratio + device.dx(), area.y() * ratio + device.dy(),
+                          area.width() * ratio, area.height() * ratio);
+    // Far-away or huge layers would overflow whole-pixel positions; they are drawn as they are.
+    constexpr double kFar = 1e9;
+    if (onDevice.isEmpty() || onDevice.width() * onDevice.height() > kMaxPixels || std::abs(wx) > kFar ||
+        std::abs(wy) > kFar || std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
+        return false;
+    const QRect pixels = onDevice.toAlignedRect();
+    Picture picture;
+    picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.image.fill(Qt::transparent);
+    {
+        QPainter inner(&picture.image);
+        inner.setRenderHints(painter.renderHints());
+        inner.setTransform(
+            QTransform(ratio, 0, 0, ratio, device.dx() - pixels.x(), device.dy() - pixels.y()));
+        Pen innerPen(inner);
+        ++layerDepth_;
+        drawRange(inner, innerPen, scene, begin, end);
+        --layerDepth_;
+    }
+    picture.image.setDevicePixelRatio(ratio);
+    picture.offset = QPoint(pixels.x() - static_cast<int>(wx), pixels.y() - static_cast<int>(wy));
+    picture.frame = frame_;
+    blit(picture);
+    pictures_[key] = std::move(picture);
+    return true;
 }
 
 void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
