@@ -13,6 +13,7 @@
 #include "ui/app/ShellWindows.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/sectors/SectorsScreens.h"
 
 #include <QApplication>
 
@@ -74,6 +75,7 @@ void OrvandelApp::registerWindows() {
         return new MainWindow(context_, [this] { quit(); });
     });
     new ShellWindows(context_, this);  // About, referee pages and their menu, the update check
+    registerSectorsScreens(screens_, context_);
 }
 
 MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }
