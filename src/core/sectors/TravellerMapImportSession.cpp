@@ -86,7 +86,9 @@ void TravellerMapImportSession::startImport() {
         [client = makeClient_(), request, hooks = std::move(hooks)](const CancelToken& token) {
             ImportJobHooks stopping = hooks;
             stopping.cancelled = [&token, asked = hooks.cancelled] { return token.cancelled() || asked(); };
-            return runImportRequests(client, request, stopping);
+            // Cancel waits for the request under way; leaving the screen or quitting does not.
+            const TravellerMapClient abandoning = client.cancellable(token);
+            return runImportRequests(abandoning, request, stopping);
         },
         [this](std::optional<ImportResult<ImportPayload>> outcome) { answered(std::move(outcome)); });
 }

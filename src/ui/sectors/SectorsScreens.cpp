@@ -3,6 +3,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/DetailScreens.h"
 #include "ui/sectors/SecFilesView.h"
+#include "ui/sectors/TravellerMapImportView.h"
 
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ void registerSectorsScreens(DetailScreens& screens, const AppContext& context) {
         SecFilesForm form = std::exchange(*carried, std::nullopt).value_or(SecFilesForm{});
         return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
                                 [carried](const SecFilesForm& state) { *carried = state; });
+    });
+    screens.registerScreen(Destination::Kind::importTravellerMap, [&context](const Destination&) -> QWidget* {
+        return new TravellerMapImportView(context);
     });
 }
 
