@@ -20,7 +20,7 @@ void registerSectorsScreens(AppRegistry& registry) {
         return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
                                 [carried](const SecFilesForm& state) { *carried = state; });
     });
-    screens.registerScreen(Destination::Kind::importTravellerMap, [&context](const Destination&) -> QWidget* {
+    registry.addScreen(Destination::Kind::importTravellerMap, [&context](const Destination&) -> QWidget* {
         return new TravellerMapImportView(context);
     });
 }
