@@ -1,6 +1,7 @@
 // Merging one imported sector (500 worlds, 40 routes, 10 borders) into a universe of 50,000
 // systems: the region plan that runs off the main thread, the merge on the main thread with
-// that plan, and the merge that has to plan itself (the regions changed meanwhile). The save is
+// that plan, the merge that has to plan itself (the regions changed meanwhile), and the merge
+// that generates every system's further bodies. The save is
 // left out (the universe has no folder): it is the same whole-file write as every other edit.
 
 #include "core/sectors/ImportedWorld.h"
@@ -57,8 +58,8 @@ Region regionOf(const std::string& name, const CellSet& cells) {
     return region;
 }
 
-// The universe before the import: 50,000 systems in sectors 0 to 39, a polity spanning the
-// four sectors next to the imported one, and the usual rutters, labels and factions.
+// The universe before the import: 50,000 systems in sectors 0 to 39, a polity of sixteen
+// sectors next to the imported one, and the usual rutters, labels and factions.
 struct Before {
     std::vector<HexData> data;
     std::vector<Region> regions;
@@ -70,11 +71,14 @@ struct Before {
         data.reserve(kSystems);
         for (int i = 0; i < kSystems; ++i)
             data.push_back(systemAt(r, i / 1280, 0, i % 32 + 1, i / 32 % 40 + 1, "Im"));
-        // The imported sector lies beside sector 0; its westernmost row joins this polity.
+        // A polity of sixteen sectors (four by four) beside the imported one, which joins it.
         CellSet imperium;
         for (std::int64_t s = -2; s <= 1; ++s) {
-            const CellSet part = block(s, 1, 32, 1, 40);
-            imperium.insert(part.begin(), part.end());
+            for (std::int64_t y = 0; y < 4; ++y) {
+                for (int c = 1; c <= 32; ++c)
+                    for (int row = 1; row <= 40; ++row)
+                        imperium.insert(cellOf({s, -y, c, row}));
+            }
         }
         regions.push_back(regionOf("Third Imperium", imperium));
         for (int k = 0; k < 60; ++k)
@@ -159,7 +163,7 @@ void BM_PlanRegionsOffTheMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanRegionsOffTheMainThread)->Unit(benchmark::kMillisecond);
 
-void merge(benchmark::State& state, bool withPlan) {
+void merge(benchmark::State& state, bool withPlan, bool generate = false) {
     const ImportPayload payload = sectorPayload();
     std::size_t hexes = 0;
     for (auto _ : state) {
@@ -167,7 +171,9 @@ void merge(benchmark::State& state, bool withPlan) {
         const auto universe = before().make();
         const RegionPlan plan = planRegions(payload.regions, universe->regions());
         state.ResumeTiming();
-        const MergeResult result = mergeImport(*universe, payload, MergeOptions{}, withPlan ? &plan : nullptr);
+        MergeOptions options;
+        options.generateAdditionalWorlds = generate;
+        const MergeResult result = mergeImport(*universe, payload, options, withPlan ? &plan : nullptr);
         benchmark::DoNotOptimize(result.line);
         hexes = universe->data().size();
     }
@@ -179,5 +185,9 @@ BENCHMARK(BM_MergeSectorWithPlan)->Unit(benchmark::kMillisecond);
 
 void BM_MergeSectorPlanningOnTheMainThread(benchmark::State& state) { merge(state, false); }
 BENCHMARK(BM_MergeSectorPlanningOnTheMainThread)->Unit(benchmark::kMillisecond);
+
+// "Generate additional worlds": every imported system gets its further bodies rolled.
+void BM_MergeSectorGeneratingWorlds(benchmark::State& state) { merge(state, true, true); }
+BENCHMARK(BM_MergeSectorGeneratingWorlds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

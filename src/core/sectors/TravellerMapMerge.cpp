@@ -1,5 +1,6 @@
 #include "core/sectors/TravellerMapMerge.h"
 
+#include "core/generation/BodyRegeneration.h"
 #include "core/universe/VelmariUniverse.h"
 
 #include <tuple>
@@ -53,8 +54,18 @@ std::string TravellerMapMerge::mergeWorlds(const std::vector<ImportedWorld>& wor
         // First, so that a skipped world's allegiance still gets its faction.
         const std::optional<Uuid> allegianceID = resolver_.factionForAllegiance(world.allegiance, world.coordinates);
         HexData hex = world.hexData;
-        if (!hex.starSystem.stars.empty() && !hex.starSystem.stars.front().worlds.empty()) {
-            WorldData& main = hex.starSystem.stars.front().worlds.front();
+        // The service gives only the main world; the counts say what else the system holds.
+        if (options_.generateAdditionalWorlds)
+            hex.starSystem = regenerateSystemBodies(std::move(hex.starSystem));
+        // The imported main world: first of the first star as imported; generated bodies may
+        // come before it in orbit order, so look for its flag first.
+        WorldData* target = nullptr;
+        if (const auto index = hex.starSystem.mainWorldIndex())
+            target = &hex.starSystem.stars[index->star].worlds[index->world];
+        else if (!hex.starSystem.stars.empty() && !hex.starSystem.stars.front().worlds.empty())
+            target = &hex.starSystem.stars.front().worlds.front();
+        if (target) {
+            WorldData& main = *target;
             std::vector<Uuid> ids;
             if (allegianceID)
                 ids.push_back(*allegianceID);

@@ -205,6 +205,32 @@ TEST_F(TravellerMapMergeTest, RaceFactionsFollowTheAllegianceFactionForNonHumanW
     EXPECT_EQ(universe_->data()[1].starSystem.stars[0].worlds[0].factionIDs, std::vector<Uuid>{factions[2].id});
 }
 
+TEST_F(TravellerMapMergeTest, GeneratedWorldsFillTheSystemAroundTheKeptMainWorld) {
+    ImportPayload p;
+    ImportedWorld regina = world(1, 1, "Regina", "Im");
+    regina.hexData.starSystem.gasGiant = 2;
+    regina.hexData.starSystem.planetoidBelts = 1;
+    regina.hexData.starSystem.totalNumberOfWorlds = 8;
+    const WorldData mainWorld = regina.hexData.starSystem.stars[0].worlds[0];
+    p.worlds = {regina};
+    MergeOptions generate{true, false, false, false};
+    generate.generateAdditionalWorlds = true;
+    EXPECT_EQ(mergeImport(*universe_, p, generate).line, "1 world; created 1 faction.");
+    const StarSystem& system = universe_->data()[0].starSystem;
+    EXPECT_GT(system.allWorlds().size(), 1u);
+    const auto index = system.mainWorldIndex();
+    ASSERT_TRUE(index);
+    WorldData kept = system.stars[index->star].worlds[index->world];
+    EXPECT_EQ(kept.uwp, mainWorld.uwp);
+    EXPECT_EQ(kept.name, "Regina");
+    EXPECT_EQ(kept.factionIDs, std::vector<Uuid>{universe_->factions()[0].id});
+
+    // Off, the system keeps the one world the service gave.
+    universe_->setData({});
+    EXPECT_EQ(mergeImport(*universe_, p, MergeOptions{true, false, false, false}).line, "1 world.");
+    EXPECT_EQ(universe_->data()[0].starSystem.allWorlds().size(), 1u);
+}
+
 TEST_F(TravellerMapMergeTest, RoutesAreKnownByTheirEndsWhateverTheDirection) {
     Rutter existing;
     existing.start = {0, 0, 2, 1};
