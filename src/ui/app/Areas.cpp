@@ -3,6 +3,7 @@
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/systems/SystemsArea.h"
 
 namespace orv {
 
@@ -10,6 +11,7 @@ namespace orv {
 void registerAreas(AppRegistry& registry) {
     registerShell(registry);
     registerSectorsScreens(registry);
+    registerSystemsArea(registry);
 }
 
 }  // namespace orv
