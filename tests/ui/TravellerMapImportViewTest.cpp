@@ -1,3 +1,4 @@
+#include "core/map/scene/StarMapSession.h"
 #include "core/sectors/TravellerMapClient.h"
 #include "core/sectors/TravellerMapImportSession.h"
 #include "core/universe/UniverseManager.h"
@@ -13,6 +14,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/WrappingText.h"
+#include "ui/map/StarMapView.h"
 #include "ui/sectors/TravellerMapImportView.h"
 
 #include <QApplication>
@@ -31,6 +33,13 @@ using testing::LocalHttpServer;
 using testing::ScriptedDialogService;
 using testing::TempFolder;
 using testing::TravellerMapFixture;
+
+std::size_t countOf(const MapScene& scene, SceneRole role) {
+    std::size_t n = 0;
+    for (const SceneItem& item : scene.items())
+        n += std::visit([role](const auto& i) { return i.role == role ? 1 : 0; }, item);
+    return n;
+}
 
 struct TravellerMapScreenFixture : ::testing::Test {
     TempFolder root{"orv-ui-tmap"};
@@ -108,6 +117,17 @@ TEST_F(TravellerMapScreenFixture, ImportsASectorIntoTheOpenUniverse) {
     EXPECT_EQ(universe.rutters().size(), 3u);
     EXPECT_EQ(universe.regions().size(), 2u);
     EXPECT_EQ(universe.sectors().size(), 1u);
+
+    // The star map draws what came in.
+    main->controlView()->model().select(Destination::of(Destination::Kind::starmap));
+    auto* map = qobject_cast<StarMapView*>(main->controlView()->detailScreen());
+    ASSERT_NE(map, nullptr);
+    map->session().setViewSize(1200, 900);
+    drain();  // the region outlines are traced off the main thread
+    const MapScene& scene = map->session().buildFrame(std::nullopt, MapColors::groupLocation);
+    EXPECT_EQ(countOf(scene, SceneRole::systemName), 6u);
+    EXPECT_GE(countOf(scene, SceneRole::rutterLine), 2u);
+    EXPECT_GE(countOf(scene, SceneRole::regionOutline), 2u);
 }
 
 TEST_F(TravellerMapScreenFixture, TheFormShowsWhatTheChoicesAllow) {
