@@ -6,6 +6,7 @@
 #include "core/systems/editing/WorldTagMenu.h"
 #include "core/systems/editing/ZoneToggles.h"
 #include "core/util/RandomSource.h"
+#include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,19 @@ TEST_F(WorldEditFormTest, ACustomRaceIsAddedOnceAndGivenToTheWorldAsTyped) {
     EXPECT_FALSE(form.commitCustomRace(*universe));
     EXPECT_EQ(before, *host.world);
     EXPECT_EQ(1, announced);
+
+    // The alert: "Cancel" changes nothing, "Add" adds what was typed.
+    orv::testing::ScriptedDialogService dialogs;
+    dialogs.typeText(std::nullopt).typeText("Hhkar ");
+    EXPECT_FALSE(form.addCustomRace(dialogs, *universe));
+    EXPECT_EQ(before, *host.world);
+    EXPECT_TRUE(form.addCustomRace(dialogs, *universe));
+    EXPECT_EQ((std::vector<std::string>{"Zeta", "Hhkar"}), universe->customRaces());
+    EXPECT_EQ("PR: Hhkar", raceMenuLabel(*host.world));
+    ASSERT_EQ(2u, dialogs.asked.size());
+    EXPECT_EQ("Add Custom Race", dialogs.asked[1].title);
+    EXPECT_EQ("Add", dialogs.asked[1].button);
+    EXPECT_EQ("", dialogs.asked[1].message) << "the field starts empty";
 }
 
 TEST_F(WorldEditFormTest, FactionsMenuIsSortedIgnoringCaseAndAddsEachFactionOnce) {

@@ -4,6 +4,8 @@
 #include "core/systems/editing/WorldFactionsMenu.h"
 #include "core/systems/editing/WorldTagMenu.h"
 
+#include "core/util/DialogService.h"
+
 #include <utility>
 
 namespace orv {
@@ -101,6 +103,21 @@ bool WorldEditForm::commitCustomRace(VelmariUniverse& universe) {
     bool added = false;
     update([&](WorldData& w) { added = orv::commitCustomRace(universe, w, draftCustomRaceName_); });
     return added;
+}
+
+bool WorldEditForm::addCustomRace(DialogService& dialogs, VelmariUniverse& universe) {
+    beginAddCustomRace();
+    TextPrompt prompt;
+    prompt.title = kAddCustomRaceTitle;
+    prompt.message = kAddCustomRaceMessage;
+    prompt.placeholder = "Race name";
+    prompt.initialText = draftCustomRaceName_;
+    prompt.acceptTitle = "Add";
+    const auto typed = dialogs.promptText(prompt);
+    if (!typed)
+        return false;
+    draftCustomRaceName_ = *typed;
+    return commitCustomRace(universe);
 }
 
 }  // namespace orv

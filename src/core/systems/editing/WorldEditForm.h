@@ -19,6 +19,7 @@
 
 namespace orv {
 
+class DialogService;
 class VelmariUniverse;
 
 // Where the edited world lives: the host's working copy. `read` gives it as it is now (none
@@ -64,6 +65,8 @@ public:
     void setDraftCustomRaceName(std::string text) { draftCustomRaceName_ = std::move(text); }
     // "Add": the trimmed name joins the universe's races (in memory) and becomes the world's.
     bool commitCustomRace(VelmariUniverse& universe);
+    // "Add Custom Race…": asks for the name (emptied first) and adds it when the user accepts.
+    bool addCustomRace(DialogService& dialogs, VelmariUniverse& universe);
 
 private:
     bool update(const std::function<void(WorldData&)>& change);
