@@ -7,7 +7,7 @@
 
 namespace orv {
 
-void lookUpInWiki(AppContext& context, const std::string& name) {
+void lookUpInWiki(const AppContext& context, const std::string& name) {
     if (context.wiki)
         orv::lookUpInWiki(*context.wiki, name);
     if (context.windows)
