@@ -18,6 +18,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/systems/WorldEditPanel.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -49,8 +49,8 @@ struct GeneratorScreen : ::testing::Test {
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
-                                            dialogs, log);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
         select(Destination::Kind::generator);

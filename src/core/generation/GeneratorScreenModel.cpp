@@ -38,8 +38,9 @@ void GeneratorScreenModel::setSwnTL(bool on) {
 
 std::string GeneratorScreenModel::hexText() const {
     const SystemGenerator::Options& o = options();
-    return "HEX: " + GalacticCoordinates::sectorXLabel(o.sectorX) + GalacticCoordinates::sectorYLabel(o.sectorY) +
-           "-" + GalacticCoordinates::hexCode(o.homeworldColumn, o.homeworldRow);
+    return "HEX: " + GalacticCoordinates::sectorXLabel(o.sectorX) +
+           GalacticCoordinates::sectorYLabel(o.sectorY) + "-" +
+           GalacticCoordinates::hexCode(o.homeworldColumn, o.homeworldRow);
 }
 
 std::string GeneratorScreenModel::sectorXText() const {
@@ -81,7 +82,8 @@ void GeneratorScreenModel::prepareOnAppear(const VelmariUniverse& universe) {
         options().maxTechLevel = traveller ? TechnologyLevel::ttl15 : TechnologyLevel::tl4;
 }
 
-std::string generatorCreditLine(std::string_view maker, std::string_view shortVersion, std::string_view build) {
+std::string generatorCreditLine(std::string_view maker, std::string_view shortVersion,
+                                std::string_view build) {
     return "by " + std::string(maker) + ", version " + std::string(shortVersion) + "." + std::string(build);
 }
 

@@ -64,6 +64,7 @@ private:
 };
 
 // "by Maker, version 1.4.57".
-std::string generatorCreditLine(std::string_view maker, std::string_view shortVersion, std::string_view build);
+std::string generatorCreditLine(std::string_view maker, std::string_view shortVersion,
+                                std::string_view build);
 
 }  // namespace orv

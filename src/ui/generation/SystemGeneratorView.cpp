@@ -42,7 +42,8 @@ constexpr int kMenuWidth = 150;
 // A rounded box filled with one of the theme's colours.
 class RoundedBox : public QWidget {
 public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent) : QWidget(parent), color_(color), radius_(radius) {}
+    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
+        : QWidget(parent), color_(color), radius_(radius) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -147,16 +148,17 @@ QWidget* SystemGeneratorView::buildHeader() {
     palette.setColor(QPalette::WindowText, Theme::color(ThemeColor::title));
     title->setPalette(palette);
     titles->addWidget(title);
-    auto* credit = titleText(toQString(generatorCreditLine(AppInformation::makerName(), AppInformation::shortVersion(),
-                                                           AppInformation::buildVersion())),
-                             10, header);
+    auto* credit =
+        titleText(toQString(generatorCreditLine(AppInformation::makerName(), AppInformation::shortVersion(),
+                                                AppInformation::buildVersion())),
+                  10, header);
     palette = credit->palette();
     palette.setColor(QPalette::WindowText, Qt::gray);
     credit->setPalette(palette);
     titles->addWidget(credit);
     auto* titleBox = new QWidget(header);
     titleBox->setLayout(titles);
-    titleBox->setFixedWidth(450);
+    titleBox->setMinimumWidth(std::max(450, titles->sizeHint().width()));
     titles->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(titleBox);
 
@@ -212,6 +214,7 @@ QWidget* SystemGeneratorView::buildLocationRow() {
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X: 26")));
         stepper = new NumberStepper(sectors, box);
         stepper->setAccessibleName(name);
+        stepper->setMinimumWidth(stepper->fontMetrics().horizontalAdvance(QStringLiteral("-26")) + 36);
         label->setBuddy(stepper);
         boxLayout->addWidget(label);
         boxLayout->addWidget(stepper);
@@ -311,7 +314,8 @@ QWidget* SystemGeneratorView::buildOptions() {
     lockLayout->setContentsMargins(0, 0, 0, 5);
     auto* lockIcon = new QLabel(scaleLockRow_);
     const int side = lockIcon->fontMetrics().height();
-    lockIcon->setPixmap(Icons::icon("lock.fill", palette().color(QPalette::PlaceholderText)).pixmap(side, side));
+    lockIcon->setPixmap(
+        Icons::icon("lock.fill", palette().color(QPalette::PlaceholderText)).pixmap(side, side));
     lockLayout->addWidget(lockIcon);
     scaleLock_ = new QLabel(scaleLockRow_);
     scaleLock_->setForegroundRole(QPalette::PlaceholderText);
@@ -504,8 +508,9 @@ void SystemGeneratorView::refreshPreview() {
 
 void registerGeneration(AppRegistry& registry) {
     const AppContext& context = registry.context();
-    registry.addScreen(Destination::Kind::generator,
-                       [&context](const Destination&) -> QWidget* { return new SystemGeneratorView(context); });
+    registry.addScreen(Destination::Kind::generator, [&context](const Destination&) -> QWidget* {
+        return new SystemGeneratorView(context);
+    });
 }
 
 }  // namespace orv

@@ -56,7 +56,8 @@ TEST(GeneratorScreenModel, LocationIsPulledIntoTheSectorAndWrittenWithLetters) {
         std::int64_t column;
         std::int64_t row;
     };
-    for (const Case c : {Case{0, 1, 1}, Case{-7, 1, 1}, Case{33, 32, 33}, Case{41, 32, 40}, Case{12, 12, 12}}) {
+    for (const Case c :
+         {Case{0, 1, 1}, Case{-7, 1, 1}, Case{33, 32, 33}, Case{41, 32, 40}, Case{12, 12, 12}}) {
         SCOPED_TRACE(c.typed);
         model.setColumn(c.typed);
         model.setRow(c.typed);
@@ -83,8 +84,10 @@ TEST(GeneratorScreenModel, TheSwitchInAnEmptyUniverseChangesScaleAndStartingLeve
     model.prepareOnAppear(*universe);
     EXPECT_EQ(std::nullopt, model.scaleLockText(*universe));
     EXPECT_EQ("Tech Level (SWN)", model.techLevelHeading());
-    EXPECT_EQ((std::vector<std::string>{"0", "1", "2", "3", "4", "4+", "5", "6"}), rawValues(model.techLevelChoices()));
-    EXPECT_EQ((std::vector<std::string>{"Velmaris", "Sathar", "Other"}), GeneratorScreenModel::awarenessTitles(*universe));
+    EXPECT_EQ((std::vector<std::string>{"0", "1", "2", "3", "4", "4+", "5", "6"}),
+              rawValues(model.techLevelChoices()));
+    EXPECT_EQ((std::vector<std::string>{"Velmaris", "Sathar", "Other"}),
+              GeneratorScreenModel::awarenessTitles(*universe));
 
     model.setSwnTL(false);
     EXPECT_EQ(TechnologyLevel::ttl15, model.options().maxTechLevel);
@@ -113,7 +116,8 @@ TEST(GeneratorScreenModel, ShowingTheScreenFollowsTheUniversesScale) {
     EXPECT_FALSE(model.options().swnTL);
     EXPECT_EQ(TechnologyLevel::ttl15, model.options().maxTechLevel);
     EXPECT_EQ(std::optional<std::string>("Locked to Traveller"), model.scaleLockText(*traveller));
-    EXPECT_EQ((std::vector<std::string>{"Imperium", "Zhodani", "Other"}), GeneratorScreenModel::awarenessTitles(*traveller));
+    EXPECT_EQ((std::vector<std::string>{"Imperium", "Zhodani", "Other"}),
+              GeneratorScreenModel::awarenessTitles(*traveller));
 
     // A level already on the universe's scale stays.
     model.options().maxTechLevel = TechnologyLevel::ttl9;
