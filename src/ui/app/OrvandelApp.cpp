@@ -9,6 +9,7 @@
 #include "ui/app/ShellWindows.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/regions/RegionScreens.h"
 
 #include <QApplication>
 
@@ -43,6 +44,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
         if (field == ManagerField::current) windows_->rebuildUniverseContents();
     });
     registerWindows();
+    RegionScreens::registerWith(screens_, context_);
 }
 
 OrvandelApp::~OrvandelApp() {

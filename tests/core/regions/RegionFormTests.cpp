@@ -29,13 +29,14 @@ TEST(RegionFormTest, BlankFormAndTheAnchorComposer) {
     EXPECT_EQ(form.saveTitle(), "Create Region");
     EXPECT_EQ(form.color, FactionColor::white);
     EXPECT_EQ(form.pendingAnchorText(), "00-0000 \u00B7 corner 1");
-    EXPECT_EQ(form.cornerLabel(), "Corner: 1");
+    EXPECT_EQ(form.shownCorner(), 1);
     EXPECT_EQ(form.labelPositionText(), "Name drawn at the center of the anchors.");
     EXPECT_FALSE(form.canSave());
 
     // The button adds the pending anchor as it is, as often as it is pressed.
     form.anchorHex = {-1, 2, 5, 12};
-    form.corner = 5;
+    form.setShownCorner(RegionForm::kShownCornerMaximum);
+    EXPECT_EQ(form.corner, 5);
     EXPECT_EQ(form.pendingAnchorText(), "A2-0512 \u00B7 corner 6");
     form.addAnchor();
     EXPECT_FALSE(form.canSave());
@@ -110,7 +111,7 @@ TEST(RegionFormTest, CreatingAppendsAndClearsForTheNextRegion) {
     ASSERT_TRUE(form.save(*saved.universe));
 
     ASSERT_EQ(saved.universe->regions().size(), 2u);
-    const Region& created = saved.universe->regions()[1];
+    const Region created = saved.universe->regions()[1];
     EXPECT_NE(created.id, existing.id);
     EXPECT_EQ(created.name, "");
     EXPECT_EQ(created.color, FactionColor::teal);
@@ -156,7 +157,7 @@ TEST(RegionFormTest, EditingReplacesInPlaceAndKeepsTheValues) {
     form.useCustomLabel = false;  // the label hex stays in the form but is not saved
     ASSERT_TRUE(form.save(*saved.universe));
     ASSERT_EQ(saved.universe->regions().size(), 3u);
-    const Region& stored = saved.universe->regions()[1];
+    const Region stored = saved.universe->regions()[1];
     EXPECT_EQ(stored.id, edited.id);
     EXPECT_EQ(stored.name, "Renamed");
     EXPECT_FALSE(stored.labelCoordinates.has_value());

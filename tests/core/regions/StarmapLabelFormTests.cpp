@@ -111,7 +111,7 @@ TEST(StarmapLabelFormTest, CreatingTrimsTheCategoryAndClearsTheForm) {
     ASSERT_TRUE(form.save(*saved.universe));
 
     ASSERT_EQ(saved.universe->starmapLabels().size(), 1u);
-    const StarmapLabel& created = saved.universe->starmapLabels()[0];
+    const StarmapLabel created = saved.universe->starmapLabels()[0];
     EXPECT_EQ(created.text, " Core ");
     EXPECT_EQ(created.size, 60);
     EXPECT_EQ(created.color, FactionColor::gold);
@@ -144,7 +144,7 @@ TEST(StarmapLabelFormTest, EditingReplacesInPlaceAndKeepsWhatWasTyped) {
     form.category = " Trimmed ";
     ASSERT_TRUE(form.save(*saved.universe));
     ASSERT_EQ(saved.universe->starmapLabels().size(), 3u);
-    const StarmapLabel& stored = saved.universe->starmapLabels()[1];
+    const StarmapLabel stored = saved.universe->starmapLabels()[1];
     EXPECT_EQ(stored.id, edited.id);
     EXPECT_EQ(stored.text, "New");
     EXPECT_EQ(stored.size, 14.6);

@@ -25,10 +25,6 @@ std::string RegionForm::anchorText(const RegionAnchor& anchor) {
     return HexPositionFields::hexText(anchor.hex) + " \u00B7 corner " + std::to_string(shown);
 }
 
-std::string RegionForm::cornerLabel() const {
-    return "Corner: " + std::to_string(corner + 1);
-}
-
 std::vector<RegionForm::AnchorRow> RegionForm::anchorRows(const VelmariUniverse& universe) const {
     std::vector<AnchorRow> rows;
     rows.reserve(anchors.size());

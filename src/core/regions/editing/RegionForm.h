@@ -18,8 +18,9 @@ class VelmariUniverse;
 
 class RegionForm {
 public:
-    static constexpr std::int64_t kCornerMinimum = 0;
-    static constexpr std::int64_t kCornerMaximum = 5;
+    // The corner stepper counts as corners are shown, 1 to 6; they are stored 0 to 5.
+    static constexpr std::int64_t kShownCornerMinimum = 1;
+    static constexpr std::int64_t kShownCornerMaximum = 6;
     static constexpr const char* kNoAnchorsText = "No anchors yet \u2014 add at least two to trace a border.";
     static constexpr const char* kLabelAtCenterText = "Name drawn at the center of the anchors.";
 
@@ -51,7 +52,8 @@ public:
     // "00-0101 · corner 1": the hex, then the corner counted from 1.
     static std::string anchorText(const RegionAnchor& anchor);
     std::string pendingAnchorText() const { return anchorText({anchorHex, corner}); }
-    std::string cornerLabel() const;  // "Corner: 1"
+    std::int64_t shownCorner() const { return corner + 1; }
+    void setShownCorner(std::int64_t shown) { corner = shown - 1; }
     std::vector<AnchorRow> anchorRows(const VelmariUniverse& universe) const;
     // "Name drawn at 00-0101", or the text for the centre of the anchors.
     std::string labelPositionText() const;

@@ -1,0 +1,36 @@
+#pragma once
+// Lays its items out left to right and starts a new line when the next one does not fit, so a
+// row of controls stays usable in a narrow pane instead of scrolling sideways.
+
+#include <QLayout>
+#include <QList>
+
+namespace orv {
+
+class FlowLayout : public QLayout {
+public:
+    explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 20, int verticalSpacing = 6);
+    ~FlowLayout() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSize() const override;
+    QSize sizeHint() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    // Places the items in `rect` (only measures when `apply` is false); returns the height used.
+    int arrange(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> items_;
+    int horizontal_;
+    int vertical_;
+};
+
+}  // namespace orv
