@@ -2,7 +2,7 @@
 // A DialogService that answers from a script and records what it was asked, so flows that ask
 // questions run in tests without a modal loop. An unscripted question fails the test.
 
-#include "core/app/DialogService.h"
+#include "core/util/DialogService.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "core/app/UniverseMenu.h"
 
-#include "core/app/DialogService.h"
 #include "core/universe/UniverseDocument.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/DialogService.h"
 
 #include <iostream>
 

@@ -1,7 +1,7 @@
 #include "core/app/UpdateChecker.h"
 
-#include "core/app/DialogService.h"
 #include "core/app/LinkPolicy.h"
+#include "core/util/DialogService.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/JsonReader.h"
 #include "core/util/Scheduler.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One dated entry of a faction's chronicle; notes arrive with the universe file.
 
-#include "core/universe/Stardate.h"
+#include "core/factions/Stardate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/model/SystemEditing.h"
 
-#include "core/generation/CompanionOrbit.h"
+#include "core/model/CompanionOrbit.h"
 #include "core/model/OrbitalPeriods.h"
 #include "core/util/RandomSource.h"
 #include "core/util/Utf8.h"

@@ -171,9 +171,12 @@ WorldData readWorldData(const JsonValue& json) {
     if (auto ids = object.optArray(kFactionIDs)) {
         world.factionIDs = readList<Uuid>(*ids, [](const JsonValue& v) { return v.asUuid("faction id"); });
     } else if (auto factions = object.optArray(kFactions)) {
-        world.legacyFactions = readList<Faction>(*factions, readFaction);
-        for (const Faction& faction : *world.legacyFactions)
-            world.factionIDs.push_back(faction.id);
+        world.legacyFactions.emplace();
+        world.legacyFactions->reserve(factions->size());
+        for (JsonValue faction : *factions) {
+            world.factionIDs.push_back(faction.asObject("faction").requireUuid("id"));
+            world.legacyFactions->push_back(faction.toJson());
+        }
     }
     if (storedClasses) {
         world.tradeClasses = std::move(*storedClasses);

@@ -1,7 +1,6 @@
 #pragma once
 // One body of a star system: a planet, belt, gas giant or satellite.
 
-#include "core/factions/Faction.h"
 #include "core/model/DurationText.h"
 #include "core/model/Orbits.h"
 #include "core/model/Race.h"
@@ -42,8 +41,9 @@ struct WorldData {
     std::vector<TradeClass> tradeClasses;
     std::string notes;
     std::string image;
-    // Faction records of the older file layout; the universe reader resolves and clears them.
-    std::optional<std::vector<Faction>> legacyFactions;
+    // Faction records of the older file layout, each kept as its JSON text: factions sit above
+    // worlds, so the universe reader decodes them, resolves them by name and clears them.
+    std::optional<std::vector<std::string>> legacyFactions;
 
     // "Asteroid Belt" for a world of size 0, else the type's stored text.
     std::string typeName() const;

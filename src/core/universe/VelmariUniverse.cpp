@@ -3,6 +3,7 @@
 #include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseStorage.h"
+#include "core/util/JsonReader.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -110,10 +111,21 @@ std::optional<Uuid> factionNamedLike(const std::vector<Faction>& factions, const
     return std::nullopt;
 }
 
+Faction decodeLegacyFaction(const std::string& text) {
+    auto document = JsonDocument::parse(text);
+    if (!document)
+        throw JsonDecodeError(document.error());
+    return readFaction(document->root());
+}
+
 void resolveLegacyFactions(WorldData& world, const std::vector<Faction>& factions,
                            const std::unordered_set<Uuid>& existing) {
     if (world.legacyFactions) {
-        const auto& legacy = *world.legacyFactions;
+        // Decoded in full, so a malformed record fails the read as it would anywhere else.
+        std::vector<Faction> legacy;
+        legacy.reserve(world.legacyFactions->size());
+        for (const std::string& text : *world.legacyFactions)
+            legacy.push_back(decodeLegacyFaction(text));
         for (std::size_t i = 0; i < world.factionIDs.size(); ++i) {
             if (existing.count(world.factionIDs[i]) > 0 || i >= legacy.size())
                 continue;

@@ -1,7 +1,7 @@
 #pragma once
 // Alerts, prompts and file panels with Qt, over the active window.
 
-#include "core/app/DialogService.h"
+#include "core/util/DialogService.h"
 
 namespace orv {
 

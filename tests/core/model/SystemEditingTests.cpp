@@ -125,7 +125,7 @@ TEST(SystemEditing, DuplicateWorld) {
     source.tradeClasses = {TradeClass::capital};
     source.satellites = {
         makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit0, PlanetOrbits::planetOrbitA)};
-    source.legacyFactions = std::vector<Faction>{};
+    source.legacyFactions = std::vector<std::string>{};
     WorldData moon = makeWorld(WorldType::closeSatelliteP, Orbits::starOrbit0, PlanetOrbits::planetOrbitA, 2);
     moon.hzOffset = 42;  // a satellite's copy keeps the source's offset, right or not
     system.stars[0].worlds = {source, moon, makeWorld(WorldType::planet, Orbits::starOrbit1)};

@@ -109,7 +109,7 @@ TEST(WorldData, LegacyFactionsAreReadOnlyWithoutFactionIds) {
     EXPECT_EQ(oldLayout->factionIDs[1].toString(), "AAAAAAAA-2222-4333-8444-555555555555");
     ASSERT_TRUE(oldLayout->legacyFactions.has_value());
     ASSERT_EQ(oldLayout->legacyFactions->size(), 2u);
-    EXPECT_EQ((*oldLayout->legacyFactions)[1].name, "New Wave");
+    EXPECT_NE((*oldLayout->legacyFactions)[1].find("\"New Wave\""), std::string::npos);
 
     Members both = test::with(kRequiredWorldMembers, "factions", legacy);
     both = test::with(both, "factionIDs", R"(["BBBBBBBB-2222-4333-8444-555555555555"])");
@@ -122,7 +122,7 @@ TEST(WorldData, LegacyFactionsAreReadOnlyWithoutFactionIds) {
     auto empty = readWorld(test::with(kRequiredWorldMembers, "factions", "[]"));
     ASSERT_TRUE(empty.ok());
     EXPECT_TRUE(empty->factionIDs.empty());
-    EXPECT_EQ(empty->legacyFactions, std::optional<std::vector<Faction>>(std::vector<Faction>{}));
+    EXPECT_EQ(empty->legacyFactions, std::optional<std::vector<std::string>>(std::vector<std::string>{}));
     // Absent and empty legacy lists are different values.
     auto absent = readWorld(kRequiredWorldMembers);
     ASSERT_TRUE(absent.ok());

@@ -198,5 +198,23 @@ TEST(UniverseRecords, OlderFactionReferencesBecomeIdsOfFactionsNamedAlike) {
     EXPECT_EQ(encodeUniverse(u)->find("\"faction\""), std::string::npos);
 }
 
+TEST(UniverseRecords, AMalformedOlderWorldFactionFailsTheRead) {
+    WorldData world;
+    world.id = Uuid::random();
+    const auto universeWith = [&](const std::string& legacy) {
+        return R"({"data":[{"id":"99999999-9999-4999-8999-999999999999","coordinates":{},"notes":"",
+          "starSystem":{"id":"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA","name":"S","gasGiant":0,"planetoidBelts":0,
+            "totalNumberOfWorlds":1,"velmaris":true,"sathar":false,"other":false,
+            "stars":[{"id":"BBBBBBBB-BBBB-4BBB-8BBB-BBBBBBBBBBBB","name":"","spectralType":"G","temperature":2,
+              "luminosity":"V","mass":1.0,"orbit":-1,"worlds":[)" +
+               worldJsonWithLegacyFactions(world, legacy) + R"(]}]}}]})";
+    };
+    const std::string id = R"("id":"44444444-4444-4444-8444-444444444444")";
+    EXPECT_TRUE(decodeUniverse(universeWith("[{" + id + R"(,"color":"red"}])")).ok());
+    const auto bad = decodeUniverse(universeWith("[{" + id + R"(,"color":"plaid"}])"));
+    EXPECT_FALSE(bad.ok());
+    EXPECT_NE(bad.error.find("colour"), std::string::npos) << bad.error;
+}
+
 }  // namespace
 }  // namespace orv

@@ -1,4 +1,4 @@
-#include "core/generation/CompanionOrbit.h"
+#include "core/model/CompanionOrbit.h"
 
 #include "core/util/RandomSource.h"
 

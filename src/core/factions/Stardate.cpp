@@ -1,4 +1,4 @@
-#include "core/universe/Stardate.h"
+#include "core/factions/Stardate.h"
 
 #include "core/util/HashCombine.h"
 #include "core/util/JsonReader.h"

@@ -1,4 +1,4 @@
-#include "core/model/WorldFactSheet.h"
+#include "core/systems/WorldFactSheet.h"
 
 #include "core/factions/Faction.h"
 #include "core/model/DurationText.h"

@@ -1,0 +1,97 @@
+// Reading sector files into worlds (both published files and a generated 1,300-line tab file)
+// and writing a full sector of 1,280 systems as SEC text.
+
+#include "core/sectors/ImportedWorld.h"
+#include "core/sectors/SecWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readSectorFile(const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(ORV_SHARED_DATA_DIR) / "sectors" / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("missing sector file: " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Deterministic rows in the web service's column order, as many as a large sector listing holds.
+std::string generatedTabFile(int lines) {
+    static const char* ports = "ABCDEX";
+    static const char* digits = "0123456789A";
+    static const char* remarks[] = {"Ag Ni", "Hi In Cp", "Ba Fl Ni", "Ri Pa Ph (Aslan)7", "Lo Ni Va Huma4", ""};
+    static const char* stars[] = {"G2 V", "M3 V M8 V", "K1 IV D", "F7 V BD M3 V", "A2 V F0 V M5 VI"};
+    static const char* allegiances[] = {"ImDd", "Zh", "CsZh", "NaHu", "Va", "As"};
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto below = [&](std::uint64_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>((state >> 33) % n);
+    };
+    std::string text = "Sector\tSS\tHex\tName\tUWP\tBases\tRemarks\tZone\tPBG\tAllegiance\tStars\t{Ix}\t(Ex)\t[Cx]\t"
+                       "Nobility\tW\tRU\n";
+    for (int i = 0; i < lines; ++i) {
+        const int column = i % 32 + 1;
+        const int row = i / 32 % 40 + 1;
+        std::string uwp(1, ports[below(6)]);
+        for (int d = 0; d < 6; ++d) uwp += digits[below(11)];
+        uwp += "-";
+        uwp += digits[below(11)];
+        text += "Gen\tA\t" + std::string(column < 10 ? "0" : "") + std::to_string(column) + (row < 10 ? "0" : "") +
+                std::to_string(row) + "\tWorld " + std::to_string(i) + "\t" + uwp + "\t" + (below(4) ? "" : "NS") +
+                "\t" + remarks[below(6)] + "\t" + (below(8) ? "" : "A") + "\t" + std::to_string(100 + below(900)) +
+                "\t" + allegiances[below(6)] + "\t" + stars[below(5)] + "\t{ 1 }\t(A46+2)\t[4726]\tBcC\t" +
+                std::to_string(1 + below(15)) + "\t-280\n";
+    }
+    return text;
+}
+
+void importText(benchmark::State& state, const std::string& text) {
+    std::size_t worlds = 0;
+    for (auto _ : state) {
+        auto read = orv::TravellerMapImporter::parseSectorWorlds(text, -4, 1);
+        worlds = read.size();
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["worlds"] = static_cast<double>(worlds);
+}
+
+void BM_ImportClassicSecFile(benchmark::State& state) {
+    importText(state, readSectorFile("Tsadra.sec"));
+}
+BENCHMARK(BM_ImportClassicSecFile)->Unit(benchmark::kMillisecond);
+
+void BM_ImportTabFile(benchmark::State& state) {
+    importText(state, readSectorFile("Deneb.tab"));
+}
+BENCHMARK(BM_ImportTabFile)->Unit(benchmark::kMillisecond);
+
+void BM_ImportGeneratedTabFile1300(benchmark::State& state) {
+    importText(state, generatedTabFile(1300));
+}
+BENCHMARK(BM_ImportGeneratedTabFile1300)->Unit(benchmark::kMillisecond);
+
+void BM_ExportFullSector(benchmark::State& state) {
+    // Every hex of a sector taken: the generated rows for 32 x 40 hexes.
+    std::vector<orv::HexData> hexes;
+    for (auto& world : orv::TravellerMapImporter::parseSectorWorlds(generatedTabFile(1280), 0, 0))
+        hexes.push_back(std::move(world.hexData));
+    const orv::SectorInfo sector{0, 0, "Generated", "Gen"};
+    for (auto _ : state) {
+        std::string text = orv::secExportText(hexes, sector, {});
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["systems"] = static_cast<double>(hexes.size());
+}
+BENCHMARK(BM_ExportFullSector)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The small text rules every sector file reader shares: lines, blank-separated tokens, trimming
+// and whole numbers. All counting is in user-perceived characters (see Graphemes).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// The lines of a text, split at every newline character (LF, VT, FF, CR, NEL, U+2028, U+2029;
+// CR LF is one break), empty lines dropped.
+std::vector<std::string_view> splitSectorLines(std::string_view text);
+
+// The pieces between blanks (U+0020 characters only), empty pieces dropped.
+std::vector<std::string_view> splitAtBlanks(std::string_view text);
+
+// The pieces joined by single blanks.
+std::string joinWithBlanks(const std::vector<std::string_view>& pieces);
+
+// Unicode white space and line breaks removed from both ends.
+std::string_view trimWhiteSpaceAndNewlines(std::string_view text);
+
+// An optional "+" or "-" followed by ASCII decimal digits and nothing else, within 64 bits.
+std::optional<std::int64_t> parseWholeNumber(std::string_view text);
+
+}  // namespace orv

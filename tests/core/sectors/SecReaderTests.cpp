@@ -1,0 +1,145 @@
+#include "core/sectors/ColumnRows.h"
+#include "core/sectors/SecRows.h"
+#include "core/sectors/SectorText.h"
+#include "core/sectors/TabDelimitedRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using namespace TravellerMapImporter;
+
+TEST(SectorLines, SplitAtEveryNewlineCharacter) {
+    const std::string text = "a\r\nb\rc\nd\x0b" "e\x0c" "f\u0085g\u2028h\u2029i\n\n\r\n  \nj";
+    const std::vector<std::string_view> expected{"a", "b", "c", "d", "e", "f", "g", "h", "i", "  ", "j"};
+    EXPECT_EQ(splitSectorLines(text), expected);
+    EXPECT_TRUE(splitSectorLines("\n\r\n\u2028").empty());
+    // A CR LF pair is one break, an LF CR pair two: no empty line either way.
+    EXPECT_EQ(splitSectorLines("x\n\ry"), (std::vector<std::string_view>{"x", "y"}));
+}
+
+TEST(SectorLines, BlankSeparatedPiecesAndWholeNumbers) {
+    EXPECT_EQ(splitAtBlanks("  Ag  Ni\tHi "), (std::vector<std::string_view>{"Ag", "Ni\tHi"}));
+    // A blank followed by a combining mark is one character and does not separate.
+    EXPECT_EQ(splitAtBlanks("a \u0301b c"), (std::vector<std::string_view>{"a \u0301b", "c"}));
+    for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
+             {"12", 12}, {"+7", 7}, {"-3", -3}, {"00", 0}, {"", std::nullopt}, {"-", std::nullopt},
+             {" 1", std::nullopt}, {"1a", std::nullopt}, {"\u0661\u0662", std::nullopt},
+             {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", std::nullopt}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseWholeNumber(text), value);
+    }
+}
+
+TEST(SecRowsChooser, FirstSystemLineDecides) {
+    const struct {
+        const char* name;
+        std::string text;
+        SectorTextLayout layout;
+    } cases[] = {
+        {"tab header", "# comment\n\nSector\tSS\tHex\tName\nSpin\tA\t0101\tAlpha\n", SectorTextLayout::tabDelimited},
+        {"column file with TAB and hex", "Old hex\tbase 0101 A788899-C  Ri 703 Im G2 V\n", SectorTextLayout::tabDelimited},
+        {"TAB without hex", "Name\tUWP\n", SectorTextLayout::columns},
+        {"hex without TAB", "Hex Name UWP\n", SectorTextLayout::columns},
+        {"column file", "# Name Hex\nRegina 1910 A788899-C K Ri 703 Im G2 V\n", SectorTextLayout::columns},
+        {"comments only", "# Hex\tName\n", SectorTextLayout::columns},
+        {"empty", "", SectorTextLayout::columns},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sectorTextLayout(c.text), c.layout);
+    }
+    EXPECT_EQ(parseSECRows("Sector\tSS\tHex\tName\nSpin\tA\t0101\tAlpha\n"),
+              (SectorRows{{{"Sector", "Spin"}, {"SS", "A"}, {"Hex", "0101"}, {"Name", "Alpha"}}}));
+    EXPECT_EQ(parseSECRows("Regina 1910 A788899-C K Ri 703 Im G2 V\n").at(0).at("Hex"), "1910");
+}
+
+TEST(TabDelimitedRows, HeaderNamesMapTheFieldsOfEachLine) {
+    const std::string text =
+        "# Generated\n"
+        "Hex\tName\tUWP\tHex\n"
+        "# a comment between rows\n"
+        "0101\t Alpha \tA788899-C\t0202\textra\tmore\n"
+        "0303\n"
+        "\t\t\n";
+    const SectorRows rows = parseTabDelimitedRows(text);
+    ASSERT_EQ(rows.size(), 3u);
+    // The repeated name takes the later column; fields beyond the header are dropped; nothing is trimmed.
+    EXPECT_EQ(rows[0], (SectorRow{{"Hex", "0202"}, {"Name", " Alpha "}, {"UWP", "A788899-C"}}));
+    EXPECT_EQ(rows[1], (SectorRow{{"Hex", "0303"}}));
+    EXPECT_EQ(rows[2], (SectorRow{{"Hex", ""}, {"Name", ""}, {"UWP", ""}}));
+    EXPECT_TRUE(parseTabDelimitedRows("Hex\tName\n").empty());
+    EXPECT_TRUE(parseTabDelimitedRows("").empty());
+}
+
+TEST(TabDelimitedRows, AnswerWrappedInAJsonString) {
+    const std::string wrapped = "  \n\"Hex\\tName\\n0101\\tAlpha \\u00e9\\r\\n0102\\tBeta\"\n";
+    EXPECT_EQ(parseTabDelimitedRows(wrapped),
+              (SectorRows{{{"Hex", "0101"}, {"Name", "Alpha \u00e9"}}, {{"Hex", "0102"}, {"Name", "Beta"}}}));
+    // Not a JSON string after all: read as it came, the quote included.
+    EXPECT_EQ(parseTabDelimitedRows("\"Hex\tName\n0101\tAlpha\n"), (SectorRows{{{"\"Hex", "0101"}, {"Name", "Alpha"}}}));
+    EXPECT_EQ(parseTabDelimitedRows("\"Hex\" trailing\n0101\n"), (SectorRows{{{"\"Hex\" trailing", "0101"}}}));
+}
+
+SectorRow columnRow(const char* name, const char* hex, const char* uwp, const char* bases, const char* remarks,
+                    const char* zone, const char* pbg, const char* allegiance, const char* stars) {
+    return {{"Name", name}, {"Hex", hex}, {"UWP", uwp}, {"Bases", bases}, {"Remarks", remarks},
+            {"Zone", zone}, {"PBG", pbg}, {"Allegiance", allegiance}, {"Stars", stars}};
+}
+
+TEST(ColumnRows, ReadsFieldsByContent) {
+    const struct {
+        const char* name;
+        const char* line;
+        SectorRow row;  // empty: the line is skipped
+    } cases[] = {
+        {"written line", "Regina        1910 A788899-C  K Ri Pa Ph        A  703 Im G2 V M0 V D",
+         columnRow("Regina", "1910", "A788899-C", "K", "Ri Pa Ph", "A", "703", "Im", "G2 V M0 V D")},
+        {"classic line", "ADRABLAR      0505 A867954-B  A Ag Hi In Cp        202 Na G3IV",
+         columnRow("ADRABLAR", "0505", "A867954-B", "A", "Ag Hi In Cp", "", "202", "Na", "G3IV")},
+        {"no name, no bases, tabs trimmed", "\t   0102 X8A3000-0    Ba Fl Ni           313 Na G4V",
+         columnRow("", "0102", "X8A3000-0", "", "Ba Fl Ni", "", "313", "Na", "G4V")},
+        {"name ending in four digits takes them as hex", "Outpost 1234 A788899-C Ri 703 Im",
+         columnRow("Outpost", "1234", "A788899-C", "", "Ri", "", "703", "Im", "")},
+        {"so a real hex after it becomes the UWP, too short", "Outpost 1234  0101 A788899-C Ri 703 Im", {}},
+        {"five digits are no hex", "Big 12345 9999 A788899-C Ri 703",
+         columnRow("Big 12345", "9999", "A788899-C", "", "Ri", "", "703", "", "")},
+        {"lone zone letter reads as bases", "Quiet 0101 A788899-C A 703 Im",
+         columnRow("Quiet", "0101", "A788899-C", "A", "", "", "703", "Im", "")},
+        {"several base letters", "Base 0101 A788899-C NS Ri R 703 Im G2 V",
+         columnRow("Base", "0101", "A788899-C", "NS", "Ri", "R", "703", "Im", "G2 V")},
+        {"PBG with a letter digit", "Giant 0101 A788899-C Ri A1B Im", {}},
+        {"only name, hex and UWP", "Lonely 0101 A788899-C", {}},
+        {"UWP too short", "Short 0101 A7888 Ri 703", {}},
+        {"UWP with a non-ASCII character", "Odd 0101 A78\u00e9899-C Ri 703 Im", {}},
+        {"no hex", "Nowhere A788899-C Ri 703 Im", {}},
+        {"nothing after the hex", "Blank 0101   ", {}},
+        {"comment", "# Regina 1910 A788899-C K Ri 703 Im", {}},
+        {"dollar line", "$ Regina 1910 A788899-C K Ri 703 Im", {}},
+        {"fewer than four characters", "123", {}},
+        {"legend line", "01 Zh = Zhodani", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseColumnRow(c.line), c.row);
+    }
+}
+
+TEST(ColumnRows, NumericCharactersAndColumnsAreUnicode) {
+    // Arabic-Indic digits are numeric characters: they make a hex (which the world rows then refuse).
+    const SectorRow arabic = parseColumnRow("Far \u0660\u0661\u0660\u0662 A788899-C Ri \u0667\u0660\u0663 Im");
+    EXPECT_EQ(arabic.at("Hex"), "\u0660\u0661\u0660\u0662");
+    EXPECT_EQ(arabic.at("PBG"), "\u0667\u0660\u0663");
+    // A name of accented and flag characters keeps the fields after it.
+    const SectorRow named = parseColumnRow("\U0001F1E9\U0001F1EA Cafe\u0301 1910 A788899-C K Ri 703 Im G2 V");
+    EXPECT_EQ(named.at("Name"), "\U0001F1E9\U0001F1EA Cafe\u0301");
+    EXPECT_EQ(named.at("Stars"), "G2 V");
+    EXPECT_EQ(parseColumnRows("Regina 1910 A788899-C K Ri 703 Im\r\n$ skip\r\nJewell 1106 A886949-C Hi 603 Im\n").size(), 2u);
+}
+
+}  // namespace
+}  // namespace orv
