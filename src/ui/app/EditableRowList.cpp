@@ -43,18 +43,23 @@ void EditableRowList::setRows(const std::vector<QStringList>& rows) {
     for (const QStringList& texts : rows) {
         auto* item = new QTreeWidgetItem(texts);
         // Rows are dropped between, never onto one another.
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | (reorderable_ ? Qt::ItemIsDragEnabled : Qt::NoItemFlags));
-        if (numbered_) item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        if (numbered_) item->setForeground(0, dimmed);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled |
+                       (reorderable_ ? Qt::ItemIsDragEnabled : Qt::NoItemFlags));
+        if (numbered_)
+            item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        if (numbered_)
+            item->setForeground(0, dimmed);
         item->setForeground(columnCount() - 1, dimmed);
         addTopLevelItem(item);
     }
-    if (current >= 0 && topLevelItemCount() > 0) setCurrentItem(topLevelItem(std::min(current, topLevelItemCount() - 1)));
+    if (current >= 0 && topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(std::min(current, topLevelItemCount() - 1)));
 }
 
 std::vector<int> EditableRowList::chosenRows() const {
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -72,7 +77,8 @@ void EditableRowList::keyPressEvent(QKeyEvent* event) {
         if (destination >= 0 && destination <= topLevelItemCount()) {
             Q_EMIT moveRequested({row}, destination);
             const int landed = event->key() == Qt::Key_Up ? row - 1 : row + 1;
-            if (QTreeWidgetItem* item = topLevelItem(landed)) setCurrentItem(item);
+            if (QTreeWidgetItem* item = topLevelItem(landed))
+                setCurrentItem(item);
         }
         return;
     }
@@ -83,21 +89,26 @@ void EditableRowList::dropEvent(QDropEvent* event) {
     // The form moves its own rows and hands them back; the widget moves nothing itself.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    if (!reorderable_) return;
+    if (!reorderable_)
+        return;
     const auto rows = chosenRows();
-    if (rows.empty()) return;
+    if (rows.empty())
+        return;
     const QModelIndex target = indexAt(event->position().toPoint());
     int destination = topLevelItemCount();
     if (target.isValid())
-        destination = dropIndicatorPosition() == QAbstractItemView::BelowItem ? target.row() + 1 : target.row();
+        destination =
+            dropIndicatorPosition() == QAbstractItemView::BelowItem ? target.row() + 1 : target.row();
     Q_EMIT moveRequested(QList<int>(rows.begin(), rows.end()), destination);
 }
 
 void EditableRowList::contextMenuEvent(QContextMenuEvent* event) {
     // From the keyboard (the Menu key) the menu is for the current row.
     const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
-    const QModelIndex index = keyboard ? currentIndex() : indexAt(viewport()->mapFromGlobal(event->globalPos()));
-    if (!index.isValid()) return;
+    const QModelIndex index =
+        keyboard ? currentIndex() : indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (!index.isValid())
+        return;
     const int row = index.row();
     QMenu menu(this);
     QAction* remove = menu.addAction(Icons::icon("trash", QColor(Qt::red)), tr("Delete"));

@@ -23,8 +23,8 @@ public:
     std::vector<int> chosenRows() const;
 
 Q_SIGNALS:
-    void deleteRowRequested(int row);            // the row's context menu
-    void deleteRowsRequested(QList<int> rows);   // the Delete key on the chosen rows
+    void deleteRowRequested(int row);                      // the row's context menu
+    void deleteRowsRequested(QList<int> rows);             // the Delete key on the chosen rows
     void moveRequested(QList<int> rows, int destination);  // before the row now at `destination`
 
 protected:

@@ -30,7 +30,8 @@ QIcon circleIcon(FactionColor entry) {
 FactionColorPicker::FactionColorPicker(QWidget* parent) : QComboBox(parent) {
     setIconSize(QSize(12, 12));
     for (FactionColor entry : allFactionColors())
-        addItem(circleIcon(entry), toQString(TextServices::capitalized(toString(entry))), static_cast<int>(entry));
+        addItem(circleIcon(entry), toQString(TextServices::capitalized(toString(entry))),
+                static_cast<int>(entry));
     connect(this, &QComboBox::activated, this, [this](int) { Q_EMIT colorChosen(color()); });
 }
 
@@ -39,6 +40,8 @@ void FactionColorPicker::setColor(FactionColor entry) {
     setCurrentIndex(findData(static_cast<int>(entry)));
 }
 
-FactionColor FactionColorPicker::color() const { return static_cast<FactionColor>(currentData().toInt()); }
+FactionColor FactionColorPicker::color() const {
+    return static_cast<FactionColor>(currentData().toInt());
+}
 
 }  // namespace orv

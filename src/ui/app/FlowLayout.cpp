@@ -12,10 +12,13 @@ FlowLayout::FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpaci
 }
 
 FlowLayout::~FlowLayout() {
-    while (QLayoutItem* item = takeAt(0)) delete item;
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
 }
 
-void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
+void FlowLayout::addItem(QLayoutItem* item) {
+    items_.append(item);
+}
 
 QLayoutItem* FlowLayout::itemAt(int index) const {
     return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
@@ -25,11 +28,14 @@ QLayoutItem* FlowLayout::takeAt(int index) {
     return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
-int FlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+int FlowLayout::heightForWidth(int width) const {
+    return arrange(QRect(0, 0, width, 0), false);
+}
 
 QSize FlowLayout::minimumSize() const {
     QSize size;
-    for (const QLayoutItem* item : items_) size = size.expandedTo(item->minimumSize());
+    for (const QLayoutItem* item : items_)
+        size = size.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();
     return size + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
@@ -39,7 +45,8 @@ QSize FlowLayout::sizeHint() const {
     int width = 0;
     int height = 0;
     for (const QLayoutItem* item : items_) {
-        if (item->isEmpty()) continue;
+        if (item->isEmpty())
+            continue;
         width += (width > 0 ? horizontal_ : 0) + item->sizeHint().width();
         height = std::max(height, item->sizeHint().height());
     }
@@ -60,7 +67,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     // Items of one line share its vertical centre.
     QList<QLayoutItem*> line;
     const auto placeLine = [&] {
-        if (!apply) return;
+        if (!apply)
+            return;
         int lx = area.x();
         for (QLayoutItem* item : line) {
             const QSize hint = item->sizeHint();
@@ -69,7 +77,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         }
     };
     for (QLayoutItem* item : items_) {
-        if (item->isEmpty()) continue;
+        if (item->isEmpty())
+            continue;
         const QSize hint = item->sizeHint();
         if (!line.isEmpty() && x + hint.width() > area.right() + 1) {
             placeLine();

@@ -48,21 +48,26 @@ QLabel* FormPage::addCaption(const QString& text) {
 }
 
 void FormPage::addWidget(QWidget* widget, int spaceAbove) {
-    if (spaceAbove > 0) column_->addSpacing(spaceAbove);
+    if (spaceAbove > 0)
+        column_->addSpacing(spaceAbove);
     column_->addWidget(widget, 0, Qt::AlignLeft);
 }
 
 QHBoxLayout* FormPage::addRow(std::initializer_list<QWidget*> widgets, int spacing, int spaceAbove) {
-    if (spaceAbove > 0) column_->addSpacing(spaceAbove);
+    if (spaceAbove > 0)
+        column_->addSpacing(spaceAbove);
     auto* row = new QHBoxLayout;
     row->setSpacing(spacing);
-    for (QWidget* w : widgets) row->addWidget(w);
+    for (QWidget* w : widgets)
+        row->addWidget(w);
     row->addStretch(1);
     column_->addLayout(row);
     return row;
 }
 
-void FormPage::finish() { column_->addStretch(1); }
+void FormPage::finish() {
+    column_->addStretch(1);
+}
 
 QLabel* makeCaption(const QString& text) {
     auto* caption = new QLabel(text);

@@ -8,9 +8,12 @@
 namespace orv {
 
 inline QColor toQColor(const ColorComponents& c) {
-    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue));
+    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
+                            static_cast<float>(c.blue));
 }
 
-inline QColor toQColor(FactionColor entry) { return toQColor(color(entry)); }
+inline QColor toQColor(FactionColor entry) {
+    return toQColor(color(entry));
+}
 
 }  // namespace orv

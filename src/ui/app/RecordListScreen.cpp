@@ -35,7 +35,8 @@ QFont scaled(QFont font, qreal factor) {
 // The rows as the list shows them: the records (or the empty text), then the new-record row.
 class RecordRowsModel : public QAbstractListModel {
 public:
-    RecordRowsModel(const RecordListTexts& texts, QObject* parent) : QAbstractListModel(parent), texts_(texts) {}
+    RecordRowsModel(const RecordListTexts& texts, QObject* parent)
+        : QAbstractListModel(parent), texts_(texts) {}
 
     void setRows(const std::vector<RecordListRow>* rows) {
         beginResetModel();
@@ -45,34 +46,48 @@ public:
     int newRow() const { return recordCount() == 0 ? 1 : recordCount(); }
     int recordCount() const { return rows_ ? static_cast<int>(rows_->size()) : 0; }
     RowKind kind(int row) const {
-        if (recordCount() == 0) return row == 0 ? RowKind::emptyText : RowKind::newRecord;
+        if (recordCount() == 0)
+            return row == 0 ? RowKind::emptyText : RowKind::newRecord;
         return row < recordCount() ? RowKind::record : RowKind::newRecord;
     }
 
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : newRow() + 1; }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
-        if (!index.isValid()) return Qt::NoItemFlags;
-        if (kind(index.row()) == RowKind::emptyText) return Qt::ItemIsEnabled;
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        if (kind(index.row()) == RowKind::emptyText)
+            return Qt::ItemIsEnabled;
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
+        if (!index.isValid())
+            return {};
         const RowKind k = kind(index.row());
-        if (role == kKindRole) return static_cast<int>(k);
-        if (k == RowKind::emptyText) return role == Qt::DisplayRole ? toQString(texts_.emptyText) : QVariant();
+        if (role == kKindRole)
+            return static_cast<int>(k);
+        if (k == RowKind::emptyText)
+            return role == Qt::DisplayRole ? toQString(texts_.emptyText) : QVariant();
         if (k == RowKind::newRecord) {
-            if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return toQString(texts_.newRowTitle);
+            if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+                return toQString(texts_.newRowTitle);
             return {};
         }
         const RecordListRow& r = (*rows_)[static_cast<std::size_t>(index.row())];
         switch (role) {
-            case Qt::DisplayRole: return toQString(r.title);
-            case Qt::AccessibleTextRole: return toQString(r.title + ", " + r.subtitle);
-            case Qt::ToolTipRole: return toQString(r.title);
-            case kSubtitleRole: return toQString(r.subtitle);
-            case kDetailRole: return toQString(r.detail);
-            case kSwatchRole: return r.swatch ? QVariant(toQColor(*r.swatch)) : QVariant();
-            default: return {};
+            case Qt::DisplayRole:
+                return toQString(r.title);
+            case Qt::AccessibleTextRole:
+                return toQString(r.title + ", " + r.subtitle);
+            case Qt::ToolTipRole:
+                return toQString(r.title);
+            case kSubtitleRole:
+                return toQString(r.subtitle);
+            case kDetailRole:
+                return toQString(r.detail);
+            case kSwatchRole:
+                return r.swatch ? QVariant(toQColor(*r.swatch)) : QVariant();
+            default:
+                return {};
         }
     }
 
@@ -95,12 +110,14 @@ public:
         int height = title.height();
         if (static_cast<RowKind>(index.data(kKindRole).toInt()) == RowKind::record) {
             height += caption.height();
-            if (!index.data(kDetailRole).toString().isEmpty()) height += small.height();
+            if (!index.data(kDetailRole).toString().isEmpty())
+                height += small.height();
         }
         return QSize(option.rect.width(), height + 12);
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem base = option;
         initStyleOption(&base, index);
         const QString title = base.text;
@@ -125,7 +142,8 @@ public:
         if (kind == RowKind::newRecord) {
             const QIcon plus = Icons::icon("plus", text);
             const int side = option.fontMetrics.height();
-            if (!plus.isNull()) plus.paint(painter, QRect(area.left(), area.top(), side, side));
+            if (!plus.isNull())
+                plus.paint(painter, QRect(area.left(), area.top(), side, side));
             area.setLeft(area.left() + side + 6);
             painter->setPen(text);
             painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -147,14 +165,16 @@ public:
             const QFontMetrics metrics(font);
             painter->setFont(font);
             painter->setPen(color);
-            painter->drawText(QRect(area.left(), y, area.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter,
                               metrics.elidedText(s, Qt::ElideRight, area.width()));
             y += metrics.height();
         };
         line(option.font, text, title);
         line(captionFont, dimmed, index.data(kSubtitleRole).toString());
         const QString detail = index.data(kDetailRole).toString();
-        if (!detail.isEmpty()) line(smallFont, dimmed, detail);
+        if (!detail.isEmpty())
+            line(smallFont, dimmed, detail);
         painter->restore();
     }
 };
@@ -247,26 +267,29 @@ void RecordListScreen::showChosenRow() {
 }
 
 void RecordListScreen::listChoiceChanged() {
-    if (syncing_) return;
+    if (syncing_)
+        return;
     const QModelIndexList chosen = list_->selectionModel()->selectedRows();
     if (chosen.isEmpty()) {
         model_.choose(std::nullopt);
     } else {
         const int row = chosen.front().row();
-        model_.choose(RecordListModel::selectionOfRow(rows_, row < rowsModel_->recordCount()
-                                                                 ? static_cast<std::size_t>(row)
-                                                                 : rows_.size()));
+        model_.choose(RecordListModel::selectionOfRow(
+            rows_, row < rowsModel_->recordCount() ? static_cast<std::size_t>(row) : rows_.size()));
     }
     refreshDetail();
 }
 
 void RecordListScreen::chooseRow(int row) {
     const QModelIndex index = rowsModel_->index(row);
-    if (!(rowsModel_->flags(index) & Qt::ItemIsSelectable)) return;
+    if (!(rowsModel_->flags(index) & Qt::ItemIsSelectable))
+        return;
     list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void RecordListScreen::clearChoice() { list_->clearSelection(); }
+void RecordListScreen::clearChoice() {
+    list_->clearSelection();
+}
 
 void RecordListScreen::deleteRows(const std::vector<std::size_t>& positions) {
     const Status deleted = source_.deleteRecords(RecordListModel::idsAt(rows_, positions));
@@ -277,11 +300,13 @@ void RecordListScreen::deleteRows(const std::vector<std::size_t>& positions) {
 }
 
 void RecordListScreen::refreshDetail() {
-    if (detail_ && !model_.detailIsStale(shown_)) return;
+    if (detail_ && !model_.detailIsStale(shown_))
+        return;
     shown_ = model_.selection();
     QWidget* fresh = nullptr;
     if (!shown_) {
-        fresh = new ContentUnavailableView(toQString(source_.texts.placeholderTitle), source_.texts.placeholderSymbol,
+        fresh = new ContentUnavailableView(toQString(source_.texts.placeholderTitle),
+                                           source_.texts.placeholderSymbol,
                                            toQString(source_.texts.placeholderDescription));
     } else {
         fresh = source_.buildEditor(shown_->id);
@@ -298,8 +323,10 @@ void RecordListScreen::refreshDetail() {
 
 void RecordListScreen::showContextMenu(const QPoint& position) {
     QModelIndex index = list_->indexAt(position);
-    if (!index.isValid()) return;
-    if (index.row() >= rowsModel_->recordCount() || rows_.empty()) return;
+    if (!index.isValid())
+        return;
+    if (index.row() >= rowsModel_->recordCount() || rows_.empty())
+        return;
     const auto row = static_cast<std::size_t>(index.row());
     QMenu menu(this);
     QAction* remove = menu.addAction(Icons::icon("trash", QColor(Qt::red)), tr("Delete"));
@@ -311,8 +338,8 @@ bool RecordListScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QModelIndex current = list_->currentIndex();
-        const bool onRecord = current.isValid() && list_->selectionModel()->isSelected(current) && !rows_.empty() &&
-                              current.row() < rowsModel_->recordCount();
+        const bool onRecord = current.isValid() && list_->selectionModel()->isSelected(current) &&
+                              !rows_.empty() && current.row() < rowsModel_->recordCount();
         if ((key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) && onRecord) {
             deleteRows({static_cast<std::size_t>(current.row())});
             return true;

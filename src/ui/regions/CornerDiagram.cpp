@@ -15,7 +15,8 @@ CornerDiagram::CornerDiagram(QWidget* parent) : QWidget(parent) {
 }
 
 void CornerDiagram::setSelected(qint64 corner) {
-    if (corner == selected_) return;
+    if (corner == selected_)
+        return;
     selected_ = corner;
     update();
 }
@@ -34,7 +35,8 @@ void CornerDiagram::paintEvent(QPaintEvent*) {
 
     QPainterPath hexagon;
     hexagon.moveTo(at(0, r));
-    for (int k = 1; k < 6; ++k) hexagon.lineTo(at(k, r));
+    for (int k = 1; k < 6; ++k)
+        hexagon.lineTo(at(k, r));
     hexagon.closeSubpath();
     QColor outline = secondary;
     outline.setAlphaF(0.6f);

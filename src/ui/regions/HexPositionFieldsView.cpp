@@ -19,7 +19,8 @@ namespace orv {
 
 namespace {
 
-constexpr BoundedNumber kSectorBounds{HexPositionFields::kSectorMinimum, HexPositionFields::kSectorMaximum, 1};
+constexpr BoundedNumber kSectorBounds{HexPositionFields::kSectorMinimum, HexPositionFields::kSectorMaximum,
+                                      1};
 constexpr BoundedNumber kAnyWholeNumber{std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max(), 1};
 
@@ -129,7 +130,8 @@ void HexPositionFieldsView::openSystemsMenu() {
     const QPoint below = systems_->mapToGlobal(QPoint(0, systems_->height()));
     const QScreen* screen = systems_->screen();
     const int rowHeight = fontMetrics().height() + 8;
-    const auto rowsThatFit = static_cast<std::size_t>(screen ? screen->availableGeometry().height() / rowHeight : 30);
+    const auto rowsThatFit =
+        static_cast<std::size_t>(screen ? screen->availableGeometry().height() / rowHeight : 30);
     if (HexSystemsMenu::offersSearch(menu.items().size(), rowsThatFit)) {
         auto* popup = new SystemsMenuPopup(std::move(menu), this);
         connect(popup, &SystemsMenuPopup::chosen, this, &HexPositionFieldsView::edit);

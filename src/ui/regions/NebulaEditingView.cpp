@@ -4,9 +4,9 @@
 #include "ui/app/EditableRowList.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
+#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/HexPositionFieldsView.h"
-#include "ui/app/SaveMessageLabel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +16,8 @@
 
 namespace orv {
 
-NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe, const std::optional<Nebula>& nebula,
-                                     QWidget* parent)
+NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe,
+                                     const std::optional<Nebula>& nebula, QWidget* parent)
     : FormPage(parent), universe_(std::move(universe)), form_(nebula) {
     const auto source = [u = universe_.get()]() -> const VelmariUniverse& { return *u; };
     title_ = addTitle();
@@ -32,7 +32,8 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe, 
     type_ = new QComboBox;
     type_->setFixedWidth(260);
     type_->setAccessibleName(tr("Type"));
-    for (NebulaType t : allNebulaTypes()) type_->addItem(toQString(displayName(t)), static_cast<int>(t));
+    for (NebulaType t : allNebulaTypes())
+        type_->addItem(toQString(displayName(t)), static_cast<int>(t));
     addWidget(type_);
 
     addHeading(tr("Hexes"));
@@ -59,13 +60,14 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe, 
     addWidget(saveMessage_);
     finish();
 
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.name = text.toStdString(); });
+    connect(name_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.name = text.toStdString(); });
     connect(name_, &QLineEdit::returnPressed, this, [this] {
-        if (form_.canSave()) save();
+        if (form_.canSave())
+            save();
     });
-    connect(type_, &QComboBox::activated, this, [this](int index) {
-        form_.type = static_cast<NebulaType>(type_->itemData(index).toInt());
-    });
+    connect(type_, &QComboBox::activated, this,
+            [this](int index) { form_.type = static_cast<NebulaType>(type_->itemData(index).toInt()); });
     connect(hexFields_, &HexPositionFieldsView::hexEdited, this, [this](GalacticCoordinates hex) {
         form_.typedHex = hex;
         display();
@@ -84,7 +86,8 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe, 
     });
     connect(save_, &QPushButton::clicked, this, &NebulaEditingView::save);
     connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field != UniverseField::data) return;
+        if (field != UniverseField::data)
+            return;
         hexFields_->refresh();
         showHexes();
     });
@@ -97,7 +100,8 @@ NebulaEditingView::~NebulaEditingView() = default;
 
 void NebulaEditingView::display() {
     title_->setText(toQString(form_.title()));
-    if (name_->text().toStdString() != form_.name) name_->setText(toQString(form_.name));
+    if (name_->text().toStdString() != form_.name)
+        name_->setText(toQString(form_.name));
     {
         const QSignalBlocker blocker(type_);
         type_->setCurrentIndex(type_->findData(static_cast<int>(form_.type)));
@@ -111,7 +115,8 @@ void NebulaEditingView::display() {
 
 void NebulaEditingView::showHexes() {
     std::vector<QStringList> rows;
-    for (const auto& row : form_.hexRows(*universe_)) rows.push_back({toQString(row.text), toQString(row.systemName)});
+    for (const auto& row : form_.hexRows(*universe_))
+        rows.push_back({toQString(row.text), toQString(row.systemName)});
     hexList_->setRows(rows);
     noHexes_->setVisible(rows.empty());
     hexList_->setVisible(!rows.empty());
@@ -120,12 +125,14 @@ void NebulaEditingView::showHexes() {
 }
 
 void NebulaEditingView::save() {
-    if (!form_.canSave()) return;
+    if (!form_.canSave())
+        return;
     const bool creating = !form_.isEditing();
     const Status saved = form_.save(*universe_);
     saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating) name_->setFocus();
+    if (saved && creating)
+        name_->setFocus();
     display();
     showHexes();
 }

@@ -6,10 +6,10 @@
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/CornerDiagram.h"
 #include "ui/regions/HexPositionFieldsView.h"
-#include "ui/app/SaveMessageLabel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,8 +20,8 @@
 
 namespace orv {
 
-RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe, const std::optional<Region>& region,
-                                     QWidget* parent)
+RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe,
+                                     const std::optional<Region>& region, QWidget* parent)
     : FormPage(parent), universe_(std::move(universe)), form_(region) {
     const auto source = [u = universe_.get()]() -> const VelmariUniverse& { return *u; };
     title_ = addTitle();
@@ -54,7 +54,8 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe, 
     auto* cornerRow = new QHBoxLayout;
     cornerLabel_ = new QLabel;
     cornerLabel_->setText(tr("Corner:"));
-    corner_ = new NumberStepper(BoundedNumber{RegionForm::kShownCornerMinimum, RegionForm::kShownCornerMaximum, 1});
+    corner_ =
+        new NumberStepper(BoundedNumber{RegionForm::kShownCornerMinimum, RegionForm::kShownCornerMaximum, 1});
     corner_->setAccessibleName(tr("Corner"));
     corner_->setMinimumWidth(52);
     cornerLabel_->setBuddy(corner_);
@@ -94,7 +95,8 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe, 
     addWidget(saveMessage_);
     finish();
 
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.name = text.toStdString(); });
+    connect(name_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.name = text.toStdString(); });
     connect(color_, &FactionColorPicker::colorChosen, this, [this](FactionColor c) { form_.color = c; });
     connect(closed_, &QCheckBox::clicked, this, [this](bool on) { form_.closed = on; });
     connect(anchorFields_, &HexPositionFieldsView::hexEdited, this, [this](GalacticCoordinates hex) {
@@ -117,10 +119,12 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe, 
         form_.removeAnchors(std::vector<std::size_t>(rows.begin(), rows.end()));
         showAnchors();
     });
-    connect(anchorList_, &EditableRowList::moveRequested, this, [this](const QList<int>& rows, int destination) {
-        form_.moveAnchors(std::vector<std::size_t>(rows.begin(), rows.end()), static_cast<std::size_t>(destination));
-        showAnchors();
-    });
+    connect(anchorList_, &EditableRowList::moveRequested, this,
+            [this](const QList<int>& rows, int destination) {
+                form_.moveAnchors(std::vector<std::size_t>(rows.begin(), rows.end()),
+                                  static_cast<std::size_t>(destination));
+                showAnchors();
+            });
     connect(customLabel_, &QCheckBox::clicked, this, [this](bool on) {
         form_.useCustomLabel = on;
         display();
@@ -131,11 +135,13 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe, 
     });
     connect(save_, &QPushButton::clicked, this, &RegionEditingView::save);
     connect(name_, &QLineEdit::returnPressed, this, [this] {
-        if (form_.canSave()) save();
+        if (form_.canSave())
+            save();
     });
     // System names follow the universe's systems.
     connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field != UniverseField::data) return;
+        if (field != UniverseField::data)
+            return;
         anchorFields_->refresh();
         labelFields_->refresh();
         showAnchors();
@@ -150,7 +156,8 @@ RegionEditingView::~RegionEditingView() = default;
 
 void RegionEditingView::display() {
     title_->setText(toQString(form_.title()));
-    if (name_->text().toStdString() != form_.name) name_->setText(toQString(form_.name));
+    if (name_->text().toStdString() != form_.name)
+        name_->setText(toQString(form_.name));
     color_->setColor(form_.color);
     closed_->setChecked(form_.closed);
     pendingAnchor_->setText(toQString(form_.pendingAnchorText()));
@@ -176,12 +183,14 @@ void RegionEditingView::showAnchors() {
 }
 
 void RegionEditingView::save() {
-    if (!form_.canSave()) return;
+    if (!form_.canSave())
+        return;
     const bool creating = !form_.isEditing();
     const Status saved = form_.save(*universe_);
     saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating) name_->setFocus();
+    if (saved && creating)
+        name_->setFocus();
     display();
     showAnchors();
 }

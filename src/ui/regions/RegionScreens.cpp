@@ -21,16 +21,20 @@ namespace {
 // The stored record with this id, looked up when its editor is built.
 template <class Record>
 std::optional<Record> recordWithId(const std::vector<Record>& records, const std::optional<Uuid>& id) {
-    if (!id) return std::nullopt;
-    const auto it = std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.id == *id; });
-    if (it == records.end()) return std::nullopt;
+    if (!id)
+        return std::nullopt;
+    const auto it =
+        std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.id == *id; });
+    if (it == records.end())
+        return std::nullopt;
     return *it;
 }
 
 // The screen follows its own array; other changes leave the rows as they are.
 RecordListScreen* listening(RecordListScreen* screen, VelmariUniverse& universe, UniverseField shown) {
     connectSignal(screen, universe.changed, [screen, shown](UniverseField field) {
-        if (field == shown) screen->refreshRows();
+        if (field == shown)
+            screen->refreshRows();
     });
     return screen;
 }
@@ -75,9 +79,12 @@ QWidget* RegionScreens::nebulae(const std::shared_ptr<VelmariUniverse>& universe
 
 void RegionScreens::registerWith(DetailScreens& screens, AppContext& context) {
     UniverseManager* manager = context.manager;
-    screens.registerScreen(Destination::Kind::regions, [manager](const Destination&) { return regions(manager->current()); });
-    screens.registerScreen(Destination::Kind::labels, [manager](const Destination&) { return labels(manager->current()); });
-    screens.registerScreen(Destination::Kind::nebulae, [manager](const Destination&) { return nebulae(manager->current()); });
+    screens.registerScreen(Destination::Kind::regions,
+                           [manager](const Destination&) { return regions(manager->current()); });
+    screens.registerScreen(Destination::Kind::labels,
+                           [manager](const Destination&) { return labels(manager->current()); });
+    screens.registerScreen(Destination::Kind::nebulae,
+                           [manager](const Destination&) { return nebulae(manager->current()); });
 }
 
 }  // namespace orv

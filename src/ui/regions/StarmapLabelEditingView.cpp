@@ -6,10 +6,10 @@
 #include "ui/app/FactionColorPicker.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
+#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/HexPositionFieldsView.h"
 #include "ui/regions/LabelPreview.h"
-#include "ui/app/SaveMessageLabel.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -122,13 +122,15 @@ StarmapLabelEditingView::StarmapLabelEditingView(std::shared_ptr<VelmariUniverse
         display();
     });
     connect(text_, &QLineEdit::returnPressed, this, [this] {
-        if (form_.canSave()) save();
+        if (form_.canSave())
+            save();
     });
     connect(color_, &FactionColorPicker::colorChosen, this, [this](FactionColor c) {
         form_.color = c;
         display();
     });
-    connect(category_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.category = text.toStdString(); });
+    connect(category_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.category = text.toStdString(); });
     connect(existingMenu, &QMenu::aboutToShow, this, [this, existingMenu] {
         existingMenu->clear();
         for (const std::string& category : StarmapLabelForm::existingCategories(*universe_)) {
@@ -172,8 +174,10 @@ StarmapLabelEditingView::~StarmapLabelEditingView() = default;
 
 void StarmapLabelEditingView::display() {
     title_->setText(toQString(form_.title()));
-    if (text_->text().toStdString() != form_.text) text_->setText(toQString(form_.text));
-    if (category_->text().toStdString() != form_.category) category_->setText(toQString(form_.category));
+    if (text_->text().toStdString() != form_.text)
+        text_->setText(toQString(form_.text));
+    if (category_->text().toStdString() != form_.category)
+        category_->setText(toQString(form_.category));
     color_->setColor(form_.color);
     place(size_, form_.size);
     sizeText_->setText(toQString(form_.sizeText()));
@@ -181,7 +185,8 @@ void StarmapLabelEditingView::display() {
     angleText_->setText(toQString(form_.angleText()));
     caption_->setText(toQString(HexPositionFields::caption(*universe_, form_.position)));
     position_->setHex(form_.position);
-    preview_->present(toQString(form_.previewText()), form_.previewSize(), toQColor(form_.color), form_.angleDegrees);
+    preview_->present(toQString(form_.previewText()), form_.previewSize(), toQColor(form_.color),
+                      form_.angleDegrees);
     save_->setText(toQString(form_.saveTitle()));
     save_->setEnabled(form_.canSave());
 }
@@ -191,12 +196,14 @@ void StarmapLabelEditingView::showCategories() {
 }
 
 void StarmapLabelEditingView::save() {
-    if (!form_.canSave()) return;
+    if (!form_.canSave())
+        return;
     const bool creating = !form_.isEditing();
     const Status saved = form_.save(*universe_);
     saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating) text_->setFocus();
+    if (saved && creating)
+        text_->setFocus();
     display();
 }
 

@@ -27,8 +27,8 @@ class VelmariUniverse;
 class StarmapLabelEditingView : public FormPage {
     Q_OBJECT
 public:
-    StarmapLabelEditingView(std::shared_ptr<VelmariUniverse> universe, const std::optional<StarmapLabel>& label,
-                            QWidget* parent = nullptr);
+    StarmapLabelEditingView(std::shared_ptr<VelmariUniverse> universe,
+                            const std::optional<StarmapLabel>& label, QWidget* parent = nullptr);
     ~StarmapLabelEditingView() override;
 
     const StarmapLabelForm& form() const { return form_; }

@@ -14,20 +14,24 @@ namespace orv {
 // The entries that match the search, titles made on demand: the list only asks for visible rows.
 class SystemsMenuModel : public QAbstractListModel {
 public:
-    explicit SystemsMenuModel(const HexSystemsMenu& menu, QObject* parent) : QAbstractListModel(parent), menu_(menu) {}
+    explicit SystemsMenuModel(const HexSystemsMenu& menu, QObject* parent)
+        : QAbstractListModel(parent), menu_(menu) {}
 
     void setMatches(std::vector<std::size_t> matches) {
         beginResetModel();
         matches_ = std::move(matches);
         endResetModel();
     }
-    const HexSystemsMenu::Item& item(int row) const { return menu_.items()[matches_[static_cast<std::size_t>(row)]]; }
+    const HexSystemsMenu::Item& item(int row) const {
+        return menu_.items()[matches_[static_cast<std::size_t>(row)]];
+    }
 
     int rowCount(const QModelIndex& parent) const override {
         return parent.isValid() ? 0 : static_cast<int>(matches_.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
         return toQString(item(index.row()).title);
     }
 
@@ -65,11 +69,13 @@ SystemsMenuPopup::~SystemsMenuPopup() = default;
 
 void SystemsMenuPopup::filter(const QString& text) {
     model_->setMatches(menu_.matching(text.toStdString()));
-    if (model_->rowCount({}) > 0) list_->setCurrentIndex(model_->index(0));
+    if (model_->rowCount({}) > 0)
+        list_->setCurrentIndex(model_->index(0));
 }
 
 void SystemsMenuPopup::choose(int row) {
-    if (row < 0 || row >= model_->rowCount({})) return;
+    if (row < 0 || row >= model_->rowCount({}))
+        return;
     const GalacticCoordinates coordinates = model_->item(row).coordinates;
     close();
     Q_EMIT chosen(coordinates);

@@ -1,7 +1,7 @@
 #include "core/regions/editing/OverlayEdits.h"
 #include "core/regions/editing/OverlayLists.h"
 
-#include "SavedUniverse.h"
+#include "support/SavedUniverse.h"
 
 #include "core/util/TextServices.h"
 

@@ -1,6 +1,6 @@
 #include "core/regions/editing/RegionForm.h"
 
-#include "SavedUniverse.h"
+#include "support/SavedUniverse.h"
 
 #include <gtest/gtest.h>
 

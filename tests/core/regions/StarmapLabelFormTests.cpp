@@ -1,6 +1,6 @@
 #include "core/regions/editing/StarmapLabelForm.h"
 
-#include "SavedUniverse.h"
+#include "support/SavedUniverse.h"
 
 #include "core/util/TextServices.h"
 

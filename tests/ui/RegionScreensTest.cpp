@@ -1,0 +1,154 @@
+#include "support/SavedUniverse.h"
+
+#include "core/regions/editing/OverlayLists.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/EditableRowList.h"
+#include "ui/app/NumberStepper.h"
+#include "ui/app/RecordListScreen.h"
+#include "ui/regions/HexPositionFieldsView.h"
+#include "ui/regions/NebulaEditingView.h"
+#include "ui/regions/RegionEditingView.h"
+#include "ui/regions/RegionScreens.h"
+#include "ui/regions/StarmapLabelEditingView.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+using testing::SavedUniverse;
+
+struct ScreenFixture : ::testing::Test {
+    SavedUniverse saved;
+    std::unique_ptr<QWidget> widget;
+
+    RecordListScreen& open(QWidget* (*make)(const std::shared_ptr<VelmariUniverse>&)) {
+        widget.reset(make(saved.universe));
+        widget->resize(1200, 800);
+        widget->show();
+        return *qobject_cast<RecordListScreen*>(widget.get());
+    }
+    void TearDown() override {
+        widget.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(ScreenFixture, CreatingARegionThroughTheEditorListsItAndKeepsTheNewEditor) {
+    RecordListScreen& screen = open(&RegionScreens::regions);
+    auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(screen.rows().size(), 0u);
+    EXPECT_EQ(screen.list()->model()->index(0, 0).data().toString(), "No regions");
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+
+    QTest::keyClicks(editor->nameField(), "Spinward Marches");
+    editor->addAnchorButton()->click();
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+    editor->addAnchorButton()->click();
+    ASSERT_TRUE(editor->saveButton()->isEnabled());
+    editor->saveButton()->click();
+
+    ASSERT_EQ(saved.universe->regions().size(), 1u);
+    EXPECT_EQ(saved.universe->regions()[0].name, "Spinward Marches");
+    EXPECT_EQ(saved.writes, 1);
+    ASSERT_EQ(screen.rows().size(), 1u);
+    EXPECT_EQ(screen.rows()[0].subtitle, "2 anchors \u00B7 open");
+    // Still the same new-record editor, cleared for the next region.
+    EXPECT_EQ(screen.detail(), editor);
+    EXPECT_EQ(editor->nameField()->text(), "");
+    EXPECT_EQ(editor->anchorList()->topLevelItemCount(), 0);
+}
+
+TEST_F(ScreenFixture, ChoosingEditingAndDeletingARegion) {
+    Region region;
+    region.name = "Old";
+    region.anchors = {{{0, 0, 1, 1}, 0}, {{0, 0, 1, 1}, 1}};
+    saved.universe->setRegions({region});
+    RecordListScreen& screen = open(&RegionScreens::regions);
+
+    screen.chooseRow(0);
+    auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->form().isEditing());
+    editor->nameField()->selectAll();
+    QTest::keyClicks(editor->nameField(), "Renamed");
+    editor->saveButton()->click();
+    EXPECT_EQ(saved.universe->regions()[0].name, "Renamed");
+    // The row follows the record by id: still chosen, and the editor stays open.
+    EXPECT_EQ(screen.rows()[0].title, "Renamed");
+    EXPECT_EQ(screen.list()->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_EQ(screen.detail(), editor);
+
+    // The Delete key on the chosen row deletes it and returns to a new region.
+    screen.list()->setFocus();
+    QTest::keyClick(screen.list(), Qt::Key_Delete);
+    EXPECT_TRUE(saved.universe->regions().empty());
+    EXPECT_EQ(saved.reread()->regions().size(), 0u);
+    auto* fresh = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->form().isEditing());
+
+    // Clearing the choice shows the placeholder.
+    screen.clearChoice();
+    auto* placeholder = qobject_cast<ContentUnavailableView*>(screen.detail());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->title(), "No Region Selected");
+}
+
+TEST_F(ScreenFixture, ANewLabelsInputSurvivesTheDeletionOfAnotherLabel) {
+    StarmapLabel other;
+    other.text = "Other";
+    saved.universe->setStarmapLabels({other});
+    RecordListScreen& screen = open(&RegionScreens::labels);
+    auto* editor = qobject_cast<StarmapLabelEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->textField(), "Half typed");
+
+    screen.deleteRows({0});
+    EXPECT_TRUE(saved.universe->starmapLabels().empty());
+    EXPECT_EQ(screen.detail(), editor);
+    EXPECT_EQ(editor->textField()->text(), "Half typed");
+}
+
+TEST_F(ScreenFixture, NebulaHexesAreAddedOnceAndTheRowsNameTheirSystems) {
+    HexData hex;
+    hex.coordinates = {0, 0, 2, 3};
+    hex.starSystem.name = "Regina";
+    saved.universe->setData({hex});
+    RecordListScreen& screen = open(&RegionScreens::nebulae);
+    auto* editor = qobject_cast<NebulaEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+
+    // Typed into the column and row fields.
+    for (auto [field, text] :
+         {std::pair{editor->hexFields()->columnField(), "2"}, {editor->hexFields()->rowField(), "3"}}) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    EXPECT_EQ(editor->form().typedHex, (GalacticCoordinates{0, 0, 2, 3}));
+    editor->addHexButton()->click();
+    EXPECT_FALSE(editor->addHexButton()->isEnabled());
+    ASSERT_EQ(editor->hexList()->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->hexList()->topLevelItem(0)->text(1), "Regina");
+
+    // A system renamed elsewhere is renamed in the rows.
+    saved.universe->editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Regina Prime"; });
+    EXPECT_EQ(editor->hexList()->topLevelItem(0)->text(1), "Regina Prime");
+    EXPECT_EQ(editor->hexFields()->systemsButton()->toolTip(), "Regina Prime");
+
+    editor->saveButton()->click();
+    ASSERT_EQ(saved.universe->nebulae().size(), 1u);
+    EXPECT_EQ(screen.rows()[0].detail, "1 hex");
+}
+
+}  // namespace
+}  // namespace orv
