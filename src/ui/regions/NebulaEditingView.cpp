@@ -49,7 +49,7 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe,
     addWidget(noHexes_, 5);
     hexList_ = new EditableRowList(2, false);
     hexList_->setFixedHeight(160);
-    hexList_->setMinimumWidth(360);
+    hexList_->setMinimumWidth(320);
     hexList_->setAccessibleName(tr("Hexes"));
     addWidget(hexList_);
 

@@ -73,7 +73,7 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe,
     anchorList_ = new EditableRowList(3, true);
     anchorList_->setReorderable(true);
     anchorList_->setFixedHeight(180);
-    anchorList_->setMinimumWidth(420);
+    anchorList_->setMinimumWidth(320);
     anchorList_->setAccessibleName(tr("Anchors"));
     addWidget(anchorList_);
 
