@@ -1,5 +1,5 @@
-# Fails when a core file includes from a layer above its own, includes the UI, or includes a Qt
-# header. Run with cmake -P:
+# Fails when a core file includes from a layer above its own, includes the UI, includes a Qt
+# header, or includes <iostream> outside the log's standard-output sink. Run with cmake -P:
 #   -DROOT=<source tree>  -DLAYERS=util|model|...  (bottom first, as in ORV_CORE_LAYERS)
 #   -DCHECK=layers|qt     (optional: only that rule; both by default)
 #
@@ -79,6 +79,10 @@ foreach(file ${files})
     endif()
     if(CHECK STREQUAL "qt")
       continue()
+    endif()
+    # Diagnostic lines go through the Log seam; only its standard-output sink writes to a stream.
+    if(in_core AND name STREQUAL "iostream" AND NOT file STREQUAL "src/core/util/Log.cpp")
+      string(APPEND problems "${file}: includes <iostream>; write diagnostic lines through Log\n")
     endif()
     if(name MATCHES "^ui/")
       string(APPEND problems "${file}: includes \"${name}\" from the UI\n")

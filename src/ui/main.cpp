@@ -1,9 +1,11 @@
 #include "core/util/AppPaths.h"
+#include "core/util/Log.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/QtDialogService.h"
 #include "ui/app/QtScheduler.h"
 #include "ui/app/QtSettings.h"
+#include "ui/app/QtTaskRunner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +27,9 @@ int main(int argc, char* argv[]) {
     orv::QtSettings settings;
     orv::QtScheduler scheduler;
     orv::QtDialogService dialogs;
-    orv::OrvandelApp orvandel(paths, settings, scheduler, dialogs);
+    orv::StandardOutputLog log;
+    orv::QtTaskRunner tasks(scheduler, log);
+    orv::OrvandelApp orvandel(paths, settings, scheduler, tasks, dialogs, log);
     orvandel.start();
     const int code = QApplication::exec();
     settings.sync();

@@ -19,12 +19,13 @@ set(layer_faults
   "src/core/map/Record.h: includes \"core/map/scene/Scene.h\" from map/scene, a layer above map"
   "src/core/model/Ui.cpp: includes \"ui/app/MainWindow.h\" from the UI"
   "src/core/stray/Stray.h: its folder is not in ORV_CORE_LAYERS"
-  "tests/core/model/WorldTest.cpp: includes \"core/universe/Store.h\" from universe, a layer above model")
+  "tests/core/model/WorldTest.cpp: includes \"core/universe/Store.h\" from universe, a layer above model"
+  "src/core/model/World.cpp: includes <iostream>; write diagnostic lines through Log")
 set(qt_faults
   "src/core/util/Widget.cpp: includes the Qt header <QString>"
   "src/core/model/Ui.cpp: includes the Qt header <QtCore/qglobal.h>")
 # Downward, same-folder and own-area includes, and a test's support headers, are all allowed.
-set(allowed "World.h" "Other.h" "Text.h" "Store.h:" "Scene.h:" "SceneTest.cpp" "TempFolder")
+set(allowed "Log.cpp" "World.h" "Other.h" "Text.h" "Store.h:" "Scene.h:" "SceneTest.cpp" "TempFolder")
 
 function(expect_in report what)
   string(FIND "${report}" "${what}" at)

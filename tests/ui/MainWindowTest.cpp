@@ -1,7 +1,9 @@
-#include "core/campaign/Gamemastering.h"
 #include "core/app/WindowCatalog.h"
+#include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/ScriptedDialogService.h"
@@ -38,12 +40,15 @@ struct AppFixture : ::testing::Test {
     TempFolder root{"orv-ui"};
     MemorySettings settings;
     ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
     ScriptedDialogService dialogs;
     std::unique_ptr<OrvandelApp> app;
     MainWindow* main = nullptr;
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
     }
@@ -144,6 +149,37 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     EXPECT_FALSE(main->messageText().isEmpty());
 }
 
+TEST_F(AppFixture, TheMessageBarShowsEveryStoresFailureUntilDismissed) {
+    // A campaign list this version cannot read, found at start-up.
+    TempFolder::write(root / "data/OV_campaigns.json", "[{");
+    app.reset();
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                        dialogs, log);
+    main = app->start();
+    EXPECT_FALSE(main->messageBar()->isHidden());
+    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read."))
+        << main->messageText().toStdString();
+    EXPECT_TRUE(log.contains("Couldn't read campaigns at "));
+
+    // A failed universe save joins it, on a line of its own above it.
+    const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocker");
+    app->manager().current()->setName("Renamed");
+    (void)app->manager().current()->save();
+    const QStringList lines = main->messageText().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Couldn't save the universe \"Renamed\"")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("The campaigns file")) << lines[1].toStdString();
+
+    auto* dismiss = main->messageBar()->findChild<QToolButton*>();
+    ASSERT_NE(dismiss, nullptr);
+    dismiss->click();
+    EXPECT_TRUE(main->messageBar()->isHidden());
+    EXPECT_FALSE(app->gamemastering().lastError().has_value());
+    EXPECT_FALSE(app->manager().saveError().has_value());
+}
+
 TEST_F(AppFixture, UniverseNamesWithAnAmpersandShowAsTypedAndMakeNoAccelerator) {
     dialogs.typeText("Rock & Roll");
     control().universeMenu().newUniverse();
@@ -214,7 +250,8 @@ TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
     TempFolder::write(root / "data/OV_campaigns.json", list);
     TempFolder::write(root / "data/OV_selectedCampaignCode.txt", "X");
     app.reset();
-    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                        dialogs, log);
     main = app->start();
     EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "X");
 

@@ -4,6 +4,8 @@
 #include "core/app/RefereeScreen.h"
 #include "core/app/WindowCatalog.h"
 #include "core/util/HttpTransport.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/ScriptedDialogService.h"
@@ -15,6 +17,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/app/OrvandelApp.h"
+#include "ui/app/QtTaskRunner.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RefereeImageView.h"
 #include "ui/app/ShellWindows.h"
@@ -247,9 +250,11 @@ TEST(ShellWindowsInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateIte
     testing::TempFolder root{"orv-shell-app"};
     MemorySettings settings;
     ManualScheduler scheduler;
+    ManualTaskRunner tasks(scheduler);
     testing::ScriptedDialogService dialogs;
     {
-        OrvandelApp app(AppPaths{root / "docs", root / "data"}, settings, scheduler, dialogs);
+        OrvandelApp app(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs,
+                        standardOutputLog());
         MainWindow* main = app.start();
         ASSERT_NE(nullptr, main);
         QMenu* referee = findMenu(main->menuBar(), "Referee");
@@ -297,7 +302,9 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
 
     QAction item(QStringLiteral("Check for Updates…"));
-    UpdateChecker checker(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), scheduler);
+    // Through the application's runner: the request runs on its pool.
+    QtTaskRunner tasks(scheduler, standardOutputLog());
+    UpdateChecker checker(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), tasks);
     std::vector<std::string> opened;
     new UpdateCheckController(&item, checker, dialogs, [&](const std::string& url) { opened.push_back(url); });
     EXPECT_TRUE(item.isEnabled());
@@ -310,7 +317,7 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     EXPECT_EQ("Open Release Page", dialogs.asked.back().button);
     EXPECT_EQ(std::vector<std::string>{"https://example.org/release"}, opened);
 
-    UpdateChecker failing(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), scheduler);
+    UpdateChecker failing(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), tasks);
     QAction other;
     new UpdateCheckController(&other, failing, dialogs);
     other.trigger();

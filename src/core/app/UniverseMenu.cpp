@@ -4,8 +4,6 @@
 #include "core/universe/UniverseManager.h"
 #include "core/util/DialogService.h"
 
-#include <iostream>
-
 namespace orv {
 
 namespace {
@@ -80,10 +78,10 @@ void UniverseMenu::backupUniverse() {
     if (!path) return;
     const Status written = UniverseDocument(universe).writeUniverse(*path);
     if (written) {
-        std::cout << "Universe backed up to: " << path->string() << std::endl;
+        manager_.log().write("Universe backed up to: " + path->string());
         return;
     }
-    std::cout << "Universe backup failed: " << written.error() << std::endl;
+    manager_.log().write("Universe backup failed: " + written.error());
     dialogs_.alert("Backup Failed", "The universe couldn't be backed up: " + written.error());
 }
 

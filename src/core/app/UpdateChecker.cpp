@@ -4,14 +4,10 @@
 #include "core/util/DialogService.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/JsonReader.h"
-#include "core/util/Scheduler.h"
 
 #include <chrono>
 #include <exception>
 #include <limits>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace orv {
@@ -60,13 +56,14 @@ std::string UpdateCheckOutcome::message() const {
 }
 
 Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
-                                          std::string_view currentVersion) {
+                                          std::string_view currentVersion, const CancelToken& cancel) {
     if (feedUrl.empty()) return fail("No update address is configured for this build.");
     if (!isWebAddress(feedUrl)) return fail("The update address of this build isn't an http or https address.");
     HttpRequest request;
     request.url = feedUrl;
     request.headers.emplace_back("Accept", "application/json");
     request.timeout = std::chrono::seconds(20);
+    request.cancel = cancel;
     const HttpResponse response = transport.get(request);
     if (response.transportError)
         return fail("The update check failed: " + *response.transportError);
@@ -86,28 +83,13 @@ Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::s
     return outcome;
 }
 
-// What the worker thread shares with the checker: the transport, and the scheduler for as long
-// as the checker lives (cleared under the lock when it ends).
-struct UpdateChecker::Shared {
-    std::mutex mutex;
-    Scheduler* scheduler = nullptr;
-    std::shared_ptr<HttpTransport> transport;
-    UpdateChecker* owner = nullptr;  // read and cleared on the main thread only
-};
-
 UpdateChecker::UpdateChecker(std::string feedUrl, std::string currentVersion,
-                             std::shared_ptr<HttpTransport> transport, Scheduler& scheduler)
-    : feedUrl_(std::move(feedUrl)), currentVersion_(std::move(currentVersion)), shared_(std::make_shared<Shared>()) {
-    shared_->scheduler = &scheduler;
-    shared_->transport = std::move(transport);
-    shared_->owner = this;
-    canCheck_ = !feedUrl_.empty() && shared_->transport != nullptr;
-}
-
-UpdateChecker::~UpdateChecker() {
-    std::lock_guard lock(shared_->mutex);
-    shared_->scheduler = nullptr;
-    shared_->owner = nullptr;
+                             std::shared_ptr<HttpTransport> transport, TaskRunner& tasks)
+    : feedUrl_(std::move(feedUrl)),
+      currentVersion_(std::move(currentVersion)),
+      transport_(std::move(transport)),
+      tasks_(tasks) {
+    canCheck_ = !feedUrl_.empty() && transport_ != nullptr;
 }
 
 void UpdateChecker::setCanCheck(bool value) {
@@ -117,37 +99,27 @@ void UpdateChecker::setCanCheck(bool value) {
 }
 
 bool UpdateChecker::checkForUpdates(Completion done) {
-    if (!canCheck_ || checking_) return false;
-    checking_ = true;
-    setCanCheck(false);
-    try {
-        startWorker(std::move(done));
-    } catch (const std::system_error&) {  // no thread could be started
-        checking_ = false;
-        setCanCheck(true);
+    if (!canCheck_ || check_.pending())
         return false;
-    }
-    return true;
-}
-
-void UpdateChecker::startWorker(Completion done) {
-    std::thread([shared = shared_, url = feedUrl_, version = currentVersion_, done = std::move(done)]() mutable {
-        Result<UpdateCheckOutcome> result = fail("The update check failed.");
+    auto work = [transport = transport_, url = feedUrl_,
+                 version = currentVersion_](const CancelToken& cancel) {
         try {
-            result = runUpdateCheck(*shared->transport, url, version);
+            return runUpdateCheck(*transport, url, version, cancel);
         } catch (const std::exception& e) {
-            result = fail(std::string("The update check failed: ") + e.what());
+            return Result<UpdateCheckOutcome>(fail(std::string("The update check failed: ") + e.what()));
         }
-        std::lock_guard lock(shared->mutex);
-        if (!shared->scheduler) return;
-        shared->scheduler->post([shared, result = std::move(result), done = std::move(done)]() {
-            UpdateChecker* owner = shared->owner;
-            if (!owner) return;  // the checker ended while the request ran
-            owner->checking_ = false;
-            owner->setCanCheck(true);
-            if (done) done(result);
+    };
+    // The handle is a member: the checker's end cancels the delivery, so `this` stays valid.
+    check_ =
+        tasks_.run(std::move(work), [this, done = std::move(done)](const Result<UpdateCheckOutcome>& result) {
+            setCanCheck(true);
+            if (done)
+                done(result);
         });
-    }).detach();
+    if (!check_.pending())
+        return false;  // the runner has shut down
+    setCanCheck(false);
+    return true;
 }
 
 std::string buildUpdateFeedUrl() {

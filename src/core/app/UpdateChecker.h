@@ -2,8 +2,10 @@
 // Check-only updates: on demand, read a small version feed ({"version": "1.2.0", "url": "…"})
 // and tell whether a newer version exists. Nothing is ever downloaded or run.
 
+#include "core/util/CancelToken.h"
 #include "core/util/Result.h"
 #include "core/util/Signal.h"
+#include "core/util/TaskRunner.h"
 
 #include <compare>
 #include <cstdint>
@@ -19,7 +21,6 @@ namespace orv {
 class DialogService;
 class HttpTransport;
 class JsonValue;
-class Scheduler;
 
 // The version feed document.
 struct UpdateFeed {
@@ -48,9 +49,10 @@ struct UpdateCheckOutcome {
     friend bool operator==(const UpdateCheckOutcome&, const UpdateCheckOutcome&) = default;
 };
 
-// One blocking check: GET the feed, read it, compare with `currentVersion`.
+// One blocking check: GET the feed, read it, compare with `currentVersion`. `cancel` stops the
+// request early.
 Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
-                                          std::string_view currentVersion);
+                                          std::string_view currentVersion, const CancelToken& cancel = {});
 
 // Tells the user what a check found: a failure or "up to date" as an alert; a newer version as
 // an alert, or, with a release page, a confirmation whose accepting button hands the page to
@@ -64,31 +66,28 @@ class UpdateChecker {
 public:
     using Completion = std::function<void(const Result<UpdateCheckOutcome>&)>;
 
-    // The scheduler must outlive the checker; the transport is shared with the worker thread.
+    // The task runner must outlive the checker; the transport is shared with the worker.
     UpdateChecker(std::string feedUrl, std::string currentVersion, std::shared_ptr<HttpTransport> transport,
-                  Scheduler& scheduler);
-    ~UpdateChecker();
-    UpdateChecker(const UpdateChecker&) = delete;
-    UpdateChecker& operator=(const UpdateChecker&) = delete;
+                  TaskRunner& tasks);
 
     bool canCheckForUpdates() const { return canCheck_; }
     Signal<bool>& canCheckForUpdatesChanged() { return canCheckChanged_; }
 
-    // Starts a check on a worker thread; `done` runs on the main thread, unless the checker is
-    // gone by then. Returns false (and does nothing) when no check can start now.
+    // Starts a check on the task runner; `done` runs on the main thread, unless the checker is
+    // gone (or the runner shut down) by then. Returns false (and does nothing) when no check
+    // can start now.
     bool checkForUpdates(Completion done);
 
 private:
-    struct Shared;
     void setCanCheck(bool value);
-    void startWorker(Completion done);
 
     std::string feedUrl_;
     std::string currentVersion_;
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<HttpTransport> transport_;
+    TaskRunner& tasks_;
     bool canCheck_ = false;
-    bool checking_ = false;
     Signal<bool> canCheckChanged_;
+    TaskHandle check_;  // last: ending the checker cancels its check first
 };
 
 // The feed address this build was made with; empty when none was configured.

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <system_error>
 
 namespace orv {
@@ -35,8 +34,8 @@ std::string timeStamp() {
 
 }  // namespace
 
-Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths)
-    : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)) {
+Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log)
+    : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)), log_(&log) {
     isInitializing_ = true;
     load();
     isInitializing_ = false;
@@ -49,7 +48,7 @@ void Gamemastering::load() {
     std::error_code ec;
     const auto listPath = campaignsPath();
     if (!std::filesystem::exists(listPath, ec)) {
-        std::cout << "No campaigns file at " << listPath.string() << std::endl;
+        log_->write("No campaigns file at " + listPath.string());
     } else {
         auto text = readFile(listPath);
         Result<std::vector<Campaign>> list = fail("unread");
@@ -68,17 +67,22 @@ void Gamemastering::load() {
             aside += ".unreadable-" + timeStamp();
             std::filesystem::rename(listPath, aside, ec);
             if (!ec) setAsidePath_ = aside;
-            std::cout << "Couldn't read campaigns at " << listPath.string() << " ("
-                      << (text ? list.error() : text.error()) << "); "
-                      << (ec ? "it could not be moved aside: " + ec.message()
-                             : "moved aside to " + aside.string())
-                      << std::endl;
+            unreadableListInPlace_ = static_cast<bool>(ec);
+            log_->write(
+                "Couldn't read campaigns at " + listPath.string() + " (" +
+                (text ? list.error() : text.error()) + "); " +
+                (ec ? "it could not be moved aside: " + ec.message() : "moved aside to " + aside.string()));
+            setLastError(
+                ec ? "The campaigns file couldn't be read or set aside, so campaigns won't be saved over it."
+                   : "The campaigns file couldn't be read. It was set aside as \"" +
+                         aside.filename().string() + "\".",
+                false);
         }
     }
 
     const auto codePath = selectedCodePath();
     if (!std::filesystem::exists(codePath, ec)) {
-        std::cout << "No selected campaign code file at " << codePath.string() << std::endl;
+        log_->write("No selected campaign code file at " + codePath.string());
         return;
     }
     auto code = readFile(codePath);
@@ -106,13 +110,18 @@ void Gamemastering::saveSelectedCampaignCode() {
     }
     std::error_code ec;
     std::filesystem::create_directories(paths_.applicationData, ec);
-    if (auto status = writeFileAtomically(path, *selectedCampaignCode_); !status)
-        std::cout << "Failed to save selected campaign code at " << path.string() << ": " << status.error()
-                  << std::endl;
+    if (auto status = writeFileAtomically(path, *selectedCampaignCode_); !status) {
+        log_->write("Failed to save selected campaign code at " + path.string() + ": " + status.error());
+        setLastError("Couldn't save the selected campaign: " + status.error(), true);
+    }
 }
 
 void Gamemastering::saveCampaigns() {
     const auto path = campaignsPath();
+    if (unreadableListInPlace_) {
+        log_->write("Not saving campaigns over the unreadable file at " + path.string());
+        return;
+    }
     JsonWriter writer(JsonWriter::KeyOrder::AsWritten);
     writer.beginArray();
     for (const auto& campaign : campaigns_) {
@@ -130,8 +139,30 @@ void Gamemastering::saveCampaigns() {
     std::error_code ec;
     std::filesystem::create_directories(paths_.applicationData, ec);
     Status status = text ? writeFileAtomically(path, *text) : Status(fail(text.error()));
-    if (!status) std::cout << "Failed to save campaigns at " << path.string() << std::endl;
+    if (status) {
+        if (lastErrorIsSave_)
+            clearLastError();
+    } else {
+        log_->write("Failed to save campaigns at " + path.string() + ": " + status.error());
+        setLastError("Couldn't save the campaigns: " + status.error(), true);
+    }
     saveSelectedCampaignCode();
+}
+
+void Gamemastering::setLastError(std::string text, bool fromSave) {
+    lastErrorIsSave_ = fromSave;
+    if (lastError_ == text)
+        return;
+    lastError_ = std::move(text);
+    changed.emit(Change::lastError);
+}
+
+void Gamemastering::clearLastError() {
+    lastErrorIsSave_ = false;
+    if (!lastError_)
+        return;
+    lastError_.reset();
+    changed.emit(Change::lastError);
 }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 // campaign is lost by this version.
 
 #include "core/util/AppPaths.h"
+#include "core/util/Log.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
@@ -28,14 +29,14 @@ struct Campaign {
 
 class Gamemastering {
 public:
-    enum class Change { campaigns, selectedCampaignCode };
+    enum class Change { campaigns, selectedCampaignCode, lastError };
 
     static constexpr const char* kCampaignsFile = "OV_campaigns.json";
     static constexpr const char* kSelectedCodeFile = "OV_selectedCampaignCode.txt";
 
     // Loads the campaign list and the selected code from `paths.applicationData`; keeps the
-    // code only when some campaign carries it; prints a line for each missing file.
-    Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths);
+    // code only when some campaign carries it; logs a line for each missing file.
+    Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log = standardOutputLog());
 
     const Uuid& id() const { return id_; }
     const std::vector<Campaign>& campaigns() const { return campaigns_; }
@@ -46,8 +47,14 @@ public:
 
     // Writes the selected code atomically, or removes the file when none is selected.
     void saveSelectedCampaignCode();
-    // Writes the whole list (keys as read), then the selected code.
+    // Writes the whole list (keys as read), then the selected code. Refused while an unreadable
+    // list could not be set aside, so it is never overwritten.
     void saveCampaigns();
+
+    // The last failure as the user's sentence: a failed save (until a save succeeds) or an
+    // unreadable list found at start-up (until dismissed).
+    const std::optional<std::string>& lastError() const { return lastError_; }
+    void clearLastError();
 
     std::filesystem::path campaignsPath() const;
     std::filesystem::path selectedCodePath() const;
@@ -65,6 +72,12 @@ private:
     bool isInitializing_ = false;
     AppPaths paths_;
     std::optional<std::filesystem::path> setAsidePath_;
+    Log* log_;
+    std::optional<std::string> lastError_;
+    bool lastErrorIsSave_ = false;
+    bool unreadableListInPlace_ = false;
+
+    void setLastError(std::string text, bool fromSave);
 };
 
 }  // namespace orv

@@ -17,15 +17,16 @@ namespace {
 struct CategoryEntry {
     std::string_view raw;
     std::string_view heading;
+    std::string_view symbol;
 };
 
 constexpr std::array<CategoryEntry, 6> categoryEntries{{
-    {"megacorporation", "Megacorps"},
-    {"race", "Races"},
-    {"group", "Groups"},
-    {"political", "Polities"},
-    {"religious", "Religions"},
-    {"other", "Others"},
+    {"megacorporation", "Megacorps", "building.2.fill"},
+    {"race", "Races", "figure.stand.and.figure.teen"},
+    {"group", "Groups", "person.text.rectangle.fill"},
+    {"political", "Polities", "cube.transparent.fill"},
+    {"religious", "Religions", "scroll.fill"},
+    {"other", "Others", "inset.filled.square.dashed.micro"},
 }};
 
 constexpr std::array<std::string_view, 25> tagNames{
@@ -89,6 +90,10 @@ std::string_view toString(FactionCategory category) {
 
 std::string_view heading(FactionCategory category) {
     return categoryEntries[static_cast<std::size_t>(category)].heading;
+}
+
+std::string_view symbol(FactionCategory category) {
+    return categoryEntries[static_cast<std::size_t>(category)].symbol;
 }
 
 std::optional<FactionCategory> parseFactionCategory(std::string_view text) {

@@ -30,6 +30,8 @@ std::string_view toString(FactionCategory category);
 std::optional<FactionCategory> parseFactionCategory(std::string_view text);
 // The plural heading of the sidebar groups: "Megacorps", "Races", … "Others".
 std::string_view heading(FactionCategory category);
+// The symbol name of the category's chips and sidebar rows ("building.2.fill" …).
+std::string_view symbol(FactionCategory category);
 
 enum class FactionTag {
     colonists,

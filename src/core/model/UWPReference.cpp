@@ -198,4 +198,16 @@ std::string gravityText(const UWP& uwp) {
     return TextServices::formatDecimal(gravity, 2);
 }
 
+std::string basesText(const UWP& uwp) {
+    std::string text;
+    for (Base base : uwp.bases) {  // the set holds them in code order
+        if (!text.empty())
+            text += ", ";
+        text += toString(base);
+        text += ": ";
+        text += displayName(base);
+    }
+    return text.empty() ? std::string("None") : text;
+}
+
 }  // namespace orv

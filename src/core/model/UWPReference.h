@@ -24,5 +24,7 @@ std::string_view governmentDescription(const UWP& uwp);
 std::string_view lawLevelDescription(std::int64_t lawLevel);
 // Surface gravity in G with two decimals in the locale's form; "Negligible" or "Varies" at the ends.
 std::string gravityText(const UWP& uwp);
+// "K: Naval Base, S: Scout Base": each base's code and name in code order; "None" without bases.
+std::string basesText(const UWP& uwp);
 
 }  // namespace orv

@@ -9,6 +9,19 @@ void SavedShipDesignsStore::createDesignsDirectory(std::optional<Uuid> design) {
     auto folder = designsDirectory();
     if (design) folder /= design->toString();
     std::filesystem::create_directories(folder, ec);
+    if (ec)
+        setLastError("The ship designs folder couldn't be created: " + ec.message() + ".");
+}
+
+void SavedShipDesignsStore::clearLastError() {
+    setLastError(std::nullopt);
+}
+
+void SavedShipDesignsStore::setLastError(std::optional<std::string> text) {
+    if (lastError_ == text)
+        return;
+    lastError_ = std::move(text);
+    changed.emit(Change::lastError);
 }
 
 void SavedShipDesignsStore::reloadHeaders() {

@@ -35,14 +35,18 @@ public:
     std::filesystem::path designsDirectory() const {
         return directoryOverride_ ? *directoryOverride_ : paths_.applicationData / "ShipDesigns";
     }
-    // Creates the folder of `design`, or the designs folder itself, with its parents.
+    // Creates the folder of `design`, or the designs folder itself, with its parents; a failure
+    // becomes the last error.
     void createDesignsDirectory(std::optional<Uuid> design = std::nullopt);
+    void clearLastError();
     // Reads the header of every saved design and publishes them sorted by ship name.
     void reloadHeaders();
 
     Signal<Change> changed;
 
 private:
+    void setLastError(std::optional<std::string> text);
+
     AppPaths paths_;
     std::vector<Header> headers_;
     std::optional<std::string> lastError_;

@@ -26,28 +26,6 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
     return out;
 }
 
-constexpr std::array<std::pair<Base, std::string_view>, 11> kBaseNames = {{
-    {Base::corsairBase, "C: Corsair Base"},
-    {Base::navalDepot, "D: Naval Depot"},
-    {Base::embassy, "E: Embassy"},
-    {Base::navalBase, "K: Naval Base"},
-    {Base::militaryBase, "M: Military Base"},
-    {Base::imperialNavalBase, "N: Imperial Naval Base"},
-    {Base::clanBase, "R: Clan Base"},
-    {Base::scoutBase, "S: Scout Base"},
-    {Base::tlaukhuBase, "T: Tlaukhu Base"},
-    {Base::explorationBase, "V: Exploration Base"},
-    {Base::wayStation, "W: Way Station"},
-}};
-
-std::string basesText(const UWP& uwp) {
-    std::vector<std::string> names;
-    for (const auto& [base, name] : kBaseNames)
-        if (uwp.bases.count(base) > 0)
-            names.emplace_back(name);
-    return names.empty() ? std::string("None") : join(names, ", ");
-}
-
 // "trade-hub" gives "Trade Hub": hyphens become spaces, each word capitalised.
 std::string capitalisedWords(std::string_view raw) {
     std::string out;
@@ -76,6 +54,8 @@ std::string tagText(WorldTag tag) {
     return capitalisedWords(toString(tag));
 }
 
+}  // namespace
+
 std::string dayLengthText(const WorldData& world) {
     if (world.tideLocked && world.dayLength == world.yearLength)
         return "Tide-locked (no day/night)";
@@ -83,8 +63,6 @@ std::string dayLengthText(const WorldData& world) {
         return standardDurationText(world.dayLength) + " (tide-locked)";
     return standardDurationText(world.dayLength);
 }
-
-}  // namespace
 
 std::string markdownSheet(const WorldData& world, std::int64_t belts, std::int64_t gasGiants,
                           const std::vector<Faction>& factions, std::string_view locationLabel,

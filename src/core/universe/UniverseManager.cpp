@@ -43,9 +43,9 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
     startUp();
 }
 
-UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
+UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, Log& log,
                                  PostLoadTask postLoad)
-    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler), settings,
+    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler, log), settings,
                       std::move(postLoad)) {}
 
 UniverseManager::~UniverseManager() = default;
@@ -238,18 +238,25 @@ void UniverseManager::flushPendingSaves() {
         current_->flushPendingSave();
 }
 
+std::function<bool()> UniverseManager::whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const {
+    std::weak_ptr<VelmariUniverse> weakUniverse = universe;
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    return [weakUniverse, weakSelf] {
+        auto self = weakSelf.lock();
+        auto u = weakUniverse.lock();
+        return self && u && (*self)->current_ == u;
+    };
+}
+
 void UniverseManager::startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe) {
     if (!postLoad_)
         return;
     std::weak_ptr<VelmariUniverse> weakUniverse = universe;
     std::weak_ptr<UniverseManager*> weakSelf = self_;
-    PostLoadContext context{weakUniverse, [weakUniverse, weakSelf]() -> std::shared_ptr<VelmariUniverse> {
-                                auto self = weakSelf.lock();
-                                auto u = weakUniverse.lock();
-                                if (!self || !u || (*self)->current_ != u)
-                                    return nullptr;
-                                return u;
-                            }};
+    PostLoadContext context{
+        weakUniverse, [weakUniverse, isOpen = whileOpen(universe)]() -> std::shared_ptr<VelmariUniverse> {
+            return isOpen() ? weakUniverse.lock() : nullptr;
+        }};
     storage_->scheduler().post([weakSelf, context = std::move(context)] {
         auto self = weakSelf.lock();
         if (!self || !context.openUniverse())

@@ -4,6 +4,7 @@
 
 #include "core/universe/UniverseStorage.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/Log.h"
 #include "core/util/Result.h"
 #include "core/util/Settings.h"
 #include "core/util/Signal.h"
@@ -49,7 +50,7 @@ public:
     // on the scheduler's main thread after each open (may be empty).
     UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {});
     UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
-                    PostLoadTask postLoad = {});
+                    Log& log = standardOutputLog(), PostLoadTask postLoad = {});
     ~UniverseManager();
     UniverseManager(const UniverseManager&) = delete;
     UniverseManager& operator=(const UniverseManager&) = delete;
@@ -75,6 +76,8 @@ public:
     void clearSaveError();
 
     const std::shared_ptr<UniverseStorage>& storage() const { return storage_; }
+    // Where the universe's diagnostic lines go (the storage's log).
+    Log& log() const { return storage_->log(); }
 
     // Headers of every readable universe file, sorted by name as a file browser sorts.
     std::vector<Header> listUniverseHeaders() const;
@@ -92,6 +95,11 @@ public:
     // into the backups first; when that copy fails, or that file was written by a newer version,
     // nothing changes and the failure is returned.
     Status restoreUniverse(std::shared_ptr<VelmariUniverse> universe);
+
+    // True, on the main thread, while `universe` is the open one and this manager lives. Hand it
+    // to TaskRunner::run with work for that universe, so a result computed for a universe that
+    // has been closed or replaced is dropped instead of applied to the one open now.
+    std::function<bool()> whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const;
 
     // Writes a debounced save that is still waiting; the shell calls it when the application quits.
     void flushPendingSaves();

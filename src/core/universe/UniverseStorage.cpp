@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iostream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,8 +14,8 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
-UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log log, Clock now)
-    : documents_(std::move(documents)), scheduler_(&scheduler), log_(std::move(log)), now_(std::move(now)) {
+UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log& log, Clock now)
+    : documents_(std::move(documents)), scheduler_(&scheduler), log_(&log), now_(std::move(now)) {
     if (!now_)
         now_ = [] { return std::chrono::system_clock::now(); };
 }
@@ -43,11 +42,7 @@ void UniverseStorage::ensureUniversesFolder() const {
 }
 
 void UniverseStorage::print(std::string_view line) const {
-    if (log_) {
-        log_(line);
-    } else {
-        std::cout << line << std::endl;
-    }
+    log_->write(line);
 }
 
 Status UniverseStorage::save(const VelmariUniverse& universe) {

@@ -2,6 +2,7 @@
 // Where universes live on disk and how they are written: one file per universe in the
 // "Universes" folder, a once-per-run backup of the file a save replaces, five backups kept.
 
+#include "core/util/Log.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"
@@ -28,14 +29,15 @@ struct UniverseSaveOutcome {
 class UniverseStorage {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
-    using Log = std::function<void(std::string_view line)>;
 
     static constexpr int kBackupsKept = 5;
 
-    // `log` receives the diagnostic lines (standard output when empty); `now` stamps backups.
-    UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log log = {}, Clock now = {});
+    // `log` receives the diagnostic lines and must outlive the storage; `now` stamps backups.
+    UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log& log = standardOutputLog(),
+                    Clock now = {});
 
     Scheduler& scheduler() const { return *scheduler_; }
+    Log& log() const { return *log_; }
 
     std::filesystem::path universesFolder() const;
     std::filesystem::path universeFileURL(const Uuid& id) const;
@@ -71,7 +73,7 @@ private:
 
     std::filesystem::path documents_;
     Scheduler* scheduler_;
-    Log log_;
+    Log* log_;
     Clock now_;
     std::unordered_set<Uuid> backedUpUniverseIDs_;
 };

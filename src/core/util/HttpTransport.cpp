@@ -18,8 +18,14 @@ void initCurlOnce() {
 struct Transfer {
     HttpResponse* response;
     std::size_t maxBodyBytes;
+    const CancelToken* cancel;
     bool bodyTooLarge = false;
 };
+
+// Called several times a second while the transfer runs; non-zero aborts it.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->cancel->cancelled() ? 1 : 0;
+}
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -107,7 +113,7 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     }
 
     HttpResponse response;
-    Transfer transfer{&response, options_.maxBodyBytes};
+    Transfer transfer{&response, options_.maxBodyBytes, &request.cancel};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = std::max<long>(1, static_cast<long>(request.timeout.count()));
 
@@ -130,6 +136,9 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode code = curl_easy_perform(curl);
     long status = 0;
@@ -138,7 +147,9 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
 
     if (code != CURLE_OK) {
         response.body.clear();  // a partial body is no usable answer
-        if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            response.transportError = sentence("The request was cancelled");
+        else if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
             response.transportError =
                 sentence("The response is larger than the limit of " + std::to_string(options_.maxBodyBytes) + " bytes");
         else

@@ -1,6 +1,8 @@
 #pragma once
 // One HTTP GET. Production uses CurlHttpTransport; tests point it at a local server.
 
+#include "core/util/CancelToken.h"
+
 #include <chrono>
 #include <cstddef>
 #include <map>
@@ -17,6 +19,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds timeout{60000};
+    // Set by the request's owner (a task being cancelled, the application quitting): the
+    // transfer stops within a fraction of a second with a transport error.
+    CancelToken cancel{};
 };
 
 struct HttpResponse {

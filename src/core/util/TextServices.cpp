@@ -164,6 +164,33 @@ bool TextServices::containsCaseInsensitive(std::string_view haystack, std::strin
     return foldedNfc(haystack).indexOf(foldedNfc(needle)) >= 0;
 }
 
+std::string TextServices::searchKey(std::string_view text) {
+    // ASCII folds to its lower case and is already composed: skip ICU for the common case.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+    return toUtf8(foldedNfc(text));
+}
+
+std::string TextServices::collationKey(std::string_view text) {
+    icu::Collator* collator = collatorFor(currentLocaleId(), CollationKind::CaseInsensitive);
+    if (!collator) return toUtf8(foldedNfc(text));
+    const icu::UnicodeString s = fromUtf8(text);
+    std::string key(static_cast<std::size_t>(s.length()) * 2 + 16, '\0');
+    std::int32_t length = collator->getSortKey(s, reinterpret_cast<uint8_t*>(key.data()),
+                                               static_cast<std::int32_t>(key.size()));
+    if (length > static_cast<std::int32_t>(key.size())) {
+        key.resize(static_cast<std::size_t>(length));
+        length = collator->getSortKey(s, reinterpret_cast<uint8_t*>(key.data()), length);
+    }
+    // The key ends in a zero byte, which plain comparison does not need.
+    key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+    return key;
+}
+
 std::weak_ordering TextServices::compareFileBrowserOrder(std::string_view a, std::string_view b) {
     return compareWith(CollationKind::FileBrowser, a, b);
 }

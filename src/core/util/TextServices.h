@@ -21,6 +21,12 @@ public:
     // Case-insensitive comparison and containment, as a search field expects.
     static std::weak_ordering compareCaseInsensitive(std::string_view a, std::string_view b);
     static bool containsCaseInsensitive(std::string_view haystack, std::string_view needle);
+    // The form containsCaseInsensitive compares (case-folded, canonically composed), so a list can
+    // fold its texts once: containsCaseInsensitive(h, n) == searchKey(h).contains(searchKey(n)).
+    static std::string searchKey(std::string_view text);
+    // Bytes whose plain comparison gives the order of compareCaseInsensitive, for sorting many
+    // texts without calling the collator on every comparison.
+    static std::string collationKey(std::string_view text);
     // The order a file browser uses: digits compared as numbers, case ignored ("Alpha 9" < "Alpha 10").
     static std::weak_ordering compareFileBrowserOrder(std::string_view a, std::string_view b);
     static bool fileBrowserLess(std::string_view a, std::string_view b) {

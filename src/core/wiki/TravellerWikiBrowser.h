@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -17,6 +18,13 @@ public:
     enum class Change { searchText, results, article, isLoading, errorMessage, history };
 
     const std::string& searchText() const { return searchText_; }
+    // Notifies only when the text really changes.
+    void setSearchText(std::string text) {
+        if (text == searchText_)
+            return;
+        searchText_ = std::move(text);
+        changed(Change::searchText);
+    }
     const std::vector<std::string>& results() const { return results_; }
     const std::optional<std::string>& article() const { return article_; }
     bool isLoading() const { return isLoading_; }

@@ -13,6 +13,9 @@ class TravellerWikiBrowser;
 class DialogService;
 class Settings;
 class Scheduler;
+class TaskRunner;
+class Log;
+class StoreFailures;
 class FocusedActions;
 class WindowRegistry;
 class DetailScreens;
@@ -26,6 +29,9 @@ struct AppContext {
     DialogService* dialogs = nullptr;
     Settings* settings = nullptr;
     Scheduler* scheduler = nullptr;
+    TaskRunner* tasks = nullptr;        // background work; shut down at quit
+    Log* log = nullptr;                 // the diagnostic lines of every store
+    StoreFailures* failures = nullptr;  // what the message bar shows
     FocusedActions* focus = nullptr;
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
     AppPaths paths;

@@ -1,6 +1,7 @@
 #include "ui/app/MainWindow.h"
 
 #include "core/app/CampaignReconciliation.h"
+#include "core/app/StoreFailures.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/universe/UniverseManager.h"
 #include "ui/app/AppMenus.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow(AppContext& context, std::function<void()> quit, QWidget*
     dismiss->setIcon(Icons::icon("xmark"));
     dismiss->setText(tr("Dismiss"));
     dismiss->setToolTip(tr("Dismiss"));
-    connect(dismiss, &QToolButton::clicked, this, [this] { context_.manager->clearSaveError(); });
+    connect(dismiss, &QToolButton::clicked, this, [this] { context_.failures->dismissAll(); });
     barLayout->addWidget(dismiss);
     layout->addWidget(messageBar_);
     layout->addWidget(control_, 1);
@@ -62,7 +63,6 @@ MainWindow::MainWindow(AppContext& context, std::function<void()> quit, QWidget*
                 if (auto change = tracker_.update(context_.manager->current()->id()))
                     reconcileCampaignWithUniverse(*context_.gamemastering, change->first, change->second);
                 break;
-            case ManagerField::saveError: refreshMessageBar(); break;
             default: break;
         }
     });
@@ -71,6 +71,7 @@ MainWindow::MainWindow(AppContext& context, std::function<void()> quit, QWidget*
         if (field == ManagerField::loadError || field == ManagerField::deleteError)
             control_->universeMenu().presentManagerErrors();
     });
+    connectSignal(this, context_.failures->changed, [this] { refreshMessageBar(); });
     refreshMessageBar();
 }
 
@@ -79,9 +80,9 @@ MainWindow::~MainWindow() = default;
 QString MainWindow::messageText() const { return messageBar_->isHidden() ? QString() : messageLabel_->text(); }
 
 void MainWindow::refreshMessageBar() {
-    const auto& error = context_.manager->saveError();
-    messageLabel_->setText(error ? QString::fromStdString(*error) : QString());
-    messageBar_->setVisible(error.has_value());
+    const std::string text = context_.failures->text();
+    messageLabel_->setText(QString::fromStdString(text));
+    messageBar_->setVisible(!text.empty());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

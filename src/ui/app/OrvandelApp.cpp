@@ -1,9 +1,11 @@
 #include "ui/app/OrvandelApp.h"
 
+#include "core/app/StoreFailures.h"
 #include "core/app/WindowCatalog.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/ships/SavedShipDesignsStore.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/TaskRunner.h"
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/ShellWindows.h"
@@ -15,16 +17,20 @@
 
 namespace orv {
 
-OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, DialogService& dialogs,
-                         QObject* parent)
+OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, TaskRunner& tasks,
+                         DialogService& dialogs, Log& log, QObject* parent)
     : QObject(parent), windows_(std::make_unique<WindowRegistry>()) {
     // The four stores, once each and in this order, before any window uses them.
-    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler);
-    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths);
+    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log);
+    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();
     shipDesigns_->reloadHeaders();
     wiki_ = std::make_unique<TravellerWikiBrowser>();
+    failures_ = std::make_unique<StoreFailures>();
+    failures_->add(failuresOf(*manager_));
+    failures_->add(failuresOf(*gamemastering_));
+    failures_->add(failuresOf(*shipDesigns_));
 
     context_.manager = manager_.get();
     context_.gamemastering = gamemastering_.get();
@@ -34,6 +40,9 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     context_.dialogs = &dialogs;
     context_.settings = &settings;
     context_.scheduler = &scheduler;
+    context_.tasks = &tasks;
+    context_.log = &log;
+    context_.failures = failures_.get();
     context_.focus = &focus_;
     context_.screens = &screens_;
     context_.paths = std::move(paths);
@@ -48,7 +57,9 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
 }
 
 OrvandelApp::~OrvandelApp() {
-    // Windows hold references into the stores: close them before the stores go.
+    // No result may arrive for a store that is going: stop the work first. Windows hold
+    // references into the stores: close them before the stores go.
+    context_.tasks->shutdown();
     windows_->closeAll();
     if (manager_) manager_->flushPendingSaves();
 }
@@ -66,6 +77,7 @@ MainWindow* OrvandelApp::mainWindow() const { return qobject_cast<MainWindow*>(w
 
 void OrvandelApp::quit() {
     manager_->flushPendingSaves();
+    context_.tasks->shutdown();
     QCoreApplication::quit();
 }
 

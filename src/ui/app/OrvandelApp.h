@@ -23,19 +23,22 @@ class WindowRegistry;
 class MainWindow;
 class Settings;
 class Scheduler;
+class StoreFailures;
 
 class OrvandelApp : public QObject {
     Q_OBJECT
 public:
-    // The settings, scheduler and dialog service are the application's (QSettings, QTimer, Qt
-    // dialogs in production; in-memory, manual and scripted in tests).
-    OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, DialogService& dialogs,
-                QObject* parent = nullptr);
+    // The settings, scheduler, task runner, dialog service and log are the application's
+    // (QSettings, QTimer, a thread pool, Qt dialogs and standard output in production;
+    // in-memory, manual, stepwise, scripted and captured in tests). They outlive this object.
+    OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, TaskRunner& tasks,
+                DialogService& dialogs, Log& log, QObject* parent = nullptr);
     ~OrvandelApp() override;
 
     // Opens the main window.
     MainWindow* start();
-    // Writes what is still pending, closes every window and ends the event loop.
+    // Writes what is still pending, stops the background work, closes every window and ends the
+    // event loop.
     void quit();
 
     AppContext& context() { return context_; }
@@ -50,6 +53,7 @@ private:
 
     AppContext context_;
     FocusedActions focus_;
+    std::unique_ptr<StoreFailures> failures_;
     DetailScreens screens_;
     std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<UniverseManager> manager_;

@@ -36,9 +36,9 @@ void registerShellWindowContents(WindowRegistry& windows, AppContext& context,
 ShellWindows::ShellWindows(AppContext& context, QObject* parent,
                            std::optional<std::vector<std::filesystem::path>> pictureFolders)
     : QObject(parent), context_(context) {
-    if (context.scheduler) {
+    if (context.tasks) {
         checker_ = std::make_unique<UpdateChecker>(buildUpdateFeedUrl(), AppInformation::shortVersion(),
-                                                   std::make_shared<CurlHttpTransport>(), *context.scheduler);
+                                                   std::make_shared<CurlHttpTransport>(), *context.tasks);
     }
     if (!context.windows) return;
     registerShellWindowContents(*context.windows, context,

@@ -20,7 +20,7 @@ struct AppContext;
 class ShellWindows : public QObject {
     Q_OBJECT
 public:
-    // Uses the context's window registry, settings, scheduler and dialog service, which must
+    // Uses the context's window registry, settings, task runner and dialog service, which must
     // outlive this object. `pictureFolders` overrides where referee pictures are looked for.
     explicit ShellWindows(AppContext& context, QObject* parent = nullptr,
                           std::optional<std::vector<std::filesystem::path>> pictureFolders = std::nullopt);
@@ -29,7 +29,7 @@ public:
     // Adds the "Referee" menu and wires "Check for Updates…"; once per menu bar.
     void attachMenus(AppMenus& menus);
 
-    // Null when the context has no scheduler.
+    // Null when the context has no task runner.
     UpdateChecker* updateChecker() const { return checker_.get(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "core/app/UpdateChecker.h"
 
 #include "core/util/HttpTransport.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "support/ScriptedDialogService.h"
 
@@ -122,65 +123,62 @@ TEST(UpdateCheck, FailuresCarryASentence) {
     }
 }
 
-// Runs posted tasks until `done` or five seconds have passed.
-template <class Pred>
-bool pump(ManualScheduler& scheduler, Pred done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        scheduler.runPosted();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-}
-
 TEST(UpdateChecker, WithoutAnAddressTheItemStaysDisabled) {
     ManualScheduler scheduler;
-    UpdateChecker checker("", kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+    ManualTaskRunner tasks(scheduler);
+    UpdateChecker checker("", kCurrent, std::make_shared<CurlHttpTransport>(), tasks);
     EXPECT_FALSE(checker.canCheckForUpdates());
     EXPECT_FALSE(checker.checkForUpdates([](const Result<UpdateCheckOutcome>&) { FAIL(); }));
-    EXPECT_EQ(0u, scheduler.pendingCount());
+    EXPECT_EQ(0u, tasks.queued());
 }
 
 TEST(UpdateChecker, FlagIsOffWhileACheckRunsAndResultComesBackOnTheMainThread) {
     FeedServer server;
     ManualScheduler scheduler;
-    UpdateChecker checker(server.url("/newer"), kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+    ManualTaskRunner tasks(scheduler);
+    UpdateChecker checker(server.url("/newer"), kCurrent, std::make_shared<CurlHttpTransport>(), tasks);
     ASSERT_TRUE(checker.canCheckForUpdates());
     std::vector<bool> reported;
     ScopedConnection c = checker.canCheckForUpdatesChanged().connect([&](bool v) { reported.push_back(v); });
 
     std::optional<Result<UpdateCheckOutcome>> result;
-    const auto mainThread = std::this_thread::get_id();
-    std::thread::id ranOn;
-    ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>& r) {
-        ranOn = std::this_thread::get_id();
-        result = r;
-    }));
+    ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>& r) { result = r; }));
     EXPECT_FALSE(checker.canCheckForUpdates());
     EXPECT_FALSE(checker.checkForUpdates([](const Result<UpdateCheckOutcome>&) { FAIL(); }));  // one at a time
+    ASSERT_EQ(1u, tasks.queued());
 
-    ASSERT_TRUE(pump(scheduler, [&] { return result.has_value(); }));
-    EXPECT_EQ(mainThread, ranOn);
+    // The request runs as the worker's job; the result waits for the main thread.
+    ASSERT_TRUE(tasks.runNext());
+    EXPECT_FALSE(result.has_value());
+    EXPECT_FALSE(checker.canCheckForUpdates());
+    scheduler.runPosted();
+    ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(result->ok()) << result->error();
     EXPECT_TRUE((*result)->updateAvailable);
     EXPECT_TRUE(checker.canCheckForUpdates());
     EXPECT_EQ((std::vector<bool>{false, true}), reported);
 }
 
-TEST(UpdateChecker, ResultForACheckerThatEndedIsDropped) {
+TEST(UpdateChecker, ResultIsDroppedWhenTheCheckerEndsOrTheApplicationQuits) {
     FeedServer server;
     ManualScheduler scheduler;
+    ManualTaskRunner tasks(scheduler);
     bool called = false;
     {
-        UpdateChecker checker(server.url("/error"), kCurrent, std::make_shared<CurlHttpTransport>(), scheduler);
+        UpdateChecker checker(server.url("/error"), kCurrent, std::make_shared<CurlHttpTransport>(), tasks);
         ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>&) { called = true; }));
-        // Wait until the worker has handed its result over, then end the checker before it runs.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (scheduler.pendingCount() == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_TRUE(tasks.runNext());  // the result is posted, then the checker ends before it runs
     }
     scheduler.runPosted();
     EXPECT_FALSE(called);
+
+    UpdateChecker checker(server.url("/newer"), kCurrent, std::make_shared<CurlHttpTransport>(), tasks);
+    ASSERT_TRUE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>&) { called = true; }));
+    tasks.shutdown();
+    EXPECT_EQ(0u, tasks.queued());
+    scheduler.runPosted();
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(checker.checkForUpdates([&](const Result<UpdateCheckOutcome>&) { called = true; }));
 }
 
 TEST(UpdateCheck, ResultIsShownAsTheFittingDialog) {

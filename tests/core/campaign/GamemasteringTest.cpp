@@ -1,8 +1,12 @@
 #include "core/campaign/Gamemastering.h"
 
+#include "core/util/Log.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -57,13 +61,44 @@ TEST(Gamemastering, WritesEachCampaignBackAsItWasRead) {
 TEST(Gamemastering, AnUnreadableListIsSetAsideNeverOverwritten) {
     TempFolder appData;
     TempFolder::write(appData / "OV_campaigns.json", "[{\"code\": \"A\"");  // truncated
-    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    CapturedLog log;
+    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()}, log);
     EXPECT_TRUE(state.campaigns().empty());
     ASSERT_TRUE(state.setAsidePath().has_value());
+    EXPECT_TRUE(log.contains("Couldn't read campaigns at "));
+    // Said to the user too, naming the file it was set aside as; a later save does not hide it.
+    ASSERT_TRUE(state.lastError().has_value());
+    EXPECT_NE(state.lastError()->find(state.setAsidePath()->filename().string()), std::string::npos)
+        << *state.lastError();
     EXPECT_EQ(TempFolder::read(*state.setAsidePath()), "[{\"code\": \"A\"");
     state.saveCampaigns();
     EXPECT_EQ(TempFolder::read(*state.setAsidePath()), "[{\"code\": \"A\"");
     EXPECT_EQ(TempFolder::read(appData / "OV_campaigns.json"), "[]");
+    EXPECT_TRUE(state.lastError().has_value());
+    state.clearLastError();
+    EXPECT_FALSE(state.lastError().has_value());
+}
+
+TEST(Gamemastering, AFailedSaveIsTheLastErrorUntilASaveSucceeds) {
+    TempFolder appData;
+    CapturedLog log;
+    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, ""}}, AppPaths{{}, appData.path()}, log);
+    EXPECT_FALSE(state.lastError().has_value());
+    std::vector<Gamemastering::Change> changes;
+    auto c = state.changed.connect([&](Gamemastering::Change change) { changes.push_back(change); });
+
+    // A folder where the list belongs: the write cannot replace it.
+    std::filesystem::create_directories(appData / "OV_campaigns.json/blocked");
+    state.saveCampaigns();
+    ASSERT_TRUE(state.lastError().has_value());
+    EXPECT_TRUE(state.lastError()->starts_with("Couldn't save the campaigns: ")) << *state.lastError();
+    EXPECT_TRUE(log.contains("Failed to save campaigns at "));
+    EXPECT_EQ(changes, std::vector<Gamemastering::Change>{Gamemastering::Change::lastError});
+
+    std::filesystem::remove_all(appData / "OV_campaigns.json");
+    state.saveCampaigns();
+    EXPECT_FALSE(state.lastError().has_value());
+    EXPECT_EQ(changes.size(), 2u);
 }
 
 TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {

@@ -2,6 +2,8 @@
 
 #include "core/universe/UniverseFile.h"
 #include "core/util/FileIO.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +29,8 @@ struct Fixture {
     testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     MemorySettings settings;
-    std::vector<std::string> lines;
+    CapturedLog log;
+    std::vector<std::string> lines() const { return log.lines(); }
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
 
     Fixture() { TextServices::setLocale("en_US"); }
@@ -36,8 +39,7 @@ struct Fixture {
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
 
     std::unique_ptr<UniverseManager> start() {
-        auto storage = std::make_shared<UniverseStorage>(
-            documents.path(), scheduler, [this](std::string_view l) { lines.emplace_back(l); });
+        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
         auto manager = std::make_unique<UniverseManager>(storage, settings, [this](PostLoadContext context) {
             if (auto u = context.openUniverse())
                 postLoaded.push_back(u->name());
@@ -242,8 +244,9 @@ TEST(UniverseManager, LoadingReportsFailuresAndKeepsTheOpenUniverse) {
     m->loadUniverse(corrupt);
     EXPECT_EQ(m->current(), open);
     EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
-    ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_TRUE(f.lines[0].starts_with("Failed to load universe " + corrupt.toString() + ": ")) << f.lines[0];
+    ASSERT_EQ(f.lines().size(), 1u);
+    EXPECT_TRUE(f.lines()[0].starts_with("Failed to load universe " + corrupt.toString() + ": "))
+        << f.lines()[0];
 
     m->loadUniverse(newer);
     EXPECT_EQ(m->loadError(), kNewerText);
@@ -297,6 +300,38 @@ TEST(UniverseManager, PostLoadWorkNeverTouchesAUniverseThatIsNoLongerOpen) {
     m.loadUniverse(b);
     EXPECT_EQ(kept.openUniverse(), nullptr);  // the first universe was replaced meanwhile
     EXPECT_TRUE(kept.universe.expired());
+}
+
+TEST(UniverseManager, BackgroundResultsReachOnlyTheUniverseTheyWereComputedFor) {
+    Fixture f;
+    f.writeUniverse("A");
+    const Uuid b = f.writeUniverse("B");
+    auto m = f.start();
+    ManualTaskRunner tasks(f.scheduler);
+    std::vector<std::string> applied;
+    auto startFor = [&](const std::shared_ptr<VelmariUniverse>& universe) {
+        return tasks.run([name = universe->name()](const CancelToken&) { return name; },
+                         [&](std::string name) { applied.push_back(name); }, m->whileOpen(universe));
+    };
+    TaskHandle kept = startFor(m->current());
+    tasks.runAll();
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, std::vector<std::string>{"A"});
+
+    // Finished while A was open, delivered after B replaced it: dropped.
+    TaskHandle forA = startFor(m->current());
+    tasks.runAll();
+    m->loadUniverse(b);
+    TaskHandle forB = startFor(m->current());
+    tasks.runAll();
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, (std::vector<std::string>{"A", "B"}));
+
+    TaskHandle late = startFor(m->current());
+    tasks.runAll();
+    m.reset();  // and none outlives the manager
+    f.scheduler.runPosted();
+    EXPECT_EQ(applied, (std::vector<std::string>{"A", "B"}));
 }
 
 TEST(UniverseManager, DeletingAnotherUniverseKeepsTheOpenOne) {
@@ -381,8 +416,8 @@ TEST(UniverseManager, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
     ASSERT_TRUE(m->saveError().has_value());
     EXPECT_NE(m->saveError()->find("Broken"), std::string::npos);
     EXPECT_EQ(*readFile(f.fileOf(u->id())), before);
-    ASSERT_FALSE(f.lines.empty());
-    EXPECT_TRUE(f.lines.back().starts_with("Failed to save VelmariUniverse to "));
+    ASSERT_FALSE(f.lines().empty());
+    EXPECT_TRUE(f.lines().back().starts_with("Failed to save VelmariUniverse to "));
 
     // Another universe saving fine does not clear it; the same universe saving does.
     m->createUniverse("Fine");

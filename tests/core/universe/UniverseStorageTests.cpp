@@ -3,6 +3,7 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
+#include "core/util/Log.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,12 @@ using namespace std::chrono_literals;
 struct Fixture {
     testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
-    std::vector<std::string> lines;
+    CapturedLog log;
+    std::vector<std::string> lines() const { return log.lines(); }
     std::chrono::system_clock::time_point now =
         std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + 9h + 5min + 7s;
-    std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(
-        documents.path(), scheduler, [this](std::string_view line) { lines.emplace_back(line); },
-        [this] { return now; });
+    std::shared_ptr<UniverseStorage> storage =
+        std::make_shared<UniverseStorage>(documents.path(), scheduler, log, [this] { return now; });
     int writes = 0;
     ScopedConnection counting = storage->saved.connect([this](const UniverseSaveOutcome& o) {
         if (!o.error)
@@ -74,7 +75,7 @@ TEST(UniverseStorage, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
     ASSERT_TRUE(u->save().ok());  // a universe made this run gets no backup, even later
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
     EXPECT_TRUE(f.backups().empty());
-    EXPECT_TRUE(f.lines.empty());
+    EXPECT_TRUE(f.lines().empty());
     // Nothing but the universe file (and no temporary file) is left in the folder.
     std::vector<std::string> entries;
     for (const auto& e : fs::directory_iterator(f.storage->universesFolder()))
@@ -146,10 +147,10 @@ TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
     ASSERT_TRUE(writeFileAtomically(f.storage->backupsFolderURL(), "not a folder").ok());
     u->setName("Changed");
     EXPECT_TRUE(u->save().ok());
-    ASSERT_EQ(f.lines.size(), 1u);
+    ASSERT_EQ(f.lines().size(), 1u);
     EXPECT_TRUE(
-        f.lines[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
-        << f.lines[0];
+        f.lines()[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
+        << f.lines()[0];
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
 
@@ -164,10 +165,10 @@ TEST(UniverseStorage, FailedSaveIsPrintedAndLeavesTheOldFile) {
     auto failed = u->save();
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(f.fileText(u->id()), before);
-    ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_TRUE(f.lines[0].starts_with("Failed to save VelmariUniverse to " +
-                                       f.storage->universeFileURL(u->id()).string() + ": "))
-        << f.lines[0];
+    ASSERT_EQ(f.lines().size(), 1u);
+    EXPECT_TRUE(f.lines()[0].starts_with("Failed to save VelmariUniverse to " +
+                                         f.storage->universeFileURL(u->id()).string() + ": "))
+        << f.lines()[0];
     EXPECT_EQ(u->mapTransform()->offset.width, 0);  // memory unchanged
 
     // A later save writes again once it can.
@@ -181,8 +182,8 @@ TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeFails) {
     ASSERT_TRUE(writeFileAtomically(f.documents.path() / "Universes", "a file, not a folder").ok());
     auto u = f.universe();
     EXPECT_FALSE(u->save().ok());
-    ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_TRUE(f.lines[0].starts_with("Failed to save VelmariUniverse to "));
+    ASSERT_EQ(f.lines().size(), 1u);
+    EXPECT_TRUE(f.lines()[0].starts_with("Failed to save VelmariUniverse to "));
 }
 
 TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {

@@ -130,6 +130,21 @@ TEST_F(HttpTransportTest, TimesOut) {
     EXPECT_TRUE(response.body.empty());
 }
 
+TEST_F(HttpTransportTest, ACancelledRequestStopsWithinAMoment) {
+    CurlHttpTransport transport;
+    HttpRequest request{local_.url("/slow"), {}, milliseconds(20000)};
+    std::thread canceller([token = request.cancel] {
+        std::this_thread::sleep_for(milliseconds(100));
+        token.cancel();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const auto response = transport.get(request);
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, milliseconds(1500));
+    EXPECT_EQ(response.transportError, "The request was cancelled.");
+    EXPECT_TRUE(response.body.empty());
+}
+
 TEST_F(HttpTransportTest, RefusesBodiesOverTheCap) {
     CurlHttpTransport transport(CurlHttpTransport::Options{5, 1000, {}});
     for (const char* path : {"/big", "/big-chunked"}) {

@@ -51,6 +51,23 @@ TEST_F(TextServicesTest, CaseInsensitiveCompareAndContains) {
     }
 }
 
+// Keys folded or collated once must answer as the one-off calls do, for ASCII and beyond.
+TEST_F(TextServicesTest, PrecomputedKeysAgreeWithTheDirectCalls) {
+    const std::vector<std::string> texts{"", "Regina", "regina", "REGINA", "Ärla", "a\u0308rla", "arla", "Zed",
+                                         "Straße", "STRASSE", "Mora 10", "mora 9", "\u0130stanbul", "K\u212a"};
+    for (const std::string& a : texts) {
+        for (const std::string& b : texts) {
+            SCOPED_TRACE(a + " / " + b);
+            EXPECT_EQ(TextServices::searchKey(a).find(TextServices::searchKey(b)) != std::string::npos,
+                      TextServices::containsCaseInsensitive(a, b));
+            const int keys = TextServices::collationKey(a).compare(TextServices::collationKey(b));
+            const auto direct = TextServices::compareCaseInsensitive(a, b);
+            EXPECT_EQ(keys < 0, direct < 0);
+            EXPECT_EQ(keys == 0, direct == 0);
+        }
+    }
+}
+
 TEST_F(TextServicesTest, CaseMappingHandlesNonAscii) {
     EXPECT_EQ(TextServices::lowercased("ÄBC Ω"), "äbc ω");
     EXPECT_EQ(TextServices::uppercased("straße"), "STRASSE");

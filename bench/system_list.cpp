@@ -1,0 +1,135 @@
+// The Systems list over 58,500 systems: one keystroke (filter over the cached order), a first
+// sort by name, and a full re-index, beside the floor of sorting the same number of precomputed
+// collation keys.
+
+#include "core/model/HexData.h"
+#include "core/systems/SystemListIndex.h"
+#include "core/util/TextServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSystems = 58'500;
+
+struct Lcg {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    std::uint64_t next() {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 33;
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+};
+
+std::string name(Lcg& r) {
+    static const char* syllables[] = {"re", "gi", "na",  "ef", "ate", "dr", "in",  "ax",
+                                      "ka", "lo", "mor", "ia", "tha", "zu", "ven", "ol"};
+    std::string n;
+    const int count = 2 + r.below(3);
+    for (int i = 0; i < count; ++i)
+        n += syllables[r.below(16)];
+    n[0] = static_cast<char>(n[0] - 'a' + 'A');
+    return n;
+}
+
+// A charted-space sized map: 58,500 hexes over many sectors, a named main world in most systems
+// and a few named other worlds.
+const std::vector<orv::HexData>& universe() {
+    static const std::vector<orv::HexData> hexes = [] {
+        Lcg r;
+        std::vector<orv::HexData> out;
+        out.reserve(kSystems);
+        for (int i = 0; i < kSystems; ++i) {
+            orv::HexData hex;
+            hex.id = orv::Uuid::random();
+            hex.coordinates = {r.below(12) - 6, r.below(12) - 6, 1 + r.below(32), 1 + r.below(40)};
+            hex.starSystem.name = r.below(20) == 0 ? std::string() : name(r);
+            orv::Star star;
+            for (int w = 0; w < 1 + r.below(4); ++w) {
+                orv::WorldData world;
+                world.mainWorld = w == 0 && r.below(10) != 0;
+                world.name = world.mainWorld ? hex.starSystem.name : (r.below(4) == 0 ? name(r) : "");
+                star.worlds.push_back(std::move(world));
+            }
+            hex.starSystem.stars.push_back(std::move(star));
+            out.push_back(std::move(hex));
+        }
+        return out;
+    }();
+    return hexes;
+}
+
+const char* const kTyping[] = {"r",     "re",   "reg", "regi", "regin", "regina",
+                               "regin", "regi", "reg", "re",   "r",     ""};
+
+void keystroke(benchmark::State& state, orv::SystemSort sort) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    index.rebuild(universe());
+    (void)index.visible(std::nullopt, "", sort);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto rows = index.visible(std::nullopt, kTyping[i++ % std::size(kTyping)], sort);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void BM_KeystrokeCoordinateOrder(benchmark::State& state) {
+    keystroke(state, orv::SystemSort::coordinates);
+}
+void BM_KeystrokeNameOrder(benchmark::State& state) {
+    keystroke(state, orv::SystemSort::name);
+}
+
+// Choosing a sort order for the first time: every row sorted with the cached keys, then filtered.
+void BM_FirstSortByName(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    index.rebuild(universe());
+    (void)index.visible(std::nullopt, "", orv::SystemSort::name);  // collation keys computed once
+    for (auto _ : state) {
+        index.forgetOrders();
+        auto rows = index.visible(std::nullopt, "re", orv::SystemSort::name);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// After the hexes changed without saying which: every key is folded again.
+void BM_FullReindex(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    for (auto _ : state) {
+        index.rebuild(universe());
+        auto rows = index.visible(std::nullopt, "", orv::SystemSort::coordinates);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// The floor: sorting 58,500 positions by precomputed collation keys, nothing else.
+void BM_FloorSortPrecomputedKeys(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    std::vector<std::string> keys;
+    for (const auto& hex : universe())
+        keys.push_back(orv::TextServices::collationKey(hex.starSystem.name));
+    std::vector<std::uint32_t> order(keys.size());
+    for (auto _ : state) {
+        std::iota(order.begin(), order.end(), 0u);
+        std::sort(order.begin(), order.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
+BENCHMARK(BM_KeystrokeCoordinateOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeNameOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSortByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullReindex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSortPrecomputedKeys)->Unit(benchmark::kMillisecond);
+
+}  // namespace
