@@ -7,6 +7,8 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/Log.h"
+#include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 
 #include <filesystem>
@@ -19,9 +21,8 @@ namespace orv::testing {
 struct SavedUniverse {
     TempFolder folder{"orv-regions"};
     ManualScheduler scheduler;
-    std::vector<std::string> log;
-    std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(
-        folder.path(), scheduler, [this](std::string_view l) { log.emplace_back(l); });
+    CapturedLog log;
+    std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, log);
     std::shared_ptr<VelmariUniverse> universe = VelmariUniverse::make();
     int writes = 0;
     int failures = 0;
