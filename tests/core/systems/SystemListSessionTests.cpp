@@ -2,6 +2,7 @@
 
 #include "SystemsFixtures.h"
 #include "core/universe/UniverseStorage.h"
+#include "core/util/Log.h"
 #include "core/util/RandomSource.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
@@ -91,7 +92,8 @@ TEST_F(SystemListSessionTest, RandomPickSearchesForThePickedName) {
 TEST_F(SystemListSessionTest, DeleteRemovesEveryHexOfTheIdAndSavesAtOnce) {
     testing::TempFolder folder;
     ManualScheduler scheduler;
-    auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, [](std::string_view) {});
+    CapturedLog log;
+    auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, log);
     storage->ensureUniversesFolder();
     HexData twin = hex({0, 0, 1, 1}, "Twin");
     HexData twinCopy = twin;
