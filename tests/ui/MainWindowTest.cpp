@@ -91,8 +91,7 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
 }
 
 TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen) {
-    app->manager().current()->setFactions({raceFaction("Vargr")});
-    ASSERT_TRUE(app->manager().current()->save().ok());
+    app->manager().current()->setFactions({raceFaction("Vargr")});  // saved at once
     control().model().toggleCategory("race");
     EXPECT_TRUE(sidebarTexts().contains("Vargr"));
     QWidget* starMap = control().detailScreen();
@@ -142,8 +141,7 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "blocker");
-    app->manager().current()->setName("Renamed");
-    (void)app->manager().current()->save();
+    app->manager().current()->setName("Renamed");  // saved at once
     ASSERT_TRUE(app->manager().saveError().has_value());
     EXPECT_FALSE(main->messageBar()->isHidden());
     EXPECT_FALSE(main->messageText().isEmpty());

@@ -85,7 +85,7 @@ Faction ImportFactionResolver::newFaction(std::string name, std::string shortNam
 
 Uuid ImportFactionResolver::append(Faction faction) {
     const Uuid id = faction.id;
-    universe_.editFactions([&](std::vector<Faction>& factions) { factions.push_back(std::move(faction)); });
+    universe_.insert(std::move(faction));
     ++createdCount_;
     return id;
 }

@@ -19,7 +19,8 @@ namespace orv {
 class VelmariUniverse;
 
 // One per import, on the main thread. New factions are appended to the universe's factions
-// (nothing is saved here); their colours follow the palette from the universe's faction count.
+// inside the import's edit scope, which saves them with the rest; their colours follow the
+// palette from the universe's faction count.
 class ImportFactionResolver {
 public:
     ImportFactionResolver(VelmariUniverse& universe, TravellerMapImporter::AllegianceDictionary allegiances);

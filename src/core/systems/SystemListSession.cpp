@@ -6,20 +6,21 @@
 namespace orv {
 
 SystemListSession::SystemListSession(VelmariUniverse& universe) : universe_(universe) {
-    connection_ = universe_.changed.connect([this](UniverseField field) {
-        switch (field) {
-            case UniverseField::data:
+    connection_ = universe_.changed.connect([this](const UniverseChange& change) {
+        if (change.contains(UniverseField::data)) {
+            const RecordChanges& hexes = change.records(UniverseField::data);
+            if (hexes.wholeList) {
                 hexesChanged();
-                break;
-            case UniverseField::factions:
-            case UniverseField::rutters:
-            case UniverseField::sectors:
-            case UniverseField::locationShowsSectorCode:
-                appearanceChanged();
-                break;
-            default:
-                break;
+            } else {
+                std::unordered_set<Uuid> ids(hexes.inserted.begin(), hexes.inserted.end());
+                ids.insert(hexes.changed.begin(), hexes.changed.end());
+                ids.insert(hexes.removed.begin(), hexes.removed.end());
+                hexesChanged(&ids);
+            }
         }
+        if (change.containsAny({UniverseField::factions, UniverseField::rutters, UniverseField::sectors,
+                                UniverseField::locationShowsSectorCode}))
+            appearanceChanged();
     });
 }
 
@@ -130,15 +131,8 @@ void SystemListSession::pickRandomSystem() {
 }
 
 void SystemListSession::deleteSystem(const Uuid& hexId) {
-    bool found = false;
-    for (const HexData& hex : universe_.data())
-        found = found || hex.id == hexId;
-    if (!found)
-        return;
-    universe_.editData([&](std::vector<HexData>& data) {
-        std::erase_if(data, [&](const HexData& hex) { return hex.id == hexId; });
-    });
-    (void)universe_.save();  // a failure reaches the main window's message bar through the store
+    // Saved at once; a failure reaches the main window's message bar through the store.
+    universe_.remove<HexData>(hexId);
 }
 
 }  // namespace orv

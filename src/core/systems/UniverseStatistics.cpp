@@ -6,18 +6,10 @@
 namespace orv {
 
 UniverseStatistics::UniverseStatistics(VelmariUniverse& universe) : universe_(universe) {
-    connection_ = universe_.changed.connect([this](UniverseField field) {
-        switch (field) {
-            case UniverseField::name:
-            case UniverseField::data:
-            case UniverseField::factions:
-            case UniverseField::sectors:
-            case UniverseField::starmapLabels:
-                invalidate();
-                break;
-            default:
-                break;
-        }
+    connection_ = universe_.changed.connect([this](const UniverseChange& change) {
+        if (change.containsAny({UniverseField::name, UniverseField::data, UniverseField::factions,
+                                UniverseField::sectors, UniverseField::starmapLabels}))
+            invalidate();
     });
 }
 

@@ -198,14 +198,14 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
                 break;
             case Key::hiddenLabelCategories: {
                 auto list = readStrings(value, what);
-                u.display_.hiddenLabelCategories = std::set<std::string>(list.begin(), list.end());
+                u.hiddenLabelCategories_ = std::set<std::string>(list.begin(), list.end());
                 break;
             }
             case Key::sectors:
                 u.sectors_ = readList<SectorInfo>(value, what, readSectorInfo);
                 break;
             case Key::locationShowsSectorCode:
-                u.display_.locationShowsSectorCode = value.asBool(what);
+                u.locationShowsSectorCode_ = value.asBool(what);
                 break;
             case Key::customRaces:
                 u.customRaces_ = readStrings(value, what);
@@ -214,46 +214,46 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
                 u.tradeMarkets_ = readTradeMarketsLeniently(value);
                 break;
             case Key::mapViewMode:
-                u.display_.mapViewMode = readMapViewMode(value);
+                u.mapViewMode_ = readMapViewMode(value);
                 break;
             case Key::mapShowRutters:
-                u.display_.mapShowRutters = value.asBool(what);
+                u.mapShowRutters_ = value.asBool(what);
                 break;
             case Key::mapShowRouteDistances:
-                u.display_.mapShowRouteDistances = value.asBool(what);
+                u.mapShowRouteDistances_ = value.asBool(what);
                 break;
             case Key::mapShowNebulae:
-                u.display_.mapShowNebulae = value.asBool(what);
+                u.mapShowNebulae_ = value.asBool(what);
                 break;
             case Key::mapShowRegions:
-                u.display_.mapShowRegions = value.asBool(what);
+                u.mapShowRegions_ = value.asBool(what);
                 break;
             case Key::mapShowLabels:
-                u.display_.mapShowLabels = value.asBool(what);
+                u.mapShowLabels_ = value.asBool(what);
                 break;
             case Key::mapShowSurveyedData:
-                u.display_.mapShowSurveyedData = value.asBool(what);
+                u.mapShowSurveyedData_ = value.asBool(what);
                 break;
             case Key::mapShowVelmaris:
-                u.display_.mapShowVelmaris = value.asBool(what);
+                u.mapShowVelmaris_ = value.asBool(what);
                 break;
             case Key::mapShowSathar:
-                u.display_.mapShowSathar = value.asBool(what);
+                u.mapShowSathar_ = value.asBool(what);
                 break;
             case Key::mapShowOther:
-                u.display_.mapShowOther = value.asBool(what);
+                u.mapShowOther_ = value.asBool(what);
                 break;
             case Key::selectedFactionIDs: {
                 auto ids = readList<Uuid>(value, what, [&](const JsonValue& e) { return e.asUuid(what); });
-                u.display_.selectedFactionIDs = std::set<Uuid>(ids.begin(), ids.end());
+                u.selectedFactionIDs_ = std::set<Uuid>(ids.begin(), ids.end());
                 break;
             }
             case Key::mapTransform:
-                u.display_.mapTransform = readMapTransform(value);
+                u.mapTransform_ = readMapTransform(value);
                 break;
             case Key::mapFilterTradeClasses: {
                 auto codes = readTradeClassList(value);
-                u.display_.mapFilterTradeClasses = std::set<TradeClass>(codes.begin(), codes.end());
+                u.mapFilterTradeClasses_ = std::set<TradeClass>(codes.begin(), codes.end());
                 break;
             }
             case Key::schemaVersion:
@@ -268,7 +268,7 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const VelmariUniverse& u) {
-    const MapDisplaySettings& d = u.displaySettings();
+    const MapDisplaySettings d = u.displaySettings();
     w.beginObject();
     w.field("schemaVersion", kUniverseSchemaVersion);
     w.field("id", u.id());

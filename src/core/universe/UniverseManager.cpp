@@ -166,8 +166,7 @@ void UniverseManager::createUniverse(std::string_view name) {
 }
 
 void UniverseManager::renameCurrentUniverse(std::string_view name) {
-    current_->setName(nameOrDefault(name));
-    (void)current_->save();
+    current_->setName(nameOrDefault(name));  // saved at once
     refreshHeaders();
 }
 

@@ -14,38 +14,62 @@ std::shared_ptr<VelmariUniverse> VelmariUniverse::make() {
     return std::make_shared<VelmariUniverse>();
 }
 
-VelmariUniverse::VelmariUniverse() : id_(Uuid::random()), name_(kDefaultName) {}
+VelmariUniverse::VelmariUniverse() = default;
 
 VelmariUniverse::~VelmariUniverse() = default;
 
 UniverseField VelmariUniverse::fieldOf(MapSwitch s) {
-    switch (s) {
-        case MapSwitch::rutters:
-            return UniverseField::mapShowRutters;
-        case MapSwitch::routeDistances:
-            return UniverseField::mapShowRouteDistances;
-        case MapSwitch::nebulae:
-            return UniverseField::mapShowNebulae;
-        case MapSwitch::regions:
-            return UniverseField::mapShowRegions;
-        case MapSwitch::labels:
-            return UniverseField::mapShowLabels;
-        case MapSwitch::surveyedData:
-            return UniverseField::mapShowSurveyedData;
-        case MapSwitch::velmaris:
-            return UniverseField::mapShowVelmaris;
-        case MapSwitch::sathar:
-            return UniverseField::mapShowSathar;
-        case MapSwitch::other:
-            return UniverseField::mapShowOther;
+    // The nine switches are declared in the same order as their fields.
+    static_assert(static_cast<int>(UniverseField::mapShowOther) -
+                      static_cast<int>(UniverseField::mapShowRutters) ==
+                  static_cast<int>(MapSwitch::other) - static_cast<int>(MapSwitch::rutters));
+    return static_cast<UniverseField>(static_cast<int>(UniverseField::mapShowRutters) + static_cast<int>(s));
+}
+
+MapDisplaySettings VelmariUniverse::displaySettings() const {
+    MapDisplaySettings settings;
+    // Every field that the settings hold under the same name.
+    const auto copy = [](auto& to, const auto& from) { to = from; };
+    [&](auto& s) {
+#define ORV_COPY_DISPLAY_FIELD(name, ...) \
+    if constexpr (requires { s.name; })   \
+        copy(s.name, name##_);
+        ORV_UNIVERSE_FIELDS(ORV_COPY_DISPLAY_FIELD)
+#undef ORV_COPY_DISPLAY_FIELD
+    }(settings);
+    return settings;
+}
+
+template <class V>
+void VelmariUniverse::visitSwitch(MapSwitch s, V&& visit) {
+    switch (fieldOf(s)) {
+#define ORV_VISIT_SWITCH(name, ...)                                                          \
+    case UniverseField::name:                                                                \
+        [&](auto& member) {                                                                  \
+            if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>)              \
+                visit(std::integral_constant<UniverseField, UniverseField::name>{}, member); \
+        }(name##_);                                                                          \
+        return;
+        ORV_UNIVERSE_FIELDS(ORV_VISIT_SWITCH)
+#undef ORV_VISIT_SWITCH
     }
-    return UniverseField::mapShowOther;
+}
+
+bool VelmariUniverse::mapSwitch(MapSwitch s) const {
+    bool on = false;
+    const_cast<VelmariUniverse*>(this)->visitSwitch(s, [&](auto, bool& member) { on = member; });
+    return on;
+}
+
+void VelmariUniverse::setMapSwitch(MapSwitch s, bool value, SaveMode mode) {
+    visitSwitch(s,
+                [&](auto field, bool& member) { assignField<decltype(field)::value>(member, value, mode); });
 }
 
 bool VelmariUniverse::usesTravellerTechLevels() const {
-    if (data_.empty())
+    if (data_.items().empty())
         return false;
-    const StarSystem& system = data_.front().starSystem;
+    const StarSystem& system = data_.items().front().starSystem;
     const auto index = system.mainWorldIndex();
     if (!index)
         return false;
@@ -54,14 +78,20 @@ bool VelmariUniverse::usesTravellerTechLevels() const {
 }
 
 const HexData* VelmariUniverse::hexDataAt(const GalacticCoordinates& coordinates) const {
+    const auto& hexes = data_.items();
     if (!hexIndex_) {
         hexIndex_ = std::make_unique<std::unordered_map<GalacticCoordinates, std::size_t>>();
-        hexIndex_->reserve(data_.size());
-        for (std::size_t i = 0; i < data_.size(); ++i)
-            hexIndex_->emplace(data_[i].coordinates, i);  // keeps the first in stored order
+        hexIndex_->reserve(hexes.size());
+        for (std::size_t i = 0; i < hexes.size(); ++i)
+            hexIndex_->emplace(hexes[i].coordinates, i);  // keeps the first in stored order
     }
     const auto it = hexIndex_->find(coordinates);
-    return it == hexIndex_->end() ? nullptr : &data_[it->second];
+    return it == hexIndex_->end() ? nullptr : &hexes[it->second];
+}
+
+void VelmariUniverse::hexAppended(const HexData& hex) {
+    if (hexIndex_)
+        hexIndex_->emplace(hex.coordinates, data_.size());
 }
 
 std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {
@@ -74,7 +104,7 @@ std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {
                 sector->abbreviation.empty() ? sector->name : plainUppercased(sector->abbreviation);
             if (!word.empty()) {
                 std::string label = word + " " + hexNumber;
-                if (display_.locationShowsSectorCode)
+                if (locationShowsSectorCode_)
                     label += " (" + sectorCode + ")";
                 return label;
             }
@@ -85,20 +115,14 @@ std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {
 
 std::vector<Faction> VelmariUniverse::factionsOfWorld(const WorldData& world) const {
     std::vector<Faction> out;
-    for (const Uuid& id : world.factionIDs) {
-        const auto it =
-            std::find_if(factions_.begin(), factions_.end(), [&](const Faction& f) { return f.id == id; });
-        if (it != factions_.end())
-            out.push_back(*it);
-    }
+    for (const Uuid& id : world.factionIDs)
+        if (const Faction* faction = factions_.find(id))
+            out.push_back(*faction);
     return out;
 }
 
 const Faction* VelmariUniverse::factionOfRutter(const Rutter& rutter) const {
-    for (const auto& f : factions_)
-        if (f.id == rutter.factionID)
-            return &f;
-    return nullptr;
+    return factions_.find(rutter.factionID);
 }
 
 namespace {
@@ -142,11 +166,11 @@ void resolveLegacyFactions(WorldData& world, const std::vector<Faction>& faction
 
 void VelmariUniverse::resolveLegacyRutterFactions() {
     std::unordered_set<Uuid> existing;
-    for (const auto& f : factions_)
+    for (const auto& f : factions())
         existing.insert(f.id);
-    for (auto& rutter : rutters_) {
+    for (auto& rutter : rutters_.rewriteItems()) {
         if (existing.count(rutter.factionID) == 0 && rutter.legacyFaction) {
-            if (auto id = factionNamedLike(factions_, *rutter.legacyFaction))
+            if (auto id = factionNamedLike(factions(), *rutter.legacyFaction))
                 rutter.factionID = *id;
         }
         rutter.legacyFaction.reset();
@@ -155,12 +179,13 @@ void VelmariUniverse::resolveLegacyRutterFactions() {
 
 void VelmariUniverse::resolveLegacyWorldFactions() {
     std::unordered_set<Uuid> existing;
-    for (const auto& f : factions_)
+    for (const auto& f : factions())
         existing.insert(f.id);
-    for (auto& hex : data_)
+    for (auto& hex : data_.rewriteItems())
         for (auto& star : hex.starSystem.stars)
             for (auto& world : star.worlds)
-                resolveLegacyFactions(world, factions_, existing);
+                resolveLegacyFactions(world, factions(), existing);
+    hexesMoved();
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {
@@ -170,24 +195,25 @@ std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, st
     return std::nullopt;
 }
 
-void VelmariUniverse::upsertSector(const SectorInfo& sector) {
-    editSectors([&](std::vector<SectorInfo>& list) {
-        std::erase_if(list, [&](const SectorInfo& s) {
-            return s.sectorX == sector.sectorX && s.sectorY == sector.sectorY;
-        });
-        list.push_back(sector);
+void VelmariUniverse::upsertSector(const SectorInfo& sector, SaveMode mode) {
+    std::vector<SectorInfo> list = sectors_;
+    std::erase_if(list, [&](const SectorInfo& s) {
+        return s.sectorX == sector.sectorX && s.sectorY == sector.sectorY;
     });
+    list.push_back(sector);
+    setSectors(std::move(list), mode);
 }
 
-void VelmariUniverse::addCustomRace(std::string_view race) {
+void VelmariUniverse::addCustomRace(std::string_view race, SaveMode mode) {
     std::string trimmed = trimWhitespaceAndNewlines(race);
     if (trimmed.empty())
         return;
     for (const auto& existing : customRaces_)
         if (sameNameIgnoringCase(existing, trimmed))
             return;
+    UniverseEdit scope = beginEdit(mode);
     customRaces_.push_back(std::move(trimmed));
-    changed(UniverseField::customRaces);
+    noteField(UniverseField::customRaces);
 }
 
 const RawTradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& coordinates) const {
@@ -197,17 +223,95 @@ const RawTradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& 
     return nullptr;
 }
 
-void VelmariUniverse::upsertTradeMarket(RawTradeMarket market) {
-    std::erase_if(tradeMarkets_,
-                  [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; });
+void VelmariUniverse::upsertTradeMarket(RawTradeMarket market, SaveMode mode) {
+    const auto here = [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; };
+    // Already the one market of its hex, and last: storing it again changes nothing.
+    if (!tradeMarkets_.empty() && tradeMarkets_.back() == market &&
+        std::count_if(tradeMarkets_.begin(), tradeMarkets_.end(), here) == 1)
+        return;
+    UniverseEdit scope = beginEdit(mode);
+    std::erase_if(tradeMarkets_, here);
     tradeMarkets_.push_back(std::move(market));
-    changed(UniverseField::tradeMarkets);
+    noteField(UniverseField::tradeMarkets);
 }
 
-void VelmariUniverse::removeTradeMarket(const GalacticCoordinates& coordinates) {
-    std::erase_if(tradeMarkets_, [&](const RawTradeMarket& m) { return m.coordinates == coordinates; });
-    changed(UniverseField::tradeMarkets);
+void VelmariUniverse::removeTradeMarket(const GalacticCoordinates& coordinates, SaveMode mode) {
+    const auto here = [&](const RawTradeMarket& m) { return m.coordinates == coordinates; };
+    if (std::none_of(tradeMarkets_.begin(), tradeMarkets_.end(), here))
+        return;
+    UniverseEdit scope = beginEdit(mode);
+    std::erase_if(tradeMarkets_, here);
+    noteField(UniverseField::tradeMarkets);
 }
+
+// --- edit scopes ---
+
+void VelmariUniverse::openEdit(SaveMode mode) {
+    scopeModes_.push_back(mode);
+}
+
+SaveMode VelmariUniverse::resolvedMode(UniverseField field) const {
+    for (auto it = scopeModes_.rbegin(); it != scopeModes_.rend(); ++it)
+        if (*it != SaveMode::fieldDefault)
+            return *it;
+    return fieldInfo(field).save;
+}
+
+void VelmariUniverse::noteField(UniverseField field) {
+    pendingChange_.markField(field);
+    pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
+}
+
+void VelmariUniverse::noteWholeList(UniverseField field) {
+    pendingChange_.markWholeList(field);
+    pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
+}
+
+void VelmariUniverse::noteInserted(UniverseField field, const Uuid& id) {
+    pendingChange_.markInserted(field, id);
+    pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
+}
+
+void VelmariUniverse::noteChanged(UniverseField field, const Uuid& id) {
+    pendingChange_.markChanged(field, id);
+    pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
+}
+
+void VelmariUniverse::noteRemoved(UniverseField field, const Uuid& id) {
+    pendingChange_.markRemoved(field, id);
+    pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
+}
+
+void VelmariUniverse::closeEdit() {
+    scopeModes_.pop_back();
+    if (!scopeModes_.empty() || pendingChange_.empty())
+        return;
+    UniverseChange change = std::exchange(pendingChange_, UniverseChange{});
+    const SaveMode mode = std::exchange(pendingSaveMode_, SaveMode::none);
+    change.finish();
+    // A listener may drop the last owner of this universe (by opening another one).
+    const auto keepAlive = weak_from_this().lock();
+    changed(change);
+    saveAfterEdit(mode);
+}
+
+void VelmariUniverse::saveAfterEdit(SaveMode mode) {
+    if (!storage_)
+        return;
+    switch (mode) {
+        case SaveMode::now:
+            (void)save();  // a failure is printed and told to the storage's listeners
+            break;
+        case SaveMode::debounced:
+            scheduleSave();
+            break;
+        case SaveMode::fieldDefault:
+        case SaveMode::none:
+            break;
+    }
+}
+
+// --- saving ---
 
 Status VelmariUniverse::save() {
     cancelPendingSave();
@@ -252,7 +356,7 @@ void VelmariUniverse::setPendingSave(bool pending) {
     if (pendingSaveFlag_ == pending)
         return;
     pendingSaveFlag_ = pending;
-    changed(UniverseField::pendingSaveTask);
+    saveStateChanged(saveState());
 }
 
 }  // namespace orv

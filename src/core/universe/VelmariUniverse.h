@@ -1,7 +1,8 @@
 #pragma once
 // The document of one universe: its map of systems, everything placed on it, the records of the
-// setting and the star map's display settings. Observable: every change goes through a setter or
-// an edit function and is announced on `changed`.
+// setting and the star map's display settings. Views get const access; every change goes
+// through an operation below, which announces it on `changed` and saves it as its field's save
+// mode says (UniverseField.h), unless the operation or an open edit scope names another mode.
 
 #include "core/factions/Faction.h"
 #include "core/factions/FactionList.h"
@@ -15,17 +16,23 @@
 #include "core/travel/Rutter.h"
 #include "core/travellers/Traveller.h"
 #include "core/universe/RawTradeMarket.h"
+#include "core/universe/RecordList.h"
+#include "core/universe/UniverseChange.h"
+#include "core/universe/UniverseEdit.h"
+#include "core/universe/UniverseField.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -40,39 +47,21 @@ struct PinnedRoute {
     friend bool operator==(const PinnedRoute&, const PinnedRoute&) = default;
 };
 
-// Which stored field of a universe changed.
-enum class UniverseField {
-    id,
-    name,
-    data,
-    factions,
-    factionLists,
-    travellers,
-    rutters,
-    nebulae,
-    regions,
-    starmapLabels,
-    hiddenLabelCategories,
-    sectors,
-    customRaces,
-    locationShowsSectorCode,
-    tradeMarkets,
-    mapViewMode,
-    mapShowRutters,
-    mapShowRouteDistances,
-    mapShowNebulae,
-    mapShowRegions,
-    mapShowLabels,
-    mapShowSurveyedData,
-    mapShowVelmaris,
-    mapShowSathar,
-    mapShowOther,
-    selectedFactionIDs,
-    mapTransform,
-    mapFilterTradeClasses,
-    pinnedRoute,
-    pendingSaveTask,
+// Whether a debounced save is waiting. Told on its own signal, apart from the document's changes.
+enum class SaveState { idle, pending };
+
+namespace detail {
+template <FieldChangeKind Kind, class T>
+struct FieldStore {
+    using type = T;
 };
+template <class T>
+struct FieldStore<FieldChangeKind::records, std::vector<T>> {
+    using type = RecordList<T>;
+};
+template <class T>
+inline constexpr bool kNoListHolds = false;
+}  // namespace detail
 
 class VelmariUniverse : public std::enable_shared_from_this<VelmariUniverse> {
 public:
@@ -94,6 +83,7 @@ public:
     };
 
     static constexpr std::string_view kDefaultName = "Untitled Universe";
+    static constexpr std::chrono::milliseconds kDebounceDelay{400};
 
     // A new universe: a fresh id, "Untitled Universe", empty lists, default display settings.
     // Universes live in shared pointers (the debounced save holds them weakly).
@@ -103,168 +93,75 @@ public:
     VelmariUniverse(const VelmariUniverse&) = delete;
     VelmariUniverse& operator=(const VelmariUniverse&) = delete;
 
-    // One change channel: the field that changed.
-    Signal<UniverseField> changed;
+    // The one change channel: told once per operation, or once per outermost edit scope, and
+    // only when something changed.
+    Signal<const UniverseChange&> changed;
+    Signal<SaveState> saveStateChanged;
 
-    // --- stored fields ---
-    const Uuid& id() const { return id_; }
-    void setId(Uuid value) { assign(id_, std::move(value), UniverseField::id); }
-    const std::string& name() const { return name_; }
-    void setName(std::string value) { assign(name_, std::move(value), UniverseField::name); }
+    // --- edit scopes ---
+    // Groups the edits of one action: `auto edit = universe.beginEdit(SaveMode::now);`. The
+    // changes made until the outermost scope closes are announced once and saved once, with the
+    // strongest mode among them. A scope's mode other than fieldDefault replaces the field
+    // defaults of the edits inside it; an operation given its own mode keeps that mode.
+    UniverseEdit beginEdit(SaveMode mode = SaveMode::fieldDefault) { return UniverseEdit(*this, mode); }
+    bool isEditing() const { return !scopeModes_.empty(); }
 
-    const std::vector<HexData>& data() const { return data_; }
-    void setData(std::vector<HexData> value) {
-        if (value == data_)
-            return;
-        data_ = std::move(value);
-        hexIndex_.reset();
-        changed(UniverseField::data);
+    // --- every field: a getter, and a setter that replaces the whole value ---
+#define ORV_FIELD_ACCESSORS(name, setter, Type, initial, change, save, file) \
+    const Type& name() const {                                               \
+        return itemsOf(name##_);                                             \
+    }                                                                        \
+    void setter(Type value, SaveMode mode = SaveMode::fieldDefault) {        \
+        assignField<UniverseField::name>(name##_, std::move(value), mode);   \
     }
-    template <class F>
-    void editData(F&& edit) {
-        std::forward<F>(edit)(data_);
-        hexIndex_.reset();
-        changed(UniverseField::data);
-    }
+    ORV_UNIVERSE_FIELDS(ORV_FIELD_ACCESSORS)
+#undef ORV_FIELD_ACCESSORS
 
-    const std::vector<Faction>& factions() const { return factions_; }
-    void setFactions(std::vector<Faction> value) {
-        assign(factions_, std::move(value), UniverseField::factions);
+    // --- records with ids: data, factions, factionLists, travellers, rutters, nebulae,
+    // regions, starmapLabels. The list is chosen by the record's type. ---
+    // The first record with `id`, or null.
+    template <class T>
+    const T* find(const Uuid& id) const {
+        return recordList<T>().find(id);
     }
-    template <class F>
-    void editFactions(F&& edit) {
-        editField(factions_, std::forward<F>(edit), UniverseField::factions);
+    // Appends `record` at the end of its list.
+    template <class T>
+    void insert(T record, SaveMode mode = SaveMode::fieldDefault);
+    // Stores `record` in place of the first record with its id; false, and nothing changed,
+    // when no record has that id.
+    template <class T>
+    bool replace(T record, SaveMode mode = SaveMode::fieldDefault) {
+        const Uuid id = record.id;
+        return replace(id, std::move(record), mode);
     }
-
-    const std::vector<FactionList>& factionLists() const { return factionLists_; }
-    void setFactionLists(std::vector<FactionList> value) {
-        assign(factionLists_, std::move(value), UniverseField::factionLists);
+    // Stores `record` in place of the first record with `id` (the new record may carry another id).
+    template <class T>
+    bool replace(const Uuid& id, T record, SaveMode mode = SaveMode::fieldDefault);
+    // Replaces the first record with the same id, or appends `record` when there is none.
+    template <class T>
+    void upsert(T record, SaveMode mode = SaveMode::fieldDefault) {
+        if (find<T>(record.id))
+            (void)replace(std::move(record), mode);
+        else
+            insert(std::move(record), mode);
     }
-    template <class F>
-    void editFactionLists(F&& edit) {
-        editField(factionLists_, std::forward<F>(edit), UniverseField::factionLists);
-    }
-
-    const std::vector<Traveller>& travellers() const { return travellers_; }
-    void setTravellers(std::vector<Traveller> value) {
-        assign(travellers_, std::move(value), UniverseField::travellers);
-    }
-    template <class F>
-    void editTravellers(F&& edit) {
-        editField(travellers_, std::forward<F>(edit), UniverseField::travellers);
-    }
-
-    const std::vector<Rutter>& rutters() const { return rutters_; }
-    void setRutters(std::vector<Rutter> value) { assign(rutters_, std::move(value), UniverseField::rutters); }
-    template <class F>
-    void editRutters(F&& edit) {
-        editField(rutters_, std::forward<F>(edit), UniverseField::rutters);
-    }
-
-    const std::vector<Nebula>& nebulae() const { return nebulae_; }
-    void setNebulae(std::vector<Nebula> value) { assign(nebulae_, std::move(value), UniverseField::nebulae); }
-    template <class F>
-    void editNebulae(F&& edit) {
-        editField(nebulae_, std::forward<F>(edit), UniverseField::nebulae);
-    }
-
-    const std::vector<Region>& regions() const { return regions_; }
-    void setRegions(std::vector<Region> value) { assign(regions_, std::move(value), UniverseField::regions); }
-    template <class F>
-    void editRegions(F&& edit) {
-        editField(regions_, std::forward<F>(edit), UniverseField::regions);
+    // Removes every record with `id`, keeping the order of the others; how many went.
+    template <class T>
+    std::size_t remove(const Uuid& id, SaveMode mode = SaveMode::fieldDefault);
+    // Runs `edit` on the first record with `id`, in place; false when there is none. Announced
+    // only when the record came out different.
+    template <class T, class F>
+    bool edit(const Uuid& id, F&& change, SaveMode mode = SaveMode::fieldDefault) {
+        const T* found = find<T>(id);
+        if (!found)
+            return false;
+        T copy = *found;
+        std::forward<F>(change)(copy);
+        (void)replace(id, std::move(copy), mode);
+        return true;
     }
 
-    const std::vector<StarmapLabel>& starmapLabels() const { return starmapLabels_; }
-    void setStarmapLabels(std::vector<StarmapLabel> value) {
-        assign(starmapLabels_, std::move(value), UniverseField::starmapLabels);
-    }
-    template <class F>
-    void editStarmapLabels(F&& edit) {
-        editField(starmapLabels_, std::forward<F>(edit), UniverseField::starmapLabels);
-    }
-
-    const std::set<std::string>& hiddenLabelCategories() const { return display_.hiddenLabelCategories; }
-    void setHiddenLabelCategories(std::set<std::string> value) {
-        assign(display_.hiddenLabelCategories, std::move(value), UniverseField::hiddenLabelCategories);
-    }
-
-    const std::vector<SectorInfo>& sectors() const { return sectors_; }
-    void setSectors(std::vector<SectorInfo> value) {
-        assign(sectors_, std::move(value), UniverseField::sectors);
-    }
-    template <class F>
-    void editSectors(F&& edit) {
-        editField(sectors_, std::forward<F>(edit), UniverseField::sectors);
-    }
-
-    const std::vector<std::string>& customRaces() const { return customRaces_; }
-    void setCustomRaces(std::vector<std::string> value) {
-        assign(customRaces_, std::move(value), UniverseField::customRaces);
-    }
-
-    bool locationShowsSectorCode() const { return display_.locationShowsSectorCode; }
-    void setLocationShowsSectorCode(bool value) {
-        assign(display_.locationShowsSectorCode, value, UniverseField::locationShowsSectorCode);
-    }
-
-    const std::vector<RawTradeMarket>& tradeMarkets() const { return tradeMarkets_; }
-    void setTradeMarkets(std::vector<RawTradeMarket> value) {
-        assign(tradeMarkets_, std::move(value), UniverseField::tradeMarkets);
-    }
-
-    // Display settings of the star map.
-    const MapDisplaySettings& displaySettings() const { return display_; }
-    MapViewMode mapViewMode() const { return display_.mapViewMode; }
-    void setMapViewMode(MapViewMode value) {
-        assign(display_.mapViewMode, value, UniverseField::mapViewMode);
-    }
-    bool mapSwitch(MapSwitch s) const { return display_.flag(s); }
-    void setMapSwitch(MapSwitch s, bool value) { assign(display_.flag(s), value, fieldOf(s)); }
-    bool mapShowRutters() const { return display_.mapShowRutters; }
-    bool mapShowRouteDistances() const { return display_.mapShowRouteDistances; }
-    bool mapShowNebulae() const { return display_.mapShowNebulae; }
-    bool mapShowRegions() const { return display_.mapShowRegions; }
-    bool mapShowLabels() const { return display_.mapShowLabels; }
-    bool mapShowSurveyedData() const { return display_.mapShowSurveyedData; }
-    bool mapShowVelmaris() const { return display_.mapShowVelmaris; }
-    bool mapShowSathar() const { return display_.mapShowSathar; }
-    bool mapShowOther() const { return display_.mapShowOther; }
-    void setMapShowRutters(bool v) { setMapSwitch(MapSwitch::rutters, v); }
-    void setMapShowRouteDistances(bool v) { setMapSwitch(MapSwitch::routeDistances, v); }
-    void setMapShowNebulae(bool v) { setMapSwitch(MapSwitch::nebulae, v); }
-    void setMapShowRegions(bool v) { setMapSwitch(MapSwitch::regions, v); }
-    void setMapShowLabels(bool v) { setMapSwitch(MapSwitch::labels, v); }
-    void setMapShowSurveyedData(bool v) { setMapSwitch(MapSwitch::surveyedData, v); }
-    void setMapShowVelmaris(bool v) { setMapSwitch(MapSwitch::velmaris, v); }
-    void setMapShowSathar(bool v) { setMapSwitch(MapSwitch::sathar, v); }
-    void setMapShowOther(bool v) { setMapSwitch(MapSwitch::other, v); }
-
-    const std::set<Uuid>& selectedFactionIDs() const { return display_.selectedFactionIDs; }
-    void setSelectedFactionIDs(std::set<Uuid> value) {
-        assign(display_.selectedFactionIDs, std::move(value), UniverseField::selectedFactionIDs);
-    }
-
-    // Every assignment notifies, equal or not.
-    const std::optional<MapTransform>& mapTransform() const { return display_.mapTransform; }
-    void setMapTransform(std::optional<MapTransform> value) {
-        display_.mapTransform = std::move(value);
-        changed(UniverseField::mapTransform);
-    }
-
-    const std::set<TradeClass>& mapFilterTradeClasses() const { return display_.mapFilterTradeClasses; }
-    void setMapFilterTradeClasses(std::set<TradeClass> value) {
-        assign(display_.mapFilterTradeClasses, std::move(value), UniverseField::mapFilterTradeClasses);
-    }
-
-    // Memory only; every assignment notifies.
-    const std::optional<PinnedRoute>& pinnedRoute() const { return pinnedRoute_; }
-    void setPinnedRoute(std::optional<PinnedRoute> value) {
-        pinnedRoute_ = std::move(value);
-        changed(UniverseField::pinnedRoute);
-    }
-
-    // --- queries and small mutations ---
+    // --- queries ---
     // On the Traveller technology-level scale: the main world of the first system has a "TL" level.
     bool usesTravellerTechLevels() const;
     // The first record at those coordinates, or null.
@@ -275,27 +172,43 @@ public:
     // The world's factions in its own order; ids of deleted factions are skipped.
     std::vector<Faction> factionsOfWorld(const WorldData& world) const;
     const Faction* factionOfRutter(const Rutter& rutter) const;
-
     std::optional<SectorInfo> sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const;
-    // Replaces every record of that sector by `sector`, appended at the end.
-    void upsertSector(const SectorInfo& sector);
-    // Trimmed; ignored when empty or already listed (case-insensitive).
-    void addCustomRace(std::string_view race);
-
     const RawTradeMarket* tradeMarketAt(const GalacticCoordinates& coordinates) const;
-    void upsertTradeMarket(RawTradeMarket market);
-    void removeTradeMarket(const GalacticCoordinates& coordinates);
+
+    // The star map's display settings, as one value.
+    MapDisplaySettings displaySettings() const;
+    bool mapSwitch(MapSwitch s) const;
+    static UniverseField fieldOf(MapSwitch s);
+
+    // --- small mutations ---
+    void setMapSwitch(MapSwitch s, bool value, SaveMode mode = SaveMode::fieldDefault);
+    // Replaces every record of that sector by `sector`, appended at the end.
+    void upsertSector(const SectorInfo& sector, SaveMode mode = SaveMode::fieldDefault);
+    // Trimmed; ignored when empty or already listed (case-insensitive).
+    void addCustomRace(std::string_view race, SaveMode mode = SaveMode::fieldDefault);
+    // One market per hex: replaces those at the market's coordinates, appended at the end.
+    void upsertTradeMarket(RawTradeMarket market, SaveMode mode = SaveMode::fieldDefault);
+    void removeTradeMarket(const GalacticCoordinates& coordinates, SaveMode mode = SaveMode::fieldDefault);
 
     // --- saving ---
-    // Where save() writes; set by the universe manager (or whoever creates a universe to keep).
-    void setStorage(std::shared_ptr<UniverseStorage> storage) { storage_ = std::move(storage); }
-    const std::shared_ptr<UniverseStorage>& storage() const { return storage_; }
+    // Where saves write; set by the universe manager (or whoever creates a universe to keep).
+    // A universe without storage saves nothing by itself.
+    void setStorage(std::shared_ptr<UniverseStorage> storage) {
+        storage_ = std::move(storage);
+    }
+    const std::shared_ptr<UniverseStorage>& storage() const {
+        return storage_;
+    }
 
-    // Writes the file now, cancelling a pending debounced save. A failure is printed and
-    // returned; the universe in memory is unchanged.
+    // Writes the file now, cancelling a pending debounced save; for actions that save without
+    // editing (leaving the map, creating a universe). A failure is printed, told to the storage's
+    // listeners and returned; the universe in memory is unchanged.
     Status save();
     // Saves after `delay` unless called again first (the new call replaces the waiting save).
-    void scheduleSave(std::chrono::milliseconds delay = std::chrono::milliseconds(400));
+    void scheduleSave(std::chrono::milliseconds delay = kDebounceDelay);
+    SaveState saveState() const {
+        return pendingSaveFlag_ ? SaveState::pending : SaveState::idle;
+    }
     bool hasPendingSave() const;
     // Carries out a waiting debounced save now.
     void flushPendingSave();
@@ -303,49 +216,170 @@ public:
     void cancelPendingSave();
 
 private:
+    friend class UniverseEdit;
     friend std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
 
     template <class T>
-    void assign(T& field, T value, UniverseField which) {
-        if (field == value) {
-            field = std::move(value);
-            return;
-        }
-        field = std::move(value);
-        changed(which);
+    static const T& itemsOf(const T& value) {
+        return value;
     }
-    template <class T, class F>
-    void editField(T& field, F&& edit, UniverseField which) {
-        std::forward<F>(edit)(field);
-        changed(which);
+    template <class T>
+    static const std::vector<T>& itemsOf(const RecordList<T>& list) {
+        return list.items();
     }
-    static UniverseField fieldOf(MapSwitch s);
+
+    // The field that holds records of type T.
+    template <class T>
+    static constexpr UniverseField recordFieldOf() {
+#define ORV_FIELD_OF_RECORD(name, setter, Type, initial, change, save, file) \
+    if constexpr (FieldChangeKind::change == FieldChangeKind::records &&     \
+                  std::is_same_v<Type, std::vector<T>>)                      \
+        return UniverseField::name;                                          \
+    else
+        ORV_UNIVERSE_FIELDS(ORV_FIELD_OF_RECORD)
+#undef ORV_FIELD_OF_RECORD
+        static_assert(detail::kNoListHolds<T>, "no list of the universe holds this record type");
+    }
+    template <class T>
+    RecordList<T>& recordList();
+    template <class T>
+    const RecordList<T>& recordList() const {
+        return const_cast<VelmariUniverse*>(this)->recordList<T>();
+    }
+
+    template <UniverseField F, class Stored, class T>
+    void assignField(Stored& member, T value, SaveMode mode);
+    // Runs visit(field constant, bool member) for the switch's field.
+    template <class V>
+    void visitSwitch(MapSwitch s, V&& visit);
+
+    void openEdit(SaveMode mode);
+    void closeEdit();
+    SaveMode resolvedMode(UniverseField field) const;
+    void noteField(UniverseField field);
+    void noteWholeList(UniverseField field);
+    void noteInserted(UniverseField field, const Uuid& id);
+    void noteChanged(UniverseField field, const Uuid& id);
+    void noteRemoved(UniverseField field, const Uuid& id);
+    void saveAfterEdit(SaveMode mode);
+
+    // The lookup by coordinates follows the edits of `data`.
+    void hexAppended(const HexData& hex);
+    void hexesMoved() {
+        hexIndex_.reset();
+    }
+
     // Older files named factions by whole records; these turn them into faction ids.
     void resolveLegacyRutterFactions();
     void resolveLegacyWorldFactions();
     void setPendingSave(bool pending);
 
-    Uuid id_;
-    std::string name_;
-    std::vector<HexData> data_;
-    // First record per coordinates, built on demand; dropped whenever data_ changes.
+#define ORV_FIELD_MEMBER(name, setter, Type, initial, change, save, file) \
+    typename detail::FieldStore<FieldChangeKind::change, Type>::type name##_ = initial;
+    ORV_UNIVERSE_FIELDS(ORV_FIELD_MEMBER)
+#undef ORV_FIELD_MEMBER
+
+    // First record per coordinates, built on demand.
     mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;
-    std::vector<Faction> factions_;
-    std::vector<FactionList> factionLists_;
-    std::vector<Traveller> travellers_;
-    std::vector<Rutter> rutters_;
-    std::vector<Nebula> nebulae_;
-    std::vector<Region> regions_;
-    std::vector<StarmapLabel> starmapLabels_;
-    std::vector<SectorInfo> sectors_;
-    std::vector<std::string> customRaces_;
-    std::vector<RawTradeMarket> tradeMarkets_;
-    MapDisplaySettings display_;
-    std::optional<PinnedRoute> pinnedRoute_;
+
+    // The open edit scopes' modes, outermost first, and what they have collected so far.
+    std::vector<SaveMode> scopeModes_;
+    UniverseChange pendingChange_;
+    SaveMode pendingSaveMode_ = SaveMode::none;
 
     std::shared_ptr<UniverseStorage> storage_;
     std::unique_ptr<ScheduledTask> pendingSave_;
     bool pendingSaveFlag_ = false;
 };
+
+// --- templates ---
+
+template <class T>
+RecordList<T>& VelmariUniverse::recordList() {
+    constexpr UniverseField field = recordFieldOf<T>();
+#define ORV_RECORD_LIST(name, setter, Type, initial, change, save, file) \
+    if constexpr (field == UniverseField::name)                          \
+        return name##_;                                                  \
+    else
+    ORV_UNIVERSE_FIELDS(ORV_RECORD_LIST)
+#undef ORV_RECORD_LIST
+    static_assert(detail::kNoListHolds<T>);
+}
+
+template <UniverseField F, class Stored, class T>
+void VelmariUniverse::assignField(Stored& member, T value, SaveMode mode) {
+    constexpr FieldChangeKind kind = fieldInfo(F).change;
+    if constexpr (kind == FieldChangeKind::always) {
+        UniverseEdit scope = beginEdit(mode);
+        member = std::move(value);
+        noteField(F);
+    } else {
+        if (itemsOf(member) == value)
+            return;
+        UniverseEdit scope = beginEdit(mode);
+        if constexpr (kind == FieldChangeKind::records) {
+            member.assign(std::move(value));
+            if constexpr (F == UniverseField::data)
+                hexesMoved();
+            noteWholeList(F);
+        } else {
+            member = std::move(value);
+            noteField(F);
+        }
+    }
+}
+
+template <class T>
+void VelmariUniverse::insert(T record, SaveMode mode) {
+    constexpr UniverseField field = recordFieldOf<T>();
+    UniverseEdit scope = beginEdit(mode);
+    const Uuid id = record.id;
+    if constexpr (field == UniverseField::data)
+        hexAppended(record);
+    recordList<T>().append(std::move(record));
+    noteInserted(field, id);
+}
+
+template <class T>
+bool VelmariUniverse::replace(const Uuid& id, T record, SaveMode mode) {
+    constexpr UniverseField field = recordFieldOf<T>();
+    RecordList<T>& list = recordList<T>();
+    const auto index = list.indexOf(id);
+    if (!index)
+        return false;
+    if constexpr (field == UniverseField::data) {
+        if (!(list.items()[*index].coordinates == record.coordinates))
+            hexesMoved();
+    }
+    const Uuid newId = record.id;
+    UniverseEdit scope = beginEdit(mode);
+    if (!list.replaceAt(*index, std::move(record)))
+        return true;
+    if (newId == id) {
+        noteChanged(field, id);
+    } else {
+        // Another record now stands where the old one was; views drop one and add the other.
+        if (!list.find(id))
+            noteRemoved(field, id);
+        else
+            noteChanged(field, id);
+        noteInserted(field, newId);
+    }
+    return true;
+}
+
+template <class T>
+std::size_t VelmariUniverse::remove(const Uuid& id, SaveMode mode) {
+    constexpr UniverseField field = recordFieldOf<T>();
+    RecordList<T>& list = recordList<T>();
+    if (!list.find(id))
+        return 0;
+    UniverseEdit scope = beginEdit(mode);
+    const std::size_t removed = list.removeAll(id);
+    if constexpr (field == UniverseField::data)
+        hexesMoved();
+    noteRemoved(field, id);
+    return removed;
+}
 
 }  // namespace orv

@@ -208,8 +208,8 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
 
 void ControlView::bindUniverse() {
     auto universe = context_.manager->current();
-    universeConnection_ = universe->changed.connect([this](UniverseField field) {
-        if (field == UniverseField::name || field == UniverseField::factions || field == UniverseField::data)
+    universeConnection_ = universe->changed.connect([this](const UniverseChange& change) {
+        if (change.containsAny({UniverseField::name, UniverseField::factions, UniverseField::data}))
             rebuildSidebar();
     });
 }

@@ -147,7 +147,7 @@ TEST(ImportFactionResolver, TradeRoutesFactionAtMostOnce) {
     EXPECT_EQ(again.tradeRoutesFaction(), next->factions()[0].id);
     EXPECT_EQ(again.createdCount(), 0);
 
-    next->editFactions([](std::vector<Faction>& factions) { factions[0].name = "Merchant Lanes"; });
+    next->edit<Faction>(next->factions()[0].id, [](Faction& faction) { faction.name = "Merchant Lanes"; });
     ImportFactionResolver renamed(*next, {});
     EXPECT_NE(renamed.tradeRoutesFaction(), next->factions()[0].id);
     EXPECT_EQ(renamed.createdCount(), 1);

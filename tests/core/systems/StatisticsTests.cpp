@@ -217,8 +217,8 @@ TEST_F(StatisticsTest, FiguresAreCachedUntilTheUniverseChanges) {
     universe->setMapShowLabels(!universe->mapShowLabels());  // display settings keep the figures
     EXPECT_EQ(statistics.reductions(), 2);
     EXPECT_EQ(announcements, 0);
-    universe->editData(
-        [](std::vector<HexData>& data) { data[0].starSystem.stars[0].worlds[0].uwp.population = 4; });
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.stars[0].worlds[0].uwp.population = 4; });
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(statistics.universeStats().totalPopulation, 10000);
 }

@@ -61,7 +61,8 @@ TEST_F(SystemListSessionTest, ChangesAreAnnouncedOnlyForWhatTheListShows) {
     session.setSortOrder(SystemSort::name);  // no change
     universe->setMapShowNebulae(!universe->mapShowNebulae());
     universe->setRutters({Rutter{}});
-    universe->editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Omega"; });
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.name = "Omega"; });
     using Change = SystemListSession::Change;
     EXPECT_EQ(changes, (std::vector<Change>{Change::rows, Change::appearance, Change::rows}));
     EXPECT_EQ(rowNames(session), (std::vector<std::string>{"Omega"}));

@@ -62,8 +62,8 @@ TEST_F(SystemRowTest, NamedOtherWorldsSkipDefaultNamesAndFollowOrbits) {
     EXPECT_EQ(shapeOf(row), (SystemListRowShape{5, 2, true, false, false}));
 
     // Renaming a default-named body lists it in its orbit's place.
-    universe->editData(
-        [](std::vector<HexData>& data) { data[0].starSystem.stars[0].worlds[0].name = "Jove"; });
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.stars[0].worlds[0].name = "Jove"; });
     const SystemListRow renamed = systemListRow(*universe, universe->data()[0]);
     ASSERT_EQ(renamed.otherWorlds.size(), 4u);
     EXPECT_EQ(renamed.otherWorlds[3].name, "Jove");
@@ -115,10 +115,10 @@ TEST_F(SystemRowTest, RutterDestinationsSeenFromTheHex) {
     EXPECT_EQ(rutterSectionTitle(*universe), "Rutters");
 
     // A first system with a main world on the Traveller scale makes them "Routes".
-    universe->editData([](std::vector<HexData>& data) {
+    universe->edit<HexData>(universe->data()[0].id, [](HexData& edited) {
         WorldData w = mainWorld("Home");
         w.uwp.techLevel = TechnologyLevel::ttl12;
-        data[0].starSystem.stars[0].worlds = {w};
+        edited.starSystem.stars[0].worlds = {w};
     });
     EXPECT_EQ(rutterSectionTitle(*universe), "Routes");
     EXPECT_EQ(systemListRow(*universe, universe->data()[0]).rutterTitle, "Routes");
@@ -146,7 +146,8 @@ TEST_F(SystemRowTest, DetailPaneReadsTheCurrentHexByItsId) {
     EXPECT_EQ(detail.factions[0].symbol, "inset.filled.square.dashed.micro");
     EXPECT_TRUE(detail.rutters.empty());
 
-    universe->editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Saved"; });
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.name = "Saved"; });
     EXPECT_EQ(systemDetail(*universe, h).systemName, "Saved");
     universe->setData({});
     EXPECT_EQ(systemDetail(*universe, h).systemName, "Unnamed System");  // the pushed hex, once deleted

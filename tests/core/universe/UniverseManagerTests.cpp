@@ -265,8 +265,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     ASSERT_EQ(first->name(), "Other");
     m->createUniverse("Second");
     const auto second = m->current();
-    second->setName("Second, edited");
-    second->scheduleSave(400ms);  // less than 0.4 s before the switch
+    second->setName("Second, edited", SaveMode::debounced);  // less than 0.4 s before the switch
 
     // An id that is not listed is ignored by openUniverse.
     const Uuid unlisted = f.writeUniverse("Unlisted");
@@ -354,8 +353,7 @@ TEST(UniverseManager, DeletingTheOpenUniverseOpensTheFirstByNameAndDropsItsPendi
     const Uuid b = f.writeUniverse("B");
     f.settings.setString("lastUniverseID", b.toString());
     auto m = f.start();
-    m->current()->setName("B edited");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("B edited", SaveMode::debounced);
     f.postLoaded.clear();
     m->deleteUniverse(b);
     f.scheduler.advance(1s);
@@ -443,8 +441,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // Over the open universe, already backed up this run: the replaced file is still kept, and
     // observers hear of the new object although its id is the same.
-    restored->setName("Edited before restore");
-    restored->scheduleSave(400ms);
+    restored->setName("Edited before restore", SaveMode::debounced);
     auto again =
         decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
     EXPECT_TRUE(m->isListed(again->id()));
@@ -501,8 +498,7 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
 TEST(UniverseManager, QuittingWritesAPendingSave) {
     Fixture f;
     auto m = f.start();
-    m->current()->setName("Late edit");
-    m->current()->scheduleSave(400ms);
+    m->current()->setName("Late edit", SaveMode::debounced);
     m->flushPendingSaves();
     EXPECT_EQ(loadUniverseFile(f.fileOf(m->current()->id())).universe->name(), "Late edit");
 }

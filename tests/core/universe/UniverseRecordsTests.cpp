@@ -97,10 +97,21 @@ TEST(UniverseRecords, LookupsTakeTheFirstMatchAndSkipDeletedFactions) {
     ASSERT_NE(u->hexDataAt(a), nullptr);
     EXPECT_EQ(u->hexDataAt(a)->id, first.id);
     EXPECT_EQ(u->hexDataAt({0, 1, 1, 1}), nullptr);
-    // Edits are seen at once: removing the first record makes the second the answer.
-    u->editData([](std::vector<HexData>& data) { data.erase(data.begin() + 1); });
+    // The lookup follows every kind of edit: removing the first record makes the second the
+    // answer; a record appended or moved onto other coordinates is found there.
+    u->remove<HexData>(first.id);
     ASSERT_NE(u->hexDataAt(a), nullptr);
     EXPECT_EQ(u->hexDataAt(a)->id, second.id);
+    const GalacticCoordinates b{2, 2, 2, 2}, c{3, 3, 3, 3};
+    HexData appended = hexWith({}, b);
+    u->insert(appended);
+    ASSERT_NE(u->hexDataAt(b), nullptr);
+    EXPECT_EQ(u->hexDataAt(b)->id, appended.id);
+    appended.coordinates = c;
+    ASSERT_TRUE(u->replace(appended));
+    EXPECT_EQ(u->hexDataAt(b), nullptr);
+    ASSERT_NE(u->hexDataAt(c), nullptr);
+    EXPECT_EQ(u->hexDataAt(c)->id, appended.id);
     u->setData({});
     EXPECT_EQ(u->hexDataAt(a), nullptr);
 

@@ -1,0 +1,96 @@
+#pragma once
+// A universe's list of records with ids, in stored order, with a lookup of the first record
+// per id that is built on first use and kept up to date by appends.
+
+#include "core/util/Uuid.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+template <class T>
+class RecordList {
+public:
+    RecordList() = default;
+    RecordList(std::vector<T> items) : items_(std::move(items)) {}  // NOLINT(google-explicit-constructor)
+    RecordList(const RecordList& other) : items_(other.items_) {}
+    RecordList& operator=(const RecordList& other) {
+        if (this != &other)
+            assign(other.items_);
+        return *this;
+    }
+    RecordList(RecordList&&) noexcept = default;
+    RecordList& operator=(RecordList&&) noexcept = default;
+
+    const std::vector<T>& items() const { return items_; }
+    std::size_t size() const { return items_.size(); }
+
+    // The position of the first record with `id`.
+    std::optional<std::size_t> indexOf(const Uuid& id) const {
+        const auto& index = lookup();
+        const auto it = index.find(id);
+        if (it == index.end())
+            return std::nullopt;
+        return it->second;
+    }
+    const T* find(const Uuid& id) const {
+        const auto i = indexOf(id);
+        return i ? &items_[*i] : nullptr;
+    }
+
+    // Direct access for the owner's bulk rewrites (reading a file); drops the lookup.
+    std::vector<T>& rewriteItems() {
+        index_.reset();
+        return items_;
+    }
+    void assign(std::vector<T> items) {
+        items_ = std::move(items);
+        index_.reset();
+    }
+    void append(T record) {
+        if (index_)
+            index_->try_emplace(record.id, items_.size());  // an earlier record with this id stays first
+        items_.push_back(std::move(record));
+    }
+    // Stores `record` at `index`; false, and nothing stored, when it equals the record there.
+    bool replaceAt(std::size_t index, T record) {
+        if (items_[index] == record)
+            return false;
+        const bool sameId = items_[index].id == record.id;
+        items_[index] = std::move(record);
+        if (!sameId)
+            index_.reset();
+        return true;
+    }
+    // Removes every record with `id`, keeping the order of the others; how many went.
+    std::size_t removeAll(const Uuid& id) {
+        if (!indexOf(id))
+            return 0;
+        const std::size_t removed = std::erase_if(items_, [&](const T& r) { return r.id == id; });
+        index_.reset();
+        return removed;
+    }
+
+    friend bool operator==(const RecordList& a, const RecordList& b) { return a.items_ == b.items_; }
+
+private:
+    const std::unordered_map<Uuid, std::size_t>& lookup() const {
+        if (!index_) {
+            index_ = std::make_unique<std::unordered_map<Uuid, std::size_t>>();
+            index_->reserve(items_.size());
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                index_->try_emplace(items_[i].id, i);
+        }
+        return *index_;
+    }
+
+    std::vector<T> items_;
+    mutable std::unique_ptr<std::unordered_map<Uuid, std::size_t>> index_;
+};
+
+}  // namespace orv
