@@ -71,7 +71,7 @@ TEST_F(ScreenFixture, ChoosingEditingAndDeletingARegion) {
     Region region;
     region.name = "Old";
     region.anchors = {{{0, 0, 1, 1}, 0}, {{0, 0, 1, 1}, 1}};
-    saved.universe->setRegions({region});
+    saved.universe->setRegions({region}, SaveMode::none);
     RecordListScreen& screen = open(&RegionScreens::regions);
 
     screen.chooseRow(0);
@@ -106,7 +106,7 @@ TEST_F(ScreenFixture, ChoosingEditingAndDeletingARegion) {
 TEST_F(ScreenFixture, ANewLabelsInputSurvivesTheDeletionOfAnotherLabel) {
     StarmapLabel other;
     other.text = "Other";
-    saved.universe->setStarmapLabels({other});
+    saved.universe->setStarmapLabels({other}, SaveMode::none);
     RecordListScreen& screen = open(&RegionScreens::labels);
     auto* editor = qobject_cast<StarmapLabelEditingView*>(screen.detail());
     ASSERT_NE(editor, nullptr);
@@ -122,7 +122,7 @@ TEST_F(ScreenFixture, NebulaHexesAreAddedOnceAndTheRowsNameTheirSystems) {
     HexData hex;
     hex.coordinates = {0, 0, 2, 3};
     hex.starSystem.name = "Regina";
-    saved.universe->setData({hex});
+    saved.universe->setData({hex}, SaveMode::none);
     RecordListScreen& screen = open(&RegionScreens::nebulae);
     auto* editor = qobject_cast<NebulaEditingView*>(screen.detail());
     ASSERT_NE(editor, nullptr);
@@ -141,7 +141,7 @@ TEST_F(ScreenFixture, NebulaHexesAreAddedOnceAndTheRowsNameTheirSystems) {
     EXPECT_EQ(editor->hexList()->topLevelItem(0)->text(1), "Regina");
 
     // A system renamed elsewhere is renamed in the rows.
-    saved.universe->editData([](std::vector<HexData>& data) { data[0].starSystem.name = "Regina Prime"; });
+    (void)saved.universe->edit<HexData>(hex.id, [](HexData& h) { h.starSystem.name = "Regina Prime"; });
     EXPECT_EQ(editor->hexList()->topLevelItem(0)->text(1), "Regina Prime");
     EXPECT_EQ(editor->hexFields()->systemsButton()->toolTip(), "Regina Prime");
 

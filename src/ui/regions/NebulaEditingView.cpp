@@ -85,8 +85,8 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe,
         showHexes();
     });
     connect(save_, &QPushButton::clicked, this, &NebulaEditingView::save);
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field != UniverseField::data)
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (!change.contains(UniverseField::data))
             return;
         hexFields_->refresh();
         showHexes();

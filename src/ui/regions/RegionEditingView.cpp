@@ -139,8 +139,8 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe,
             save();
     });
     // System names follow the universe's systems.
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field != UniverseField::data)
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (!change.contains(UniverseField::data))
             return;
         anchorFields_->refresh();
         labelFields_->refresh();

@@ -32,8 +32,8 @@ std::optional<Record> recordWithId(const std::vector<Record>& records, const std
 
 // The screen follows its own array; other changes leave the rows as they are.
 RecordListScreen* listening(RecordListScreen* screen, VelmariUniverse& universe, UniverseField shown) {
-    connectSignal(screen, universe.changed, [screen, shown](UniverseField field) {
-        if (field == shown)
+    connectSignal(screen, universe.changed, [screen, shown](const UniverseChange& change) {
+        if (change.contains(shown))
             screen->refreshRows();
     });
     return screen;

@@ -157,13 +157,13 @@ StarmapLabelEditingView::StarmapLabelEditingView(std::shared_ptr<VelmariUniverse
         display();
     });
     connect(save_, &QPushButton::clicked, this, &StarmapLabelEditingView::save);
-    connectSignal(this, universe_->changed, [this](UniverseField field) {
-        if (field == UniverseField::data) {
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (change.contains(UniverseField::data)) {
             position_->refresh();
             display();
-        } else if (field == UniverseField::starmapLabels) {
-            showCategories();
         }
+        if (change.contains(UniverseField::starmapLabels))
+            showCategories();
     });
 
     display();

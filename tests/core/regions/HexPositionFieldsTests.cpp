@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(HexPositionFieldsTest, SystemNameAndCaption) {
-    universe->setData({systemAt({0, 0, 1, 1}, "Regina"), systemAt({-1, 2, 5, 12}, "")});
+    universe->setData({systemAt({0, 0, 1, 1}, "Regina"), systemAt({-1, 2, 5, 12}, "")}, SaveMode::none);
     struct Case {
         GalacticCoordinates hex;
         std::string caption;
@@ -52,7 +52,7 @@ TEST_F(HexPositionFieldsTest, SystemsMenuSortsByLowercasedNameKeepingStoredOrder
     const auto alphaUpper = systemAt({0, 0, 2, 2}, "Alpha");
     const auto unnamed = systemAt({1, 0, 3, 3}, "");
     const auto alphaLower = systemAt({0, 0, 4, 4}, "alpha");
-    universe->setData({beta, alphaUpper, unnamed, alphaLower});
+    universe->setData({beta, alphaUpper, unnamed, alphaLower}, SaveMode::none);
 
     const HexSystemsMenu menu(*universe);
     std::vector<std::string> titles;

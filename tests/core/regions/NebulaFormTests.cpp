@@ -38,7 +38,7 @@ TEST(NebulaFormTest, AddHexNeverRepeatsAHex) {
 
     HexData hex;
     hex.coordinates = {0, 0, 1, 0};
-    saved.universe->setData({hex});
+    saved.universe->setData({hex}, SaveMode::none);
     const auto rows = form.hexRows(*saved.universe);
     EXPECT_EQ(rows[0].text, "00-0000");
     EXPECT_EQ(rows[0].systemName, "Unknown");
@@ -66,7 +66,7 @@ TEST(NebulaFormTest, TheTwoDeletes) {
 TEST(NebulaFormTest, CreateAppendsAndClearsEditKeepsItsPlace) {
     SavedUniverse saved;
     Nebula first;
-    saved.universe->setNebulae({first});
+    saved.universe->setNebulae({first}, SaveMode::none);
 
     NebulaForm form;
     form.type = NebulaType::dark;

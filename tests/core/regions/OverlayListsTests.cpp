@@ -66,18 +66,20 @@ TEST_F(OverlayListsTest, RowTexts) {
 }
 
 TEST_F(OverlayListsTest, RowOrdersAndUnnamedRecords) {
-    saved.universe->setRegions({region("beta"), region("Alpha"), region(""), region("alpha")});
+    saved.universe->setRegions({region("beta"), region("Alpha"), region(""), region("alpha")},
+                               SaveMode::none);
     EXPECT_EQ(titles(OverlayLists::regionRows(*saved.universe)),
               (std::vector<std::string>{"Unnamed Region", "Alpha", "alpha", "beta"}));
 
-    saved.universe->setStarmapLabels({label("Zeta"), label("beta"), label("Two\nlines"), label("")});
+    saved.universe->setStarmapLabels({label("Zeta"), label("beta"), label("Two\nlines"), label("")},
+                                     SaveMode::none);
     EXPECT_EQ(titles(OverlayLists::labelRows(*saved.universe)),
               (std::vector<std::string>{"Unnamed Label", "beta", "Two\u2026", "Zeta"}));
 
     Nebula named, unnamed;
     named.name = "Veil";
     named.type = NebulaType::supernovaRemnant;
-    saved.universe->setNebulae({named, unnamed});
+    saved.universe->setNebulae({named, unnamed}, SaveMode::none);
     const auto rows = OverlayLists::nebulaRows(*saved.universe);
     EXPECT_EQ(titles(rows), (std::vector<std::string>{"Veil", "Unnamed Nebula"}));  // as stored
     EXPECT_EQ(rows[0].subtitle, "Supernova Remnant");
@@ -89,7 +91,7 @@ TEST_F(OverlayListsTest, RowOrdersAndUnnamedRecords) {
 TEST_F(OverlayListsTest, DeletingRowsRemovesTheRecordsShownThere) {
     const Region beta = region("beta"), alpha = region("Alpha"), gamma = region("gamma"),
                  delta = region("delta");
-    saved.universe->setRegions({beta, alpha, gamma, delta});
+    saved.universe->setRegions({beta, alpha, gamma, delta}, SaveMode::none);
     // Shown: Alpha, beta, delta, gamma. Rows 1 and 2 are beta and delta, stored first and last.
     const auto rows = OverlayLists::regionRows(*saved.universe);
     ASSERT_TRUE(OverlayEdits::deleteRegions(*saved.universe, RecordListModel::idsAt(rows, {1, 2})));
@@ -97,15 +99,15 @@ TEST_F(OverlayListsTest, DeletingRowsRemovesTheRecordsShownThere) {
     EXPECT_EQ(saved.writes, 1);
 
     const StarmapLabel z = label("Zeta"), b = label("beta"), a = label("alpha");
-    saved.universe->setStarmapLabels({z, b, a});
+    saved.universe->setStarmapLabels({z, b, a}, SaveMode::none);
     const auto labelRows = OverlayLists::labelRows(*saved.universe);
     ASSERT_TRUE(OverlayEdits::deleteLabels(*saved.universe, RecordListModel::idsAt(labelRows, {0})));
     EXPECT_EQ(saved.universe->starmapLabels(), (std::vector<StarmapLabel>{z, b}));
 
-    // A record that is gone already removes nothing, and the file is still written.
+    // A record that is gone already removes nothing, and nothing is written.
     const int writes = saved.writes;
     ASSERT_TRUE(OverlayEdits::deleteNebulae(*saved.universe, {Uuid::random()}));
-    EXPECT_EQ(saved.writes, writes + 1);
+    EXPECT_EQ(saved.writes, writes);
 }
 
 }  // namespace

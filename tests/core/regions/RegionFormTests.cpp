@@ -48,7 +48,7 @@ TEST(RegionFormTest, BlankFormAndTheAnchorComposer) {
     HexData hex;
     hex.coordinates = {-1, 2, 5, 12};
     hex.starSystem.name = "Regina";
-    saved.universe->setData({hex});
+    saved.universe->setData({hex}, SaveMode::none);
     const auto rows = form.anchorRows(*saved.universe);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].number, "2.");
@@ -97,7 +97,7 @@ TEST(RegionFormTest, CreatingAppendsAndClearsForTheNextRegion) {
     SavedUniverse saved;
     Region existing;
     existing.name = "Existing";
-    saved.universe->setRegions({existing});
+    saved.universe->setRegions({existing}, SaveMode::none);
 
     RegionForm form;
     form.name = "";  // an empty name is saved as it is
@@ -143,7 +143,7 @@ TEST(RegionFormTest, EditingReplacesInPlaceAndKeepsTheValues) {
     edited.name = "Edited";
     edited.anchors = {anchor(1, 0), anchor(2, 3)};
     edited.labelCoordinates = GalacticCoordinates{1, -1, 7, 8};
-    saved.universe->setRegions({first, edited, last});
+    saved.universe->setRegions({first, edited, last}, SaveMode::none);
 
     RegionForm form(edited);
     EXPECT_EQ(form.title(), "Edit Region");
@@ -167,7 +167,7 @@ TEST(RegionFormTest, EditingReplacesInPlaceAndKeepsTheValues) {
     EXPECT_EQ(form.editingRegion(), stored);
 
     // Gone from the universe meanwhile: appended under its id, the form cleared but still editing.
-    saved.universe->setRegions({first});
+    saved.universe->setRegions({first}, SaveMode::none);
     form.name = "Back";
     ASSERT_TRUE(form.save(*saved.universe));
     ASSERT_EQ(saved.universe->regions().size(), 2u);

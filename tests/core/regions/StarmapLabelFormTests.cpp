@@ -89,7 +89,8 @@ TEST(StarmapLabelFormTest, ExistingCategoriesAreDistinctAndSortedIgnoringCase) {
     SavedUniverse saved;
     EXPECT_TRUE(StarmapLabelForm::existingCategories(*saved.universe).empty());
     saved.universe->setStarmapLabels({labelWith("Spinward"), labelWith("borders"), labelWith(""),
-                                      labelWith("Borders"), labelWith("Spinward")});
+                                      labelWith("Borders"), labelWith("Spinward")},
+                                     SaveMode::none);
     const auto categories = StarmapLabelForm::existingCategories(*saved.universe);
     ASSERT_EQ(categories.size(), 3u);
     // The two spellings of borders come first, in either order.
@@ -135,7 +136,7 @@ TEST(StarmapLabelFormTest, EditingReplacesInPlaceAndKeepsWhatWasTyped) {
     StarmapLabel before, edited, after;
     edited.text = "Old";
     edited.size = 14.6;  // outside the slider's steps, kept unless the user moves it
-    saved.universe->setStarmapLabels({before, edited, after});
+    saved.universe->setStarmapLabels({before, edited, after}, SaveMode::none);
 
     StarmapLabelForm form(edited);
     EXPECT_EQ(form.title(), "Edit Label");

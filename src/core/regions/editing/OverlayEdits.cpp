@@ -1,65 +1,55 @@
 #include "core/regions/editing/OverlayEdits.h"
 
+#include "core/universe/SaveWatch.h"
 #include "core/universe/VelmariUniverse.h"
-
-#include <algorithm>
 
 namespace orv {
 
 namespace {
 
-// Replaces the first record with the same id in place, else appends; true when replaced.
 template <class Record>
-bool putById(std::vector<Record>& records, const Record& record) {
-    const auto it =
-        std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.id == record.id; });
-    if (it == records.end()) {
-        records.push_back(record);
-        return false;
-    }
-    *it = record;
-    return true;
+RecordSaveOutcome put(VelmariUniverse& universe, const Record& record) {
+    SaveWatch watch(universe);
+    const bool replaced = universe.find<Record>(record.id) != nullptr;
+    universe.upsert(record);
+    return {replaced, watch.result()};
 }
 
 template <class Record>
-void eraseIds(std::vector<Record>& records, const std::vector<Uuid>& ids) {
-    std::erase_if(records,
-                  [&](const Record& r) { return std::find(ids.begin(), ids.end(), r.id) != ids.end(); });
+Status removeAll(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+    SaveWatch watch(universe);
+    {
+        auto edit = universe.beginEdit();
+        for (const Uuid& id : ids)
+            (void)universe.remove<Record>(id);
+    }
+    return watch.result();
 }
 
 }  // namespace
 
 RecordSaveOutcome OverlayEdits::saveRegion(VelmariUniverse& universe, const Region& region) {
-    bool replaced = false;
-    universe.editRegions([&](std::vector<Region>& regions) { replaced = putById(regions, region); });
-    return {replaced, universe.save()};
+    return put(universe, region);
 }
 
 RecordSaveOutcome OverlayEdits::saveLabel(VelmariUniverse& universe, const StarmapLabel& label) {
-    bool replaced = false;
-    universe.editStarmapLabels([&](std::vector<StarmapLabel>& labels) { replaced = putById(labels, label); });
-    return {replaced, universe.save()};
+    return put(universe, label);
 }
 
 RecordSaveOutcome OverlayEdits::saveNebula(VelmariUniverse& universe, const Nebula& nebula) {
-    bool replaced = false;
-    universe.editNebulae([&](std::vector<Nebula>& nebulae) { replaced = putById(nebulae, nebula); });
-    return {replaced, universe.save()};
+    return put(universe, nebula);
 }
 
 Status OverlayEdits::deleteRegions(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
-    universe.editRegions([&](std::vector<Region>& regions) { eraseIds(regions, ids); });
-    return universe.save();
+    return removeAll<Region>(universe, ids);
 }
 
 Status OverlayEdits::deleteLabels(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
-    universe.editStarmapLabels([&](std::vector<StarmapLabel>& labels) { eraseIds(labels, ids); });
-    return universe.save();
+    return removeAll<StarmapLabel>(universe, ids);
 }
 
 Status OverlayEdits::deleteNebulae(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
-    universe.editNebulae([&](std::vector<Nebula>& nebulae) { eraseIds(nebulae, ids); });
-    return universe.save();
+    return removeAll<Nebula>(universe, ids);
 }
 
 }  // namespace orv

@@ -1,7 +1,8 @@
 #pragma once
 // What the overlay editors and list screens do to the universe: a save puts a whole record in
-// place of the stored one with its id (or appends it) and writes the file at once; a deletion
-// removes records by id and writes the file at once.
+// place of the stored one with its id (or appends it); a deletion removes records by id, all in
+// one action. The universe writes its file at once after either, and the outcome says whether
+// that write failed.
 
 #include "core/regions/Nebula.h"
 #include "core/regions/Region.h"
@@ -26,8 +27,8 @@ struct OverlayEdits {
     static RecordSaveOutcome saveLabel(VelmariUniverse& universe, const StarmapLabel& label);
     static RecordSaveOutcome saveNebula(VelmariUniverse& universe, const Nebula& nebula);
 
-    // Every record whose id is listed goes; the others keep their order. The file is written even
-    // when nothing matched.
+    // Every record whose id is listed goes; the others keep their order. Nothing is written when
+    // no record matched.
     static Status deleteRegions(VelmariUniverse& universe, const std::vector<Uuid>& ids);
     static Status deleteLabels(VelmariUniverse& universe, const std::vector<Uuid>& ids);
     static Status deleteNebulae(VelmariUniverse& universe, const std::vector<Uuid>& ids);
