@@ -2,7 +2,9 @@
 // and writing a full sector of 1,280 systems as SEC text.
 
 #include "core/sectors/ImportedWorld.h"
+#include "core/sectors/SecImport.h"
 #include "core/sectors/SecWriter.h"
+#include "core/universe/VelmariUniverse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,5 +95,29 @@ void BM_ExportFullSector(benchmark::State& state) {
     state.counters["systems"] = static_cast<double>(hexes.size());
 }
 BENCHMARK(BM_ExportFullSector)->Unit(benchmark::kMillisecond);
+
+// A sector of 1,280 worlds merged into a universe of Charted Space's size (46 full sectors,
+// 58,880 hexes), each run replacing that sector's hexes: the cost of the merge at scale.
+void BM_MergeSectorIntoLargeUniverse(benchmark::State& state) {
+    const std::string sector = generatedTabFile(1280);
+    auto universe = orv::VelmariUniverse::make();
+    for (std::int64_t i = 0; i < 46; ++i) {
+        auto edit = universe->beginEdit(orv::SaveMode::none);
+        for (auto& world : orv::TravellerMapImporter::parseSectorWorlds(sector, i % 8, i / 8))
+            universe->insert(std::move(world.hexData));
+    }
+    // Two readings of the file (new ids, new masses) in turn, so every run really replaces.
+    const std::vector<orv::TravellerMapImporter::ImportedWorld> readings[] = {
+        orv::TravellerMapImporter::parseSectorWorlds(sector, 3, 2),
+        orv::TravellerMapImporter::parseSectorWorlds(sector, 3, 2)};
+    const orv::SectorInfo record{3, 2, "Generated", ""};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        auto counts = orv::mergeSecImport(*universe, readings[turn++ % 2], {}, record, true);
+        benchmark::DoNotOptimize(counts);
+    }
+    state.counters["hexes"] = static_cast<double>(universe->data().size());
+}
+BENCHMARK(BM_MergeSectorIntoLargeUniverse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,6 +44,7 @@ constexpr std::array kIcons{
     Pair{"checkmark", "check"},
     Pair{"sidebar.left", "view-quilt"},
     Pair{"exclamationmark.triangle", "alert"},
+    Pair{"exclamationmark.triangle.fill", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
     // dice

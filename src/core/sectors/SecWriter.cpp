@@ -132,9 +132,14 @@ std::optional<std::string> secSystemLine(const HexData& hex) {
 
 std::string secExportText(const std::vector<HexData>& hexes, const std::optional<SectorInfo>& sector,
                           const std::vector<Region>& regions) {
-    std::vector<const HexData*> sorted;
-    sorted.reserve(hexes.size());
-    for (const HexData& hex : hexes) sorted.push_back(&hex);
+    std::vector<const HexData*> pointers;
+    pointers.reserve(hexes.size());
+    for (const HexData& hex : hexes) pointers.push_back(&hex);
+    return secExportSelection(std::move(pointers), sector, regions);
+}
+
+std::string secExportSelection(std::vector<const HexData*> sorted, const std::optional<SectorInfo>& sector,
+                          const std::vector<Region>& regions) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const HexData* a, const HexData* b) {
         if (a->coordinates.column != b->coordinates.column) return a->coordinates.column < b->coordinates.column;
         return a->coordinates.row < b->coordinates.row;

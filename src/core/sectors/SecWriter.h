@@ -24,6 +24,9 @@ inline constexpr std::string_view kSecHeaderLine =
 // out, the region block when some region gives a line. Lines end with a line feed.
 std::string secExportText(const std::vector<HexData>& hexes, const std::optional<SectorInfo>& sector,
                           const std::vector<Region>& regions);
+// The same for hexes held elsewhere (a selection of the universe's own, without copies).
+std::string secExportSelection(std::vector<const HexData*> hexes, const std::optional<SectorInfo>& sector,
+                          const std::vector<Region>& regions);
 
 // The line of one hex, or none when its system has no main world. Fields start at fixed columns
 // (user-perceived characters): name 0, hex 14, UWP 19, bases 30, remarks 32, zone 48, PBG 51,

@@ -1,5 +1,6 @@
 #include "core/sectors/TravellerMapClient.h"
 
+#include "core/sectors/TabDelimitedRows.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/JsonReader.h"
 #include "core/util/Settings.h"
@@ -169,6 +170,14 @@ ImportResult<std::string> TravellerMapClient::fetchSectorText(std::string_view s
     if (!simdjson::validate_utf8(body->data(), body->size()))
         return ImportError::badResponse();
     return std::move(body).value();
+}
+
+ImportResult<SectorRows> TravellerMapClient::fetchSectorRows(std::string_view sectorName, std::string_view subsector,
+                                                            std::string_view milieu) const {
+    auto text = fetchSectorText(sectorName, subsector, milieu);
+    if (!text)
+        return text.error();
+    return parseTabDelimitedRows(*text);
 }
 
 }  // namespace orv::TravellerMapImporter

@@ -6,6 +6,7 @@
 #include "core/sectors/AllegianceNames.h"
 #include "core/sectors/ImportError.h"
 #include "core/sectors/SectorMetadata.h"
+#include "core/sectors/SectorRow.h"
 
 #include <chrono>
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     // The tab-delimited worlds of the sector (or of one subsector, letter given), as UTF-8 text.
     ImportResult<std::string> fetchSectorText(std::string_view sectorName, std::string_view subsector = {},
                                               std::string_view milieu = {}) const;
+    // That text read as rows (the table may come wrapped in a JSON string); no rows is no error.
+    ImportResult<SectorRows> fetchSectorRows(std::string_view sectorName, std::string_view subsector = {},
+                                             std::string_view milieu = {}) const;
 
     const Options& options() const { return options_; }
 

@@ -12,7 +12,7 @@ namespace orv {
 // One file type offered by a file panel ("JSON", {"json"}).
 struct FileTypeFilter {
     std::string description;
-    std::vector<std::string> extensions;  // without the leading dot
+    std::vector<std::string> extensions;  // without the leading dot; none: every file
 };
 
 // Texts of a confirmation alert: its title, message, and the confirming button.

@@ -319,7 +319,9 @@ void ControlView::refreshDetail() {
     QWidget* fresh = context_.screens ? context_.screens->build(model_.selection()) : DetailScreens().build(model_.selection());
     if (screen_) {
         detailLayout_->replaceWidget(screen_, fresh);
-        delete screen_;
+        // Later, not now: the replaced screen may be the one whose button opened another universe.
+        screen_->hide();
+        screen_->deleteLater();
     } else {
         detailLayout_->addWidget(fresh);
     }

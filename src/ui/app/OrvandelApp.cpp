@@ -3,8 +3,10 @@
 #include "core/app/StoreFailures.h"
 #include "core/app/WindowCatalog.h"
 #include "core/campaign/Gamemastering.h"
+#include "core/sectors/SectorNameBackfill.h"
 #include "core/ships/SavedShipDesignsStore.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/HttpTransport.h"
 #include "core/util/TaskRunner.h"
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "ui/app/MainWindow.h"
@@ -12,6 +14,7 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/regions/RegionScreens.h"
+#include "ui/sectors/SectorsScreens.h"
 
 #include <QApplication>
 
@@ -21,7 +24,12 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
                          DialogService& dialogs, Log& log, QObject* parent)
     : QObject(parent), windows_(std::make_unique<WindowRegistry>()) {
     // The four stores, once each and in this order, before any window uses them.
-    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log);
+    // After each load, sector-name labels without a record get their names from the service.
+    backfills_ = std::make_unique<TravellerMapImporter::SectorNameBackfills>(tasks, [&settings] {
+        return TravellerMapImporter::TravellerMapClient(std::make_shared<CurlHttpTransport>(),
+                                                        {TravellerMapImporter::baseAddress(settings)});
+    });
+    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask());
     gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();
@@ -53,7 +61,6 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
         if (field == ManagerField::current) windows_->rebuildUniverseContents();
     });
     registerWindows();
-    RegionScreens::registerWith(screens_, context_);
 }
 
 OrvandelApp::~OrvandelApp() {
@@ -69,6 +76,8 @@ void OrvandelApp::registerWindows() {
         return new MainWindow(context_, [this] { quit(); });
     });
     new ShellWindows(context_, this);  // About, referee pages and their menu, the update check
+    registerSectorsScreens(screens_, context_);
+    RegionScreens::registerWith(screens_, context_);
 }
 
 MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }

@@ -24,6 +24,9 @@ class MainWindow;
 class Settings;
 class Scheduler;
 class StoreFailures;
+namespace TravellerMapImporter {
+class SectorNameBackfills;
+}
 
 class OrvandelApp : public QObject {
     Q_OBJECT
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<StoreFailures> failures_;
     DetailScreens screens_;
     std::unique_ptr<WindowRegistry> windows_;
+    std::unique_ptr<TravellerMapImporter::SectorNameBackfills> backfills_;  // the manager's post-load work
     std::unique_ptr<UniverseManager> manager_;
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;

@@ -24,6 +24,7 @@ QString nameFilters(const std::vector<FileTypeFilter>& types) {
     for (const auto& type : types) {
         QStringList patterns;
         for (const auto& ext : type.extensions) patterns << QStringLiteral("*.") + toQString(ext);
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");  // a type without extensions: any file
         filters << toQString(type.description) + QStringLiteral(" (") + patterns.join(' ') + QStringLiteral(")");
     }
     return filters.join(QStringLiteral(";;"));

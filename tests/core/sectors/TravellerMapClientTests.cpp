@@ -211,6 +211,27 @@ TEST_F(TravellerMapClientTest, AllegiancesFallBackToTheTable) {
     }
 }
 
+TEST_F(TravellerMapClientTest, SectorRowsComePlainOrWrappedInAJsonString) {
+    const std::string table = "Hex\tName\tUWP\n0101\tRegina\tA788899-C\n0102\tJewell\tA8B3531-D\n";
+    std::string wrapped = "\"";
+    for (const char c : table)
+        wrapped += c == '\t' ? std::string("\\t") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    wrapped += "\"\n";
+    for (const std::string& body : {table, wrapped}) {
+        SCOPED_TRACE(body);
+        server_.serve("/api/sec", {200, body, "text/plain"});
+        const auto rows = client().fetchSectorRows("Spinward Marches", "A");
+        ASSERT_TRUE(rows.ok()) << rows.error().message();
+        ASSERT_EQ(rows->size(), 2u);
+        EXPECT_EQ(rows->at(0).at("Name"), "Regina");
+        EXPECT_EQ(rows->at(1).at("UWP"), "A8B3531-D");
+    }
+    server_.serve("/api/sec", {200, "", "text/plain"});
+    const auto none = client().fetchSectorRows("Spinward Marches");
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none->empty());
+}
+
 TEST(AllegianceName, FallsBackThroughTheTableAndTheCodesPrefix) {
     struct Case {
         const char* code;

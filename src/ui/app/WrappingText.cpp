@@ -1,0 +1,79 @@
+#include "ui/app/WrappingText.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+// Lays the text out in lines of `width`; returns the height the lines take.
+qreal layOut(QTextLayout& layout, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+}  // namespace
+
+WrappingText::WrappingText(QWidget* parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void WrappingText::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void WrappingText::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+int WrappingText::heightForWidth(int width) const {
+    if (text_.isEmpty()) return fontMetrics().height();
+    QTextLayout layout(text_, font());
+    return static_cast<int>(std::ceil(layOut(layout, qMax(1, width))));
+}
+
+QSize WrappingText::sizeHint() const {
+    const int width = qMin(fontMetrics().horizontalAdvance(text_) + 1, 600);
+    return {width, heightForWidth(width)};
+}
+
+QSize WrappingText::minimumSizeHint() const {
+    return {fontMetrics().averageCharWidth() * 8, fontMetrics().height()};
+}
+
+void WrappingText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText));
+    QTextLayout layout(text_, font());
+    layOut(layout, width());
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+void WrappingText::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orv

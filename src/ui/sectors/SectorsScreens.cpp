@@ -1,0 +1,23 @@
+#include "ui/sectors/SectorsScreens.h"
+
+#include "ui/app/AppContext.h"
+#include "ui/app/DetailScreens.h"
+#include "ui/sectors/SecFilesView.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace orv {
+
+void registerSectorsScreens(DetailScreens& screens, const AppContext& context) {
+    // The form of a screen whose import opened a new universe, for the screen built on that universe.
+    auto carried = std::make_shared<std::optional<SecFilesForm>>();
+    screens.registerScreen(Destination::Kind::importExportSEC, [&context, carried](const Destination&) -> QWidget* {
+        SecFilesForm form = std::exchange(*carried, std::nullopt).value_or(SecFilesForm{});
+        return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
+                                [carried](const SecFilesForm& state) { *carried = state; });
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,118 @@
+#include "core/universe/UniverseManager.h"
+#include "core/util/FileIO.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/sectors/SecFilesView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using testing::ScriptedDialogService;
+using testing::TempFolder;
+
+const char* kTwoWorlds = "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
+
+struct SecScreenFixture : ::testing::Test {
+    TempFolder root{"orv-ui-sec"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                            dialogs, log);
+        main = app->start();
+        ASSERT_NE(main, nullptr);
+        main->controlView()->model().select(Destination::of(Destination::Kind::importExportSEC));
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SecFilesView* screen() { return qobject_cast<SecFilesView*>(main->controlView()->detailScreen()); }
+    UniverseManager& manager() { return *app->context().manager; }
+    QPushButton* button(const QString& text) {
+        for (auto* b : screen()->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    std::filesystem::path writeFile(const std::string& name, const std::string& text) {
+        const auto path = root.path() / name;
+        EXPECT_TRUE(writeFileAtomically(path, text).ok());
+        return path;
+    }
+};
+
+TEST_F(SecScreenFixture, ImportIntoANewUniverseOpensItAndTheRebuiltScreenKeepsTheResult) {
+    ASSERT_NE(screen(), nullptr);
+    const Uuid before = manager().current()->id();
+    SecFilesView* first = screen();
+    QTest::mouseClick(button("New universe"), Qt::LeftButton);
+    EXPECT_EQ(first->session().destination(), ImportDestination::newUniverse);
+
+    dialogs.choosePath(writeFile("Frontier.tab", kTwoWorlds));
+    const QPointer<SecFilesView> old(first);
+    QTest::mouseClick(button(QStringLiteral("Choose .sec file to import\u2026")), Qt::LeftButton);
+    // The screen whose button opened the universe lives until its click is over.
+    EXPECT_TRUE(old);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(old);
+
+    const auto& universe = manager().current();
+    EXPECT_NE(universe->id(), before);
+    EXPECT_EQ(universe->name(), "Frontier");
+    EXPECT_EQ(universe->data().size(), 2u);
+    EXPECT_EQ(universe->factions().size(), 2u);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_NE(screen(), first);  // built on the new universe
+    EXPECT_EQ(screen()->session().importResult(), "Created universe \"Frontier\" with 2 worlds.");
+    EXPECT_EQ(screen()->session().destination(), ImportDestination::newUniverse);
+}
+
+TEST_F(SecScreenFixture, TheFormFollowsTheDestinationAndTheUniverse) {
+    ASSERT_NE(screen(), nullptr);
+    auto* overwrite = screen()->findChild<QCheckBox*>();
+    ASSERT_NE(overwrite, nullptr);
+    QPushButton* exportButton = button(QStringLiteral("Export as .sec file\u2026"));
+    ASSERT_NE(exportButton, nullptr);
+    EXPECT_FALSE(overwrite->isHidden());
+    EXPECT_FALSE(exportButton->isEnabled());  // no hexes yet
+
+    QTest::mouseClick(button("New universe"), Qt::LeftButton);
+    EXPECT_TRUE(overwrite->isHidden());
+    QTest::mouseClick(button("Current universe"), Qt::LeftButton);
+    EXPECT_FALSE(overwrite->isHidden());
+    QTest::mouseClick(overwrite, Qt::LeftButton, {}, QPoint(4, overwrite->height() / 2));
+    EXPECT_TRUE(screen()->session().overwriteExisting());
+
+    dialogs.choosePath(writeFile("Frontier.tab", kTwoWorlds));
+    QTest::mouseClick(button(QStringLiteral("Choose .sec file to import\u2026")), Qt::LeftButton);
+    EXPECT_EQ(screen()->session().importResult(), "Imported 2 worlds into \"My Universe\".");
+    EXPECT_TRUE(exportButton->isEnabled());
+    auto* sectors = screen()->findChild<QComboBox*>();
+    ASSERT_NE(sectors, nullptr);
+    EXPECT_EQ(sectors->count(), 1);
+    EXPECT_EQ(sectors->itemText(0), "Frontier");
+}
+
+}  // namespace
+}  // namespace orv
