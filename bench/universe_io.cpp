@@ -107,8 +107,8 @@ const std::string& universeText() {
         const std::string raw = "{\"id\":\"" + uuid(r) + "\",\"name\":\"Benchmark\",\"data\":" + data + "}";
         auto decoded = orv::decodeUniverse(raw);
         if (!decoded.ok())
-            throw std::runtime_error("synthetic universe does not read: " + decoded.error);
-        return *orv::encodeUniverse(*decoded.universe);
+            throw std::runtime_error("synthetic universe does not read: " + decoded.error());
+        return *orv::encodeUniverse(**decoded);
     }();
     return text;
 }
@@ -117,7 +117,7 @@ void BM_OpenUniverse(benchmark::State& state) {
     const std::string& text = universeText();
     for (auto _ : state) {
         auto decoded = orv::decodeUniverse(text);
-        benchmark::DoNotOptimize(decoded.universe);
+        benchmark::DoNotOptimize(decoded);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
@@ -138,7 +138,7 @@ void BM_BareSimdjsonParse(benchmark::State& state) {
 BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeUniverse(benchmark::State& state) {
-    auto universe = orv::decodeUniverse(universeText()).universe;
+    auto universe = *orv::decodeUniverse(universeText());
     for (auto _ : state) {
         auto bytes = orv::encodeUniverse(*universe);
         benchmark::DoNotOptimize(bytes);
@@ -165,7 +165,7 @@ void BM_SaveUniverse(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("orv-bench-" + std::to_string(std::random_device{}()));
     orv::ManualScheduler scheduler;
     auto storage = std::make_shared<orv::UniverseStorage>(folder, scheduler);
-    auto universe = orv::decodeUniverse(universeText()).universe;
+    auto universe = *orv::decodeUniverse(universeText());
     for (auto _ : state) {
         auto saved = storage->save(*universe);
         benchmark::DoNotOptimize(saved);
@@ -192,7 +192,7 @@ void BM_ListUniverseHeaders(benchmark::State& state) {
     orv::ManualScheduler scheduler;
     orv::MemorySettings settings;
     auto storage = std::make_shared<orv::UniverseStorage>(folder, scheduler);
-    auto universe = orv::decodeUniverse(universeText()).universe;
+    auto universe = *orv::decodeUniverse(universeText());
     for (int i = 0; i < 4; ++i) {
         universe->setId(orv::Uuid::random());
         (void)storage->save(*universe);

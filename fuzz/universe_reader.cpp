@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto decoded = orv::decodeUniverse(text);
     if (decoded.ok()) {
         // What was read must write, and read back.
-        auto encoded = orv::encodeUniverse(*decoded.universe);
+        auto encoded = orv::encodeUniverse(**decoded);
         if (encoded.ok())
             (void)orv::decodeUniverse(*encoded);
-    } else if (decoded.error.empty()) {
+    } else if (decoded.error().empty()) {
         __builtin_trap();  // a failure always says why
     }
     return 0;

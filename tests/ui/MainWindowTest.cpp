@@ -1,3 +1,4 @@
+#include "core/app/ShellCommands.h"
 #include "core/app/WindowCatalog.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
@@ -86,7 +87,7 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_FALSE(list->visualItemRect(found.front()).isEmpty());
     EXPECT_TRUE(found.front()->isSelected());
     // Ctrl+N does nothing while no campaign screen publishes its action.
-    EXPECT_FALSE(main->menus()->newNoteAction()->isEnabled());
+    EXPECT_FALSE(main->menus()->action(commands::newNote)->isEnabled());
     EXPECT_TRUE(main->messageBar()->isHidden());
 }
 
@@ -108,7 +109,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     control().universeMenu().switchTo(first);
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
-    control().model().select(Destination::forFaction(record));
+    control().model().select(Destination::forFaction(record.id));
     EXPECT_EQ(detailTitle(), "Faction Editor");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
@@ -229,12 +230,43 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     EXPECT_TRUE(control().sidebarList()->selectedItems().isEmpty());
 }
 
+TEST_F(AppFixture, EditingTheSelectedFactionKeepsItSelectedAndItsScreen) {
+    auto universe = app->manager().current();
+    universe->setFactions({raceFaction("Vargr"), raceFaction("Aslan")});
+    control().model().toggleCategory("race");
+    const Uuid vargr = universe->factions().front().id;
+    QTreeWidget* list = control().sidebarList();
+    const auto rows = list->findItems("Vargr", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(rows.size(), 1);
+    list->itemClicked(rows.front(), 0);
+    ASSERT_EQ(control().model().selection(), Destination::forFaction(vargr));
+    QWidget* editor = control().detailScreen();
+    EXPECT_EQ(detailTitle(), "Faction Editor");
+
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.description = "Pack hunters."; }));
+    const auto selected = list->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front()->text(0), "Vargr");
+    EXPECT_EQ(control().detailScreen(), editor);
+
+    // Renamed, the row follows the new name and stays selected.
+    ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.name = "Vargr Packs"; }));
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front()->text(0), "Vargr Packs");
+    EXPECT_EQ(control().detailScreen(), editor);
+}
+
 TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
     const WorldInfoTarget a{{0, 0, 1, 1}, std::nullopt};
     const WorldInfoTarget b{{0, 0, 1, 2}, std::nullopt};
-    QWidget* w1 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w2 = app->windows().openWith(windows::worldInfo, a);
-    QWidget* w3 = app->windows().openWith(windows::worldInfo, b);
+    auto open = [this](const WorldInfoTarget& target) {
+        app->windows().open(windows::worldInfo, target);
+        return app->windows().lastOpened();
+    };
+    QWidget* w1 = open(a);
+    QWidget* w2 = open(a);
+    QWidget* w3 = open(b);
+    EXPECT_EQ(app->windows().window(windows::worldInfo, b), w3);
     EXPECT_EQ(w1, w2);
     EXPECT_NE(w1, w3);
     EXPECT_EQ(app->windows().openCount(), 3u);  // with the main window

@@ -1,7 +1,11 @@
 #include "core/app/AboutInformation.h"
 #include "core/app/AppInformation.h"
+#include "core/app/CommandTable.h"
 #include "core/app/FocusedActions.h"
 #include "core/app/RefereeScreen.h"
+#include "core/app/ShellCommands.h"
+#include "core/app/StoreFailures.h"
+#include "core/app/UpdateChecker.h"
 #include "core/app/WindowCatalog.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/Log.h"
@@ -13,6 +17,7 @@
 #include "ui/app/AboutView.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppMenus.h"
+#include "ui/app/AppRegistry.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/MarkdownText.h"
@@ -20,8 +25,7 @@
 #include "ui/app/QtTaskRunner.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RefereeImageView.h"
-#include "ui/app/ShellWindows.h"
-#include "ui/app/UpdateCheckController.h"
+#include "ui/app/ShellRegistration.h"
 #include "ui/app/WindowRegistry.h"
 
 #include <QAction>
@@ -52,37 +56,47 @@ QMenu* findMenu(QMenuBar* bar, const QString& title) {
     return nullptr;
 }
 
-// The application's windows and menus as start-up builds them, with pictures looked up in a
+// The shell's windows and menus as start-up registers them, with pictures looked up in a
 // fresh temporary folder.
 struct ShellFixture : ::testing::Test {
     testing::TempFolder picturesFolder{"orv-shell"};
     const std::filesystem::path& pictures = picturesFolder.path();
     WindowRegistry registry;
     FocusedActions focus;
+    CommandTable table{focus};
+    DetailScreens screens;
+    StoreFailures failures;
     MemorySettings settings;
     ManualScheduler scheduler;
+    ManualTaskRunner tasks{scheduler};
     testing::ScriptedDialogService dialogs;
+    std::vector<std::string> addressesOpened;
     AppContext context;
+    std::unique_ptr<AppRegistry> areas;
     QMainWindow* main = nullptr;
-    AppMenus* menus = nullptr;  // owned by the main window's menu bar
-    std::unique_ptr<ShellWindows> shell;
+    AppMenus* appMenus = nullptr;  // owned by the main window's menu bar
 
     ShellFixture() {
         registry.setLastWindowClosedHandler([] {});
         context.windows = &registry;
         context.settings = &settings;
         context.scheduler = &scheduler;
+        context.tasks = &tasks;
         context.dialogs = &dialogs;
-        shell = std::make_unique<ShellWindows>(context, nullptr, std::vector{pictures});
-        // Like the application: the main window makes its menus, and the shell equips them as
-        // the registry opens it.
-        registry.registerContent(windows::main, [this](const WindowValue*) {
+        context.focus = &focus;
+        context.commands = &table;
+        context.quit = [] {};
+        context.openAddress = [this](const std::string& address) { addressesOpened.push_back(address); };
+        areas = std::make_unique<AppRegistry>(context, screens, registry, table, failures);
+        registerShell(*areas, std::vector{pictures});
+        // Like the application: the main window builds its menus from the command table.
+        registry.setContent(windows::main, [this] {
             auto* window = new QMainWindow;
-            menus = new AppMenus(window->menuBar(), registry, focus, [] {});
+            appMenus = new AppMenus(window->menuBar(), table);
             return window;
         });
-        main = qobject_cast<QMainWindow*>(registry.open(windows::main));
-        shell->attachMenus(*menus);  // a second time changes nothing
+        registry.open(windows::main);
+        main = qobject_cast<QMainWindow*>(registry.mainWindow());
     }
     ~ShellFixture() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -90,8 +104,7 @@ struct ShellFixture : ::testing::Test {
     }
 
     QWidget* refereeWindow(std::string_view asset, std::string_view title) {
-        return registry.window(windows::refereeImage,
-                               WindowValue::of(RefereeImageReference{std::string(asset), std::string(title)}).key());
+        return registry.window(windows::refereeImage, RefereeImageReference{std::string(asset), std::string(title)});
     }
     void writePicture(const char* asset, int width, int height) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -112,7 +125,7 @@ TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
     EXPECT_FALSE(items[0]->isEnabled());
     // The Referee menu comes before Help.
     const QList<QAction*> bar = main->menuBar()->actions();
-    EXPECT_LT(bar.indexOf(menu->menuAction()), bar.indexOf(menus->helpMenu()->menuAction()));
+    EXPECT_LT(bar.indexOf(menu->menuAction()), bar.indexOf(appMenus->menu(menus::help)->menuAction()));
 
     const auto& pages = refereePages();
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -157,7 +170,7 @@ TEST_F(ShellFixture, CtrlROpensReactionMatrix) {
 
 TEST_F(ShellFixture, PictureOpensAtItsIdealSizeAndRemembersTheUsersSize) {
     writePicture("combat", 450, 300);
-    registry.openWith(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
+    registry.open(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
     auto* view = refereeWindow("combat", "Combat")->findChild<RefereeImageView*>();
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(view->hasPicture());
@@ -179,7 +192,7 @@ TEST_F(ShellFixture, PictureOpensAtItsIdealSizeAndRemembersTheUsersSize) {
     view->window()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settings.setString("RefereeImageSize.combat", "{750, 500}");
-    registry.openWith(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
+    registry.open(windows::refereeImage, RefereeImageReference{"combat", "Combat"});
     view = refereeWindow("combat", "Combat")->findChild<RefereeImageView*>();
     ASSERT_NE(nullptr, view);
     QCoreApplication::processEvents();
@@ -187,7 +200,7 @@ TEST_F(ShellFixture, PictureOpensAtItsIdealSizeAndRemembersTheUsersSize) {
 }
 
 TEST_F(ShellFixture, AboutShowsTheVersionAndTurnsFasterUnderThePointer) {
-    menus->aboutAction()->trigger();
+    appMenus->action(commands::about)->trigger();
     QWidget* window = registry.window(windows::about);
     ASSERT_NE(nullptr, window);
     auto* about = window->findChild<AboutView*>();
@@ -212,7 +225,7 @@ TEST_F(ShellFixture, AboutShowsTheVersionAndTurnsFasterUnderThePointer) {
     EXPECT_FALSE(about->isHovering());
     EXPECT_EQ(8.0, logo->speed());
 
-    menus->aboutAction()->trigger();
+    appMenus->action(commands::about)->trigger();
     EXPECT_EQ(window, registry.window(windows::about));
 }
 
@@ -260,18 +273,18 @@ TEST(ShellWindowsInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateIte
         QMenu* referee = findMenu(main->menuBar(), "Referee");
         ASSERT_NE(nullptr, referee);
         EXPECT_EQ(14, referee->actions().size());
-        auto* menus = main->findChild<AppMenus*>();
-        ASSERT_NE(nullptr, menus);
-        EXPECT_FALSE(menus->checkForUpdatesAction()->isEnabled());  // this build has no feed address
+        auto* appMenus = main->findChild<AppMenus*>();
+        ASSERT_NE(nullptr, appMenus);
+        // This build has no feed address.
+        EXPECT_FALSE(appMenus->action(commands::checkForUpdates)->isEnabled());
 
-        menus->aboutAction()->trigger();
+        appMenus->action(commands::about)->trigger();
         QWidget* about = app.windows().window(windows::about);
         ASSERT_NE(nullptr, about);
         EXPECT_NE(nullptr, about->findChild<AboutView*>());
         referee->actions()[10]->trigger();
-        EXPECT_NE(nullptr, app.windows().window(
-                               windows::refereeImage,
-                               WindowValue::of(RefereeImageReference{"careers", "Reaction Matrix"}).key()));
+        EXPECT_NE(nullptr,
+                  app.windows().window(windows::refereeImage, RefereeImageReference{"careers", "Reaction Matrix"}));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -289,7 +302,7 @@ bool pump(ManualScheduler& scheduler, Pred done) {
 
 TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     // This build has no feed address: the item stays disabled.
-    EXPECT_FALSE(menus->checkForUpdatesAction()->isEnabled());
+    EXPECT_FALSE(appMenus->action(commands::checkForUpdates)->isEnabled());
 
     httplib::Server server;
     server.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
@@ -301,26 +314,40 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
 
-    QAction item(QStringLiteral("Check for Updates…"));
-    // Through the application's runner: the request runs on its pool.
-    QtTaskRunner tasks(scheduler, standardOutputLog());
-    UpdateChecker checker(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), tasks);
-    std::vector<std::string> opened;
-    new UpdateCheckController(&item, checker, dialogs, [&](const std::string& url) { opened.push_back(url); });
-    EXPECT_TRUE(item.isEnabled());
+    // The shell's commands over a checker with an address, through the application's runner:
+    // the request runs on its pool.
+    QtTaskRunner pool(scheduler, standardOutputLog());
+    auto addCommands = [&](CommandTable& commands, UpdateChecker& checker) {
+        ShellCommandActions actions;
+        actions.windows = &registry;
+        actions.quit = [] {};
+        actions.openAddress = context.openAddress;
+        actions.updates = &checker;
+        actions.dialogs = &dialogs;
+        addShellCommands(commands, actions);
+    };
+    UpdateChecker newer(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), pool);
+    CommandTable withFeed(focus);
+    addCommands(withFeed, newer);
+    QMainWindow window;
+    AppMenus menus(window.menuBar(), withFeed);
+    QAction* item = menus.action(commands::checkForUpdates);
+    EXPECT_TRUE(item->isEnabled());
     dialogs.confirmWith(true);
-    item.trigger();
-    EXPECT_FALSE(item.isEnabled());
+    item->trigger();
+    EXPECT_FALSE(item->isEnabled());
     ASSERT_TRUE(pump(scheduler, [&] { return !dialogs.asked.empty(); }));
-    EXPECT_TRUE(item.isEnabled());
+    EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ("A New Version Is Available", dialogs.asked.back().title);
     EXPECT_EQ("Open Release Page", dialogs.asked.back().button);
-    EXPECT_EQ(std::vector<std::string>{"https://example.org/release"}, opened);
+    EXPECT_EQ(std::vector<std::string>{"https://example.org/release"}, addressesOpened);
 
-    UpdateChecker failing(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), tasks);
-    QAction other;
-    new UpdateCheckController(&other, failing, dialogs);
-    other.trigger();
+    UpdateChecker broken(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), pool);
+    CommandTable withBrokenFeed(focus);
+    addCommands(withBrokenFeed, broken);
+    QMainWindow other;
+    AppMenus otherMenus(other.menuBar(), withBrokenFeed);
+    otherMenus.action(commands::checkForUpdates)->trigger();
     ASSERT_TRUE(pump(scheduler, [&] { return dialogs.asked.size() == 2; }));
     EXPECT_EQ("alert", dialogs.asked.back().kind);
     EXPECT_EQ("Update Check Failed", dialogs.asked.back().title);

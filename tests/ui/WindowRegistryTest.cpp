@@ -1,3 +1,4 @@
+#include "core/app/CommandTable.h"
 #include "core/app/FocusedActions.h"
 #include "core/app/WindowCatalog.h"
 #include "ui/app/AppMenus.h"
@@ -28,11 +29,20 @@ namespace {
 
 void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// A window of the tests, opened with a TestTarget.
+constexpr WindowId<TestTarget> testWindow{"world-info"};
+
 struct RegistryFixture : ::testing::Test {
     WindowRegistry registry;
     int lastClosedCalls = 0;
     RegistryFixture() {
         registry.setLastWindowClosedHandler([this] { ++lastClosedCalls; });
+    }
+    // Opens (or raises) and returns the window.
+    template <class... Args>
+    QWidget* open(Args&&... args) {
+        registry.open(std::forward<Args>(args)...);
+        return registry.lastOpened();
     }
     ~RegistryFixture() override {
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
@@ -42,33 +52,50 @@ struct RegistryFixture : ::testing::Test {
 
 TEST_F(RegistryFixture, OneWindowPerValueAndNewDesignersWithoutValue) {
     int built = 0;
-    registry.registerContent(windows::worldInfo, [&](const WindowValue* value) {
+    registry.setContent(testWindow, [&](const TestTarget* value) {
         ++built;
         auto* label = new QLabel;
-        if (value && value->get<TestTarget>()) label->setText(QString::number(value->get<TestTarget>()->number));
+        if (value) label->setText(QString::number(value->number));
         return label;
     });
-    QWidget* first = registry.openWith(windows::worldInfo, TestTarget{1});
-    QWidget* again = registry.openWith(windows::worldInfo, TestTarget{1});
-    QWidget* other = registry.openWith(windows::worldInfo, TestTarget{2});
+    QWidget* first = open(testWindow, TestTarget{1});
+    QWidget* again = open(testWindow, TestTarget{1});
+    QWidget* other = open(testWindow, TestTarget{2});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
     EXPECT_EQ(built, 2);
     EXPECT_EQ(first->windowTitle(), "World Info");
     EXPECT_EQ(first->findChild<QLabel*>()->text(), "1");
+    EXPECT_EQ(registry.window(testWindow, TestTarget{2}), other);
+    EXPECT_EQ(registry.window(testWindow, TestTarget{3}), nullptr);
 
-    QWidget* d1 = registry.open(windows::shipDesigner);
-    QWidget* d2 = registry.open(windows::shipDesigner);
+    QWidget* d1 = open(windows::shipDesigner);
+    QWidget* d2 = open(windows::shipDesigner);
     EXPECT_NE(d1, d2);
     const Uuid design = Uuid::random();
-    EXPECT_EQ(registry.openWith(windows::shipDesigner, design), registry.openWith(windows::shipDesigner, design));
+    EXPECT_EQ(open(windows::shipDesigner, design), open(windows::shipDesigner, design));
     EXPECT_EQ(registry.openCount(), 5u);
-    EXPECT_EQ(registry.open("no-such-window"), nullptr);
+    EXPECT_EQ(open(WindowId<>("no-such-window")), nullptr);
+}
+
+TEST_F(RegistryFixture, AnAreaDefinesAWindowOfItsOwn) {
+    static constexpr WindowId<TestTarget> ledger{"test-ledger"};
+    const WindowDefinition definition{ledger.identifier, "Ledger", WindowKind::withValue, WindowSizing::defaultSize,
+                                      300, 200, true, true, false};
+    ASSERT_TRUE(registry.define(definition));
+    EXPECT_FALSE(registry.define(definition));  // once
+    EXPECT_FALSE(registry.define(WindowDefinition{windows::about.identifier, "Other"}));  // the catalog's are taken
+    registry.setContent(ledger, [](const TestTarget* value) { return new QLabel(QString::number(value->number)); });
+    QWidget* window = open(ledger, TestTarget{7});
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Ledger");
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    EXPECT_EQ(window->findChild<QLabel*>()->text(), "7");
 }
 
 TEST_F(RegistryFixture, UnbuiltWindowsShowThePlaceholderTitledWithTheTool) {
-    QWidget* wiki = registry.open(windows::travellerWiki);
+    QWidget* wiki = open(windows::travellerWiki);
     ASSERT_NE(wiki, nullptr);
     auto* placeholder = wiki->findChild<ContentUnavailableView*>();
     ASSERT_NE(placeholder, nullptr);
@@ -77,10 +104,10 @@ TEST_F(RegistryFixture, UnbuiltWindowsShowThePlaceholderTitledWithTheTool) {
 }
 
 TEST_F(RegistryFixture, QuitsOnlyWhenTheLastWindowCloses) {
-    registry.registerContent(windows::main, [](const WindowValue*) { return new QMainWindow; });
-    QWidget* main = registry.open(windows::main);
-    QWidget* uwp = registry.open(windows::uwpReference);
-    QWidget* about = registry.open(windows::about);
+    registry.setContent(windows::main, [] { return new QMainWindow; });
+    QWidget* main = open(windows::main);
+    QWidget* uwp = open(windows::uwpReference);
+    QWidget* about = open(windows::about);
     ASSERT_TRUE(main && uwp && about);
     EXPECT_EQ(qobject_cast<QMainWindow*>(main) != nullptr, true);
     ASSERT_NE(uwp->windowHandle(), nullptr);
@@ -104,15 +131,15 @@ TEST_F(RegistryFixture, QuitsOnlyWhenTheLastWindowCloses) {
 TEST_F(RegistryFixture, UniverseWindowsAreRebuiltOthersKept) {
     int uwpBuilds = 0;
     int starBuilds = 0;
-    registry.registerContent(windows::uwpReference, [&](const WindowValue*) {
+    registry.setContent(windows::uwpReference, [&] {
         ++uwpBuilds;
         return new QLabel;
     });
-    registry.registerContent(windows::starReference, [&](const WindowValue*) {
+    registry.setContent(windows::starReference, [&] {
         ++starBuilds;
         return new QLabel;
     });
-    QWidget* uwp = registry.open(windows::uwpReference);
+    QWidget* uwp = open(windows::uwpReference);
     registry.open(windows::starReference);
     registry.rebuildUniverseContents();
     EXPECT_EQ(uwpBuilds, 2);
@@ -120,35 +147,61 @@ TEST_F(RegistryFixture, UniverseWindowsAreRebuiltOthersKept) {
     EXPECT_EQ(uwp->findChildren<QLabel*>().size(), 1);
 }
 
-TEST(AppMenus, NewNoteFollowsThePublishedActionAndWindowItemsOpenWindows) {
-    WindowRegistry registry;
-    registry.setLastWindowClosedHandler([] {});
+TEST(AppMenus, AreBuiltFromTheCommandTable) {
     FocusedActions focus;
+    CommandTable table(focus);
+    bool allowed = false;
+    Signal<> allowedChanged;
+    int ran = 0;
+    auto command = [&](std::string id, std::string menu, int section, std::string title, std::string shortcut) {
+        Command c;
+        c.id = std::move(id);
+        c.menu = std::move(menu);
+        c.section = section;
+        c.title = std::move(title);
+        c.shortcut = std::move(shortcut);
+        c.run = [&ran] { ++ran; };
+        return c;
+    };
+    table.add(command("help.about", std::string(menus::help), 0, "About", ""));
+    Command guarded = command("ledger.close", "Ledger", 1, "Close Books", "Ctrl+Shift+L");
+    guarded.enabled = [&] { return allowed; };
+    guarded.watch = [&](std::function<void()> refresh) { return allowedChanged.connect(std::move(refresh)); };
+    table.add(std::move(guarded));
+    table.add(command("ledger.open", "Ledger", 0, "Open Books & Accounts", "Ctrl+L"));
+    Command focused = command("file.new-note", std::string(menus::file), 0, "New Note", "Ctrl+N");
+    focused.focused = true;
+    table.add(std::move(focused));
+
     QMainWindow window;
-    AppMenus menus(window.menuBar(), registry, focus, [] {});
-    EXPECT_FALSE(menus.newNoteAction()->isEnabled());
-    EXPECT_EQ(menus.newNoteAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_FALSE(menus.checkForUpdatesAction()->isEnabled());
+    AppMenus menus(window.menuBar(), table);
+    QStringList titles;
+    for (QAction* a : window.menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"Ledger", "&File", "&Help"}));  // Help last
+    QStringList items;
+    for (QAction* a : menus.menu("Ledger")->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"Open Books && Accounts", "-", "Close Books"}));
 
+    QAction* close = menus.action("ledger.close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    EXPECT_FALSE(close->isEnabled());
+    allowed = true;
+    allowedChanged.emit();
+    EXPECT_TRUE(close->isEnabled());
+    close->trigger();
+    EXPECT_EQ(ran, 1);
+
+    QAction* note = menus.action("file.new-note");
+    EXPECT_FALSE(note->isEnabled());
     int notes = 0;
-    int owner = 0;
-    focus.publishNewCampaignNote(&owner, [&] { ++notes; });
-    EXPECT_TRUE(menus.newNoteAction()->isEnabled());
-    menus.newNoteAction()->trigger();
+    int screen = 0;
+    focus.publish("file.new-note", &screen, [&] { ++notes; });
+    EXPECT_TRUE(note->isEnabled());
+    note->trigger();
     EXPECT_EQ(notes, 1);
-    focus.withdrawNewCampaignNote(&owner);
-    EXPECT_FALSE(menus.newNoteAction()->isEnabled());
-    menus.newNoteAction()->trigger();  // a disabled action does nothing
-    EXPECT_EQ(notes, 1);
-
-    menus.shipDesignerAction()->trigger();
-    menus.shipDesignerAction()->trigger();
-    menus.uwpReferenceAction()->trigger();
-    menus.uwpReferenceAction()->trigger();
-    EXPECT_EQ(registry.openCount(), 3u);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != &window) w->close();
-    processDeletes();
+    focus.withdrawAll(&screen);
+    EXPECT_FALSE(note->isEnabled());
 }
 
 }  // namespace

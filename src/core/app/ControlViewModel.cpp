@@ -1,17 +1,8 @@
 #include "core/app/ControlViewModel.h"
 
-#include "core/util/JsonWriter.h"
+#include "core/universe/UniverseChange.h"
 
 namespace orv {
-
-namespace {
-std::string recordIdentity(const Faction& record) {
-    JsonWriter w;
-    writeJson(w, record);
-    auto text = w.finish();
-    return text ? *text : std::string();
-}
-}  // namespace
 
 void ControlViewModel::select(std::optional<Destination> destination) {
     if (selection_ == destination) return;
@@ -38,8 +29,16 @@ std::string ControlViewModel::detailIdentity(const Uuid& universeId) const {
     std::string identity = universeId.toString() + "/";
     if (!selection_) return identity + "none";
     identity += toString(selection_->kind);
-    if (selection_->faction) identity += "/" + recordIdentity(*selection_->faction);
+    if (selection_->faction)
+        identity += "/" + selection_->faction->toString();
     return identity;
+}
+
+void ControlViewModel::universeChanged(const UniverseChange& change) {
+    if (!selection_ || !selection_->faction)
+        return;
+    if (change.records(UniverseField::factions).touches(*selection_->faction))
+        changed.emit(Change::selectedRecord);
 }
 
 }  // namespace orv

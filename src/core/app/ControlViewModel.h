@@ -12,9 +12,13 @@
 
 namespace orv {
 
+class UniverseChange;
+
 class ControlViewModel {
 public:
-    enum class Change { selection, expandedCategories, factionsSectionExpanded };
+    // `selectedRecord`: the selected faction's record was changed or removed in the open
+    // universe; the selection and the detail screen stay, and the screen decides how to take it.
+    enum class Change { selection, expandedCategories, factionsSectionExpanded, selectedRecord };
 
     // Starts on the star map, with the factions section and every group collapsed.
     ControlViewModel() = default;
@@ -33,8 +37,12 @@ public:
     void clearFactionSelection();
 
     // Identity of the detail screen: a new text means a fresh screen (the destination's case,
-    // the faction record for a faction, and the open universe's id).
+    // the faction's id for a faction, and the open universe's id).
     std::string detailIdentity(const Uuid& universeId) const;
+
+    // Told every change of the open universe: announces `selectedRecord` when it touched the
+    // selected faction.
+    void universeChanged(const UniverseChange& change);
 
     Signal<Change> changed;
 

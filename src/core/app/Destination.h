@@ -1,8 +1,10 @@
 #pragma once
-// What the main window's sidebar selects and its detail area shows.
+// What the main window's sidebar selects and its detail area shows. A faction is named by its
+// id, never copied: its screen looks the record up in the open universe on every read, so an
+// edit of the faction keeps it selected and never leaves a stale copy on screen.
 
-#include "core/universe/VelmariUniverse.h"
 #include "core/util/HashCombine.h"
+#include "core/util/Uuid.h"
 
 #include <functional>
 #include <optional>
@@ -31,15 +33,13 @@ struct Destination {
         information,
         campaign,
     };
-    using Faction = VelmariUniverse::Faction;
-
     Kind kind = Kind::starmap;
-    std::optional<Faction> faction;  // the whole record, only for Kind::faction
+    std::optional<Uuid> faction;  // the faction's id, only for Kind::faction
 
     static Destination of(Kind kind) { return Destination{kind, std::nullopt}; }
-    static Destination forFaction(Faction record) { return Destination{Kind::faction, std::move(record)}; }
+    static Destination forFaction(const Uuid& id) { return Destination{Kind::faction, id}; }
 
-    // Equal cases, and for a faction equal records field by field.
+    // Equal cases, and for a faction the same id.
     friend bool operator==(const Destination&, const Destination&) = default;
 };
 

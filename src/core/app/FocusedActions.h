@@ -1,43 +1,39 @@
 #pragma once
-// Actions that the screen in the focused window publishes for the menu commands (the campaign
-// screen's "add a note"); a menu item is enabled only while its action is present.
+// What the screen in the focused window offers the menu commands: an action per command id (the
+// campaign screen's "New Note"). A command marked `focused` is enabled only while an action for
+// its id is published, and runs that action.
 
 #include "core/util/Signal.h"
 
 #include <functional>
-#include <utility>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace orv {
 
 class FocusedActions {
 public:
-    // Publishes `action` on behalf of `owner`, replacing what another owner published.
-    void publishNewCampaignNote(const void* owner, std::function<void()> action) {
-        owner_ = owner;
-        newCampaignNote_ = std::move(action);
-        changed.emit();
-    }
-    // Withdraws the action, only if `owner` is the one that published it.
-    void withdrawNewCampaignNote(const void* owner) {
-        if (owner_ != owner || !newCampaignNote_) return;
-        owner_ = nullptr;
-        newCampaignNote_ = nullptr;
-        changed.emit();
-    }
-    bool canAddCampaignNote() const { return static_cast<bool>(newCampaignNote_); }
-    // Runs the published action; does nothing when none is present.
-    void addCampaignNote() const {
-        if (newCampaignNote_) {
-            auto action = newCampaignNote_;  // the action may withdraw itself
-            action();
-        }
-    }
+    // Publishes `action` for `commandId` on behalf of `owner`, replacing what another owner
+    // published for that command.
+    void publish(std::string_view commandId, const void* owner, std::function<void()> action);
+    // Withdraws the command's action, only if `owner` is the one that published it.
+    void withdraw(std::string_view commandId, const void* owner);
+    // Withdraws everything `owner` published (a screen going away or losing the focus).
+    void withdrawAll(const void* owner);
+
+    bool has(std::string_view commandId) const;
+    // Runs the published action; false (and nothing happens) when none is published.
+    bool run(std::string_view commandId) const;
 
     Signal<> changed;
 
 private:
-    const void* owner_ = nullptr;
-    std::function<void()> newCampaignNote_;
+    struct Published {
+        const void* owner = nullptr;
+        std::function<void()> action;
+    };
+    std::map<std::string, Published, std::less<>> actions_;
 };
 
 }  // namespace orv

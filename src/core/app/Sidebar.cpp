@@ -92,7 +92,7 @@ std::vector<FactionGroup> factionGroups(const std::vector<VelmariUniverse::Facti
                              [](const Entry* a, const Entry* b) { return a->sortKey < b->sortKey; });
             for (const Entry* e : members)
                 group.rows.push_back({factionRowLabel(e->fields), group.symbol, e->fields.color,
-                                      Destination::forFaction(*e->record)});
+                                      Destination::forFaction(e->record->id)});
         }
         groups.push_back(std::move(group));
     }

@@ -1,7 +1,5 @@
 #include "core/app/WindowBook.h"
 
-#include "core/app/WindowCatalog.h"
-
 namespace orv {
 
 std::optional<WindowHandle> WindowBook::find(std::string_view identifier,
@@ -11,9 +9,21 @@ std::optional<WindowHandle> WindowBook::find(std::string_view identifier,
     return std::nullopt;
 }
 
+bool WindowBook::define(const WindowDefinition& definition) {
+    if (this->definition(definition.identifier)) return false;
+    defined_.emplace(definition.identifier, definition);
+    return true;
+}
+
+const WindowDefinition* WindowBook::definition(std::string_view identifier) const {
+    if (const WindowDefinition* known = findWindowDefinition(identifier)) return known;
+    const auto it = defined_.find(identifier);
+    return it == defined_.end() ? nullptr : &it->second;
+}
+
 std::optional<WindowBook::Opening> WindowBook::open(std::string_view identifier,
                                                     const std::optional<std::string>& valueKey) {
-    const WindowDefinition* definition = findWindowDefinition(identifier);
+    const WindowDefinition* definition = this->definition(identifier);
     if (!definition) return std::nullopt;
     if (definition->kind == WindowKind::single && valueKey) return std::nullopt;
 

@@ -1,6 +1,9 @@
 #pragma once
 // Which windows are open, keyed by identifier and value: decides whether opening raises an
-// existing window or makes a new one, and when the last window has closed.
+// existing window or makes a new one, and when the last window has closed. Knows the windows of
+// the catalog and those an area defines.
+
+#include "core/app/WindowCatalog.h"
 
 #include <cstdint>
 #include <map>
@@ -26,6 +29,12 @@ public:
     bool closed(WindowHandle handle);
 
     std::size_t openCount() const { return windows_.size(); }
+
+    // Adds a window that is not in the catalog (its texts must outlive the book: literals).
+    // False, and nothing changes, when the identifier is taken.
+    bool define(const WindowDefinition& definition);
+    // The catalog's or a defined window's definition; null for an unknown identifier.
+    const WindowDefinition* definition(std::string_view identifier) const;
     std::optional<WindowHandle> find(std::string_view identifier, const std::optional<std::string>& valueKey) const;
 
 private:
@@ -36,6 +45,7 @@ private:
         friend auto operator<=>(const Key&, const Key&) = default;
     };
     std::map<WindowHandle, Key> windows_;
+    std::map<std::string_view, WindowDefinition> defined_;
     WindowHandle next_ = 1;
 };
 

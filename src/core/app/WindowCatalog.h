@@ -2,6 +2,8 @@
 // The application's windows: identifier, title, default size, whether it floats and what value
 // it is opened with.
 
+#include "core/app/WindowId.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -31,21 +33,30 @@ struct WindowDefinition {
     bool readsCurrentUniverse = false;  // content is rebuilt when the open universe is replaced
 };
 
+struct GalacticCoordinates;
+struct InterplanetaryTravelTarget;
+struct RefereeImageReference;
+struct ShipImageReference;
+struct TravellerImageReference;
+struct WorldInfoTarget;
+class Uuid;
+
+// The windows' typed ids: the value type is the one the window is opened with.
 namespace windows {
-inline constexpr std::string_view main = "main";
-inline constexpr std::string_view uwpReference = "uwp-reference";
-inline constexpr std::string_view starReference = "star-reference";
-inline constexpr std::string_view shipDesigner = "ship-designer";
-inline constexpr std::string_view worldInfo = "world-info";
-inline constexpr std::string_view factionSummary = "faction-summary";
-inline constexpr std::string_view systemTravel = "system-travel";
-inline constexpr std::string_view interplanetaryTravel = "interplanetary-travel";
-inline constexpr std::string_view shipImage = "ship-image";
-inline constexpr std::string_view travellerImage = "traveller-image";
-inline constexpr std::string_view travellerWiki = "traveller-wiki";
-inline constexpr std::string_view routePlan = "route-plan";
-inline constexpr std::string_view about = "about";
-inline constexpr std::string_view refereeImage = "referee-image";
+inline constexpr WindowId<> main{"main"};
+inline constexpr WindowId<> uwpReference{"uwp-reference"};
+inline constexpr WindowId<> starReference{"star-reference"};
+inline constexpr WindowId<Uuid> shipDesigner{"ship-designer"};  // a saved design's id
+inline constexpr WindowId<WorldInfoTarget> worldInfo{"world-info"};
+inline constexpr WindowId<Uuid> factionSummary{"faction-summary"};  // the faction's id
+inline constexpr WindowId<GalacticCoordinates> systemTravel{"system-travel"};
+inline constexpr WindowId<InterplanetaryTravelTarget> interplanetaryTravel{"interplanetary-travel"};
+inline constexpr WindowId<ShipImageReference> shipImage{"ship-image"};
+inline constexpr WindowId<TravellerImageReference> travellerImage{"traveller-image"};
+inline constexpr WindowId<> travellerWiki{"traveller-wiki"};
+inline constexpr WindowId<> routePlan{"route-plan"};
+inline constexpr WindowId<> about{"about"};
+inline constexpr WindowId<RefereeImageReference> refereeImage{"referee-image"};
 }  // namespace windows
 
 // All fourteen windows, in declaration order ("main" first).

@@ -16,8 +16,8 @@ Result<UniverseDocument> UniverseDocument::readUniverse(const std::filesystem::p
         return fail(bytes.error());
     auto decoded = decodeUniverse(*bytes);
     if (!decoded.ok())
-        return fail(decoded.error);
-    return UniverseDocument(std::move(decoded.universe));
+        return fail(decoded.error(), decoded.failureKind());
+    return UniverseDocument(std::move(*decoded));
 }
 
 Result<std::string> UniverseDocument::writeUniverse() const {

@@ -4,132 +4,173 @@
 #include "core/map/MapViewMode.h"
 #include "core/util/JsonWriter.h"
 
-#include <simdjson.h>
-
 #include <array>
 #include <bitset>
+#include <type_traits>
 #include <utility>
 
 namespace orv {
 
 namespace {
 
-enum class Key {
-    schemaVersion,
-    id,
-    name,
-    data,
-    factions,
-    factionLists,
-    travellers,
-    rutters,
-    nebulae,
-    regions,
-    starmapLabels,
-    hiddenLabelCategories,
-    sectors,
-    locationShowsSectorCode,
-    customRaces,
-    tradeMarkets,
-    mapViewMode,
-    mapShowRutters,
-    mapShowRouteDistances,
-    mapShowNebulae,
-    mapShowRegions,
-    mapShowLabels,
-    mapShowSurveyedData,
-    mapShowVelmaris,
-    mapShowSathar,
-    mapShowOther,
-    selectedFactionIDs,
-    mapTransform,
-    mapFilterTradeClasses,
-    count,
-    unknown,
-};
+constexpr std::string_view kSchemaVersionKey = "schemaVersion";
 
-constexpr std::array<std::string_view, static_cast<std::size_t>(Key::count)> kKeyNames = {
-    "schemaVersion",
-    "id",
-    "name",
-    "data",
-    "factions",
-    "factionLists",
-    "travellers",
-    "rutters",
-    "nebulae",
-    "regions",
-    "starmapLabels",
-    "hiddenLabelCategories",
-    "sectors",
-    "locationShowsSectorCode",
-    "customRaces",
-    "tradeMarkets",
-    "mapViewMode",
-    "mapShowRutters",
-    "mapShowRouteDistances",
-    "mapShowNebulae",
-    "mapShowRegions",
-    "mapShowLabels",
-    "mapShowSurveyedData",
-    "mapShowVelmaris",
-    "mapShowSathar",
-    "mapShowOther",
-    "selectedFactionIDs",
-    "mapTransform",
-    "mapFilterTradeClasses",
-};
-
-Key keyOf(std::string_view name) {
-    for (std::size_t i = 0; i < kKeyNames.size(); ++i)
-        if (kKeyNames[i] == name)
-            return static_cast<Key>(i);
-    return Key::unknown;
+// The stored field with that key; memory-only fields have none.
+std::optional<UniverseField> storedFieldNamed(std::string_view key) {
+    for (const auto& info : kUniverseFields)
+        if (info.file != FieldStorage::memory && info.key == key)
+            return info.field;
+    return std::nullopt;
 }
 
-std::string_view nameOf(Key key) {
-    return kKeyNames[static_cast<std::size_t>(key)];
-}
+// --- reading, by the field's type ---
 
-template <class T, class Read>
-std::vector<T> readList(const JsonValue& value, std::string_view what, Read&& read) {
-    const auto array = value.asArray(what);
-    std::vector<T> out;
-    out.reserve(array.size());
-    for (const JsonValue element : array)
-        out.push_back(read(element));
-    return out;
+HexData readRecord(const JsonValue& v, std::type_identity<HexData>) {
+    return readHexData(v);
 }
-
-std::vector<std::string> readStrings(const JsonValue& value, std::string_view what) {
-    return readList<std::string>(value, what, [&](const JsonValue& e) { return e.asString(what); });
+Faction readRecord(const JsonValue& v, std::type_identity<Faction>) {
+    return readFaction(v);
+}
+FactionList readRecord(const JsonValue& v, std::type_identity<FactionList>) {
+    return readFactionList(v);
+}
+Traveller readRecord(const JsonValue& v, std::type_identity<Traveller>) {
+    return readTraveller(v);
+}
+Rutter readRecord(const JsonValue& v, std::type_identity<Rutter>) {
+    return readRutter(v);
+}
+Nebula readRecord(const JsonValue& v, std::type_identity<Nebula>) {
+    return readNebula(v);
+}
+Region readRecord(const JsonValue& v, std::type_identity<Region>) {
+    return readRegion(v);
+}
+StarmapLabel readRecord(const JsonValue& v, std::type_identity<StarmapLabel>) {
+    return readStarmapLabel(v);
+}
+SectorInfo readRecord(const JsonValue& v, std::type_identity<SectorInfo>) {
+    return readSectorInfo(v);
+}
+RawTradeMarket readRecord(const JsonValue& v, std::type_identity<RawTradeMarket>) {
+    return readRawTradeMarket(v);
 }
 
 template <class T>
-void writeList(JsonWriter& w, std::string_view key, const std::vector<T>& list) {
-    w.key(key);
+std::vector<T> readList(const JsonValue& value, std::string_view what) {
+    const auto array = value.asArray(what);
+    std::vector<T> out;
+    out.reserve(array.size());
+    for (const JsonValue element : array) {
+        if constexpr (std::is_same_v<T, Uuid> || std::is_same_v<T, std::string>) {
+            // Plain elements are named by the list, as records name their own keys.
+            if constexpr (std::is_same_v<T, Uuid>)
+                out.push_back(element.asUuid(what));
+            else
+                out.push_back(element.asString(what));
+        } else {
+            out.push_back(readRecord(element, std::type_identity<T>{}));
+        }
+    }
+    return out;
+}
+
+void readInto(const JsonValue& v, std::string_view what, Uuid& out) {
+    out = v.asUuid(what);
+}
+void readInto(const JsonValue& v, std::string_view what, std::string& out) {
+    out = v.asString(what);
+}
+void readInto(const JsonValue& v, std::string_view what, bool& out) {
+    out = v.asBool(what);
+}
+void readInto(const JsonValue& v, std::string_view, MapViewMode& out) {
+    out = readMapViewMode(v);
+}
+void readInto(const JsonValue& v, std::string_view, std::optional<MapTransform>& out) {
+    out = readMapTransform(v);
+}
+void readInto(const JsonValue& v, std::string_view, std::set<TradeClass>& out) {
+    auto codes = readTradeClassList(v);
+    out = std::set<TradeClass>(codes.begin(), codes.end());
+}
+template <class T>
+void readInto(const JsonValue& v, std::string_view what, std::vector<T>& out) {
+    out = readList<T>(v, what);
+}
+template <class T>
+void readInto(const JsonValue& v, std::string_view what, RecordList<T>& out) {
+    out.assign(readList<T>(v, what));
+}
+// Sets are written as arrays; repeated elements collapse.
+template <class T>
+void readInto(const JsonValue& v, std::string_view what, std::set<T>& out) {
+    auto list = readList<T>(v, what);
+    out = std::set<T>(list.begin(), list.end());
+}
+
+template <FieldStorage File, class T>
+void readField(const JsonValue& value, std::string_view what, T& out) {
+    if constexpr (File == FieldStorage::stored) {
+        readInto(value, what, out);
+    } else if constexpr (File == FieldStorage::lenient) {
+        // A malformed value loses this field, never the universe.
+        try {
+            readInto(value, what, out);
+        } catch (const JsonDecodeError&) {
+            out = T{};
+        }
+    }
+}
+
+// --- writing, by the field's type ---
+
+void writeElement(JsonWriter& w, const std::string& text) {
+    w.value(text);
+}
+void writeElement(JsonWriter& w, const Uuid& id) {
+    w.value(id);
+}
+template <class T>
+void writeElement(JsonWriter& w, const T& record) {
+    writeJson(w, record);
+}
+
+void writeValue(JsonWriter& w, const Uuid& id) {
+    w.value(id);
+}
+void writeValue(JsonWriter& w, const std::string& text) {
+    w.value(text);
+}
+void writeValue(JsonWriter& w, bool flag) {
+    w.value(flag);
+}
+void writeValue(JsonWriter& w, MapViewMode mode) {
+    writeJson(w, mode);
+}
+template <class List>
+void writeValue(JsonWriter& w, const List& list) {
     w.beginArray();
     for (const auto& element : list)
-        writeJson(w, element);
+        writeElement(w, element);
     w.endArray();
 }
 
-template <class Set>
-void writeStringSet(JsonWriter& w, std::string_view key, const Set& set) {
-    w.key(key);
-    w.beginArray();
-    for (const auto& element : set)
-        w.value(element);
-    w.endArray();
+template <FieldStorage File, class T>
+void writeField(JsonWriter& w, std::string_view key, const T& value) {
+    if constexpr (File != FieldStorage::memory) {
+        w.key(key);
+        writeValue(w, value);
+    }
 }
-
-// A malformed market list loses the markets, never the universe.
-std::vector<RawTradeMarket> readTradeMarketsLeniently(const JsonValue& value) {
-    try {
-        return readList<RawTradeMarket>(value, "tradeMarkets",
-                                        [](const JsonValue& e) { return readRawTradeMarket(e); });
-    } catch (const JsonDecodeError&) {
-        return {};
+// An optional value writes no key when there is none.
+template <FieldStorage File, class T>
+void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& value) {
+    if constexpr (File != FieldStorage::memory) {
+        if (value) {
+            w.key(key);
+            writeJson(w, *value);
+        }
     }
 }
 
@@ -148,118 +189,29 @@ const std::string& UniverseLoadError::newerSchemaDescription() {
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     const JsonObject object = json.asObject("universe");
     // The schema decides whether anything else may be read at all.
-    if (auto version = object.optInt("schemaVersion"); version && *version > kUniverseSchemaVersion)
+    if (auto version = object.optInt(kSchemaVersionKey); version && *version > kUniverseSchemaVersion)
         throw UniverseLoadError(*version);
 
     auto universe = VelmariUniverse::make();
     VelmariUniverse& u = *universe;
-    std::bitset<static_cast<std::size_t>(Key::count)> seen;
+    std::bitset<kUniverseFieldCount> seen;
     for (const auto& [name, value] : object) {
-        const Key key = keyOf(name);
-        if (key == Key::unknown || key == Key::schemaVersion)
-            continue;
-        const auto index = static_cast<std::size_t>(key);
+        const auto field = storedFieldNamed(name);
+        if (!field)
+            continue;  // unknown keys, and the schema version read above
+        const auto index = static_cast<std::size_t>(*field);
         if (seen[index])
             continue;  // a repeated key: the first one counts
         seen[index] = true;
         if (value.isNull())
             continue;  // null reads as missing
-        const std::string_view what = nameOf(key);
-        switch (key) {
-            case Key::id:
-                u.id_ = value.asUuid(what);
-                break;
-            case Key::name:
-                u.name_ = value.asString(what);
-                break;
-            case Key::data:
-                u.data_ = readList<HexData>(value, what, readHexData);
-                break;
-            case Key::factions:
-                u.factions_ = readList<Faction>(value, what, readFaction);
-                break;
-            case Key::factionLists:
-                u.factionLists_ = readList<FactionList>(value, what, readFactionList);
-                break;
-            case Key::travellers:
-                u.travellers_ = readList<Traveller>(value, what, readTraveller);
-                break;
-            case Key::rutters:
-                u.rutters_ = readList<Rutter>(value, what, readRutter);
-                break;
-            case Key::nebulae:
-                u.nebulae_ = readList<Nebula>(value, what, readNebula);
-                break;
-            case Key::regions:
-                u.regions_ = readList<Region>(value, what, readRegion);
-                break;
-            case Key::starmapLabels:
-                u.starmapLabels_ = readList<StarmapLabel>(value, what, readStarmapLabel);
-                break;
-            case Key::hiddenLabelCategories: {
-                auto list = readStrings(value, what);
-                u.hiddenLabelCategories_ = std::set<std::string>(list.begin(), list.end());
-                break;
-            }
-            case Key::sectors:
-                u.sectors_ = readList<SectorInfo>(value, what, readSectorInfo);
-                break;
-            case Key::locationShowsSectorCode:
-                u.locationShowsSectorCode_ = value.asBool(what);
-                break;
-            case Key::customRaces:
-                u.customRaces_ = readStrings(value, what);
-                break;
-            case Key::tradeMarkets:
-                u.tradeMarkets_ = readTradeMarketsLeniently(value);
-                break;
-            case Key::mapViewMode:
-                u.mapViewMode_ = readMapViewMode(value);
-                break;
-            case Key::mapShowRutters:
-                u.mapShowRutters_ = value.asBool(what);
-                break;
-            case Key::mapShowRouteDistances:
-                u.mapShowRouteDistances_ = value.asBool(what);
-                break;
-            case Key::mapShowNebulae:
-                u.mapShowNebulae_ = value.asBool(what);
-                break;
-            case Key::mapShowRegions:
-                u.mapShowRegions_ = value.asBool(what);
-                break;
-            case Key::mapShowLabels:
-                u.mapShowLabels_ = value.asBool(what);
-                break;
-            case Key::mapShowSurveyedData:
-                u.mapShowSurveyedData_ = value.asBool(what);
-                break;
-            case Key::mapShowVelmaris:
-                u.mapShowVelmaris_ = value.asBool(what);
-                break;
-            case Key::mapShowSathar:
-                u.mapShowSathar_ = value.asBool(what);
-                break;
-            case Key::mapShowOther:
-                u.mapShowOther_ = value.asBool(what);
-                break;
-            case Key::selectedFactionIDs: {
-                auto ids = readList<Uuid>(value, what, [&](const JsonValue& e) { return e.asUuid(what); });
-                u.selectedFactionIDs_ = std::set<Uuid>(ids.begin(), ids.end());
-                break;
-            }
-            case Key::mapTransform:
-                u.mapTransform_ = readMapTransform(value);
-                break;
-            case Key::mapFilterTradeClasses: {
-                auto codes = readTradeClassList(value);
-                u.mapFilterTradeClasses_ = std::set<TradeClass>(codes.begin(), codes.end());
-                break;
-            }
-            case Key::schemaVersion:
-            case Key::count:
-            case Key::unknown:
-                break;
+        switch (*field) {
+#define ORV_READ_FIELD(name, setter, Type, initial, change, save, file) \
+    case UniverseField::name:                                           \
+        readField<FieldStorage::file>(value, #name, u.name##_);         \
+        break;
+            ORV_UNIVERSE_FIELDS(ORV_READ_FIELD)
+#undef ORV_READ_FIELD
         }
     }
     u.resolveLegacyRutterFactions();
@@ -268,45 +220,12 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const VelmariUniverse& u) {
-    const MapDisplaySettings d = u.displaySettings();
     w.beginObject();
-    w.field("schemaVersion", kUniverseSchemaVersion);
-    w.field("id", u.id());
-    w.field("name", u.name());
-    writeList(w, "data", u.data());
-    writeList(w, "factions", u.factions());
-    writeList(w, "factionLists", u.factionLists());
-    writeList(w, "travellers", u.travellers());
-    writeList(w, "rutters", u.rutters());
-    writeList(w, "nebulae", u.nebulae());
-    writeList(w, "regions", u.regions());
-    writeList(w, "starmapLabels", u.starmapLabels());
-    writeStringSet(w, "hiddenLabelCategories", d.hiddenLabelCategories);
-    writeList(w, "sectors", u.sectors());
-    w.field("locationShowsSectorCode", d.locationShowsSectorCode);
-    writeStringSet(w, "customRaces", u.customRaces());
-    writeList(w, "tradeMarkets", u.tradeMarkets());
-    w.key("mapViewMode");
-    writeJson(w, d.mapViewMode);
-    w.field("mapShowRutters", d.mapShowRutters);
-    w.field("mapShowRouteDistances", d.mapShowRouteDistances);
-    w.field("mapShowNebulae", d.mapShowNebulae);
-    w.field("mapShowRegions", d.mapShowRegions);
-    w.field("mapShowLabels", d.mapShowLabels);
-    w.field("mapShowSurveyedData", d.mapShowSurveyedData);
-    w.field("mapShowVelmaris", d.mapShowVelmaris);
-    w.field("mapShowSathar", d.mapShowSathar);
-    w.field("mapShowOther", d.mapShowOther);
-    writeStringSet(w, "selectedFactionIDs", d.selectedFactionIDs);
-    if (d.mapTransform) {
-        w.key("mapTransform");
-        writeJson(w, *d.mapTransform);
-    }
-    w.key("mapFilterTradeClasses");
-    w.beginArray();
-    for (const TradeClass code : d.mapFilterTradeClasses)
-        writeJson(w, code);
-    w.endArray();
+    w.field(kSchemaVersionKey, kUniverseSchemaVersion);
+#define ORV_WRITE_FIELD(name, setter, Type, initial, change, save, file) \
+    writeField<FieldStorage::file>(w, #name, u.name());
+    ORV_UNIVERSE_FIELDS(ORV_WRITE_FIELD)
+#undef ORV_WRITE_FIELD
     w.endObject();
 }
 
@@ -316,99 +235,50 @@ Result<std::string> encodeUniverse(const VelmariUniverse& universe) {
     return w.finish();
 }
 
-UniverseDecodeResult decodeUniverse(std::string_view text) {
-    UniverseDecodeResult result;
-    auto document = JsonDocument::parse(text);
-    if (!document) {
-        result.error = document.error();
-        return result;
-    }
-    try {
-        result.universe = readVelmariUniverse(document->root());
-    } catch (const UniverseLoadError& e) {
-        result.error = e.what();
-        result.newerSchemaVersion = e.schemaVersion();
-    } catch (const JsonDecodeError& e) {
-        result.error = e.what();
-    }
-    return result;
-}
-
-UniverseDecodeResult loadUniverseFile(const std::filesystem::path& path) {
-    auto document = JsonDocument::load(path);
-    if (!document) {
-        UniverseDecodeResult result;
-        result.error = document.error();
-        return result;
-    }
-    UniverseDecodeResult result;
-    try {
-        result.universe = readVelmariUniverse(document->root());
-    } catch (const UniverseLoadError& e) {
-        result.error = e.what();
-        result.newerSchemaVersion = e.schemaVersion();
-    } catch (const JsonDecodeError& e) {
-        result.error = e.what();
-    }
-    return result;
-}
-
 namespace {
 
-std::optional<VelmariUniverse::Header> readHeader(const simdjson::padded_string& padded) {
-    namespace od = simdjson::ondemand;
-    thread_local od::parser parser;
-    od::document doc;
-    if (parser.iterate(padded).get(doc))
-        return std::nullopt;
-    od::object object;
-    if (doc.get_object().get(object))
-        return std::nullopt;
-    std::optional<Uuid> id;
-    std::optional<std::string> name;
-    // Walk every member to the closing brace, so a truncated file is refused like a full read does.
-    for (auto member : object) {
-        od::field field;
-        if (std::move(member).get(field))
-            return std::nullopt;
-        std::string_view key;
-        if (field.unescaped_key().get(key))
-            return std::nullopt;
-        if (key == "id" && !id) {
-            std::string_view s;
-            if (field.value().get_string().get(s))
-                return std::nullopt;
-            id = Uuid::parse(s);
-            if (!id)
-                return std::nullopt;
-        } else if (key == "name" && !name) {
-            std::string_view s;
-            if (field.value().get_string().get(s))
-                return std::nullopt;
-            name = std::string(s);
-        }
-        // Any other member is skipped by the iterator without being decoded.
+Result<std::shared_ptr<VelmariUniverse>> readDocument(Result<JsonDocument> document) {
+    if (!document)
+        return fail(document.error());
+    try {
+        return readVelmariUniverse(document->root());
+    } catch (const UniverseLoadError& e) {
+        return fail(e.what(), FailureKind::newerVersion);
+    } catch (const JsonDecodeError& e) {
+        return fail(e.what());
     }
-    // Only the end of the input may follow the object.
-    const char* trailing = nullptr;
-    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
-        return std::nullopt;
-    if (!id || !name)
-        return std::nullopt;
-    return VelmariUniverse::Header{*id, std::move(*name)};
 }
+
+std::optional<VelmariUniverse::Header> headerOf(bool scanned,
+                                                std::array<std::optional<std::string>, 2>& found) {
+    if (!scanned || !found[0] || !found[1])
+        return std::nullopt;
+    auto id = Uuid::parse(*found[0]);
+    if (!id)
+        return std::nullopt;
+    return VelmariUniverse::Header{*id, std::move(*found[1])};
+}
+
+constexpr std::array<std::string_view, 2> kHeaderKeys = {"id", "name"};
 
 }  // namespace
 
+Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text) {
+    return readDocument(JsonDocument::parse(text));
+}
+
+Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path) {
+    return readDocument(JsonDocument::load(path));
+}
+
 std::optional<VelmariUniverse::Header> readUniverseHeader(std::string_view text) {
-    return readHeader(simdjson::padded_string(text));
+    std::array<std::optional<std::string>, 2> found;
+    return headerOf(scanTopLevelStrings(text, kHeaderKeys, found), found);
 }
 
 std::optional<VelmariUniverse::Header> readUniverseHeaderFile(const std::filesystem::path& path) {
-    simdjson::padded_string padded;
-    if (simdjson::padded_string::load(path.string()).get(padded))
-        return std::nullopt;
-    return readHeader(padded);
+    std::array<std::optional<std::string>, 2> found;
+    return headerOf(scanTopLevelStringsInFile(path, kHeaderKeys, found), found);
 }
 
 VelmariUniverse::Header readUniverseHeader(const JsonValue& json) {

@@ -39,18 +39,10 @@ void writeJson(JsonWriter& w, const VelmariUniverse& universe);
 // Pretty-printed with sorted keys, as the universe file and its backup document hold it.
 Result<std::string> encodeUniverse(const VelmariUniverse& universe);
 
-// A decoded universe, or the failure's sentence; newer-schema refusals say so.
-struct UniverseDecodeResult {
-    std::shared_ptr<VelmariUniverse> universe;
-    std::string error;
-    std::optional<std::int64_t> newerSchemaVersion;
-
-    bool ok() const { return universe != nullptr; }
-    bool isNewerSchema() const { return newerSchemaVersion.has_value(); }
-};
-
-UniverseDecodeResult decodeUniverse(std::string_view text);
-UniverseDecodeResult loadUniverseFile(const std::filesystem::path& path);
+// A decoded universe, or the failure's sentence; a newer schema fails with
+// FailureKind::newerVersion and UniverseLoadError's description.
+Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text);
+Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path);
 
 // "id" (a UUID) and "name" (a string), both required; every other key is skipped unread. A
 // text that is not one complete JSON object gives nullopt.

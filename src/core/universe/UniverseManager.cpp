@@ -121,7 +121,7 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
 
 std::shared_ptr<VelmariUniverse> UniverseManager::readUniverse(const Uuid& id) const {
     auto result = loadUniverseFile(storage_->universeFileURL(id));
-    return result.universe;
+    return result ? *result : nullptr;
 }
 
 std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_view name) {
@@ -137,12 +137,13 @@ void UniverseManager::loadUniverse(const Uuid& id) {
         return;
     auto result = loadUniverseFile(storage_->universeFileURL(id));
     if (!result.ok()) {
-        setLoadError(result.isNewerSchema() ? UniverseLoadError::newerSchemaDescription()
-                                            : std::string(kCorruptFileText));
-        storage_->print("Failed to load universe " + id.toString() + ": " + result.error);
+        setLoadError(result.failureKind() == FailureKind::newerVersion
+                         ? UniverseLoadError::newerSchemaDescription()
+                         : std::string(kCorruptFileText));
+        storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
         return;
     }
-    auto universe = result.universe;
+    auto universe = *result;
     setCurrent(universe);
     setLastUniverseID(universe->id());
     setLoadError(std::nullopt);
@@ -215,7 +216,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     // A file from a newer version holds data this version would erase.
     const fs::path existing = storage_->universeFileURL(universe->id());
     std::error_code ec;
-    if (fs::exists(existing, ec) && loadUniverseFile(existing).isNewerSchema())
+    if (fs::exists(existing, ec) && loadUniverseFile(existing).failureKind() == FailureKind::newerVersion)
         return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_)
@@ -287,11 +288,11 @@ void UniverseManager::startUp() {
         // A file from a newer version must not be overwritten: leave an unsaved universe open.
         for (const auto& header : listUniverseHeaders()) {
             auto result = loadUniverseFile(storage_->universeFileURL(header.id));
-            if (result.isNewerSchema()) {
+            if (result.failureKind() == FailureKind::newerVersion) {
                 auto placeholder = VelmariUniverse::make();
                 placeholder->setName(std::string(kFallbackName));
                 setCurrent(placeholder);
-                setLoadError(result.error);
+                setLoadError(result.error());
                 refreshHeaders();
                 return;
             }
@@ -312,7 +313,7 @@ void UniverseManager::migrateLegacyUniverse() {
     if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {
         auto result = loadUniverseFile(legacy);
         if (result.ok()) {
-            auto universe = result.universe;
+            auto universe = *result;
             if (universe->name().empty() || universe->name() == VelmariUniverse::kDefaultName)
                 universe->setName(std::string(kFallbackName));
             universe->setStorage(storage_);

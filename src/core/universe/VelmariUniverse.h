@@ -124,6 +124,11 @@ public:
     const T* find(const Uuid& id) const {
         return recordList<T>().find(id);
     }
+    // The position of the first record with `id` in its list (for item models placing a row).
+    template <class T>
+    std::optional<std::size_t> indexOf(const Uuid& id) const {
+        return recordList<T>().indexOf(id);
+    }
     // Appends `record` at the end of its list.
     template <class T>
     void insert(T record, SaveMode mode = SaveMode::fieldDefault);

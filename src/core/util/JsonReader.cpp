@@ -61,7 +61,18 @@ struct JsonAccess {
 
 // --- JsonValue ---
 
-JsonValue::JsonValue() { store(element_, dom::element()); }
+namespace {
+// The element of every default JsonValue, in a document that lives as long as the program.
+dom::element nullElement() {
+    static const dom::element element = [] {
+        static dom::parser parser;
+        return parser.parse("null", 4).value_unsafe();
+    }();
+    return element;
+}
+}  // namespace
+
+JsonValue::JsonValue() { store(element_, nullElement()); }
 
 bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
 bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
@@ -385,5 +396,60 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
 }
 
 JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
+
+namespace {
+
+bool scanStrings(const simdjson::padded_string& padded, std::span<const std::string_view> keys,
+                 std::span<std::optional<std::string>> found) {
+    namespace od = simdjson::ondemand;
+    thread_local od::parser parser;
+    for (auto& slot : found)
+        slot.reset();
+    od::document doc;
+    if (parser.iterate(padded).get(doc))
+        return false;
+    od::object object;
+    if (doc.get_object().get(object))
+        return false;
+    std::vector<bool> seen(keys.size(), false);
+    // Walk every member to the closing brace, so a truncated text is refused as a full read would.
+    for (auto member : object) {
+        od::field field;
+        if (std::move(member).get(field))
+            return false;
+        std::string_view key;
+        if (field.unescaped_key().get(key))
+            return false;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (seen[i] || key != keys[i])
+                continue;
+            seen[i] = true;
+            std::string_view text;
+            if (field.value().get_string().get(text))
+                return false;
+            found[i] = std::string(text);
+            break;
+        }
+        // Any other member is skipped by the iterator without being decoded.
+    }
+    // Only the end of the input may follow the object.
+    const char* trailing = nullptr;
+    return doc.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
+}
+
+}  // namespace
+
+bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
+                         std::span<std::optional<std::string>> found) {
+    return scanStrings(simdjson::padded_string(text), keys, found);
+}
+
+bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
+                               std::span<std::optional<std::string>> found) {
+    simdjson::padded_string padded;
+    if (simdjson::padded_string::load(path.string()).get(padded))
+        return false;
+    return scanStrings(padded, keys, found);
+}
 
 }  // namespace orv

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class JsonArray;
 // One value inside a parsed document; valid while the JsonDocument lives.
 class JsonValue {
 public:
+    // A JSON null that belongs to no document.
     JsonValue();
 
     bool isNull() const;
@@ -220,6 +222,15 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// Reads the first string value of each of `keys` in a top-level object, skipping every other
+// member without decoding it (listing universe files reads only their id and name). False when
+// the text is not one complete JSON object or a listed key's first value is not a string; a
+// listed key that is missing leaves its place in `found` empty. `found` has one place per key.
+bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
+                         std::span<std::optional<std::string>> found);
+bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
+                               std::span<std::optional<std::string>> found);
 
 // Parses `text` and runs `read` on the root; a JsonDecodeError becomes a Failure.
 template <class Read>

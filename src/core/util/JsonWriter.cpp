@@ -179,13 +179,18 @@ struct JsonWriter::Impl {
     Pretty pretty;
     std::string error;
     std::string scratch;
-    int depth = 0;
+
+    // The structure, checked the same way in both modes so that a misuse fails finish() instead
+    // of writing malformed text: the open containers, innermost last (true for an object),
+    // whether an object's key waits for its value, and whether the top-level value was started.
+    std::vector<bool> nesting;
+    bool keyPending = false;
+    bool rootStarted = false;
 
     std::vector<Event> events;
     std::string chars;
     std::vector<std::uint32_t> open;  // indices of the containers not closed yet
     std::vector<Member> members;      // scratch for sorting, used as a stack by emit()
-    bool hasRoot = false;
     std::uint32_t pendingKeyOffset = 0;
     std::uint32_t pendingKeyLength = 0;
     bool hasPendingKey = false;
@@ -195,6 +200,62 @@ struct JsonWriter::Impl {
     void setError(std::string message) {
         if (error.empty())
             error = std::move(message);
+    }
+
+    // Whether a value (or a container) may start here; after the first error nothing is written.
+    bool admitValue() {
+        if (!error.empty())
+            return false;
+        if (nesting.empty()) {
+            if (rootStarted) {
+                setError("A JSON document can hold only one top-level value.");
+                return false;
+            }
+            rootStarted = true;
+        } else if (nesting.back()) {
+            if (!keyPending) {
+                setError("A value inside an object was written without a key.");
+                return false;
+            }
+            keyPending = false;
+        }
+        return true;
+    }
+
+    bool admitKey() {
+        if (!error.empty())
+            return false;
+        if (nesting.empty() || !nesting.back()) {
+            setError("A key was written outside an object.");
+            return false;
+        }
+        if (keyPending) {
+            setError("A key was written where the previous key's value belongs.");
+            return false;
+        }
+        keyPending = true;
+        return true;
+    }
+
+    bool admitClose(bool object) {
+        if (!error.empty())
+            return false;
+        if (nesting.empty()) {
+            setError(object ? "An object was closed that was never opened."
+                            : "An array was closed that was never opened.");
+            return false;
+        }
+        if (nesting.back() != object) {
+            setError(object ? "An object was closed where an array was open."
+                            : "An array was closed where an object was open.");
+            return false;
+        }
+        if (keyPending) {
+            setError("An object was closed after a key that has no value.");
+            return false;
+        }
+        nesting.pop_back();
+        return true;
     }
 
     // Offsets are 32-bit to keep the list small; a document beyond that fails instead of wrapping.
@@ -213,14 +274,8 @@ struct JsonWriter::Impl {
         return {offset, static_cast<std::uint32_t>(text.size())};
     }
 
+    // Records a value that admitValue() let through.
     Event& add(Kind kind) {
-        if (open.empty()) {
-            if (hasRoot)
-                setError("A JSON document can hold only one top-level value.");
-            hasRoot = true;
-        } else if (events[open.back()].kind == Kind::Object && !hasPendingKey) {
-            setError("A value inside an object was written without a key.");
-        }
         fits(0);
         Event& event = events.emplace_back();
         event.kind = kind;
@@ -339,7 +394,8 @@ JsonWriter::JsonWriter(KeyOrder order) : impl_(std::make_unique<Impl>(order)) {}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::beginObject() {
-    ++impl_->depth;
+    if (!impl_->admitValue()) return;
+    impl_->nesting.push_back(true);
     if (impl_->sorted()) {
         impl_->openContainer(Impl::Kind::Object);
     } else {
@@ -353,7 +409,8 @@ void JsonWriter::endObject() {
 }
 
 void JsonWriter::beginArray() {
-    ++impl_->depth;
+    if (!impl_->admitValue()) return;
+    impl_->nesting.push_back(false);
     if (impl_->sorted()) {
         impl_->openContainer(Impl::Kind::Array);
     } else {
@@ -368,25 +425,15 @@ void JsonWriter::endArray() {
 
 // Checks the close matches what is open; in sorted mode also ends the recorded container.
 bool JsonWriter::closeContainer(bool object) {
-    if (impl_->depth == 0) {
-        impl_->setError(object ? "An object was closed that was never opened."
-                               : "An array was closed that was never opened.");
-        return false;
-    }
-    --impl_->depth;
+    if (!impl_->admitClose(object)) return false;
     if (!impl_->sorted()) return true;
-    const auto kind = object ? Impl::Kind::Object : Impl::Kind::Array;
-    if (impl_->open.empty() || impl_->events[impl_->open.back()].kind != kind) {
-        impl_->setError(object ? "An object was closed where an array was open."
-                               : "An array was closed where an object was open.");
-        return false;
-    }
     impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
     impl_->open.pop_back();
     return true;
 }
 
 void JsonWriter::key(std::string_view name) {
+    if (!impl_->admitKey()) return;
     auto text = validUtf8(name, impl_->scratch);
     if (impl_->sorted()) {
         std::tie(impl_->pendingKeyOffset, impl_->pendingKeyLength) = impl_->copy(text);
@@ -397,6 +444,7 @@ void JsonWriter::key(std::string_view name) {
 }
 
 void JsonWriter::null() {
+    if (!impl_->admitValue()) return;
     if (impl_->sorted()) {
         impl_->add(Impl::Kind::Null);
     } else {
@@ -405,6 +453,7 @@ void JsonWriter::null() {
 }
 
 void JsonWriter::value(bool b) {
+    if (!impl_->admitValue()) return;
     if (impl_->sorted()) {
         impl_->add(Impl::Kind::Bool).boolean = b;
     } else {
@@ -422,6 +471,7 @@ std::string_view numberText(char (&buf)[64], T v) {
 }  // namespace
 
 void JsonWriter::writeInt(std::int64_t v) {
+    if (!impl_->admitValue()) return;
     char buf[64];
     auto text = numberText(buf, v);
     if (impl_->sorted()) {
@@ -432,6 +482,7 @@ void JsonWriter::writeInt(std::int64_t v) {
 }
 
 void JsonWriter::writeUInt(std::uint64_t v) {
+    if (!impl_->admitValue()) return;
     char buf[64];
     auto text = numberText(buf, v);
     if (impl_->sorted()) {
@@ -445,9 +496,9 @@ void JsonWriter::value(double d) {
     if (!std::isfinite(d)) {
         impl_->setError(std::isnan(d) ? "The value NaN can't be written as JSON."
                                       : "An infinite value can't be written as JSON.");
-        null();  // keeps the structure balanced; finish() fails anyway
         return;
     }
+    if (!impl_->admitValue()) return;
     char buf[64];
     auto text = numberText(buf, d);  // shortest text that reads back as the same double
     if (impl_->sorted()) {
@@ -458,6 +509,7 @@ void JsonWriter::value(double d) {
 }
 
 void JsonWriter::value(std::string_view text) {
+    if (!impl_->admitValue()) return;
     auto valid = validUtf8(text, impl_->scratch);
     if (impl_->sorted()) {
         impl_->addText(Impl::Kind::String, valid);
@@ -490,6 +542,7 @@ void JsonWriter::value(const JsonValue& json) {
         writeInt(json.asInt());
     } else if (json.isNumber()) {
         // Integers beyond int64 keep their digits through the raw text.
+        if (!impl_->admitValue()) return;
         auto text = json.toJson();
         if (impl_->sorted()) {
             impl_->addText(Impl::Kind::Number, text);
@@ -516,16 +569,15 @@ void JsonWriter::rawJson(std::string_view json) {
     auto doc = JsonDocument::parse(json);
     if (!doc) {
         impl_->setError(doc.error());
-        null();
         return;
     }
     value(doc->root());
 }
 
 Result<std::string> JsonWriter::finish() {
-    if (impl_->depth != 0) impl_->setError("The JSON document was left with an open object or array.");
+    if (!impl_->nesting.empty()) impl_->setError("The JSON document was left with an open object or array.");
+    if (!impl_->rootStarted) impl_->setError("Nothing was written.");
     if (impl_->sorted()) {
-        if (!impl_->hasRoot) impl_->setError("Nothing was written.");
         if (impl_->error.empty()) {
             // Growing the text by doubling would copy and fault in most of it several times over.
             auto& last = Impl::spare().lastOutputSize;

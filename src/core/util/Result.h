@@ -8,17 +8,26 @@
 
 namespace orv {
 
+// What a caller may need to tell apart beyond the sentence.
+enum class FailureKind {
+    general,
+    newerVersion,  // written by a newer version of the app: refused, and never overwritten
+};
+
 // The failure half of a Result: a plain sentence the caller may show.
 struct Failure {
     std::string message;
+    FailureKind kind = FailureKind::general;
 };
 
-inline Failure fail(std::string message) { return Failure{std::move(message)}; }
+inline Failure fail(std::string message, FailureKind kind = FailureKind::general) {
+    return Failure{std::move(message), kind};
+}
 
 template <class T>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : data_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    Result(T value) : data_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
     Result(Failure failure) : data_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return data_.index() == 0; }
@@ -37,6 +46,8 @@ public:
         static const std::string none;
         return ok() ? none : std::get<1>(data_).message;
     }
+    // general when the result is a value.
+    FailureKind failureKind() const { return ok() ? FailureKind::general : std::get<1>(data_).kind; }
 
 private:
     std::variant<T, Failure> data_;
@@ -54,6 +65,7 @@ public:
         static const std::string none;
         return failure_ ? failure_->message : none;
     }
+    FailureKind failureKind() const { return failure_ ? failure_->kind : FailureKind::general; }
 
 private:
     std::optional<Failure> failure_;

@@ -4,6 +4,9 @@
 
 #include "core/util/AppPaths.h"
 
+#include <functional>
+#include <string>
+
 namespace orv {
 
 class UniverseManager;
@@ -19,6 +22,7 @@ class StoreFailures;
 class FocusedActions;
 class WindowRegistry;
 class DetailScreens;
+class CommandTable;
 
 struct AppContext {
     UniverseManager* manager = nullptr;  // its current() is the open universe
@@ -32,9 +36,12 @@ struct AppContext {
     TaskRunner* tasks = nullptr;        // background work; shut down at quit
     Log* log = nullptr;                 // the diagnostic lines of every store
     StoreFailures* failures = nullptr;  // what the message bar shows
-    FocusedActions* focus = nullptr;
+    FocusedActions* focus = nullptr;     // what the focused screen offers the commands
+    CommandTable* commands = nullptr;    // the menu commands every area added
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
     AppPaths paths;
+    std::function<void()> quit;                            // flushes what is pending and ends the application
+    std::function<void(const std::string&)> openAddress;  // an http(s) address, in the browser
 };
 
 }  // namespace orv

@@ -1,73 +1,52 @@
 #include "ui/app/AppMenus.h"
 
-#include "core/app/AppInformation.h"
-#include "core/app/FocusedActions.h"
-#include "core/app/WindowCatalog.h"
+#include "core/app/CommandTable.h"
+#include "ui/app/PlainMenuText.h"
+#include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
-#include "ui/app/WindowRegistry.h"
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
 namespace orv {
 
-namespace {
-QAction* windowItem(QMenu* menu, const QString& text, const QKeySequence& shortcut, WindowRegistry& windows,
-                    std::string_view identifier) {
-    QAction* action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    // Reachable from the floating windows too, which carry no menu bar.
-    action->setShortcutContext(Qt::ApplicationShortcut);
-    QObject::connect(action, &QAction::triggered, menu, [&windows, identifier] { windows.open(identifier); });
-    return action;
-}
-}  // namespace
-
-AppMenus::AppMenus(QMenuBar* bar, WindowRegistry& windows, FocusedActions& focus, std::function<void()> quit)
-    : QObject(bar), bar_(bar) {
-    file_ = bar->addMenu(tr("&File"));
-    newNote_ = file_->addAction(tr("New Note"));
-    newNote_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    newNote_->setEnabled(focus.canAddCampaignNote());
-    connect(newNote_, &QAction::triggered, this, [&focus] { focus.addCampaignNote(); });
-    connectSignal(this, focus.changed, [this, &focus] { newNote_->setEnabled(focus.canAddCampaignNote()); });
-    file_->addSeparator();
-    quit_ = file_->addAction(tr("Quit"));
-    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    quit_->setMenuRole(QAction::QuitRole);
-    quit_->setShortcutContext(Qt::ApplicationShortcut);
-    connect(quit_, &QAction::triggered, this, [quit = std::move(quit)] {
-        if (quit) quit();
-    });
-
-    window_ = bar->addMenu(tr("&Window"));
-    uwpReference_ =
-        windowItem(window_, tr("UWP Reference"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), windows, windows::uwpReference);
-    starReference_ = windowItem(window_, tr("Star Reference"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), windows,
-                                windows::starReference);
-    shipDesigner_ = windowItem(window_, tr("Ship Designer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), windows,
-                               windows::shipDesigner);
-    travellerWiki_ = windowItem(window_, tr("Traveller Wiki"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), windows,
-                                windows::travellerWiki);
-
-    help_ = bar->addMenu(tr("&Help"));
-    helpLink_ = help_->addAction(tr("Orvandel Help"));
-    helpLink_->setEnabled(!AppInformation::helpAddress().empty());
-    connect(helpLink_, &QAction::triggered, this,
-            [] { QDesktopServices::openUrl(QUrl(QString::fromStdString(AppInformation::helpAddress()))); });
-    help_->addSeparator();
-    about_ = help_->addAction(tr("About Orvandel"));
-    about_->setMenuRole(QAction::AboutRole);
-    connect(about_, &QAction::triggered, this, [&windows] { windows.open(windows::about); });
-    help_->addSeparator();
-    checkForUpdates_ = help_->addAction(tr("Check for Updates…"));
-    checkForUpdates_->setMenuRole(QAction::ApplicationSpecificRole);
-    checkForUpdates_->setEnabled(false);
+AppMenus::AppMenus(QMenuBar* bar, CommandTable& commands) : QObject(bar), commands_(commands) {
+    for (const CommandTable::Menu& layout : commands_.menus()) {
+        QMenu* menu = bar->addMenu(toQString(layout.title));
+        menus_.emplace(layout.title, menu);
+        bool first = true;
+        for (const auto& section : layout.sections) {
+            if (!first) menu->addSeparator();
+            first = false;
+            for (const Command* command : section) {
+                QAction* action = menu->addAction(plainMenuText(toQString(command->title)));
+                if (!command->shortcut.empty())
+                    action->setShortcut(QKeySequence(toQString(command->shortcut), QKeySequence::PortableText));
+                if (command->everywhere) action->setShortcutContext(Qt::ApplicationShortcut);
+                const std::string id = command->id;
+                connect(action, &QAction::triggered, this, [this, id] { commands_.run(id); });
+                actions_.emplace(id, action);
+            }
+        }
+    }
+    refreshEnabled();
+    connectSignal(this, commands_.enabledChanged, [this] { refreshEnabled(); });
 }
 
-void AppMenus::insertMenu(QMenu* menu) { bar_->insertMenu(help_->menuAction(), menu); }
+QAction* AppMenus::action(std::string_view commandId) const {
+    const auto it = actions_.find(commandId);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* AppMenus::menu(std::string_view title) const {
+    const auto it = menus_.find(title);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void AppMenus::refreshEnabled() {
+    for (auto& [id, action] : actions_) action->setEnabled(commands_.isEnabled(id));
+}
 
 }  // namespace orv

@@ -1,9 +1,13 @@
 #pragma once
-// The menu bar of the main window: File (New Note, Quit), Window (the reference and tool
-// windows), Help (help link, About, update check). Later menus are inserted before Help.
+// The main window's menu bar, built from the command table: one menu per menu title, one item
+// per command with its shortcut, separators between sections. Items follow their commands'
+// enabled rules; choosing one runs its command.
 
 #include <QObject>
-#include <functional>
+#include <QString>
+#include <map>
+#include <string>
+#include <string_view>
 
 class QAction;
 class QMenu;
@@ -11,46 +15,25 @@ class QMenuBar;
 
 namespace orv {
 
-class FocusedActions;
-class WindowRegistry;
+class CommandTable;
 
 class AppMenus : public QObject {
     Q_OBJECT
 public:
-    // `quit` ends the application (after flushing what is pending).
-    AppMenus(QMenuBar* bar, WindowRegistry& windows, FocusedActions& focus, std::function<void()> quit);
+    // The table's commands must all be added before; it must outlive the menus.
+    AppMenus(QMenuBar* bar, CommandTable& commands);
 
-    // Adds a menu of its own (e.g. "Referee") before the Help menu.
-    void insertMenu(QMenu* menu);
-
-    QMenu* fileMenu() const { return file_; }
-    QMenu* windowMenu() const { return window_; }
-    QMenu* helpMenu() const { return help_; }
-    QAction* newNoteAction() const { return newNote_; }
-    QAction* quitAction() const { return quit_; }
-    QAction* aboutAction() const { return about_; }
-    QAction* helpAction() const { return helpLink_; }
-    // Disabled until the update checker takes it over.
-    QAction* checkForUpdatesAction() const { return checkForUpdates_; }
-    QAction* uwpReferenceAction() const { return uwpReference_; }
-    QAction* starReferenceAction() const { return starReference_; }
-    QAction* shipDesignerAction() const { return shipDesigner_; }
-    QAction* travellerWikiAction() const { return travellerWiki_; }
+    // The item of a command; null when there is none.
+    QAction* action(std::string_view commandId) const;
+    // The menu of that title ("&File", "Referee", …); null when there is none.
+    QMenu* menu(std::string_view title) const;
 
 private:
-    QMenuBar* bar_;
-    QMenu* file_;
-    QMenu* window_;
-    QMenu* help_;
-    QAction* newNote_;
-    QAction* quit_;
-    QAction* about_;
-    QAction* helpLink_;
-    QAction* checkForUpdates_;
-    QAction* uwpReference_;
-    QAction* starReference_;
-    QAction* shipDesigner_;
-    QAction* travellerWiki_;
+    void refreshEnabled();
+
+    CommandTable& commands_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QMenu*, std::less<>> menus_;
 };
 
 }  // namespace orv

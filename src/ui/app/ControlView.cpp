@@ -211,6 +211,7 @@ void ControlView::bindUniverse() {
     universeConnection_ = universe->changed.connect([this](const UniverseChange& change) {
         if (change.containsAny({UniverseField::name, UniverseField::factions, UniverseField::data}))
             rebuildSidebar();
+        model_.universeChanged(change);
     });
 }
 

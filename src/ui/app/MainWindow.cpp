@@ -20,12 +20,12 @@
 
 namespace orv {
 
-MainWindow::MainWindow(AppContext& context, std::function<void()> quit, QWidget* parent)
+MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       tracker_(context.manager->current()->id()),
       control_(new ControlView(context)),
-      menus_(new AppMenus(menuBar(), *context.windows, *context.focus, std::move(quit))),
+      menus_(new AppMenus(menuBar(), *context.commands)),
       messageBar_(new QFrame),
       messageLabel_(new QLabel) {
     setWindowTitle(tr("Orvandel"));

@@ -21,8 +21,8 @@ class ControlView;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // `quit` ends the application (the File menu's Quit).
-    MainWindow(AppContext& context, std::function<void()> quit, QWidget* parent = nullptr);
+    // The menus are built from the context's command table.
+    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     ControlView* controlView() const { return control_; }

@@ -1,5 +1,6 @@
 #include "ui/app/OrvandelApp.h"
 
+#include "core/app/CommandTable.h"
 #include "core/app/StoreFailures.h"
 #include "core/app/WindowCatalog.h"
 #include "core/campaign/Gamemastering.h"
@@ -9,20 +10,24 @@
 #include "core/util/HttpTransport.h"
 #include "core/util/TaskRunner.h"
 #include "core/wiki/TravellerWikiBrowser.h"
+#include "ui/app/AppRegistry.h"
+#include "ui/app/Areas.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/ShellWindows.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
-#include "ui/regions/RegionScreens.h"
-#include "ui/sectors/SectorsScreens.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace orv {
 
 OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& scheduler, TaskRunner& tasks,
                          DialogService& dialogs, Log& log, QObject* parent)
-    : QObject(parent), windows_(std::make_unique<WindowRegistry>()) {
+    : QObject(parent),
+      commands_(std::make_unique<CommandTable>(focus_)),
+      failures_(std::make_unique<StoreFailures>()),
+      windows_(std::make_unique<WindowRegistry>()) {
     // The four stores, once each and in this order, before any window uses them.
     // After each load, sector-name labels without a record get their names from the service.
     backfills_ = std::make_unique<TravellerMapImporter::SectorNameBackfills>(tasks, [&settings] {
@@ -35,10 +40,6 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     shipDesigns_->createDesignsDirectory();
     shipDesigns_->reloadHeaders();
     wiki_ = std::make_unique<TravellerWikiBrowser>();
-    failures_ = std::make_unique<StoreFailures>();
-    failures_->add(failuresOf(*manager_));
-    failures_->add(failuresOf(*gamemastering_));
-    failures_->add(failuresOf(*shipDesigns_));
 
     context_.manager = manager_.get();
     context_.gamemastering = gamemastering_.get();
@@ -52,15 +53,26 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     context_.log = &log;
     context_.failures = failures_.get();
     context_.focus = &focus_;
+    context_.commands = commands_.get();
     context_.screens = &screens_;
     context_.paths = std::move(paths);
+    context_.quit = [this] { quit(); };
+    context_.openAddress = [](const std::string& address) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    };
 
     windows_->setLastWindowClosedHandler([this] { quit(); });
     // Every window that shows the open universe follows its replacement.
     connectSignal(windows_.get(), manager_->changed, [this](ManagerField field) {
         if (field == ManagerField::current) windows_->rebuildUniverseContents();
     });
-    registerWindows();
+
+    registry_ = std::make_unique<AppRegistry>(context_, screens_, *windows_, *commands_, *failures_);
+    registry_->addFailures(failuresOf(*manager_));
+    registry_->addFailures(failuresOf(*gamemastering_));
+    registry_->addFailures(failuresOf(*shipDesigns_));
+    windows_->setContent(windows::main, [this] { return new MainWindow(context_); });
+    registerAreas(*registry_);
 }
 
 OrvandelApp::~OrvandelApp() {
@@ -71,16 +83,10 @@ OrvandelApp::~OrvandelApp() {
     if (manager_) manager_->flushPendingSaves();
 }
 
-void OrvandelApp::registerWindows() {
-    windows_->registerContent(windows::main, [this](const WindowValue*) -> QWidget* {
-        return new MainWindow(context_, [this] { quit(); });
-    });
-    new ShellWindows(context_, this);  // About, referee pages and their menu, the update check
-    registerSectorsScreens(screens_, context_);
-    RegionScreens::registerWith(screens_, context_);
+MainWindow* OrvandelApp::start() {
+    windows_->open(windows::main);
+    return mainWindow();
 }
-
-MainWindow* OrvandelApp::start() { return qobject_cast<MainWindow*>(windows_->open(windows::main)); }
 
 MainWindow* OrvandelApp::mainWindow() const { return qobject_cast<MainWindow*>(windows_->mainWindow()); }
 

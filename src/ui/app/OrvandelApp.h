@@ -1,6 +1,6 @@
 #pragma once
-// The application object: creates the long-lived stores once, declares the windows' contents,
-// opens the main window, and quits when the last window closes.
+// The application object: creates the long-lived stores once, has every area register its
+// screens, windows and commands, opens the main window, and quits when the last window closes.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QObject>
@@ -24,6 +24,8 @@ class MainWindow;
 class Settings;
 class Scheduler;
 class StoreFailures;
+class CommandTable;
+class AppRegistry;
 namespace TravellerMapImporter {
 class SectorNameBackfills;
 }
@@ -45,25 +47,27 @@ public:
     void quit();
 
     AppContext& context() { return context_; }
+    AppRegistry& registry() { return *registry_; }
     WindowRegistry& windows() { return *windows_; }
     DetailScreens& screens() { return screens_; }
+    CommandTable& commands() { return *commands_; }
     UniverseManager& manager() { return *manager_; }
     Gamemastering& gamemastering() { return *gamemastering_; }
     MainWindow* mainWindow() const;
 
 private:
-    void registerWindows();
-
     AppContext context_;
     FocusedActions focus_;
-    std::unique_ptr<StoreFailures> failures_;
     DetailScreens screens_;
+    std::unique_ptr<CommandTable> commands_;
+    std::unique_ptr<StoreFailures> failures_;
     std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<TravellerMapImporter::SectorNameBackfills> backfills_;  // the manager's post-load work
     std::unique_ptr<UniverseManager> manager_;
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
     std::unique_ptr<TravellerWikiBrowser> wiki_;
+    std::unique_ptr<AppRegistry> registry_;  // last: what the areas keep goes before the stores
 };
 
 }  // namespace orv

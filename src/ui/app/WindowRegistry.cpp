@@ -23,17 +23,7 @@ WindowRegistry::~WindowRegistry() {
         if (entry.window) entry.window->disconnect(this);
 }
 
-void WindowRegistry::registerContent(std::string_view identifier, ContentFactory factory) {
-    factories_.insert_or_assign(std::string(identifier), std::move(factory));
-}
-
-QWidget* WindowRegistry::open(std::string_view identifier) { return openWindow(identifier, nullptr); }
-
-QWidget* WindowRegistry::open(std::string_view identifier, const WindowValue& value) {
-    return openWindow(identifier, &value);
-}
-
-QWidget* WindowRegistry::window(std::string_view identifier, const std::optional<std::string>& valueKey) const {
+QWidget* WindowRegistry::findWindow(std::string_view identifier, const std::optional<std::string>& valueKey) const {
     const auto handle = book_.find(identifier, valueKey);
     if (!handle) return nullptr;
     const auto it = windows_.find(*handle);
@@ -42,23 +32,26 @@ QWidget* WindowRegistry::window(std::string_view identifier, const std::optional
 
 QWidget* WindowRegistry::mainWindow() const { return window(windows::main); }
 
+QWidget* WindowRegistry::lastOpened() const { return lastOpened_.data(); }
+
 QWidget* WindowRegistry::buildContent(const std::string& identifier, const WindowValue* value) const {
     const auto it = factories_.find(identifier);
     if (it != factories_.end() && it->second) {
         if (QWidget* content = it->second(value)) return content;
     }
-    const WindowDefinition* definition = findWindowDefinition(identifier);
+    const WindowDefinition* definition = book_.definition(identifier);
     return new ContentUnavailableView(toQString(definition->title),
                                       "exclamationmark.triangle", tr("This tool is not available yet."));
 }
 
-QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowValue* value) {
-    const WindowDefinition* definition = findWindowDefinition(identifier);
-    if (!definition) return nullptr;
+void WindowRegistry::openWindow(std::string_view identifier, const WindowValue* value) {
+    lastOpened_ = nullptr;
+    const WindowDefinition* definition = book_.definition(identifier);
+    if (!definition) return;
     std::optional<std::string> key;
     if (value) key = value->key();
     const auto opening = book_.open(identifier, key);
-    if (!opening) return nullptr;
+    if (!opening) return;
 
     if (opening->alreadyOpen) {
         QWidget* existing = windows_.at(opening->handle).window;
@@ -67,7 +60,8 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
             existing->raise();
             existing->activateWindow();
         }
-        return existing;
+        lastOpened_ = existing;
+        return;
     }
 
     OpenWindow entry;
@@ -105,13 +99,13 @@ QWidget* WindowRegistry::openWindow(std::string_view identifier, const WindowVal
     window->show();
     window->raise();
     window->activateWindow();
+    lastOpened_ = window;
     Q_EMIT windowOpened(window);
-    return window;
 }
 
 void WindowRegistry::rebuildUniverseContents() {
     for (auto& [handle, entry] : windows_) {
-        const WindowDefinition* definition = findWindowDefinition(entry.identifier);
+        const WindowDefinition* definition = book_.definition(entry.identifier);
         if (!definition || !definition->readsCurrentUniverse || !entry.window || !entry.content) continue;
         QWidget* fresh = buildContent(entry.identifier, entry.value ? &*entry.value : nullptr);
         entry.window->layout()->replaceWidget(entry.content, fresh);

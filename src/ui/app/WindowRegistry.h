@@ -1,5 +1,5 @@
 #pragma once
-// Opens the application's windows by identifier and optional value: at most one window per
+// Opens the application's windows by typed id and optional value: at most one window per
 // (identifier, value), raised when opened again. Floating windows stay above the main window.
 // The registry decides itself to quit when its last window closes, since Qt's own rule ignores
 // windows that float over a parent.
@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "core/app/WindowBook.h"
+#include "core/app/WindowOpener.h"
 #include "core/app/WindowValue.h"
 
 #include <QPointer>
@@ -16,34 +17,54 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class QWidget;
 
 namespace orv {
 
-class WindowRegistry : public QObject {
+class WindowRegistry : public QObject, public WindowOpener {
     Q_OBJECT
 public:
-    // Builds the content of a window; `value` is null when the window was opened without one.
-    // A QMainWindow returned for "main" becomes the window itself.
-    using ContentFactory = std::function<QWidget*(const WindowValue* value)>;
-
     explicit WindowRegistry(QObject* parent = nullptr);
     ~WindowRegistry() override;
 
-    // Identifiers without content show the placeholder titled with the window's title.
-    void registerContent(std::string_view identifier, ContentFactory factory);
-
-    // Opens or raises; returns the window, or null for an unknown identifier.
-    QWidget* open(std::string_view identifier);
-    QWidget* open(std::string_view identifier, const WindowValue& value);
-    template <class T>
-    QWidget* openWith(std::string_view identifier, const T& value) {
-        return open(identifier, WindowValue::of(value));
+    // The content of a window, built each time it opens (and again for a window that reads the
+    // open universe, when the universe is replaced). `value` is null when the window was opened
+    // without one. A QMainWindow returned for "main" becomes the window itself. A window
+    // without content shows the placeholder titled with the window's title.
+    // `factory` takes `const T*` (the value, null when opened without one), or nothing for a
+    // window that takes no value.
+    template <class T, class Factory>
+    void setContent(WindowId<T> id, Factory factory) {
+        if constexpr (std::is_void_v<T>) {
+            factories_.insert_or_assign(std::string(id.identifier),
+                                        [factory = std::move(factory)](const WindowValue*) { return factory(); });
+        } else {
+            factories_.insert_or_assign(std::string(id.identifier),
+                                        [factory = std::move(factory)](const WindowValue* v) {
+                                            return factory(v ? v->get<T>() : nullptr);
+                                        });
+        }
     }
+    // A window that is not in the catalog; false when its identifier is taken.
+    bool define(const WindowDefinition& definition) { return book_.define(definition); }
 
-    // The open window of (identifier, value key), if any.
-    QWidget* window(std::string_view identifier, const std::optional<std::string>& valueKey = std::nullopt) const;
+    // The typed opens of WindowOpener: open(id), open(id, value).
+    using WindowOpener::open;
+
+    // The open window of `id` opened without a value (the single window), or with `value`.
+    template <class T>
+    QWidget* window(WindowId<T> id) const {
+        return findWindow(id.identifier, std::nullopt);
+    }
+    template <class T, class V>
+    QWidget* window(WindowId<T> id, const V& value) const {
+        static_assert(std::is_same_v<T, V>, "the value's type is not the one this window takes");
+        return findWindow(id.identifier, WindowValue::of(value).key());
+    }
+    // The window the last open() made or raised; null when it opened nothing.
+    QWidget* lastOpened() const;
     std::size_t openCount() const { return book_.openCount(); }
     QWidget* mainWindow() const;
 
@@ -65,7 +86,10 @@ private:
         QPointer<QWidget> content;  // inside the window's frame (null when the window is the content)
     };
 
-    QWidget* openWindow(std::string_view identifier, const WindowValue* value);
+    using ContentFactory = std::function<QWidget*(const WindowValue* value)>;
+
+    void openWindow(std::string_view identifier, const WindowValue* value) override;
+    QWidget* findWindow(std::string_view identifier, const std::optional<std::string>& valueKey) const;
     QWidget* buildContent(const std::string& identifier, const WindowValue* value) const;
     void windowClosed(WindowHandle handle);
 
@@ -73,6 +97,7 @@ private:
     std::map<WindowHandle, OpenWindow> windows_;
     std::map<std::string, ContentFactory, std::less<>> factories_;
     std::function<void()> lastWindowClosed_;
+    QPointer<QWidget> lastOpened_;
     bool closingAll_ = false;
 };
 

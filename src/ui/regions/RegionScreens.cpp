@@ -5,7 +5,7 @@
 #include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
-#include "ui/app/DetailScreens.h"
+#include "ui/app/AppRegistry.h"
 #include "ui/app/RecordListScreen.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/NebulaEditingView.h"
@@ -77,14 +77,14 @@ QWidget* RegionScreens::nebulae(const std::shared_ptr<VelmariUniverse>& universe
     return listening(new RecordListScreen(std::move(source)), *universe, UniverseField::nebulae);
 }
 
-void RegionScreens::registerWith(DetailScreens& screens, AppContext& context) {
-    UniverseManager* manager = context.manager;
-    screens.registerScreen(Destination::Kind::regions,
-                           [manager](const Destination&) { return regions(manager->current()); });
-    screens.registerScreen(Destination::Kind::labels,
-                           [manager](const Destination&) { return labels(manager->current()); });
-    screens.registerScreen(Destination::Kind::nebulae,
-                           [manager](const Destination&) { return nebulae(manager->current()); });
+void registerRegionScreens(AppRegistry& registry) {
+    UniverseManager* manager = registry.context().manager;
+    registry.addScreen(Destination::Kind::regions,
+                       [manager](const Destination&) { return RegionScreens::regions(manager->current()); });
+    registry.addScreen(Destination::Kind::labels,
+                       [manager](const Destination&) { return RegionScreens::labels(manager->current()); });
+    registry.addScreen(Destination::Kind::nebulae,
+                       [manager](const Destination&) { return RegionScreens::nebulae(manager->current()); });
 }
 
 }  // namespace orv

@@ -8,13 +8,15 @@ class QWidget;
 
 namespace orv {
 
-struct AppContext;
-class DetailScreens;
+class AppRegistry;
 class VelmariUniverse;
 
-struct RegionScreens {
-    static void registerWith(DetailScreens& screens, AppContext& context);
+// Registers the three screens with the application.
+void registerRegionScreens(AppRegistry& registry);
 
+// Each screen over the open universe it is built on (the detail area builds a fresh one when
+// the universe is replaced).
+struct RegionScreens {
     static QWidget* regions(const std::shared_ptr<VelmariUniverse>& universe);
     static QWidget* labels(const std::shared_ptr<VelmariUniverse>& universe);
     static QWidget* nebulae(const std::shared_ptr<VelmariUniverse>& universe);

@@ -1,7 +1,7 @@
 #include "ui/sectors/SectorsScreens.h"
 
 #include "ui/app/AppContext.h"
-#include "ui/app/DetailScreens.h"
+#include "ui/app/AppRegistry.h"
 #include "ui/sectors/SecFilesView.h"
 
 #include <memory>
@@ -10,10 +10,11 @@
 
 namespace orv {
 
-void registerSectorsScreens(DetailScreens& screens, const AppContext& context) {
+void registerSectorsScreens(AppRegistry& registry) {
+    const AppContext& context = registry.context();
     // The form of a screen whose import opened a new universe, for the screen built on that universe.
     auto carried = std::make_shared<std::optional<SecFilesForm>>();
-    screens.registerScreen(Destination::Kind::importExportSEC, [&context, carried](const Destination&) -> QWidget* {
+    registry.addScreen(Destination::Kind::importExportSEC, [&context, carried](const Destination&) -> QWidget* {
         SecFilesForm form = std::exchange(*carried, std::nullopt).value_or(SecFilesForm{});
         return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
                                 [carried](const SecFilesForm& state) { *carried = state; });

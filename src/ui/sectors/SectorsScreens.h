@@ -3,9 +3,8 @@
 
 namespace orv {
 
-struct AppContext;
-class DetailScreens;
+class AppRegistry;
 
-void registerSectorsScreens(DetailScreens& screens, const AppContext& context);
+void registerSectorsScreens(AppRegistry& registry);
 
 }  // namespace orv

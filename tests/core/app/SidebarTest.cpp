@@ -1,5 +1,6 @@
 #include "core/app/ControlViewModel.h"
 #include "core/app/Sidebar.h"
+#include "core/universe/UniverseChange.h"
 #include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(Sidebar, FactionGroupsInCategoryOrderSortedByLowerCasedName) {
     EXPECT_EQ(groups[0].rows[1].label, "ORC");
     EXPECT_EQ(groups[0].rows[1].symbol, "building.2.fill");
     EXPECT_EQ(groups[0].rows[1].color, FactionColor::red);
-    EXPECT_EQ(groups[0].rows[1].destination, Destination::forFaction(factions[3]));
+    EXPECT_EQ(groups[0].rows[1].destination, Destination::forFaction(factions[3].id));
     EXPECT_TRUE(groups[1].expanded);
     EXPECT_TRUE(groups[1].rows.empty());
 
@@ -91,7 +92,7 @@ TEST(ControlViewModel, SelectionOnUniverseChange) {
         {"star map stays", Destination::of(K::starmap), Destination::of(K::starmap)},
         {"trade stays", Destination::of(K::trade), Destination::of(K::trade)},
         {"new faction stays", Destination::of(K::newFaction), Destination::of(K::newFaction)},
-        {"faction cleared", Destination::forFaction(record), std::nullopt},
+        {"faction cleared", Destination::forFaction(record.id), std::nullopt},
         {"none stays none", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -125,15 +126,56 @@ TEST(ControlViewModel, DetailIdentityFollowsCaseRecordAndUniverse) {
     ControlViewModel model;
     const auto starmap1 = model.detailIdentity(u1);
     EXPECT_NE(starmap1, model.detailIdentity(u2));  // a new universe rebuilds the screen
-    model.select(Destination::forFaction(a));
+    model.select(Destination::forFaction(a.id));
     const auto factionA = model.detailIdentity(u1);
-    model.select(Destination::forFaction(b));
+    model.select(Destination::forFaction(b.id));
     EXPECT_NE(model.detailIdentity(u1), factionA);
     model.select(Destination::of(K::newFaction));
     const auto newFaction = model.detailIdentity(u1);
     model.select(Destination::of(K::newFaction));
     EXPECT_EQ(model.detailIdentity(u1), newFaction);
-    EXPECT_EQ(std::hash<Destination>{}(Destination::forFaction(a)), std::hash<Destination>{}(Destination::forFaction(a)));
+    EXPECT_EQ(std::hash<Destination>{}(Destination::forFaction(a.id)),
+              std::hash<Destination>{}(Destination::forFaction(a.id)));
+}
+
+TEST(ControlViewModel, AnEditedFactionStaysSelectedAndItsScreenStays) {
+    auto universe = VelmariUniverse::make();
+    const auto alpha = faction("Alpha", "", "race");
+    const auto beta = faction("Beta", "", "race");
+    universe->setFactions({alpha, beta});
+    ControlViewModel model;
+    ScopedConnection toModel =
+        universe->changed.connect([&](const UniverseChange& c) { model.universeChanged(c); });
+    std::vector<ControlViewModel::Change> changes;
+    ScopedConnection fromModel =
+        model.changed.connect([&](ControlViewModel::Change c) { changes.push_back(c); });
+    model.select(Destination::forFaction(alpha.id));
+    changes.clear();
+    const std::string identity = model.detailIdentity(universe->id());
+    auto selectedRows = [&] {
+        int found = 0;
+        for (const auto& group : factionGroups(universe->factions(), {"race"}))
+            for (const auto& row : group.rows)
+                found += row.destination == *model.selection() ? 1 : 0;
+        return found;
+    };
+
+    // The selected faction's description is edited: its row is still the selected one, the
+    // screen is kept, and the screen hears that its record changed.
+    ASSERT_TRUE(universe->edit<Faction>(alpha.id, [](Faction& f) { f.description = "Wolves of the rim."; }));
+    EXPECT_EQ(selectedRows(), 1);
+    EXPECT_EQ(model.detailIdentity(universe->id()), identity);
+    EXPECT_EQ(changes, std::vector<ControlViewModel::Change>{ControlViewModel::Change::selectedRecord});
+
+    // Another faction's edit is not the selected record's.
+    ASSERT_TRUE(universe->edit<Faction>(beta.id, [](Faction& f) { f.name = "Gamma"; }));
+    EXPECT_EQ(changes.size(), 1u);
+
+    // Removed: the selection stays with its id, no row shows it, the screen is told.
+    EXPECT_EQ(universe->remove<Faction>(alpha.id), 1u);
+    EXPECT_EQ(model.selection(), Destination::forFaction(alpha.id));
+    EXPECT_EQ(selectedRows(), 0);
+    EXPECT_EQ(changes.size(), 2u);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ struct SessionFixture : ::testing::Test {
 
     // The universe as its file holds it now.
     std::shared_ptr<VelmariUniverse> reloaded(const Uuid& id) {
-        return loadUniverseFile(storage->universeFileURL(id)).universe;
+        auto loaded = loadUniverseFile(storage->universeFileURL(id));
+        return loaded ? *loaded : nullptr;
     }
 
     // Makes every universe save fail: the universes folder becomes a plain file.

@@ -13,8 +13,22 @@
 namespace orv {
 namespace {
 
-UniverseDecodeResult decode(const std::string& text) {
+Result<std::shared_ptr<VelmariUniverse>> decode(const std::string& text) {
     return decodeUniverse(text);
+}
+
+// The schema version a refusal carries, read through the throwing reader.
+std::optional<std::int64_t> refusedSchemaVersion(const std::string& text) {
+    auto doc = JsonDocument::parse(text);
+    if (!doc)
+        return std::nullopt;
+    try {
+        (void)readVelmariUniverse(doc->root());
+    } catch (const UniverseLoadError& e) {
+        return e.schemaVersion();
+    } catch (const JsonDecodeError&) {
+    }
+    return std::nullopt;
 }
 
 std::string encode(const VelmariUniverse& u) {
@@ -53,8 +67,8 @@ std::set<std::string> topLevelKeys(const std::string& text) {
 
 TEST(UniverseFile, EmptyObjectReadsAsANewUntitledUniverse) {
     auto result = decode("{}");
-    ASSERT_TRUE(result.ok()) << result.error;
-    const auto& u = *result.universe;
+    ASSERT_TRUE(result.ok()) << result.error();
+    const auto& u = **result;
     EXPECT_EQ(u.name(), "Untitled Universe");
     EXPECT_FALSE(u.id().isNil());
     EXPECT_TRUE(u.data().empty());
@@ -68,7 +82,7 @@ TEST(UniverseFile, EmptyObjectReadsAsANewUntitledUniverse) {
     EXPECT_FALSE(u.locationShowsSectorCode());
     EXPECT_FALSE(u.mapTransform().has_value());
     // Two reads of files without an id get different ids.
-    EXPECT_NE(decode("{}").universe->id(), u.id());
+    EXPECT_NE((*decode("{}"))->id(), u.id());
 }
 
 TEST(UniverseFile, SchemaVersionDecidesWhetherTheFileIsRead) {
@@ -92,10 +106,11 @@ TEST(UniverseFile, SchemaVersionDecidesWhetherTheFileIsRead) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto result = decode(c.json);
-        EXPECT_EQ(result.ok(), c.ok) << result.error;
-        EXPECT_EQ(result.newerSchemaVersion, c.newer);
+        EXPECT_EQ(result.ok(), c.ok) << result.error();
+        EXPECT_EQ(result.failureKind() == FailureKind::newerVersion, c.newer.has_value());
+        EXPECT_EQ(refusedSchemaVersion(c.json), c.newer);
         if (c.newer) {
-            EXPECT_EQ(result.error, UniverseLoadError::newerSchemaDescription());
+            EXPECT_EQ(result.error(), UniverseLoadError::newerSchemaDescription());
         }
     }
 }
@@ -121,8 +136,8 @@ TEST(UniverseFile, MalformedValuesFailTheWholeRead) {
         SCOPED_TRACE(name);
         auto result = decode(json);
         EXPECT_FALSE(result.ok());
-        EXPECT_FALSE(result.error.empty());
-        EXPECT_FALSE(result.isNewerSchema());
+        EXPECT_FALSE(result.error().empty());
+        EXPECT_NE(result.failureKind(), FailureKind::newerVersion);
     }
 }
 
@@ -137,15 +152,15 @@ TEST(UniverseFile, MalformedTradeMarketsAreDroppedWithoutFailingTheUniverse) {
     for (const auto& [name, markets] : cases) {
         SCOPED_TRACE(name);
         auto result = decode(R"({"name":"Kept","tradeMarkets":)" + markets + R"(,"customRaces":["Aslan"]})");
-        ASSERT_TRUE(result.ok()) << result.error;
-        EXPECT_TRUE(result.universe->tradeMarkets().empty());
-        EXPECT_EQ(result.universe->name(), "Kept");
-        EXPECT_EQ(result.universe->customRaces(), std::vector<std::string>{"Aslan"});
+        ASSERT_TRUE(result.ok()) << result.error();
+        EXPECT_TRUE((*result)->tradeMarkets().empty());
+        EXPECT_EQ((*result)->name(), "Kept");
+        EXPECT_EQ((*result)->customRaces(), std::vector<std::string>{"Aslan"});
     }
     auto good = decode(R"({"tradeMarkets":[)" + market + "]}");
     ASSERT_TRUE(good.ok());
-    ASSERT_EQ(good.universe->tradeMarkets().size(), 1u);
-    EXPECT_EQ(good.universe->tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 2, 3, 4}));
+    ASSERT_EQ((*good)->tradeMarkets().size(), 1u);
+    EXPECT_EQ((*good)->tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 2, 3, 4}));
 }
 
 TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
@@ -160,8 +175,8 @@ TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
         "sectors": [{"sectorX": -1, "sectorY": 2, "name": "Reft", "abbreviation": "reft"}],
         "unknownKey": {"anything": [1, 2, 3]}
     })");
-    ASSERT_TRUE(result.ok()) << result.error;
-    const auto& u = *result.universe;
+    ASSERT_TRUE(result.ok()) << result.error();
+    const auto& u = **result;
     EXPECT_EQ(u.id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
     EXPECT_EQ(u.name(), "Spinward");
     EXPECT_EQ(u.hiddenLabelCategories(), (std::set<std::string>{"Notes", "Trade"}));
@@ -183,7 +198,7 @@ TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
     auto read = decode(R"({"name":"Sorted",
         "sectors":[{"sectorX":3,"sectorY":1,"name":"Zed","abbreviation":"Z"}],
         "tradeMarkets":[{"zeta":1,"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1},"alpha":{"y":1,"b":2}}]})");
-    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_TRUE(read.ok()) << read.error();
     // Records nested several levels deep: hex, system, star, world, UWP; a faction; a Traveller.
     WorldData world;
     world.id = Uuid::random();
@@ -193,10 +208,10 @@ TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
     HexData hex;
     hex.id = Uuid::random();
     hex.starSystem.stars = {star};
-    read.universe->setData({hex});
-    read.universe->setFactions({Faction{}});
-    read.universe->setTravellers({Traveller{}});
-    const std::string text = encode(*read.universe);
+    (*read)->setData({hex});
+    (*read)->setFactions({Faction{}});
+    (*read)->setTravellers({Traveller{}});
+    const std::string text = encode(**read);
     auto doc = JsonDocument::parse(text);
     ASSERT_TRUE(doc.ok());
     expectSortedKeys(doc->root(), "universe");
@@ -232,10 +247,10 @@ TEST(UniverseFile, WrittenFileHasEveryKeySortedAtEveryLevel) {
     EXPECT_EQ(topLevelKeys(text), expected);
     EXPECT_EQ(doc->root().asObject().requireInt("schemaVersion"), 1);
 
-    read.universe->setMapTransform(MapTransform{2, {3, 4}});
+    (*read)->setMapTransform(MapTransform{2, {3, 4}});
     auto withTransform = expected;
     withTransform.insert("mapTransform");
-    EXPECT_EQ(topLevelKeys(encode(*read.universe)), withTransform);
+    EXPECT_EQ(topLevelKeys(encode(**read)), withTransform);
 }
 
 TEST(UniverseFile, WriteThenReadGivesEqualValues) {
@@ -267,8 +282,8 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     original->setRegions({Region{}});
     original->setStarmapLabels({StarmapLabel{}});
     auto back = decode(encode(*original));
-    ASSERT_TRUE(back.ok()) << back.error;
-    const auto& u = *back.universe;
+    ASSERT_TRUE(back.ok()) << back.error();
+    const auto& u = **back;
     EXPECT_EQ(u.data(), original->data());
     EXPECT_EQ(u.factions(), original->factions());
     EXPECT_EQ(u.factionLists(), original->factionLists());

@@ -28,8 +28,8 @@ std::string fixtureBytes() {
 TEST(UniverseFixture, ReadsAndWritesTheRichUniverseByteForByte) {
     const std::string bytes = fixtureBytes();
     auto decoded = decodeUniverse(bytes);
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    auto encoded = encodeUniverse(*decoded.universe);
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    auto encoded = encodeUniverse(**decoded);
     ASSERT_TRUE(encoded.ok()) << encoded.error();
     EXPECT_EQ(*encoded, bytes);
 }
@@ -40,10 +40,10 @@ TEST(UniverseFixture, SavingTheRichUniverseWritesTheSameBytes) {
     CapturedLog log;
     auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
     auto decoded = loadUniverseFile(kRichUniverse);
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    decoded.universe->setStorage(storage);
-    ASSERT_TRUE(decoded.universe->save().ok());
-    EXPECT_EQ(testing::TempFolder::read(storage->universeFileURL(decoded.universe->id())), fixtureBytes());
+    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    (*decoded)->setStorage(storage);
+    ASSERT_TRUE((*decoded)->save().ok());
+    EXPECT_EQ(testing::TempFolder::read(storage->universeFileURL((*decoded)->id())), fixtureBytes());
 }
 
 // The fixture only proves something for the keys it holds.

@@ -282,7 +282,7 @@ TEST(UniverseManager, SwitchingOpensSavesWhatWasPendingAndStartsPostLoadWork) {
     EXPECT_EQ(f.lastID(), other.toString());
     auto written = loadUniverseFile(f.fileOf(second->id()));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.universe->name(), "Second, edited");
+    EXPECT_EQ((*written)->name(), "Second, edited");
     f.scheduler.runPosted();
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Other"});
 }
@@ -432,7 +432,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
 
     // A backup of a universe that is not listed is added and opened.
     auto restored =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})");
     EXPECT_FALSE(m->isListed(restored->id()));
     ASSERT_TRUE(m->restoreUniverse(restored).ok());
     EXPECT_EQ(m->current(), restored);
@@ -443,7 +443,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     // observers hear of the new object although its id is the same.
     restored->setName("Edited before restore", SaveMode::debounced);
     auto again =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Restored Again"})");
     EXPECT_TRUE(m->isListed(again->id()));
     int currentChanges = 0;
     ScopedConnection c =
@@ -457,8 +457,8 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     ASSERT_EQ(backups.size(), 1u);
     auto kept = loadUniverseFile(backups[0]);
     ASSERT_TRUE(kept.ok());
-    EXPECT_EQ(kept.universe->name(), "Edited before restore");
-    EXPECT_EQ(loadUniverseFile(f.fileOf(again->id())).universe->name(), "Restored Again");
+    EXPECT_EQ((*kept)->name(), "Edited before restore");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(again->id())))->name(), "Restored Again");
     EXPECT_NE(m->current(), open);
 }
 
@@ -486,7 +486,7 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
     const auto open = m->current();
     const std::string before = *readFile(f.fileOf(newer));
     auto backup =
-        decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})").universe;
+        *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})");
     ASSERT_TRUE(m->isListed(backup->id()));
     auto restored = m->restoreUniverse(backup);
     EXPECT_FALSE(restored.ok());
@@ -500,7 +500,7 @@ TEST(UniverseManager, QuittingWritesAPendingSave) {
     auto m = f.start();
     m->current()->setName("Late edit", SaveMode::debounced);
     m->flushPendingSaves();
-    EXPECT_EQ(loadUniverseFile(f.fileOf(m->current()->id())).universe->name(), "Late edit");
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(m->current()->id())))->name(), "Late edit");
 }
 
 }  // namespace

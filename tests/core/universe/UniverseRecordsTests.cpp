@@ -182,8 +182,8 @@ TEST(UniverseRecords, OlderFactionReferencesBecomeIdsOfFactionsNamedAlike) {
               "luminosity":"V","mass":1.0,"orbit":-1,"worlds":[)" +
                                  worldJson + R"(]}]}}]})";
     auto read = decodeUniverse(universe);
-    ASSERT_TRUE(read.ok()) << read.error;
-    const auto& u = *read.universe;
+    ASSERT_TRUE(read.ok()) << read.error();
+    const auto& u = **read;
     ASSERT_EQ(u.rutters().size(), 3u);
     EXPECT_EQ(u.rutters()[0].factionID.toString(), empire);  // the first of two named alike
     EXPECT_EQ(u.rutters()[1].factionID.toString(), goneB);   // names match exactly or not at all
@@ -203,9 +203,9 @@ TEST(UniverseRecords, OlderFactionReferencesBecomeIdsOfFactionsNamedAlike) {
 
     // Written again, only ids remain, and a second reading changes nothing.
     auto again = decodeUniverse(*encodeUniverse(u));
-    ASSERT_TRUE(again.ok()) << again.error;
-    EXPECT_EQ(again.universe->rutters(), u.rutters());
-    EXPECT_EQ(again.universe->data(), u.data());
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ((*again)->rutters(), u.rutters());
+    EXPECT_EQ((*again)->data(), u.data());
     EXPECT_EQ(encodeUniverse(u)->find("\"faction\""), std::string::npos);
 }
 
@@ -224,7 +224,7 @@ TEST(UniverseRecords, AMalformedOlderWorldFactionFailsTheRead) {
     EXPECT_TRUE(decodeUniverse(universeWith("[{" + id + R"(,"color":"red"}])")).ok());
     const auto bad = decodeUniverse(universeWith("[{" + id + R"(,"color":"plaid"}])"));
     EXPECT_FALSE(bad.ok());
-    EXPECT_NE(bad.error.find("colour"), std::string::npos) << bad.error;
+    EXPECT_NE(bad.error().find("colour"), std::string::npos) << bad.error();
 }
 
 }  // namespace

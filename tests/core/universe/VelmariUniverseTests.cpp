@@ -164,7 +164,9 @@ TEST(VelmariUniverse, FindTakesTheFirstRecordWithTheIdAndRemoveTakesThemAll) {
     ASSERT_NE(u->find<Traveller>(first.id), nullptr);
     EXPECT_EQ(u->find<Traveller>(first.id)->name, "First");
     EXPECT_EQ(u->find<Traveller>(Uuid::random()), nullptr);
+    EXPECT_EQ(u->indexOf<Traveller>(other.id), 1u);
     EXPECT_EQ(u->remove<Traveller>(first.id), 2u);
+    EXPECT_EQ(u->indexOf<Traveller>(other.id), 0u);
     EXPECT_EQ(u->travellers(), std::vector<Traveller>{other});
     EXPECT_EQ(u->find<Traveller>(first.id), nullptr);
 }

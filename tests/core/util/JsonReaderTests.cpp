@@ -1,5 +1,7 @@
 #include "core/util/JsonReader.h"
 
+#include "core/util/JsonWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,6 +51,20 @@ TEST(JsonReader, TellsAbsentNullAndWrongTypeApart) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(c.read(), JsonDecodeError);
     }
+}
+
+// A value that belongs to no document is a JSON null that answers every question safely.
+TEST(JsonReader, DefaultValueIsANullOfItsOwn) {
+    const JsonValue value;
+    EXPECT_TRUE(value.isNull());
+    EXPECT_FALSE(value.isObject());
+    EXPECT_STREQ(value.typeName(), "null");
+    EXPECT_EQ(value.toJson(), "null");
+    EXPECT_THROW((void)value.asInt("count"), JsonDecodeError);
+    EXPECT_THROW((void)value.asObject("record"), JsonDecodeError);
+    JsonWriter w;
+    w.value(value);
+    EXPECT_EQ(*w.finish(), "null");
 }
 
 TEST(JsonReader, ErrorNamesTheKey) {

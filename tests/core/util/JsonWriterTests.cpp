@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -138,6 +139,102 @@ TEST(JsonWriter, UnbalancedDocumentFails) {
     EXPECT_FALSE(w.finish());
     JsonWriter empty;
     EXPECT_FALSE(empty.finish());
+}
+
+// Every misuse of the structure fails finish() in both key orders, and writes nothing half-formed.
+TEST(JsonWriter, StructureErrorsFailInBothKeyOrders) {
+    struct Case {
+        const char* name;
+        std::function<void(JsonWriter&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"object closed while an array is open",
+         [](JsonWriter& w) {
+             w.beginObject();
+             w.key("a");
+             w.beginArray();
+             w.endObject();
+         }},
+        {"array closed while an object is open",
+         [](JsonWriter& w) {
+             w.beginArray();
+             w.beginObject();
+             w.endArray();
+             w.endArray();
+         }},
+        {"value without a key in an object",
+         [](JsonWriter& w) {
+             w.beginObject();
+             w.value(1);
+             w.endObject();
+         }},
+        {"key in an array",
+         [](JsonWriter& w) {
+             w.beginArray();
+             w.key("a");
+             w.value(1);
+             w.endArray();
+         }},
+        {"key at the top level",
+         [](JsonWriter& w) {
+             w.key("a");
+             w.value(1);
+         }},
+        {"two keys in a row",
+         [](JsonWriter& w) {
+             w.beginObject();
+             w.key("a");
+             w.key("b");
+             w.value(1);
+             w.endObject();
+         }},
+        {"object closed after a key without a value",
+         [](JsonWriter& w) {
+             w.beginObject();
+             w.key("a");
+             w.endObject();
+         }},
+        {"two top-level values",
+         [](JsonWriter& w) {
+             w.value(1);
+             w.value(2);
+         }},
+        {"close of nothing", [](JsonWriter& w) { w.endArray(); }},
+        {"left open", [](JsonWriter& w) { w.beginObject(); }},
+    };
+    for (const auto order : {JsonWriter::KeyOrder::AsWritten, JsonWriter::KeyOrder::Sorted}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (order == JsonWriter::KeyOrder::Sorted ? ", sorted" : ", as written"));
+            JsonWriter w(order);
+            c.write(w);
+            // Writing on after the fault changes nothing.
+            w.value("more");
+            auto text = w.finish();
+            EXPECT_FALSE(text.ok()) << *text;
+            EXPECT_FALSE(text.error().empty());
+        }
+    }
+}
+
+TEST(JsonWriter, NestedContainersWriteAlikeInBothKeyOrders) {
+    for (const auto order : {JsonWriter::KeyOrder::AsWritten, JsonWriter::KeyOrder::Sorted}) {
+        JsonWriter w(order);
+        w.beginObject();
+        w.key("a");
+        w.beginArray();
+        w.beginObject();
+        w.field("b", true);
+        w.endObject();
+        w.beginArray();
+        w.endArray();
+        w.null();
+        w.endArray();
+        w.endObject();
+        auto text = w.finish();
+        ASSERT_TRUE(text.ok()) << text.error();
+        EXPECT_EQ(*text, "{\n  \"a\": [\n    {\n      \"b\": true\n    },\n    [],\n    null\n  ]\n}");
+    }
 }
 
 // One flat object written in `keys` order, with each key's position as its value.

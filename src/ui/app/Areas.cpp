@@ -1,0 +1,17 @@
+#include "ui/app/Areas.h"
+
+#include "ui/app/AppRegistry.h"
+#include "ui/app/ShellRegistration.h"
+#include "ui/regions/RegionScreens.h"
+#include "ui/sectors/SectorsScreens.h"
+
+namespace orv {
+
+// One line per area, in menu order: an area's own menu comes after those of the lines above it.
+void registerAreas(AppRegistry& registry) {
+    registerShell(registry);
+    registerSectorsScreens(registry);
+    registerRegionScreens(registry);
+}
+
+}  // namespace orv
