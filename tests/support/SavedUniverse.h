@@ -44,7 +44,7 @@ struct SavedUniverse {
     // The universe as its file holds it now.
     std::shared_ptr<VelmariUniverse> reread() const {
         auto loaded = loadUniverseFile(storage->universeFileURL(universe->id()));
-        return loaded.universe;
+        return loaded ? loaded.value() : nullptr;
     }
 };
 

@@ -1,4 +1,11 @@
 #include "support/SavedUniverse.h"
+#include "support/ScriptedDialogService.h"
+
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Settings.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
 
 #include "core/regions/editing/OverlayLists.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -65,6 +72,36 @@ TEST_F(ScreenFixture, CreatingARegionThroughTheEditorListsItAndKeepsTheNewEditor
     EXPECT_EQ(screen.detail(), editor);
     EXPECT_EQ(editor->nameField()->text(), "");
     EXPECT_EQ(editor->anchorList()->topLevelItemCount(), 0);
+}
+
+TEST_F(ScreenFixture, AnchorsAreReorderedAndDeletedFromTheKeyboard) {
+    RecordListScreen& screen = open(&RegionScreens::regions);
+    auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    for (int corner = 1; corner <= 3; ++corner) {
+        editor->cornerStepper()->setFocus();
+        QTest::keyClick(editor->cornerStepper(), Qt::Key_Up);  // the stepper counts corners from 1
+        editor->addAnchorButton()->click();
+    }
+    const auto corners = [&] {
+        std::vector<std::int64_t> out;
+        for (const auto& a : editor->form().anchors)
+            out.push_back(a.corner);
+        return out;
+    };
+    ASSERT_EQ(corners(), (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(editor->anchorList()->topLevelItem(1)->text(1), "00-0000 \u00B7 corner 3");
+
+    EditableRowList* list = editor->anchorList();
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(2));
+    QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(corners(), (std::vector<std::int64_t>{1, 3, 2}));
+    EXPECT_EQ(list->currentIndex().row(), 1);  // the moved anchor stays chosen
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "2.");
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(corners(), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(saved.writes, 0);  // only the form changed
 }
 
 TEST_F(ScreenFixture, ChoosingEditingAndDeletingARegion) {
@@ -148,6 +185,32 @@ TEST_F(ScreenFixture, NebulaHexesAreAddedOnceAndTheRowsNameTheirSystems) {
     editor->saveButton()->click();
     ASSERT_EQ(saved.universe->nebulae().size(), 1u);
     EXPECT_EQ(screen.rows()[0].detail, "1 hex");
+}
+
+TEST(RegionScreensAppTest, TheSidebarRowsOpenTheThreeScreens) {
+    testing::TempFolder root{"orv-ui"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    testing::ScriptedDialogService dialogs;
+    {
+        OrvandelApp app(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs, log);
+        MainWindow* main = app.start();
+        ASSERT_NE(main, nullptr);
+        ControlView& control = *main->controlView();
+        for (auto [kind, header] : {std::pair{Destination::Kind::regions, "Regions"},
+                                    {Destination::Kind::labels, "Labels"},
+                                    {Destination::Kind::nebulae, "Nebulae"}}) {
+            SCOPED_TRACE(header);
+            control.model().select(Destination::of(kind));
+            auto* screen = qobject_cast<RecordListScreen*>(control.detailScreen());
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->list()->accessibleName(), header);
+            EXPECT_TRUE(screen->model().selection()->isNew());
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
