@@ -73,6 +73,14 @@ enum class SaveMode : std::uint8_t {
     now,        // saved when the operation, or its outermost edit scope, ends
 };
 
+// The edits that save otherwise than their field's row says:
+// - a Traveller changed in place from the Travellers list or a campaign player row waits for the
+//   debounced save (kTravellerEditedInPlace); every other Traveller change saves at once;
+// - a custom race added from the world panel saves nothing, while an import that adds races saves
+//   them with the rest of its edit scope (SaveMode::now);
+// - a change of the map transform never asks for a save; leaving the star map calls save().
+inline constexpr SaveMode kTravellerEditedInPlace = SaveMode::debounced;
+
 enum class FieldChangeKind : std::uint8_t { value, always, records, list };
 enum class FieldStorage : std::uint8_t { stored, lenient, memory };
 

@@ -124,14 +124,14 @@ TEST(UniverseEdit, EachEditSavesAsItsFieldOrItsModeSays) {
         {"a Traveller edited in place after 0.4 s",
          [](VelmariUniverse& u) {
              u.edit<Traveller>(
-                 u.travellers()[0].id, [](Traveller& t) { t.cash += 100; }, SaveMode::debounced);
+                 u.travellers()[0].id, [](Traveller& t) { t.cash += 100; }, kTravellerEditedInPlace);
          },
          0, 1},
         {"a Traveller replaced by the detail binding after 0.4 s",
          [](VelmariUniverse& u) {
              Traveller t = u.travellers()[0];
              t.notes = "Met the Duke";
-             u.replace(t, SaveMode::debounced);
+             u.replace(t, kTravellerEditedInPlace);
          },
          0, 1},
         {"a Traveller deleted at once", [](VelmariUniverse& u) { u.remove<Traveller>(u.travellers()[0].id); },

@@ -259,7 +259,7 @@ TEST(MarkdownLabel, KeepsWhitespaceAndStylesCodeAndLinks) {
     }
 }
 
-TEST(ShellWindowsInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateItem) {
+TEST(ShellInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateItem) {
     testing::TempFolder root{"orv-shell-app"};
     MemorySettings settings;
     ManualScheduler scheduler;
