@@ -11,13 +11,13 @@
 #include "ui/app/OrvandelApp.h"
 #include "ui/sectors/SecFilesView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace orv {
 namespace {
@@ -25,7 +25,8 @@ namespace {
 using testing::ScriptedDialogService;
 using testing::TempFolder;
 
-const char* kTwoWorlds = "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
+const char* kTwoWorlds =
+    "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
 
 struct SecScreenFixture : ::testing::Test {
     TempFolder root{"orv-ui-sec"};
@@ -38,8 +39,8 @@ struct SecScreenFixture : ::testing::Test {
     MainWindow* main = nullptr;
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
-                                            dialogs, log);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
         main->controlView()->model().select(Destination::of(Destination::Kind::importExportSEC));
@@ -52,7 +53,8 @@ struct SecScreenFixture : ::testing::Test {
     UniverseManager& manager() { return *app->context().manager; }
     QPushButton* button(const QString& text) {
         for (auto* b : screen()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
+            if (b->text() == text)
+                return b;
         return nullptr;
     }
     std::filesystem::path writeFile(const std::string& name, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "ui/app/ShellRegistration.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/systems/SystemsArea.h"
 
 namespace orv {
 
@@ -11,6 +12,7 @@ namespace orv {
 void registerAreas(AppRegistry& registry) {
     registerShell(registry);
     registerSectorsScreens(registry);
+    registerSystemsArea(registry);
     registerRegionScreens(registry);
 }
 

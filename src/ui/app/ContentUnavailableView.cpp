@@ -33,6 +33,7 @@ ContentUnavailableView::ContentUnavailableView(const QString& title, std::string
 }
 
 QString ContentUnavailableView::title() const { return title_->text(); }
+void ContentUnavailableView::setTitle(const QString& title) { title_->setText(title); }
 QString ContentUnavailableView::description() const { return description_->text(); }
 
 }  // namespace orv

@@ -14,6 +14,7 @@ public:
     ContentUnavailableView(const QString& title, std::string_view symbol, const QString& description,
                            QWidget* parent = nullptr);
     QString title() const;
+    void setTitle(const QString& title);
     QString description() const;
 
 private:

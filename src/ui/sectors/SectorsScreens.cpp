@@ -14,11 +14,12 @@ void registerSectorsScreens(AppRegistry& registry) {
     const AppContext& context = registry.context();
     // The form of a screen whose import opened a new universe, for the screen built on that universe.
     auto carried = std::make_shared<std::optional<SecFilesForm>>();
-    registry.addScreen(Destination::Kind::importExportSEC, [&context, carried](const Destination&) -> QWidget* {
-        SecFilesForm form = std::exchange(*carried, std::nullopt).value_or(SecFilesForm{});
-        return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
-                                [carried](const SecFilesForm& state) { *carried = state; });
-    });
+    registry.addScreen(
+        Destination::Kind::importExportSEC, [&context, carried](const Destination&) -> QWidget* {
+            SecFilesForm form = std::exchange(*carried, std::nullopt).value_or(SecFilesForm{});
+            return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
+                                    [carried](const SecFilesForm& state) { *carried = state; });
+        });
 }
 
 }  // namespace orv
