@@ -1,6 +1,7 @@
 #pragma once
-// Lays its items out left to right and starts a new line when the next one does not fit, so a
-// row of controls stays usable in a narrow pane instead of scrolling sideways.
+// Lays its items out left to right and starts a new line when the next one does not fit (chip
+// rows, and rows of controls that must stay usable in a narrow pane instead of scrolling
+// sideways). Items of one line share its vertical centre; hidden items take no room.
 
 #include <QLayout>
 #include <QList>
@@ -9,7 +10,9 @@ namespace orv {
 
 class FlowLayout : public QLayout {
 public:
-    explicit FlowLayout(QWidget* parent = nullptr, int horizontalSpacing = 20, int verticalSpacing = 6);
+    // `spacing` between items and between lines.
+    explicit FlowLayout(QWidget* parent = nullptr, int spacing = 5) : FlowLayout(parent, spacing, spacing) {}
+    FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
