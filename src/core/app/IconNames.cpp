@@ -47,6 +47,8 @@ constexpr std::array kIcons{
     Pair{"exclamationmark.triangle.fill", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
+    // star map
+    Pair{"dot.scope", "crosshairs-gps"},
     // systems list, detail pane, statistics and the world window
     Pair{"tray", "inbox"},
     Pair{"book", "book-open-variant"},

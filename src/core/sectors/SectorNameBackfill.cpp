@@ -52,7 +52,10 @@ private:
     void ask(const StarmapLabel& label) {
         auto self = shared_from_this();
         request_ = shared_->tasks->run(
-            [client = client_, text = label.text](const CancelToken&) { return client->fetchMetadata(text); },
+            [client = client_, text = label.text](const CancelToken& token) {
+                // Quitting, or a newer run for the universe, abandons the request under way.
+                return client->cancellable(token).fetchMetadata(text);
+            },
             [self](ImportResult<SectorMetadata> answer) { self->answered(std::move(answer)); },
             [open = context_.openUniverse] { return open() != nullptr; });
     }

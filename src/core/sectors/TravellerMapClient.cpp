@@ -96,6 +96,12 @@ std::optional<std::string> requestAddress(std::string_view base, std::string_vie
 TravellerMapClient::TravellerMapClient(std::shared_ptr<HttpTransport> transport, Options options)
     : transport_(std::move(transport)), options_(std::move(options)) {}
 
+TravellerMapClient TravellerMapClient::cancellable(CancelToken cancel) const {
+    Options options = options_;
+    options.cancel = std::move(cancel);
+    return TravellerMapClient(transport_, std::move(options));
+}
+
 ImportResult<std::string> TravellerMapClient::fetchData(std::string_view path, const QueryItems& query) const {
     const auto address = requestAddress(options_.baseAddress, path, query);
     if (!address)
@@ -104,6 +110,7 @@ ImportResult<std::string> TravellerMapClient::fetchData(std::string_view path, c
     request.url = *address;
     request.headers = {{"User-Agent", userAgent()}};
     request.timeout = options_.timeout;
+    request.cancel = options_.cancel;
     HttpResponse response = transport_->get(request);
     if (response.transportError)
         return ImportError::network(description(*response.transportError));

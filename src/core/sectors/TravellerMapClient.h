@@ -7,6 +7,7 @@
 #include "core/sectors/ImportError.h"
 #include "core/sectors/SectorMetadata.h"
 #include "core/sectors/SectorRow.h"
+#include "core/util/CancelToken.h"
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +51,8 @@ struct SectorPosition {
 struct TravellerMapClientOptions {
     std::string baseAddress = defaultBaseAddress();
     std::chrono::milliseconds timeout{60000};
+    // Once cancelled, the request under way is abandoned as a network failure (work no longer wanted).
+    CancelToken cancel{};
 };
 
 class TravellerMapClient {
@@ -75,6 +78,8 @@ public:
                                              std::string_view milieu = {}) const;
 
     const Options& options() const { return options_; }
+    // The same client, abandoning its requests once `cancel` is cancelled.
+    TravellerMapClient cancellable(CancelToken cancel) const;
 
 private:
     std::shared_ptr<HttpTransport> transport_;
