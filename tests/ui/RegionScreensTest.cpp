@@ -1,3 +1,5 @@
+#include "core/map/MapFixtures.h"
+#include "core/map/scene/StarMapSession.h"
 #include "support/SavedUniverse.h"
 #include "support/ScriptedDialogService.h"
 
@@ -185,6 +187,73 @@ TEST_F(ScreenFixture, NebulaHexesAreAddedOnceAndTheRowsNameTheirSystems) {
     editor->saveButton()->click();
     ASSERT_EQ(saved.universe->nebulae().size(), 1u);
     EXPECT_EQ(screen.rows()[0].detail, "1 hex");
+}
+
+template <class Item>
+std::vector<const Item*> sceneItems(const MapScene& scene, SceneRole role) {
+    std::vector<const Item*> found;
+    for (const SceneItem& item : scene.items())
+        if (const Item* p = std::get_if<Item>(&item); p && p->role == role)
+            found.push_back(p);
+    return found;
+}
+
+TEST_F(ScreenFixture, CreatedRegionsLabelsAndNebulaeAppearOnTheStarMap) {
+    const HexData regina = maptest::system(0, 0, "Regina");
+    const HexData efate = maptest::system(4, 3, "Efate");
+    saved.universe->setData({regina, efate}, SaveMode::none);
+    ManualTaskRunner runner{saved.scheduler, ManualTaskRunner::Mode::immediate};
+    StarMapSession map(saved.universe, runner);
+    map.setViewSize(800, 600);
+    const auto frame = [&]() -> const MapScene& {
+        saved.scheduler.runPosted();
+        return map.buildFrame(std::nullopt, MapColors::groupLocation);
+    };
+    EXPECT_TRUE(sceneItems<ScenePath>(frame(), SceneRole::regionOutline).empty());
+
+    {
+        RecordListScreen& screen = open(&RegionScreens::regions);
+        auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+        QTest::keyClicks(editor->nameField(), "Border of Regina");
+        editor->anchorFields()->setHex(regina.coordinates);  // as its systems menu does
+        Q_EMIT editor->anchorFields()->hexEdited(regina.coordinates);
+        editor->addAnchorButton()->click();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(editor->cornerStepper(), Qt::Key_Up);
+        editor->addAnchorButton()->click();
+        editor->saveButton()->click();
+    }
+    {
+        RecordListScreen& screen = open(&RegionScreens::labels);
+        auto* editor = qobject_cast<StarmapLabelEditingView*>(screen.detail());
+        QTest::keyClicks(editor->textField(), "Spinward Marches");
+        Q_EMIT editor->positionFields()->hexEdited(efate.coordinates);
+        editor->saveButton()->click();
+    }
+    {
+        RecordListScreen& screen = open(&RegionScreens::nebulae);
+        auto* editor = qobject_cast<NebulaEditingView*>(screen.detail());
+        QTest::keyClicks(editor->nameField(), "Veil");
+        Q_EMIT editor->hexFields()->hexEdited(efate.coordinates);
+        editor->addHexButton()->click();
+        editor->saveButton()->click();
+    }
+    ASSERT_EQ(saved.universe->regions().size(), 1u);
+    ASSERT_EQ(saved.universe->starmapLabels().size(), 1u);
+    ASSERT_EQ(saved.universe->nebulae().size(), 1u);
+
+    const MapScene& scene = frame();
+    EXPECT_FALSE(sceneItems<ScenePath>(scene, SceneRole::regionOutline).empty());
+    EXPECT_FALSE(sceneItems<SceneEllipse>(scene, SceneRole::nebulaCloud).empty());
+    const auto labels = sceneItems<SceneText>(scene, SceneRole::label);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->text, "Spinward Marches");
+    std::vector<std::string> names;
+    for (const SceneText* t : sceneItems<SceneText>(scene, SceneRole::regionName))
+        names.push_back(t->text);
+    for (const SceneText* t : sceneItems<SceneText>(scene, SceneRole::nebulaName))
+        names.push_back(t->text);
+    EXPECT_EQ(names, (std::vector<std::string>{"Border of Regina", "Veil"}));
 }
 
 TEST(RegionScreensAppTest, TheSidebarRowsOpenTheThreeScreens) {
