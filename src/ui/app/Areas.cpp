@@ -4,6 +4,7 @@
 #include "ui/app/ShellRegistration.h"
 #include "ui/generation/SystemGeneratorView.h"
 #include "ui/map/StarMapView.h"
+#include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
 
@@ -16,6 +17,7 @@ void registerAreas(AppRegistry& registry) {
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
     registerGeneration(registry);
+    registerRegionScreens(registry);
 }
 
 }  // namespace orv
