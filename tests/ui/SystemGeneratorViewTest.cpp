@@ -154,8 +154,8 @@ TEST_F(GeneratorScreen, ChooseAHexGenerateEditTheMainWorldSaveAndFindItOnTheMapA
     std::vector<std::string> names;
     for (const SceneItem& item : scene.items())
         if (const auto* text = std::get_if<SceneText>(&item); text && text->role == SceneRole::systemName)
-            names.push_back(text->text);
-    EXPECT_EQ(std::vector<std::string>{"Zarushagar Prime"}, names);
+            names.push_back(TextServices::uppercased(text->text));  // populous worlds' names are upper case
+    EXPECT_EQ(std::vector<std::string>{"ZARUSHAGAR PRIME"}, names);
 }
 
 TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLevels) {
