@@ -45,6 +45,7 @@ constexpr std::array kIcons{
     Pair{"exclamationmark.triangle.fill", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
+    Pair{"hammer", "wrench"},  // a tool that is not built yet
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},
