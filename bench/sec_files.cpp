@@ -21,7 +21,8 @@ namespace {
 std::string readSectorFile(const std::string& name) {
     const std::filesystem::path path = std::filesystem::path(ORV_SHARED_DATA_DIR) / "sectors" / name;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("missing sector file: " + path.string());
+    if (!in)
+        throw std::runtime_error("missing sector file: " + path.string());
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -31,7 +32,8 @@ std::string readSectorFile(const std::string& name) {
 std::string generatedTabFile(int lines) {
     static const char* ports = "ABCDEX";
     static const char* digits = "0123456789A";
-    static const char* remarks[] = {"Ag Ni", "Hi In Cp", "Ba Fl Ni", "Ri Pa Ph (Aslan)7", "Lo Ni Va Huma4", ""};
+    static const char* remarks[] = {"Ag Ni",          "Hi In Cp", "Ba Fl Ni", "Ri Pa Ph (Aslan)7",
+                                    "Lo Ni Va Huma4", ""};
     static const char* stars[] = {"G2 V", "M3 V M8 V", "K1 IV D", "F7 V BD M3 V", "A2 V F0 V M5 VI"};
     static const char* allegiances[] = {"ImDd", "Zh", "CsZh", "NaHu", "Va", "As"};
     std::uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -39,20 +41,23 @@ std::string generatedTabFile(int lines) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<std::size_t>((state >> 33) % n);
     };
-    std::string text = "Sector\tSS\tHex\tName\tUWP\tBases\tRemarks\tZone\tPBG\tAllegiance\tStars\t{Ix}\t(Ex)\t[Cx]\t"
-                       "Nobility\tW\tRU\n";
+    std::string text =
+        "Sector\tSS\tHex\tName\tUWP\tBases\tRemarks\tZone\tPBG\tAllegiance\tStars\t{Ix}\t(Ex)\t[Cx]\t"
+        "Nobility\tW\tRU\n";
     for (int i = 0; i < lines; ++i) {
         const int column = i % 32 + 1;
         const int row = i / 32 % 40 + 1;
         std::string uwp(1, ports[below(6)]);
-        for (int d = 0; d < 6; ++d) uwp += digits[below(11)];
+        for (int d = 0; d < 6; ++d)
+            uwp += digits[below(11)];
         uwp += "-";
         uwp += digits[below(11)];
-        text += "Gen\tA\t" + std::string(column < 10 ? "0" : "") + std::to_string(column) + (row < 10 ? "0" : "") +
-                std::to_string(row) + "\tWorld " + std::to_string(i) + "\t" + uwp + "\t" + (below(4) ? "" : "NS") +
-                "\t" + remarks[below(6)] + "\t" + (below(8) ? "" : "A") + "\t" + std::to_string(100 + below(900)) +
-                "\t" + allegiances[below(6)] + "\t" + stars[below(5)] + "\t{ 1 }\t(A46+2)\t[4726]\tBcC\t" +
-                std::to_string(1 + below(15)) + "\t-280\n";
+        text += "Gen\tA\t" + std::string(column < 10 ? "0" : "") + std::to_string(column) +
+                (row < 10 ? "0" : "") + std::to_string(row) + "\tWorld " + std::to_string(i) + "\t" + uwp +
+                "\t" + (below(4) ? "" : "NS") + "\t" + remarks[below(6)] + "\t" + (below(8) ? "" : "A") +
+                "\t" + std::to_string(100 + below(900)) + "\t" + allegiances[below(6)] + "\t" +
+                stars[below(5)] + "\t{ 1 }\t(A46+2)\t[4726]\tBcC\t" + std::to_string(1 + below(15)) +
+                "\t-280\n";
     }
     return text;
 }

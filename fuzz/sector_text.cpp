@@ -17,7 +17,8 @@
 namespace {
 
 void check(bool condition) {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 }  // namespace
@@ -34,14 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(covered == text.size());
 
-    const std::vector<TravellerMapImporter::ImportedWorld> worlds = TravellerMapImporter::parseSectorWorlds(text, 1, -1);
+    const std::vector<TravellerMapImporter::ImportedWorld> worlds =
+        TravellerMapImporter::parseSectorWorlds(text, 1, -1);
     std::vector<HexData> hexes;
     for (const auto& world : worlds) {
         const StarSystem& system = world.hexData.starSystem;
         check(!system.stars.empty() && system.stars.size() <= TravellerMapImporter::kMaxImportedStars);
         check(system.allWorlds().size() == 1 && system.mainWorld().has_value());
         std::set<Orbits> orbits;
-        for (std::size_t i = 1; i < system.stars.size(); ++i) orbits.insert(system.stars[i].orbit);
+        for (std::size_t i = 1; i < system.stars.size(); ++i)
+            orbits.insert(system.stars[i].orbit);
         check(orbits.size() + 1 == system.stars.size());
         check(world.coordinates == world.hexData.coordinates);
         hexes.push_back(world.hexData);

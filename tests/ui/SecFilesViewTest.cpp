@@ -1,3 +1,4 @@
+#include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
@@ -9,7 +10,10 @@
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
+#include "ui/map/StarMapView.h"
 #include "ui/sectors/SecFilesView.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <variant>
 
 namespace orv {
 namespace {
@@ -25,7 +31,8 @@ namespace {
 using testing::ScriptedDialogService;
 using testing::TempFolder;
 
-const char* kTwoWorlds = "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
+const char* kTwoWorlds =
+    "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
 
 struct SecScreenFixture : ::testing::Test {
     TempFolder root{"orv-ui-sec"};
@@ -38,8 +45,8 @@ struct SecScreenFixture : ::testing::Test {
     MainWindow* main = nullptr;
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
-                                            dialogs, log);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
         main->controlView()->model().select(Destination::of(Destination::Kind::importExportSEC));
@@ -52,7 +59,8 @@ struct SecScreenFixture : ::testing::Test {
     UniverseManager& manager() { return *app->context().manager; }
     QPushButton* button(const QString& text) {
         for (auto* b : screen()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
+            if (b->text() == text)
+                return b;
         return nullptr;
     }
     std::filesystem::path writeFile(const std::string& name, const std::string& text) {
@@ -86,6 +94,19 @@ TEST_F(SecScreenFixture, ImportIntoANewUniverseOpensItAndTheRebuiltScreenKeepsTh
     EXPECT_NE(screen(), first);  // built on the new universe
     EXPECT_EQ(screen()->session().importResult(), "Created universe \"Frontier\" with 2 worlds.");
     EXPECT_EQ(screen()->session().destination(), ImportDestination::newUniverse);
+
+    // The star map shows the new universe's systems.
+    main->controlView()->model().select(Destination::of(Destination::Kind::starmap));
+    auto* map = qobject_cast<StarMapView*>(main->controlView()->detailScreen());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->session().universePointer(), universe);
+    map->session().setViewSize(800, 600);
+    std::set<std::string> names;
+    for (const SceneItem& item : map->session().buildFrame(std::nullopt, MapColors::groupLocation).items()) {
+        if (const auto* text = std::get_if<SceneText>(&item); text && text->role == SceneRole::systemName)
+            names.insert(text->text);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Alpha", "Beta"}));
 }
 
 TEST_F(SecScreenFixture, TheFormFollowsTheDestinationAndTheUniverse) {

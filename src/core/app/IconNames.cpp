@@ -46,6 +46,28 @@ constexpr std::array kIcons{
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
     Pair{"hammer", "wrench"},  // a tool that is not built yet
+    // star map
+    Pair{"dot.scope", "crosshairs-gps"},
+    // systems list, detail pane, statistics and the world window
+    Pair{"tray", "inbox"},
+    Pair{"book", "book-open-variant"},
+    Pair{"trash", "delete"},
+    Pair{"dice.fill", "dice-5"},
+    Pair{"arrow.up.arrow.down", "sort"},
+    Pair{"line.3.horizontal.decrease.circle", "filter-outline"},
+    Pair{"chevron.down.circle", "arrow-down-drop-circle-outline"},
+    Pair{"chevron.forward.circle", "arrow-right-drop-circle-outline"},
+    Pair{"smallcircle.fill.circle", "radiobox-marked"},
+    Pair{"figure.stand", "human"},
+    Pair{"person.2.fill", "account-multiple"},
+    Pair{"questionmark.circle", "help-circle-outline"},
+    Pair{"magnifyingglass", "magnify"},
+    Pair{"chevron.left", "chevron-left"},
+    Pair{"e.circle", "earth"},
+    // world editor and generator
+    Pair{"pencil.circle.fill", "pencil"},
+    Pair{"delete.backward", "backspace"},
+    Pair{"lock.fill", "lock"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

@@ -9,8 +9,8 @@
 namespace orv::TravellerMapImporter {
 
 // The nine field names of every row this reader gives.
-inline constexpr std::string_view kColumnRowFields[] = {"Name", "Hex",        "UWP",        "Bases", "Remarks",
-                                                        "Zone", "PBG",        "Allegiance", "Stars"};
+inline constexpr std::string_view kColumnRowFields[] = {"Name", "Hex", "UWP",        "Bases", "Remarks",
+                                                        "Zone", "PBG", "Allegiance", "Stars"};
 
 // The row of one system line, or an empty row when the line is no system line ("#" and "$"
 // lines, lines without a hex, a UWP of seven ASCII characters or a three-digit PBG).

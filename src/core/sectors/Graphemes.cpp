@@ -19,7 +19,8 @@ icu::BreakIterator* characterIterator() {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::BreakIterator> made(
             icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) made.reset();
+        if (U_FAILURE(status))
+            made.reset();
         return made;
     }();
     return iterator.get();
@@ -27,7 +28,8 @@ icu::BreakIterator* characterIterator() {
 
 // The first code point, or a negative value for an empty text or an ill-formed start.
 UChar32 firstCodePoint(std::string_view text) {
-    if (text.empty()) return -1;
+    if (text.empty())
+        return -1;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
     std::int32_t i = 0;
@@ -41,26 +43,31 @@ UChar32 firstCodePoint(std::string_view text) {
 Graphemes::Graphemes(std::string_view text) : text_(text) {
     bounds_.reserve(text.size() + 1);
     bounds_.push_back(0);
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     // The usual case: ASCII without a CR LF pair, one character per byte.
     const bool ascii = isAscii(text) && text.find("\r\n") == std::string_view::npos;
     icu::BreakIterator* iterator = ascii || text.size() > INT32_MAX ? nullptr : characterIterator();
     if (!iterator) {
-        for (std::size_t i = 1; i <= text.size(); ++i) bounds_.push_back(static_cast<std::uint32_t>(i));
+        for (std::size_t i = 1; i <= text.size(); ++i)
+            bounds_.push_back(static_cast<std::uint32_t>(i));
         return;
     }
     UErrorCode status = U_ZERO_ERROR;
     UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status);
-    if (U_SUCCESS(status)) iterator->setText(utext, status);
+    if (U_SUCCESS(status))
+        iterator->setText(utext, status);
     if (U_FAILURE(status)) {
         utext_close(utext);
-        for (std::size_t i = 1; i <= text.size(); ++i) bounds_.push_back(static_cast<std::uint32_t>(i));
+        for (std::size_t i = 1; i <= text.size(); ++i)
+            bounds_.push_back(static_cast<std::uint32_t>(i));
         return;
     }
     iterator->first();
     for (std::int32_t next = iterator->next(); next != icu::BreakIterator::DONE; next = iterator->next())
         bounds_.push_back(static_cast<std::uint32_t>(next));
-    if (bounds_.back() != text.size()) bounds_.push_back(static_cast<std::uint32_t>(text.size()));
+    if (bounds_.back() != text.size())
+        bounds_.push_back(static_cast<std::uint32_t>(text.size()));
     // The iterator works on its own shallow copy; it is not read again before the next setText.
     utext_close(utext);
 }
@@ -71,7 +78,8 @@ std::string_view Graphemes::operator[](std::size_t i) const {
 
 std::string_view Graphemes::slice(std::size_t from, std::size_t count) const {
     const std::size_t n = size();
-    if (from >= n) return {};
+    if (from >= n)
+        return {};
     const std::size_t to = count >= n - from ? n : from + count;
     return text_.substr(bounds_[from], bounds_[to] - bounds_[from]);
 }
@@ -86,7 +94,8 @@ bool Graphemes::isNumeric(std::string_view character) {
 }
 
 bool Graphemes::isAsciiAlphanumeric(std::string_view character) {
-    if (character.size() != 1) return false;
+    if (character.size() != 1)
+        return false;
     const char c = character[0];
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -98,7 +107,8 @@ bool Graphemes::containsLetter(std::string_view text) {
     while (i < length) {
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
-        if (c >= 0 && u_isalpha(c)) return true;
+        if (c >= 0 && u_isalpha(c))
+            return true;
     }
     return false;
 }
@@ -113,12 +123,14 @@ bool Graphemes::isAscii(std::string_view text) {
 }
 
 std::string_view Graphemes::prefix(std::string_view text, std::size_t n) {
-    if (isAscii(text) && text.find('\r') == std::string_view::npos) return text.substr(0, n);
+    if (isAscii(text) && text.find('\r') == std::string_view::npos)
+        return text.substr(0, n);
     return Graphemes(text).slice(0, n);
 }
 
 std::size_t Graphemes::count(std::string_view text) {
-    if (isAscii(text) && text.find("\r\n") == std::string_view::npos) return text.size();
+    if (isAscii(text) && text.find("\r\n") == std::string_view::npos)
+        return text.size();
     return Graphemes(text).size();
 }
 

@@ -11,20 +11,24 @@ ImportFactionResolver::ImportFactionResolver(VelmariUniverse& universe,
                                              TravellerMapImporter::AllegianceDictionary allegiances)
     : universe_(universe), allegiances_(std::move(allegiances)) {
     for (const Faction& faction : universe_.factions()) {
-        if (!faction.short_.empty()) idByCode_.insert_or_assign(faction.short_, faction.id);
-        if (faction.category == FactionCategory::race) idByRaceName_.insert_or_assign(faction.name, faction.id);
+        if (!faction.short_.empty())
+            idByCode_.insert_or_assign(faction.short_, faction.id);
+        if (faction.category == FactionCategory::race)
+            idByRaceName_.insert_or_assign(faction.name, faction.id);
     }
     colorIndex_ = static_cast<std::int64_t>(universe_.factions().size());
 }
 
 std::optional<Uuid> ImportFactionResolver::factionForAllegiance(std::string_view code,
                                                                 const GalacticCoordinates& homeworld) {
-    if (code.empty()) return std::nullopt;
-    if (auto it = idByCode_.find(code); it != idByCode_.end()) return it->second;
+    if (code.empty())
+        return std::nullopt;
+    if (auto it = idByCode_.find(code); it != idByCode_.end())
+        return it->second;
     const std::string text(code);
-    Faction faction = newFaction(TravellerMapImporter::allegianceName(code, allegiances_), text, homeworld,
-                                 FactionCategory::political,
-                                 "Imported from Traveller Map (allegiance code " + text + ").");
+    Faction faction =
+        newFaction(TravellerMapImporter::allegianceName(code, allegiances_), text, homeworld,
+                   FactionCategory::political, "Imported from Traveller Map (allegiance code " + text + ").");
     const Uuid id = append(std::move(faction));
     idByCode_.emplace(text, id);
     return id;
@@ -32,7 +36,8 @@ std::optional<Uuid> ImportFactionResolver::factionForAllegiance(std::string_view
 
 Uuid ImportFactionResolver::factionForRace(const Race& race, const GalacticCoordinates& homeworld) {
     const std::string name = race.description();
-    if (auto it = idByRaceName_.find(name); it != idByRaceName_.end()) return it->second;
+    if (auto it = idByRaceName_.find(name); it != idByRaceName_.end())
+        return it->second;
     const std::optional<std::string_view> code = TravellerMapImporter::sophontCodeByRace(race);
     Faction faction = newFaction(name, code ? std::string(*code) : name, homeworld, FactionCategory::race,
                                  "Imported from Traveller Map (prevalent race: " + name + ").");
@@ -42,7 +47,8 @@ Uuid ImportFactionResolver::factionForRace(const Race& race, const GalacticCoord
 }
 
 Uuid ImportFactionResolver::tradeRoutesFaction() {
-    if (tradeRoutesID_) return *tradeRoutesID_;
+    if (tradeRoutesID_)
+        return *tradeRoutesID_;
     for (const Faction& faction : universe_.factions()) {
         if (faction.short_ == "TR" && faction.name == "Trade Routes") {
             tradeRoutesID_ = faction.id;
@@ -71,7 +77,8 @@ Faction ImportFactionResolver::newFaction(std::string name, std::string shortNam
     faction.short_ = std::move(shortName);
     faction.homeworld = homeworld;
     faction.category = category;
-    faction.color = palette[static_cast<std::size_t>(colorIndex_ % static_cast<std::int64_t>(palette.size()))];
+    faction.color =
+        palette[static_cast<std::size_t>(colorIndex_ % static_cast<std::int64_t>(palette.size()))];
     faction.description = std::move(description);
     faction.hp = 0;
     faction.force = 1;

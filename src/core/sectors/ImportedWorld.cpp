@@ -16,7 +16,8 @@ namespace orv::TravellerMapImporter {
 std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t sectorX, std::int64_t sectorY,
                                            const AllegianceDictionary& names) {
     const auto hex = parseHexPosition(rowValue(row, RowField::hex));
-    if (!hex) return std::nullopt;
+    if (!hex)
+        return std::nullopt;
     const std::string_view name = rowValue(row, RowField::name);
     const std::string_view uwpText = rowValue(row, RowField::uwp);
     const std::string_view bases = rowValue(row, RowField::bases);
@@ -28,14 +29,17 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
     const std::string_view worldsText = rowValue(row, RowField::worlds);
 
     const std::optional<UWP> uwp = parseUWP(uwpText, bases, pbg);
-    if (!uwp) return std::nullopt;
+    if (!uwp)
+        return std::nullopt;
 
     std::int64_t belts = pbgDigit(pbg, 1);
-    if (uwp->size == 0) belts = std::max<std::int64_t>(belts - 1, 0);  // the main world is a belt itself
+    if (uwp->size == 0)
+        belts = std::max<std::int64_t>(belts - 1, 0);  // the main world is a belt itself
     const std::int64_t gasGiants = pbgDigit(pbg, 2);
 
     std::vector<Star> stars = parseStars(starsText);
-    if (stars.empty()) stars.push_back(defaultStar());
+    if (stars.empty())
+        stars.push_back(defaultStar());
     Star& primary = stars.front();
     const Orbits habitableZone = Star::habitableZoneOrbit(primary.spectralType, primary.luminosity);
 
@@ -86,11 +90,13 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
     return imported;
 }
 
-std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX, std::int64_t sectorY) {
+std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX,
+                                             std::int64_t sectorY) {
     static const AllegianceDictionary kNoNames;
     std::vector<ImportedWorld> worlds;
     for (const SectorRow& row : parseSECRows(text)) {
-        if (auto world = importedWorld(row, sectorX, sectorY, kNoNames)) worlds.push_back(std::move(*world));
+        if (auto world = importedWorld(row, sectorX, sectorY, kNoNames))
+            worlds.push_back(std::move(*world));
     }
     return worlds;
 }

@@ -32,6 +32,7 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
 
 // The worlds of a SEC or tab-delimited text in row order (no allegiance names); rows that give
 // none are dropped.
-std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX, std::int64_t sectorY);
+std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX,
+                                             std::int64_t sectorY);
 
 }  // namespace orv::TravellerMapImporter

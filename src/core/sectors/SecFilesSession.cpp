@@ -7,9 +7,9 @@
 #include "core/sectors/SectorText.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
-#include "core/util/Log.h"
 #include "core/util/DialogService.h"
 #include "core/util/FileIO.h"
+#include "core/util/Log.h"
 
 #include <simdjson.h>
 
@@ -31,7 +31,8 @@ SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialog
                                  CarryOver carryOver)
     : manager_(manager), dialogs_(dialogs), carryOver_(std::move(carryOver)), form_(std::move(form)) {
     managerConnection_ = manager_.changed.connect([this](ManagerField field) {
-        if (field != ManagerField::current) return;
+        if (field != ManagerField::current)
+            return;
         watchUniverse();
         changed();
     });
@@ -40,48 +41,56 @@ SecFilesSession::SecFilesSession(UniverseManager& manager, DialogService& dialog
 
 void SecFilesSession::watchUniverse() {
     universeConnection_ = manager_.current()->changed.connect([this](const UniverseChange& change) {
-        if (change.containsAny({UniverseField::name, UniverseField::sectors, UniverseField::data})) changed();
+        if (change.containsAny({UniverseField::name, UniverseField::sectors, UniverseField::data}))
+            changed();
     });
 }
 
 void SecFilesSession::setDestination(ImportDestination value) {
-    if (form_.destination == value) return;
+    if (form_.destination == value)
+        return;
     form_.destination = value;
     changed();
 }
 
 void SecFilesSession::setSectorName(std::string value) {
-    if (form_.sectorName == value) return;
+    if (form_.sectorName == value)
+        return;
     form_.sectorName = std::move(value);
     changed();
 }
 
 void SecFilesSession::setSectorX(std::int64_t value) {
-    if (form_.sectorX == value) return;
+    if (form_.sectorX == value)
+        return;
     form_.sectorX = value;
     changed();
 }
 
 void SecFilesSession::setSectorY(std::int64_t value) {
-    if (form_.sectorY == value) return;
+    if (form_.sectorY == value)
+        return;
     form_.sectorY = value;
     changed();
 }
 
 void SecFilesSession::setOverwriteExisting(bool value) {
-    if (form_.overwriteExisting == value) return;
+    if (form_.overwriteExisting == value)
+        return;
     form_.overwriteExisting = value;
     changed();
 }
 
 void SecFilesSession::setSelectedSectorIndex(std::size_t value) {
-    if (form_.selectedSectorIndex == value) return;
+    if (form_.selectedSectorIndex == value)
+        return;
     form_.selectedSectorIndex = value;
     changed();
 }
 
 void SecFilesSession::setMessages(std::optional<std::string> result, std::optional<std::string> error) {
-    if (form_.importResult == result && form_.importError == error) return;
+    if (form_.importResult == result && form_.importError == error)
+        return;
     form_.importResult = std::move(result);
     form_.importError = std::move(error);
     changed();
@@ -93,7 +102,8 @@ std::string SecFilesSession::activeUniverseWarning() const {
 
 std::vector<std::string> SecFilesSession::sectorChoices() const {
     std::vector<std::string> names;
-    for (const SectorInfo& sector : manager_.current()->sectors()) names.push_back(sector.name);
+    for (const SectorInfo& sector : manager_.current()->sectors())
+        names.push_back(sector.name);
     return names;
 }
 
@@ -110,7 +120,8 @@ const std::vector<FileTypeFilter>& SecFilesSession::fileTypes() {
 void SecFilesSession::chooseFile() {
     setMessages(std::nullopt, std::nullopt);
     const std::optional<std::filesystem::path> path = dialogs_.chooseOpenFile("Import SEC File", fileTypes());
-    if (path) importFile(*path);
+    if (path)
+        importFile(*path);
 }
 
 void SecFilesSession::importFile(const std::filesystem::path& path) {
@@ -121,19 +132,21 @@ void SecFilesSession::importFile(const std::filesystem::path& path) {
         return;
     }
     if (!simdjson::validate_utf8(text->data(), text->size())) {
-        setMessages(std::nullopt, "Couldn't read the file: \u201c" + path.filename().string() +
-                                      "\u201d isn't UTF-8 text.");
+        setMessages(std::nullopt,
+                    "Couldn't read the file: \u201c" + path.filename().string() + "\u201d isn't UTF-8 text.");
         return;
     }
     std::string_view body = *text;
-    if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);  // a byte-order mark is no text
+    if (body.starts_with("\xEF\xBB\xBF"))
+        body.remove_prefix(3);  // a byte-order mark is no text
     importText(body, path.stem().string());
 }
 
 void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
     setMessages(std::nullopt, std::nullopt);
     std::string name(trimWhiteSpaceAndNewlines(form_.sectorName));
-    if (name.empty()) name = std::string(fallbackName);
+    if (name.empty())
+        name = std::string(fallbackName);
 
     const std::vector<TravellerMapImporter::ImportedWorld> worlds =
         TravellerMapImporter::parseSectorWorlds(text, form_.sectorX, form_.sectorY);
@@ -158,7 +171,8 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         setMessages(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
                                          static_cast<std::int64_t>(regions.size())),
                     std::nullopt);
-        if (carryOver_) carryOver_(form_);
+        if (carryOver_)
+            carryOver_(form_);
         manager_.setLastUniverseID(universe->id());
         manager_.refreshHeaders();
         manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
@@ -174,7 +188,8 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         ScopedConnection watch;
         if (const auto& storage = universe->storage()) {
             watch = storage->saved.connect([&, id = universe->id()](const UniverseSaveOutcome& outcome) {
-                if (outcome.universeID == id) saveError = outcome.error;
+                if (outcome.universeID == id)
+                    saveError = outcome.error;
             });
         }
         counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
@@ -191,9 +206,11 @@ void SecFilesSession::exportSEC() {
     const SecExportJob job = secExportJob(*manager_.current(), form_.selectedSectorIndex);
     const std::optional<std::filesystem::path> path =
         dialogs_.chooseSaveFile("Export SEC File", job.proposedFileName, {{"SEC files", {"sec"}}});
-    if (!path) return;
+    if (!path)
+        return;
     const Status written = writeFileAtomically(*path, job.text);
-    if (written) return;
+    if (written)
+        return;
     manager_.log().write("SEC export write failed: " + written.error());
     dialogs_.alert("Export Failed", "The SEC file couldn't be written: " + written.error());
 }

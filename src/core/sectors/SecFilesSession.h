@@ -46,7 +46,8 @@ public:
     // shell builds on that universe in place of this one.
     using CarryOver = std::function<void(const SecFilesForm& form)>;
 
-    static constexpr std::string_view kNoWorldsText = "No valid worlds found. Check that this is a Traveller SEC file.";
+    static constexpr std::string_view kNoWorldsText =
+        "No valid worlds found. Check that this is a Traveller SEC file.";
     static constexpr std::string_view kNoSectorRecordsText =
         "No sector records found. Import using the fields above first, or all hexes will be exported as one "
         "unnamed sector.";

@@ -19,11 +19,13 @@ HexData hexWithFaction(const ImportedWorld& world, const std::optional<Uuid>& fa
     return hex;
 }
 
-std::vector<HexData> hexesWithFactions(ImportFactionResolver& resolver, const std::vector<ImportedWorld>& worlds) {
+std::vector<HexData> hexesWithFactions(ImportFactionResolver& resolver,
+                                       const std::vector<ImportedWorld>& worlds) {
     std::vector<HexData> hexes;
     hexes.reserve(worlds.size());
     for (const ImportedWorld& world : worlds)
-        hexes.push_back(hexWithFaction(world, resolver.factionForAllegiance(world.allegiance, world.coordinates)));
+        hexes.push_back(
+            hexWithFaction(world, resolver.factionForAllegiance(world.allegiance, world.coordinates)));
     return hexes;
 }
 
@@ -67,7 +69,8 @@ void fillSecUniverse(VelmariUniverse& universe, const std::vector<ImportedWorld>
                      const std::vector<Region>& regions, const SectorInfo& sector) {
     UniverseEdit edit = universe.beginEdit(SaveMode::none);
     ImportFactionResolver resolver(universe, {});
-    for (HexData& hex : hexesWithFactions(resolver, worlds)) universe.insert(std::move(hex));
+    for (HexData& hex : hexesWithFactions(resolver, worlds))
+        universe.insert(std::move(hex));
     universe.setRegions(regions);
     universe.upsertSector(sector);
 }
@@ -77,15 +80,20 @@ std::string countedNoun(std::int64_t count, std::string_view noun) {
 }
 
 std::string secMergeResultText(const SecMergeCounts& counts, std::string_view universeName) {
-    std::string text = "Imported " + countedNoun(counts.imported, "world") + " into \"" + std::string(universeName) + "\"";
-    if (counts.skipped >= 1) text += " (" + std::to_string(counts.skipped) + " existing skipped)";
-    if (counts.regions >= 1) text += ", " + countedNoun(counts.regions, "region");
+    std::string text =
+        "Imported " + countedNoun(counts.imported, "world") + " into \"" + std::string(universeName) + "\"";
+    if (counts.skipped >= 1)
+        text += " (" + std::to_string(counts.skipped) + " existing skipped)";
+    if (counts.regions >= 1)
+        text += ", " + countedNoun(counts.regions, "region");
     return text + ".";
 }
 
 std::string secCreatedResultText(std::string_view universeName, std::int64_t worlds, std::int64_t regions) {
-    std::string text = "Created universe \"" + std::string(universeName) + "\" with " + countedNoun(worlds, "world");
-    if (regions > 0) text += " and " + countedNoun(regions, "region");
+    std::string text =
+        "Created universe \"" + std::string(universeName) + "\" with " + countedNoun(worlds, "world");
+    if (regions > 0)
+        text += " and " + countedNoun(regions, "region");
     return text + ".";
 }
 

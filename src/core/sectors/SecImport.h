@@ -28,12 +28,14 @@ struct SecMergeCounts {
 // whose hex is taken replaces that hex (keeping the hex record's id) when `overwrite` is set and
 // is skipped otherwise; a region whose id is taken likewise. The sector record replaces that
 // sector's records. One edit: told once and saved once, at its end.
-SecMergeCounts mergeSecImport(VelmariUniverse& universe, const std::vector<TravellerMapImporter::ImportedWorld>& worlds,
+SecMergeCounts mergeSecImport(VelmariUniverse& universe,
+                              const std::vector<TravellerMapImporter::ImportedWorld>& worlds,
                               const std::vector<Region>& regions, const SectorInfo& sector, bool overwrite);
 
 // Fills an empty universe: every world lands (a hex listed twice gives two hexes), the regions
 // and the sector record. One edit that saves nothing; the caller saves the new universe.
-void fillSecUniverse(VelmariUniverse& universe, const std::vector<TravellerMapImporter::ImportedWorld>& worlds,
+void fillSecUniverse(VelmariUniverse& universe,
+                     const std::vector<TravellerMapImporter::ImportedWorld>& worlds,
                      const std::vector<Region>& regions, const SectorInfo& sector);
 
 // "1 world", "2 worlds", "0 regions".

@@ -32,8 +32,10 @@ std::string compactJson(std::string_view pretty) {
             }
             continue;
         }
-        if (c == ' ' || c == '\n' || c == '\t' || c == '\r') continue;
-        if (c == '"') inString = true;
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r')
+            continue;
+        if (c == '"')
+            inString = true;
         out += c;
     }
     return out;
@@ -48,16 +50,22 @@ bool encodesExactly(const Region& region) {
     return isValidUtf8(region.name);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> sourceSector(const std::vector<std::string_view>& lines) {
+std::optional<std::pair<std::int64_t, std::int64_t>> sourceSector(
+    const std::vector<std::string_view>& lines) {
     for (std::string_view line : lines) {
-        if (!line.starts_with(kSecRegionSectorPrefix)) continue;
-        const std::vector<std::string_view> pieces = splitAtBlanks(line.substr(kSecRegionSectorPrefix.size()));
-        if (pieces.size() < 2) return std::nullopt;
+        if (!line.starts_with(kSecRegionSectorPrefix))
+            continue;
+        const std::vector<std::string_view> pieces =
+            splitAtBlanks(line.substr(kSecRegionSectorPrefix.size()));
+        if (pieces.size() < 2)
+            return std::nullopt;
         std::int64_t numbers[2] = {0, 0};
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const std::optional<std::int64_t> number = parseWholeNumber(pieces[i]);
-            if (!number) return std::nullopt;
-            if (i < 2) numbers[i] = *number;
+            if (!number)
+                return std::nullopt;
+            if (i < 2)
+                numbers[i] = *number;
         }
         return std::make_pair(numbers[0], numbers[1]);
     }
@@ -74,11 +82,13 @@ void move(GalacticCoordinates& hex, std::int64_t dX, std::int64_t dY) {
 std::vector<std::string> secRegionLines(const std::vector<Region>& regions) {
     std::vector<std::string> lines;
     for (const Region& region : regions) {
-        if (!encodesExactly(region)) continue;
+        if (!encodesExactly(region))
+            continue;
         JsonWriter writer(JsonWriter::KeyOrder::AsWritten);
         writeJson(writer, region);
         Result<std::string> text = writer.finish();
-        if (!text) continue;
+        if (!text)
+            continue;
         lines.push_back(std::string(kSecRegionPrefix) + compactJson(*text));
     }
     return lines;
@@ -99,13 +109,17 @@ std::vector<Region> secImportRegions(std::string_view text, std::int64_t targetX
 
     std::vector<Region> regions;
     for (std::string_view line : lines) {
-        if (!line.starts_with(kSecRegionPrefix)) continue;
-        Result<Region> region =
-            decodeJson(line.substr(kSecRegionPrefix.size()), [](const JsonValue& v) { return readRegion(v); });
-        if (!region) continue;
+        if (!line.starts_with(kSecRegionPrefix))
+            continue;
+        Result<Region> region = decodeJson(line.substr(kSecRegionPrefix.size()),
+                                           [](const JsonValue& v) { return readRegion(v); });
+        if (!region)
+            continue;
         if (dX != 0 || dY != 0) {
-            for (RegionAnchor& anchor : region->anchors) move(anchor.hex, dX, dY);
-            if (region->labelCoordinates) move(*region->labelCoordinates, dX, dY);
+            for (RegionAnchor& anchor : region->anchors)
+                move(anchor.hex, dX, dY);
+            if (region->labelCoordinates)
+                move(*region->labelCoordinates, dX, dY);
         }
         regions.push_back(std::move(*region));
     }

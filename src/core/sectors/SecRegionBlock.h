@@ -11,7 +11,8 @@
 
 namespace orv {
 
-inline constexpr std::string_view kSecRegionBanner = "# [Orvandel region data \u2014 ignored by standard parsers]";
+inline constexpr std::string_view kSecRegionBanner =
+    "# [Orvandel region data \u2014 ignored by standard parsers]";
 inline constexpr std::string_view kSecRegionSectorPrefix = "# [REGION_SECTOR] ";
 inline constexpr std::string_view kSecRegionPrefix = "# [REGION] ";
 

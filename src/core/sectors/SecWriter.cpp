@@ -28,9 +28,11 @@ public:
     // The cells joined, blanks at the end removed.
     std::string text() const {
         std::size_t end = cells_.size();
-        while (end > 0 && cells_[end - 1] == " ") --end;
+        while (end > 0 && cells_[end - 1] == " ")
+            --end;
         std::string out;
-        for (std::size_t i = 0; i < end; ++i) out += cells_[i];
+        for (std::size_t i = 0; i < end; ++i)
+            out += cells_[i];
         return out;
     }
 
@@ -41,7 +43,8 @@ private:
 std::string tradeCodes(const WorldData& world) {
     std::string codes;
     for (TradeClass tradeClass : world.tradeClasses) {
-        if (!codes.empty()) codes += ' ';
+        if (!codes.empty())
+            codes += ' ';
         codes += toString(tradeClass);
     }
     return codes;
@@ -58,8 +61,8 @@ std::string sectorPBG(const StarSystem& system, const WorldData& mainWorld) {
 
 std::string secUWPText(const UWP& uwp) {
     std::string text(code(uwp.starport));
-    for (std::int64_t digit : {uwp.size, uwp.atmosphere, uwp.hydrographics, uwp.population, uwp.government,
-                               uwp.lawLevel})
+    for (std::int64_t digit :
+         {uwp.size, uwp.atmosphere, uwp.hydrographics, uwp.population, uwp.government, uwp.lawLevel})
         text += eHexDigit(digit);
     text += '-';
     text += eHexCode(uwp.techLevel);
@@ -70,23 +73,28 @@ std::string secZoneCode(const WorldData& world) {
     const auto has = [&](WorldTag tag) {
         return std::find(world.worldTags.begin(), world.worldTags.end(), tag) != world.worldTags.end();
     };
-    if (has(WorldTag::redZone)) return "R";
-    if (has(WorldTag::amberZone)) return "A";
+    if (has(WorldTag::redZone))
+        return "R";
+    if (has(WorldTag::amberZone))
+        return "A";
     return " ";
 }
 
 std::string secAllegianceCode(std::string_view notes) {
     const std::size_t open = notes.find('(');
-    if (open == std::string_view::npos) return "--";
+    if (open == std::string_view::npos)
+        return "--";
     const std::size_t close = notes.find(')', open + 1);
-    if (close == std::string_view::npos || close == open + 1) return "--";
+    if (close == std::string_view::npos || close == open + 1)
+        return "--";
     return std::string(Graphemes::prefix(notes.substr(open + 1, close - open - 1), 2));
 }
 
 std::string secStarsText(const StarSystem& system) {
     std::string text;
     for (const Star& star : system.stars) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         if (star.luminosity == LuminosityClass::D) {
             text += 'D';
             continue;
@@ -102,7 +110,8 @@ std::string secStarsText(const StarSystem& system) {
 std::optional<std::string> secSystemLine(const HexData& hex) {
     const StarSystem& system = hex.starSystem;
     const std::optional<WorldData> world = system.mainWorld();
-    if (!world) return std::nullopt;
+    if (!world)
+        return std::nullopt;
 
     const std::string bases = codesString(world->uwp.bases);
     const std::size_t shift = bases.size() > 1 ? bases.size() - 1 : 0;
@@ -124,9 +133,11 @@ std::optional<std::string> secSystemLine(const HexData& hex) {
 
     std::string text = line.text();
     const std::string stars = secStarsText(system);
-    if (stars.empty()) return text;
+    if (stars.empty())
+        return text;
     const std::size_t width = Graphemes::count(text);
-    if (width < kStarsColumn + shift) text.append(kStarsColumn + shift - width, ' ');
+    if (width < kStarsColumn + shift)
+        text.append(kStarsColumn + shift - width, ' ');
     return text + stars;
 }
 
@@ -134,14 +145,16 @@ std::string secExportText(const std::vector<HexData>& hexes, const std::optional
                           const std::vector<Region>& regions) {
     std::vector<const HexData*> pointers;
     pointers.reserve(hexes.size());
-    for (const HexData& hex : hexes) pointers.push_back(&hex);
+    for (const HexData& hex : hexes)
+        pointers.push_back(&hex);
     return secExportSelection(std::move(pointers), sector, regions);
 }
 
 std::string secExportSelection(std::vector<const HexData*> sorted, const std::optional<SectorInfo>& sector,
-                          const std::vector<Region>& regions) {
+                               const std::vector<Region>& regions) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const HexData* a, const HexData* b) {
-        if (a->coordinates.column != b->coordinates.column) return a->coordinates.column < b->coordinates.column;
+        if (a->coordinates.column != b->coordinates.column)
+            return a->coordinates.column < b->coordinates.column;
         return a->coordinates.row < b->coordinates.row;
     });
 
@@ -155,7 +168,8 @@ std::string secExportSelection(std::vector<const HexData*> sorted, const std::op
     addLine(kSecHeaderLine);
     addLine("#");
     for (const HexData* hex : sorted) {
-        if (std::optional<std::string> line = secSystemLine(*hex)) addLine(*line);
+        if (std::optional<std::string> line = secSystemLine(*hex))
+            addLine(*line);
     }
 
     const std::vector<std::string> regionLines = secRegionLines(regions);
@@ -172,7 +186,8 @@ std::string secExportSelection(std::vector<const HexData*> sorted, const std::op
         addLine("#");
         addLine(kSecRegionBanner);
         addLine(secRegionSectorLine(x, y));
-        for (const std::string& line : regionLines) addLine(line);
+        for (const std::string& line : regionLines)
+            addLine(line);
     }
     return text;
 }

@@ -26,7 +26,7 @@ std::string secExportText(const std::vector<HexData>& hexes, const std::optional
                           const std::vector<Region>& regions);
 // The same for hexes held elsewhere (a selection of the universe's own, without copies).
 std::string secExportSelection(std::vector<const HexData*> hexes, const std::optional<SectorInfo>& sector,
-                          const std::vector<Region>& regions);
+                               const std::vector<Region>& regions);
 
 // The line of one hex, or none when its system has no main world. Fields start at fixed columns
 // (user-perceived characters): name 0, hex 14, UWP 19, bases 30, remarks 32, zone 48, PBG 51,

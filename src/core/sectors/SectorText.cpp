@@ -35,12 +35,17 @@ std::vector<std::string_view> splitSectorLines(std::string_view text) {
             U8_NEXT(bytes + i, k, window, c);
             i += k;
         }
-        if (!isLineBreak(c)) continue;
-        if (at > start) lines.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
-        if (c == 0x0D && i < length && bytes[i] == 0x0A) ++i;
+        if (!isLineBreak(c))
+            continue;
+        if (at > start)
+            lines.push_back(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+        if (c == 0x0D && i < length && bytes[i] == 0x0A)
+            ++i;
         start = i;
     }
-    if (length > start) lines.push_back(text.substr(static_cast<std::size_t>(start)));
+    if (length > start)
+        lines.push_back(text.substr(static_cast<std::size_t>(start)));
     return lines;
 }
 
@@ -51,7 +56,8 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
         while (start < text.size()) {
             const std::size_t blank = text.find(' ', start);
             const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
-            if (end > start) pieces.push_back(text.substr(start, end - start));
+            if (end > start)
+                pieces.push_back(text.substr(start, end - start));
             start = end + 1;
         }
         return pieces;
@@ -60,8 +66,10 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
     const Graphemes chars(text);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
-        if (i < chars.size() && chars[i] != " ") continue;
-        if (i > start) pieces.push_back(chars.slice(start, i - start));
+        if (i < chars.size() && chars[i] != " ")
+            continue;
+        if (i > start)
+            pieces.push_back(chars.slice(start, i - start));
         start = i + 1;
     }
     return pieces;
@@ -70,7 +78,8 @@ std::vector<std::string_view> splitAtBlanks(std::string_view text) {
 std::string joinWithBlanks(const std::vector<std::string_view>& pieces) {
     std::string out;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0) out += ' ';
+        if (i > 0)
+            out += ' ';
         out += pieces[i];
     }
     return out;
@@ -80,8 +89,10 @@ std::string_view trimWhiteSpaceAndNewlines(std::string_view text) {
     const Graphemes chars(text);
     std::size_t first = 0;
     std::size_t end = chars.size();
-    while (first < end && Graphemes::isWhiteSpace(chars[first])) ++first;
-    while (end > first && Graphemes::isWhiteSpace(chars[end - 1])) --end;
+    while (first < end && Graphemes::isWhiteSpace(chars[first]))
+        ++first;
+    while (end > first && Graphemes::isWhiteSpace(chars[end - 1]))
+        --end;
     return chars.slice(first, end - first);
 }
 
@@ -91,9 +102,11 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     for (char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
     // Accumulated negatively, so the most negative 64-bit number reads too.
     std::int64_t value = 0;
     for (char c : text) {
@@ -101,7 +114,8 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
             return std::nullopt;
     }
     if (!negative) {
-        if (value == INT64_MIN) return std::nullopt;
+        if (value == INT64_MIN)
+            return std::nullopt;
         value = -value;
     }
     return value;

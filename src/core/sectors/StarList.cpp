@@ -22,15 +22,19 @@ double drawnMass(SpectralType type, LuminosityClass luminosity) {
 // A class written straight after the subtype, as classic files do ("G3II", "M2Iv"); letter case
 // is not consistent there, so it is matched without it.
 std::optional<LuminosityClass> gluedLuminosity(std::string_view rest) {
-    if (rest.empty() || rest.size() > 3) return std::nullopt;
+    if (rest.empty() || rest.size() > 3)
+        return std::nullopt;
     std::string upper(rest);
     for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     for (LuminosityClass luminosity : kAllLuminosityClasses) {
         std::string name(toString(luminosity));
         for (char& c : name)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (name == upper) return luminosity;
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        if (name == upper)
+            return luminosity;
     }
     return std::nullopt;
 }
@@ -46,11 +50,14 @@ std::optional<Orbits> freeCompanionOrbit(const std::set<Orbits>& taken) {
     std::vector<Orbits> free;
     for (std::int64_t raw = 15; raw <= 20; ++raw) {
         const Orbits orbit = *orbitsFromRawValue(raw);
-        if (!taken.count(orbit)) free.push_back(orbit);
+        if (!taken.count(orbit))
+            free.push_back(orbit);
     }
-    if (free.empty()) return std::nullopt;
+    if (free.empty())
+        return std::nullopt;
     const Orbits drawn = randomCompanionOrbit();
-    if (!taken.count(drawn)) return drawn;
+    if (!taken.count(drawn))
+        return drawn;
     return free[static_cast<std::size_t>(
         RandomSource::current().uniformInt(0, static_cast<std::int64_t>(free.size()) - 1))];
 }
@@ -73,7 +80,8 @@ std::vector<Star> parseStars(std::string_view text) {
         } else {
             const Graphemes chars(token);
             const std::optional<SpectralType> type = parseSpectralType(chars[0]);
-            if (!type) continue;
+            if (!type)
+                continue;
             star.spectralType = *type;
             const std::string_view subtype = chars[1];
             const bool hasDigit = subtype.size() == 1 && subtype[0] >= '0' && subtype[0] <= '9';
@@ -82,13 +90,15 @@ std::vector<Star> parseStars(std::string_view text) {
                 star.luminosity = *parseLuminosityClass(tokens[i + 1]);
                 ++i;
             } else {
-                const std::optional<LuminosityClass> glued = hasDigit ? gluedLuminosity(chars.slice(2)) : std::nullopt;
+                const std::optional<LuminosityClass> glued =
+                    hasDigit ? gluedLuminosity(chars.slice(2)) : std::nullopt;
                 star.luminosity = glued.value_or(LuminosityClass::V);
             }
         }
         if (!stars.empty()) {
             const std::optional<Orbits> orbit = freeCompanionOrbit(taken);
-            if (!orbit) break;
+            if (!orbit)
+                break;
             star.orbit = *orbit;
             taken.insert(*orbit);
         } else {

@@ -14,9 +14,11 @@ namespace {
 // The service may answer with the whole table inside one JSON string.
 std::optional<std::string> unwrapJsonString(std::string_view text) {
     const std::string_view trimmed = trimWhiteSpaceAndNewlines(text);
-    if (trimmed.empty() || trimmed.front() != '"') return std::nullopt;
+    if (trimmed.empty() || trimmed.front() != '"')
+        return std::nullopt;
     auto document = JsonDocument::parse(trimmed);
-    if (!document || !document->root().isString()) return std::nullopt;
+    if (!document || !document->root().isString())
+        return std::nullopt;
     return document->root().asString();
 }
 
@@ -44,7 +46,8 @@ SectorRows parseTabDelimitedRows(std::string_view text) {
     std::vector<std::string> header;
     bool haveHeader = false;
     for (std::string_view line : splitSectorLines(body)) {
-        if (line.front() == '#') continue;
+        if (line.front() == '#')
+            continue;
         const std::vector<std::string_view> fields = splitAtTabs(line);
         if (!haveHeader) {
             header.assign(fields.begin(), fields.end());
@@ -53,7 +56,8 @@ SectorRows parseTabDelimitedRows(std::string_view text) {
         }
         SectorRow row;
         const std::size_t shared = std::min(header.size(), fields.size());
-        for (std::size_t i = 0; i < shared; ++i) row.insert_or_assign(header[i], std::string(fields[i]));
+        for (std::size_t i = 0; i < shared; ++i)
+            row.insert_or_assign(header[i], std::string(fields[i]));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -13,9 +13,11 @@ namespace {
 
 // One character read as an extended-hex digit: ASCII digits and upper-case letters only.
 std::int64_t digitValue(std::string_view character) {
-    if (character.size() != 1) return 0;
+    if (character.size() != 1)
+        return 0;
     const char c = character[0];
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return eHexValue(c);
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+        return eHexValue(c);
     return 0;
 }
 
@@ -24,8 +26,10 @@ bool isResearchStationVariant(std::string_view token) {
 }
 
 void appendLine(std::string& notes, std::string_view line) {
-    if (line.empty()) return;
-    if (!notes.empty()) notes += '\n';
+    if (line.empty())
+        return;
+    if (!notes.empty())
+        notes += '\n';
     notes += line;
 }
 
@@ -33,26 +37,30 @@ void appendLine(std::string& notes, std::string_view line) {
 
 std::string_view rowValue(const SectorRow& row, FieldNames names) {
     for (std::string_view name : names) {
-        if (auto it = row.find(name); it != row.end() && !it->second.empty()) return it->second;
+        if (auto it = row.find(name); it != row.end() && !it->second.empty())
+            return it->second;
     }
     return {};
 }
 
 std::optional<UWP> parseUWP(std::string_view text, std::string_view bases, std::string_view pbg) {
     const Graphemes chars(text);
-    if (chars.size() < 7) return std::nullopt;
+    if (chars.size() < 7)
+        return std::nullopt;
     UWP uwp;
     uwp.starport = starportFromCode(chars[0]).value_or(Starport::typeX);
     std::int64_t* const digits[] = {&uwp.size,       &uwp.atmosphere, &uwp.hydrographics,
                                     &uwp.population, &uwp.government, &uwp.lawLevel};
-    for (std::size_t i = 0; i < 6; ++i) *digits[i] = digitValue(chars[i + 1]);
+    for (std::size_t i = 0; i < 6; ++i)
+        *digits[i] = digitValue(chars[i + 1]);
 
     // The last piece between dashes that is not empty.
     std::string_view lastPiece;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t dash = std::min(text.find('-', start), text.size());
-        if (dash > start) lastPiece = text.substr(start, dash - start);
+        if (dash > start)
+            lastPiece = text.substr(start, dash - start);
         start = dash + 1;
     }
     uwp.techLevel = techLevelFromValue(digitValue(Graphemes::prefix(lastPiece, 1)));
@@ -70,13 +78,15 @@ TechnologyLevel techLevelFromValue(std::int64_t value) {
 BaseSet parseBases(std::string_view bases) {
     BaseSet set;
     for (char c : bases) {
-        if (auto base = parseBase(std::string_view(&c, 1))) set.insert(*base);
+        if (auto base = parseBase(std::string_view(&c, 1)))
+            set.insert(*base);
     }
     return set;
 }
 
 std::int64_t pbgDigit(std::string_view pbg, std::size_t position) {
-    if (Graphemes::isAscii(pbg)) return position < pbg.size() ? digitValue(pbg.substr(position, 1)) : 0;
+    if (Graphemes::isAscii(pbg))
+        return position < pbg.size() ? digitValue(pbg.substr(position, 1)) : 0;
     return digitValue(Graphemes(pbg)[position]);
 }
 
@@ -93,15 +103,18 @@ std::vector<TradeClass> parseTradeClasses(std::string_view remarks) {
 }
 
 std::vector<WorldTag> zoneTags(std::string_view zone) {
-    if (zone == "A" || zone == "a") return {WorldTag::amberZone};
-    if (zone == "R" || zone == "r") return {WorldTag::redZone};
+    if (zone == "A" || zone == "a")
+        return {WorldTag::amberZone};
+    if (zone == "R" || zone == "r")
+        return {WorldTag::redZone};
     return {};
 }
 
 std::string unmatchedRemarks(std::string_view remarks) {
     std::vector<std::string_view> unmatched;
     for (std::string_view token : splitAtBlanks(remarks))
-        if (!parseTradeClass(token)) unmatched.push_back(token);
+        if (!parseTradeClass(token))
+            unmatched.push_back(token);
     return joinWithBlanks(unmatched);
 }
 
@@ -110,7 +123,8 @@ std::string otherBases(std::string_view bases) {
     const Graphemes chars(bases);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const std::string_view c = chars[i];
-        if (parseBase(c) || Graphemes::isWhiteSpace(c)) continue;
+        if (parseBase(c) || Graphemes::isWhiteSpace(c))
+            continue;
         other += c;
     }
     return other;
@@ -119,15 +133,19 @@ std::string otherBases(std::string_view bases) {
 std::string worldNotes(std::string_view remarks, std::string_view bases, const SectorRow& row) {
     std::string notes;
     appendLine(notes, unmatchedRemarks(remarks));
-    if (const std::string other = otherBases(bases); !other.empty()) appendLine(notes, "Bases (other): " + other);
+    if (const std::string other = otherBases(bases); !other.empty())
+        appendLine(notes, "Bases (other): " + other);
     const std::pair<std::string_view, FieldNames> extensions[] = {
-        {"Importance", RowField::importance}, {"Economic", RowField::economic},
-        {"Cultural", RowField::cultural},     {"Nobility", RowField::nobility},
+        {"Importance", RowField::importance},
+        {"Economic", RowField::economic},
+        {"Cultural", RowField::cultural},
+        {"Nobility", RowField::nobility},
         {"Resource Units", RowField::resourceUnits},
     };
     for (const auto& [label, names] : extensions) {
         const std::string_view value = rowValue(row, names);
-        if (!value.empty()) appendLine(notes, std::string(label) + ": " + std::string(value));
+        if (!value.empty())
+            appendLine(notes, std::string(label) + ": " + std::string(value));
     }
     return notes;
 }

@@ -28,7 +28,7 @@ std::optional<WorldInfoLookup> findWorld(const VelmariUniverse& universe,
 std::vector<WorldInfoRow> worldInfoRows(const WorldData& world) {
     const UWP& uwp = world.uwp;
     const auto single = [](std::string title, std::string value) {
-        return WorldInfoRow{{std::move(title)}, {std::move(value)}};
+        return WorldInfoRow{{std::move(title)}, {std::move(value)}, {}, {}};
     };
     std::string classes;
     for (TradeClass tradeClass : world.tradeClasses) {
@@ -40,10 +40,10 @@ std::vector<WorldInfoRow> worldInfoRows(const WorldData& world) {
         single("Starport", std::string(starportQuality(uwp))),
         single("Bases", basesText(uwp)),
         single("Size", std::string(sizeDescription(uwp.size))),
-        // The circled e stands for Earth's density, the unit of the figure.
-        single("Density", TextServices::formatDecimal(uwp.density, 0, 6) + " \u24d4\u03c1"),
+        // Earth's density is the unit: its symbol, then rho.
+        WorldInfoRow{{"Density"}, {TextServices::formatDecimal(uwp.density, 0, 6)}, "e.circle", "\u03c1"},
         single("Gravity", gravityText(uwp) + " G"),
-        WorldInfoRow{{"Day", "Year"}, {dayLengthText(world), standardDurationText(world.yearLength)}},
+        WorldInfoRow{{"Day", "Year"}, {dayLengthText(world), standardDurationText(world.yearLength)}, {}, {}},
         single("Atmosphere", std::string(atmosphereDescription(uwp.atmosphere))),
         single("Pressure", std::string(pressureText(uwp))),
         single("Gear Required", std::string(gearRequired(uwp))),

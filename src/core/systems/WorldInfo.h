@@ -28,6 +28,9 @@ std::optional<WorldInfoLookup> findWorld(const VelmariUniverse& universe,
 struct WorldInfoRow {
     std::vector<std::string> titles;
     std::vector<std::string> values;
+    // Drawn after the first value, a space apart, then `afterSymbol` (the density's unit).
+    std::string symbol;
+    std::string afterSymbol;
     friend bool operator==(const WorldInfoRow&, const WorldInfoRow&) = default;
 };
 

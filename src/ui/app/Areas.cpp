@@ -2,14 +2,18 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/map/StarMapView.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/systems/SystemsArea.h"
 
 namespace orv {
 
 // One line per area, in menu order: an area's own menu comes after those of the lines above it.
 void registerAreas(AppRegistry& registry) {
     registerShell(registry);
+    registerMap(registry);
     registerSectorsScreens(registry);
+    registerSystemsArea(registry);
 }
 
 }  // namespace orv

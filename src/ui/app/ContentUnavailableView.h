@@ -17,6 +17,7 @@ public:
     static ContentUnavailableView* toolNotAvailable(const QString& title, QWidget* parent = nullptr);
 
     QString title() const;
+    void setTitle(const QString& title);
     QString symbol() const { return symbol_; }
     QString description() const;
 

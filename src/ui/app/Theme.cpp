@@ -34,7 +34,7 @@ constexpr std::array<Named, 20> kColors{{
     {"statBlocks", ThemeColor::statBlocks, 0xFFF0F2F5},
     {"title", ThemeColor::title, 0xFF1F2A3C},
     {"uwpBackground", ThemeColor::uwpBackground, 0xFFE3ECF7},
-    {"worldTag", ThemeColor::worldTag, 0xFF5B6B8C},
+    {"worldTag", ThemeColor::worldTag, 0xFFD3DAE8},  // light enough for "smallTitle" text on it
 }};
 
 // A freely licensed display face from Debian (fonts-ferrite-core).
@@ -52,6 +52,16 @@ QColor Theme::color(std::string_view name) {
         if (c.name == name) return QColor::fromRgba(c.rgb);
     return {};
 }
+
+namespace {
+QColor fromComponents(const ColorComponents& c) {
+    return QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green), static_cast<float>(c.blue));
+}
+}  // namespace
+
+QColor Theme::factionColor(FactionColor entry) { return fromComponents(orv::color(entry)); }
+
+QColor Theme::factionTextColor(FactionColor entry) { return fromComponents(orv::contrastingTextColor(entry)); }
 
 QString Theme::titleFontFamily() {
     static const QString family = [] {

@@ -1,6 +1,8 @@
 #pragma once
 // The named colours of the interface and the title font.
 
+#include "core/factions/FactionColor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -36,6 +38,9 @@ public:
     static QColor color(ThemeColor name);
     // By its asset name ("sidebarBackground"); an invalid colour for an unknown name.
     static QColor color(std::string_view name);
+    // A palette entry of factions, regions and rutters, and the text drawn on it.
+    static QColor factionColor(FactionColor entry);
+    static QColor factionTextColor(FactionColor entry);
     // The display font for titles and headings, the system sans-serif where it is missing.
     static QFont titleFont(qreal pointSize);
     static QString titleFontFamily();

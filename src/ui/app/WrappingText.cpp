@@ -36,7 +36,8 @@ WrappingText::WrappingText(QWidget* parent) : QWidget(parent) {
 }
 
 void WrappingText::setText(const QString& text) {
-    if (text_ == text) return;
+    if (text_ == text)
+        return;
     text_ = text;
     setAccessibleName(text);
     updateGeometry();
@@ -49,7 +50,8 @@ void WrappingText::setColor(const QColor& color) {
 }
 
 int WrappingText::heightForWidth(int width) const {
-    if (text_.isEmpty()) return fontMetrics().height();
+    if (text_.isEmpty())
+        return fontMetrics().height();
     QTextLayout layout(text_, font());
     return static_cast<int>(std::ceil(layOut(layout, qMax(1, width))));
 }
@@ -72,7 +74,8 @@ void WrappingText::paintEvent(QPaintEvent*) {
 }
 
 void WrappingText::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) updateGeometry();
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
     QWidget::changeEvent(event);
 }
 

@@ -45,7 +45,8 @@ NumberStepper* numberRow(QVBoxLayout* layout, const QString& title, QWidget* par
     auto* label = new QLabel(title, parent);
     label->setFixedWidth(70);
     auto* field = new NumberStepper(
-        BoundedNumber{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), 1}, parent);
+        BoundedNumber{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), 1},
+        parent);
     field->setMinimumWidth(90);
     field->setAccessibleName(title);
     label->setBuddy(field);
@@ -116,7 +117,8 @@ SecFilesView::SecFilesView(UniverseManager& manager, DialogService& dialogs, Sec
 
 void SecFilesView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!focusOnShow_) return;
+    if (!focusOnShow_)
+        return;
     focusOnShow_ = false;
     choose_->setFocus(Qt::OtherFocusReason);
 }
@@ -139,8 +141,9 @@ QWidget* SecFilesView::buildImportSection() {
     }
     destinationRow->addStretch(1);
     layout->addLayout(destinationRow);
-    connect(destination_, &QButtonGroup::idClicked, this,
-            [this](int id) { session_->setDestination(kAllImportDestinations[static_cast<std::size_t>(id)]); });
+    connect(destination_, &QButtonGroup::idClicked, this, [this](int id) {
+        session_->setDestination(kAllImportDestinations[static_cast<std::size_t>(id)]);
+    });
 
     sectorName_ = new QLineEdit(box);
     sectorName_->setPlaceholderText(QStringLiteral("Sector name (used as universe/sector name)"));
@@ -151,8 +154,10 @@ QWidget* SecFilesView::buildImportSection() {
 
     sectorX_ = numberRow(layout, QStringLiteral("Sector X"), box);
     sectorY_ = numberRow(layout, QStringLiteral("Sector Y"), box);
-    connect(sectorX_, &NumberStepper::valueEdited, this, [this](qint64 value) { session_->setSectorX(value); });
-    connect(sectorY_, &NumberStepper::valueEdited, this, [this](qint64 value) { session_->setSectorY(value); });
+    connect(sectorX_, &NumberStepper::valueEdited, this,
+            [this](qint64 value) { session_->setSectorX(value); });
+    connect(sectorY_, &NumberStepper::valueEdited, this,
+            [this](qint64 value) { session_->setSectorY(value); });
 
     overwrite_ = new QCheckBox(QStringLiteral("Overwrite existing hexes at colliding coordinates"), box);
     layout->addWidget(overwrite_);
@@ -212,7 +217,8 @@ void SecFilesView::refresh() {
     const SecFilesSession& s = *session_;
     for (std::size_t i = 0; i < kAllImportDestinations.size(); ++i)
         destination_->button(static_cast<int>(i))->setChecked(kAllImportDestinations[i] == s.destination());
-    if (sectorName_->text().toStdString() != s.sectorName()) sectorName_->setText(toQString(s.sectorName()));
+    if (sectorName_->text().toStdString() != s.sectorName())
+        sectorName_->setText(toQString(s.sectorName()));
     sectorX_->setValue(s.sectorX());
     sectorY_->setValue(s.sectorY());
 
@@ -229,15 +235,18 @@ void SecFilesView::refresh() {
 
     const std::vector<std::string> sectors = s.sectorChoices();
     QStringList names;
-    for (const std::string& name : sectors) names << toQString(name);
+    for (const std::string& name : sectors)
+        names << toQString(name);
     QStringList shown;
-    for (int i = 0; i < sectorChoice_->count(); ++i) shown << sectorChoice_->itemText(i);
+    for (int i = 0; i < sectorChoice_->count(); ++i)
+        shown << sectorChoice_->itemText(i);
     if (shown != names) {
         sectorChoice_->clear();
         sectorChoice_->addItems(names);
     }
     // An index past the list (after records went) exports every hex; the picker then shows none.
-    sectorChoice_->setCurrentIndex(s.selectedSectorIndex() < sectors.size() ? static_cast<int>(s.selectedSectorIndex()) : -1);
+    sectorChoice_->setCurrentIndex(
+        s.selectedSectorIndex() < sectors.size() ? static_cast<int>(s.selectedSectorIndex()) : -1);
     sectorChoiceRow_->setVisible(!sectors.empty());
     noSectors_->setVisible(sectors.empty());
     export_->setEnabled(s.canExport());

@@ -10,7 +10,8 @@
 namespace orv {
 namespace {
 
-Faction existing(std::string name, std::string shortName, FactionCategory category = FactionCategory::political) {
+Faction existing(std::string name, std::string shortName,
+                 FactionCategory category = FactionCategory::political) {
     Faction faction;
     faction.id = Uuid::random();
     faction.name = std::move(name);
@@ -21,7 +22,8 @@ Faction existing(std::string name, std::string shortName, FactionCategory catego
 
 const Faction& factionWithId(const VelmariUniverse& universe, const Uuid& id) {
     for (const Faction& faction : universe.factions())
-        if (faction.id == id) return faction;
+        if (faction.id == id)
+            return faction;
     throw std::runtime_error("no faction with that id");
 }
 
@@ -98,7 +100,8 @@ TEST(ImportFactionResolver, RaceFactions) {
         EXPECT_EQ(faction.name, c.name);
         EXPECT_EQ(faction.short_, c.shortName);
         EXPECT_EQ(faction.category, FactionCategory::race);
-        EXPECT_EQ(faction.description, "Imported from Traveller Map (prevalent race: " + std::string(c.name) + ").");
+        EXPECT_EQ(faction.description,
+                  "Imported from Traveller Map (prevalent race: " + std::string(c.name) + ").");
     }
     EXPECT_EQ(resolver.createdCount(), 4);
 }
@@ -113,7 +116,8 @@ TEST(ImportFactionResolver, ColoursRotateFromTheFactionCount) {
         SCOPED_TRACE(count);
         auto universe = VelmariUniverse::make();
         std::vector<Faction> factions;
-        for (std::size_t i = 0; i < count; ++i) factions.push_back(existing("F" + std::to_string(i), "S" + std::to_string(i)));
+        for (std::size_t i = 0; i < count; ++i)
+            factions.push_back(existing("F" + std::to_string(i), "S" + std::to_string(i)));
         universe->setFactions(factions);
         ImportFactionResolver resolver(*universe, {});
         const Uuid a = *resolver.factionForAllegiance("Im", kHome);

@@ -25,13 +25,15 @@ SectorRow baseRow() {
 
 SectorRow rowWith(std::initializer_list<std::pair<const std::string, std::string>> changes) {
     SectorRow row = baseRow();
-    for (const auto& [key, value] : changes) row.insert_or_assign(key, value);
+    for (const auto& [key, value] : changes)
+        row.insert_or_assign(key, value);
     return row;
 }
 
 ImportedWorld imported(const SectorRow& row, std::int64_t sectorX = 2, std::int64_t sectorY = -1) {
     std::optional<ImportedWorld> world = importedWorld(row, sectorX, sectorY, kNoNames);
-    if (!world) throw std::runtime_error("row gave no world");
+    if (!world)
+        throw std::runtime_error("row gave no world");
     return *world;
 }
 
@@ -44,16 +46,23 @@ TEST(ImportedWorld, HexField) {
         const char* hex;
         std::optional<std::pair<std::int64_t, std::int64_t>> columnRow;
     } cases[] = {
-        {"0101", std::make_pair(1, 1)},   {"3240", std::make_pair(32, 40)}, {"0000", std::make_pair(0, 0)},
-        {"4150", std::make_pair(41, 50)}, {"+1-1", std::make_pair(1, -1)},  {"01010", std::nullopt},
-        {"010", std::nullopt},            {"01A1", std::nullopt},           {"", std::nullopt},
+        {"0101", std::make_pair(1, 1)},
+        {"3240", std::make_pair(32, 40)},
+        {"0000", std::make_pair(0, 0)},
+        {"4150", std::make_pair(41, 50)},
+        {"+1-1", std::make_pair(1, -1)},
+        {"01010", std::nullopt},
+        {"010", std::nullopt},
+        {"01A1", std::nullopt},
+        {"", std::nullopt},
         {"\u0660\u0661\u0660\u0661", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hex);
         const auto world = importedWorld(rowWith({{"Hex", c.hex}}), 2, -1, kNoNames);
         ASSERT_EQ(world.has_value(), c.columnRow.has_value());
-        if (!world) continue;
+        if (!world)
+            continue;
         const GalacticCoordinates expected{2, -1, c.columnRow->first, c.columnRow->second};
         EXPECT_EQ(world->coordinates, expected);
         EXPECT_EQ(world->hexData.coordinates, expected);
@@ -65,20 +74,26 @@ TEST(ImportedWorld, UWPDigitsStarportAndTechLevel) {
         const char* uwp;
         std::optional<std::string> expected;  // starport code, six digits, tech level stored text
     } cases[] = {
-        {"A788899-C", "A 7 8 8 8 9 9 TL12"},   {"a788899-C", "X 7 8 8 8 9 9 TL12"},
-        {"B234567", "B 2 3 4 5 6 7 TL11"},     {"E9A?-ab-7", "E 9 10 0 0 0 0 TL7"},
-        {"CJKL000-Z", "C 18 19 20 0 0 0 TL22"}, {"X000000-", "X 0 0 0 0 0 0 TL22"},
-        {"Y123456--3-", "Y 1 2 3 4 5 6 TL3"},  {"Q\u00e9IO000", "X 0 17 22 0 0 0 TL22"},
-        {"A7888", std::nullopt},               {"", std::nullopt},
+        {"A788899-C", "A 7 8 8 8 9 9 TL12"},
+        {"a788899-C", "X 7 8 8 8 9 9 TL12"},
+        {"B234567", "B 2 3 4 5 6 7 TL11"},
+        {"E9A?-ab-7", "E 9 10 0 0 0 0 TL7"},
+        {"CJKL000-Z", "C 18 19 20 0 0 0 TL22"},
+        {"X000000-", "X 0 0 0 0 0 0 TL22"},
+        {"Y123456--3-", "Y 1 2 3 4 5 6 TL3"},
+        {"Q\u00e9IO000", "X 0 17 22 0 0 0 TL22"},
+        {"A7888", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uwp);
         const std::optional<UWP> uwp = parseUWP(c.uwp, "", "");
         ASSERT_EQ(uwp.has_value(), c.expected.has_value());
-        if (!uwp) continue;
+        if (!uwp)
+            continue;
         std::string text(code(uwp->starport));
-        for (std::int64_t d : {uwp->size, uwp->atmosphere, uwp->hydrographics, uwp->population, uwp->government,
-                               uwp->lawLevel})
+        for (std::int64_t d : {uwp->size, uwp->atmosphere, uwp->hydrographics, uwp->population,
+                               uwp->government, uwp->lawLevel})
             text += " " + std::to_string(d);
         text += " " + std::string(toString(uwp->techLevel));
         EXPECT_EQ(text, *c.expected);
@@ -115,9 +130,10 @@ TEST(ImportedWorld, BeltsGasGiantsAndWorldCount) {
 std::string starsSummary(const std::vector<Star>& stars) {
     std::string text;
     for (const Star& star : stars) {
-        if (!text.empty()) text += ", ";
-        text += star.name + ":" + std::string(toString(star.spectralType)) + std::to_string(star.temperature) + " " +
-                std::string(toString(star.luminosity));
+        if (!text.empty())
+            text += ", ";
+        text += star.name + ":" + std::string(toString(star.spectralType)) +
+                std::to_string(star.temperature) + " " + std::string(toString(star.luminosity));
     }
     return text;
 }
@@ -181,7 +197,8 @@ TEST(StarList, MoreStarsThanCompanionOrbitsEndAtSeven) {
     const std::vector<Star> stars = parseStars("G2 V M1 V M2 V M3 V M4 V M5 V M6 V M7 V M8 V K1 V");
     ASSERT_EQ(stars.size(), kMaxImportedStars);
     std::set<Orbits> orbits;
-    for (std::size_t i = 1; i < stars.size(); ++i) orbits.insert(stars[i].orbit);
+    for (std::size_t i = 1; i < stars.size(); ++i)
+        orbits.insert(stars[i].orbit);
     EXPECT_EQ(orbits.size(), 6u);
     EXPECT_EQ(stars.back().name, "6");
     EXPECT_EQ(stars.back().temperature, 6);  // the first seven are kept, the rest left out
@@ -200,8 +217,9 @@ TEST(ImportedWorld, StarsOrTheDefaultStar) {
 
 TEST(ImportedWorld, RemarksGiveTradeClassesRaceAndNotes) {
     const ImportedWorld world = imported(rowWith({{"Remarks", "Ag Ni RsB Huma4 (Aslan)7"}}));
-    EXPECT_EQ(mainWorld(world).tradeClasses, (std::vector<TradeClass>{TradeClass::agricultural, TradeClass::nonIndustrial,
-                                                                     TradeClass::researchStation}));
+    EXPECT_EQ(mainWorld(world).tradeClasses,
+              (std::vector<TradeClass>{TradeClass::agricultural, TradeClass::nonIndustrial,
+                                       TradeClass::researchStation}));
     EXPECT_EQ(mainWorld(world).prevalentRace, Race(BuiltInRace::aslan));
     EXPECT_EQ(mainWorld(world).notes, "RsB Huma4 (Aslan)7");
 
@@ -234,9 +252,15 @@ TEST(ImportedWorld, AllegianceGivesRaceNotesAndCode) {
         const char* code;
         std::optional<Race> race;
     } races[] = {
-        {"NaHu", Race(BuiltInRace::human)}, {"CsZh", Race(BuiltInRace::zhodani)}, {"ImDd", Race(BuiltInRace::human)},
-        {"NaXX", std::nullopt},             {"CsVa", Race(BuiltInRace::vargr)},   {"Na", std::nullopt},
-        {"As", Race(BuiltInRace::aslan)},   {"zh", std::nullopt},                 {"Xy", std::nullopt},
+        {"NaHu", Race(BuiltInRace::human)},
+        {"CsZh", Race(BuiltInRace::zhodani)},
+        {"ImDd", Race(BuiltInRace::human)},
+        {"NaXX", std::nullopt},
+        {"CsVa", Race(BuiltInRace::vargr)},
+        {"Na", std::nullopt},
+        {"As", Race(BuiltInRace::aslan)},
+        {"zh", std::nullopt},
+        {"Xy", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : races) {
@@ -270,8 +294,12 @@ TEST(ImportedWorld, ZoneBasesAndExtensionNotes) {
     const struct {
         const char* zone;
         std::vector<WorldTag> tags;
-    } zones[] = {{"a", {WorldTag::amberZone}}, {"A", {WorldTag::amberZone}}, {"R", {WorldTag::redZone}},
-                 {"r", {WorldTag::redZone}},   {"AR", {}},                   {"-", {}},
+    } zones[] = {{"a", {WorldTag::amberZone}},
+                 {"A", {WorldTag::amberZone}},
+                 {"R", {WorldTag::redZone}},
+                 {"r", {WorldTag::redZone}},
+                 {"AR", {}},
+                 {"-", {}},
                  {"", {}}};
     for (const auto& c : zones) {
         SCOPED_TRACE(c.zone);

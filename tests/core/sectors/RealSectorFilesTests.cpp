@@ -25,13 +25,16 @@ const AllegianceDictionary kNoNames;
 
 // Why a line that the file itself lays out as a system gave no world, or "" when it gave one.
 std::string dropReason(const SectorRow& row) {
-    if (row.empty()) return "the reader found no hex, UWP or PBG in it";
-    if (!importedWorld(row, 0, 0, kNoNames)) return "its hex or UWP is unusable";
+    if (row.empty())
+        return "the reader found no hex, UWP or PBG in it";
+    if (!importedWorld(row, 0, 0, kNoNames))
+        return "its hex or UWP is unusable";
     return "";
 }
 
 void expectNoDroppedLines(const std::map<std::string, std::string>& dropped) {
-    for (const auto& [line, reason] : dropped) ADD_FAILURE() << "dropped: \"" << line << "\": " << reason;
+    for (const auto& [line, reason] : dropped)
+        ADD_FAILURE() << "dropped: \"" << line << "\": " << reason;
     EXPECT_TRUE(dropped.empty());
 }
 
@@ -52,7 +55,8 @@ TEST(RealSectorFiles, ClassicFileWithLegendGivesAWorldPerSystemLine) {
             continue;
         }
         ++systemLines;
-        if (std::string reason = dropReason(row); !reason.empty()) dropped.emplace(line, reason);
+        if (std::string reason = dropReason(row); !reason.empty())
+            dropped.emplace(line, reason);
     }
     expectNoDroppedLines(dropped);
     EXPECT_EQ(systemLines, 397u);
@@ -69,8 +73,9 @@ TEST(RealSectorFiles, TabFileGivesAWorldPerRow) {
     for (const SectorRow& row : rows) {
         EXPECT_EQ(row.size(), 17u);
         if (std::string reason = dropReason(row); !reason.empty())
-            dropped.emplace(std::string(rowValue(row, RowField::hex)) + " " + std::string(rowValue(row, RowField::name)),
-                            reason);
+            dropped.emplace(
+                std::string(rowValue(row, RowField::hex)) + " " + std::string(rowValue(row, RowField::name)),
+                reason);
     }
     expectNoDroppedLines(dropped);
 
@@ -94,16 +99,19 @@ std::string starText(const std::vector<Star>& stars) {
 // with two or more base kinds that were checked.
 std::size_t expectExportReadsBack(const std::vector<ImportedWorld>& worlds) {
     std::vector<HexData> hexes;
-    for (const ImportedWorld& world : worlds) hexes.push_back(world.hexData);
+    for (const ImportedWorld& world : worlds)
+        hexes.push_back(world.hexData);
     const std::string text = secExportText(hexes, SectorInfo{-4, 1, "Sector", "Sect"}, {});
     const std::vector<ImportedWorld> back = parseSectorWorlds(text, -4, 1);
     EXPECT_EQ(back.size(), worlds.size());
 
-    std::map<GalacticCoordinates, const ImportedWorld*, bool (*)(const GalacticCoordinates&, const GalacticCoordinates&)>
+    std::map<GalacticCoordinates, const ImportedWorld*,
+             bool (*)(const GalacticCoordinates&, const GalacticCoordinates&)>
         byHex([](const GalacticCoordinates& a, const GalacticCoordinates& b) {
             return std::tie(a.column, a.row) < std::tie(b.column, b.row);
         });
-    for (const ImportedWorld& world : back) byHex.emplace(world.coordinates, &world);
+    for (const ImportedWorld& world : back)
+        byHex.emplace(world.coordinates, &world);
 
     std::size_t severalBases = 0;
     for (const ImportedWorld& original : worlds) {
@@ -119,17 +127,20 @@ std::size_t expectExportReadsBack(const std::vector<ImportedWorld>& worlds) {
         EXPECT_EQ(copy.hexData.starSystem.name, Graphemes(original.hexData.starSystem.name).slice(0, 13));
         EXPECT_EQ(secUWPText(is.uwp), secUWPText(was.uwp));
         std::vector<TradeClass> firstFive = was.tradeClasses;
-        if (firstFive.size() > 5) firstFive.resize(5);
+        if (firstFive.size() > 5)
+            firstFive.resize(5);
         EXPECT_EQ(is.tradeClasses, firstFive);
         EXPECT_EQ(is.worldTags, was.worldTags);
         EXPECT_EQ(is.uwp.populationMultiplier, was.uwp.populationMultiplier);
         EXPECT_EQ(copy.hexData.starSystem.planetoidBelts, original.hexData.starSystem.planetoidBelts);
         EXPECT_EQ(copy.hexData.starSystem.gasGiant, original.hexData.starSystem.gasGiant);
-        EXPECT_EQ(copy.allegiance,
-                  original.allegiance.empty() ? std::string("--") : std::string(Graphemes::prefix(original.allegiance, 2)));
+        EXPECT_EQ(copy.allegiance, original.allegiance.empty()
+                                       ? std::string("--")
+                                       : std::string(Graphemes::prefix(original.allegiance, 2)));
         EXPECT_EQ(starText(copy.hexData.starSystem.stars), starText(original.hexData.starSystem.stars));
         EXPECT_EQ(is.uwp.bases, was.uwp.bases);
-        if (was.uwp.bases.size() >= 2) ++severalBases;
+        if (was.uwp.bases.size() >= 2)
+            ++severalBases;
     }
     return severalBases;
 }

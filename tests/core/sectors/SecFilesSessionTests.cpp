@@ -80,7 +80,8 @@ TEST_F(SessionFixture, ImportIntoTheOpenUniverseLandsInTheChosenSectorAndSaves) 
     dialogs.choosePath(writeFile("Spinward.sec", sampleSecText(region)));
     int changes = 0;
     int saves = 0;
-    ScopedConnection countChanges = manager->current()->changed.connect([&](const UniverseChange&) { ++changes; });
+    ScopedConnection countChanges =
+        manager->current()->changed.connect([&](const UniverseChange&) { ++changes; });
     ScopedConnection countSaves = storage->saved.connect([&](const UniverseSaveOutcome&) { ++saves; });
     session->chooseFile();
     EXPECT_EQ(changes, 1);  // one edit: hexes, factions, regions and the sector record together
@@ -104,8 +105,10 @@ TEST_F(SessionFixture, ImportIntoTheOpenUniverseLandsInTheChosenSectorAndSaves) 
 
     // Two allegiances, two factions, each main world in its own.
     ASSERT_EQ(universe.factions().size(), 2u);
-    EXPECT_EQ(universe.data()[0].starSystem.mainWorld()->factionIDs, std::vector<Uuid>{universe.factions()[0].id});
-    EXPECT_EQ(universe.data()[2].starSystem.mainWorld()->factionIDs, std::vector<Uuid>{universe.factions()[1].id});
+    EXPECT_EQ(universe.data()[0].starSystem.mainWorld()->factionIDs,
+              std::vector<Uuid>{universe.factions()[0].id});
+    EXPECT_EQ(universe.data()[2].starSystem.mainWorld()->factionIDs,
+              std::vector<Uuid>{universe.factions()[1].id});
 
     auto saved = reloaded(universe.id());
     ASSERT_TRUE(saved);
@@ -181,7 +184,8 @@ TEST_F(SessionFixture, FilesThatCannotBeRead) {
     EXPECT_TRUE(manager->current()->data().empty());
 
     // A byte-order mark before a tab header is not part of the first column's name.
-    session->importFile(writeFile("Marked.tab", "\xEF\xBB\xBFHex\tName\tUWP\tPBG\n0101\tA\tA788899-C\t100\n"));
+    session->importFile(
+        writeFile("Marked.tab", "\xEF\xBB\xBFHex\tName\tUWP\tPBG\n0101\tA\tA788899-C\t100\n"));
     EXPECT_EQ(session->importResult(), "Imported 1 world into \"Home\".");
 
     // Choosing clears the messages; cancelling leaves them cleared.
@@ -197,7 +201,8 @@ TEST_F(SessionFixture, NewUniverseThatCannotBeSavedIsNotOpened) {
     session->setDestination(ImportDestination::newUniverse);
     session->importText(sampleSecText(region), "Broken");
     ASSERT_TRUE(session->importError());
-    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": ")) << *session->importError();
+    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": "))
+        << *session->importError();
     EXPECT_FALSE(session->importResult());
     EXPECT_EQ(manager->current()->id(), home);
     EXPECT_TRUE(manager->current()->data().empty());
@@ -207,7 +212,8 @@ TEST_F(SessionFixture, ImportThatCannotBeSavedSaysSo) {
     breakStorage();
     session->importText(sampleSecText(region), "Sector");
     ASSERT_TRUE(session->importError());
-    EXPECT_TRUE(session->importError()->starts_with("Imported 3 worlds into \"Home\", 1 region. The universe couldn't be saved: "))
+    EXPECT_TRUE(session->importError()->starts_with(
+        "Imported 3 worlds into \"Home\", 1 region. The universe couldn't be saved: "))
         << *session->importError();
     EXPECT_EQ(manager->current()->data().size(), 3u);  // kept in memory
     EXPECT_TRUE(manager->saveError());
@@ -216,7 +222,8 @@ TEST_F(SessionFixture, ImportThatCannotBeSavedSaysSo) {
 TEST_F(SessionFixture, ExportWritesTheChosenSectorWithEveryRegion) {
     auto& universe = *manager->current();
     EXPECT_FALSE(session->canExport());
-    universe.setData({test::hexWithMainWorld("Near", {1, 1, 2, 2}), test::hexWithMainWorld("Far", {7, 7, 2, 2})});
+    universe.setData(
+        {test::hexWithMainWorld("Near", {1, 1, 2, 2}), test::hexWithMainWorld("Far", {7, 7, 2, 2})});
     universe.setRegions({test::sampleRegion("Here", 1, 1), test::sampleRegion("There", 7, 7)});
     EXPECT_TRUE(session->canExport());
 
@@ -268,7 +275,8 @@ TEST_F(SessionFixture, ExportFailureIsShownInAnAlert) {
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[1].kind, "alert");
     EXPECT_EQ(dialogs.asked[1].title, "Export Failed");
-    EXPECT_TRUE(dialogs.asked[1].message.starts_with("The SEC file couldn't be written: ")) << dialogs.asked[1].message;
+    EXPECT_TRUE(dialogs.asked[1].message.starts_with("The SEC file couldn't be written: "))
+        << dialogs.asked[1].message;
     EXPECT_TRUE(log.contains("SEC export write failed: "));
 }
 

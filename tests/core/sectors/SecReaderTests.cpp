@@ -14,7 +14,10 @@ namespace {
 using namespace TravellerMapImporter;
 
 TEST(SectorLines, SplitAtEveryNewlineCharacter) {
-    const std::string text = "a\r\nb\rc\nd\x0b" "e\x0c" "f\u0085g\u2028h\u2029i\n\n\r\n  \nj";
+    const std::string text =
+        "a\r\nb\rc\nd\x0b"
+        "e\x0c"
+        "f\u0085g\u2028h\u2029i\n\n\r\n  \nj";
     const std::vector<std::string_view> expected{"a", "b", "c", "d", "e", "f", "g", "h", "i", "  ", "j"};
     EXPECT_EQ(splitSectorLines(text), expected);
     EXPECT_TRUE(splitSectorLines("\n\r\n\u2028").empty());
@@ -27,9 +30,17 @@ TEST(SectorLines, BlankSeparatedPiecesAndWholeNumbers) {
     // A blank followed by a combining mark is one character and does not separate.
     EXPECT_EQ(splitAtBlanks("a \u0301b c"), (std::vector<std::string_view>{"a \u0301b", "c"}));
     for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
-             {"12", 12}, {"+7", 7}, {"-3", -3}, {"00", 0}, {"", std::nullopt}, {"-", std::nullopt},
-             {" 1", std::nullopt}, {"1a", std::nullopt}, {"\u0661\u0662", std::nullopt},
-             {"-9223372036854775808", INT64_MIN}, {"9223372036854775808", std::nullopt}}) {
+             {"12", 12},
+             {"+7", 7},
+             {"-3", -3},
+             {"00", 0},
+             {"", std::nullopt},
+             {"-", std::nullopt},
+             {" 1", std::nullopt},
+             {"1a", std::nullopt},
+             {"\u0661\u0662", std::nullopt},
+             {"-9223372036854775808", INT64_MIN},
+             {"9223372036854775808", std::nullopt}}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(parseWholeNumber(text), value);
     }
@@ -41,8 +52,10 @@ TEST(SecRowsChooser, FirstSystemLineDecides) {
         std::string text;
         SectorTextLayout layout;
     } cases[] = {
-        {"tab header", "# comment\n\nSector\tSS\tHex\tName\nSpin\tA\t0101\tAlpha\n", SectorTextLayout::tabDelimited},
-        {"column file with TAB and hex", "Old hex\tbase 0101 A788899-C  Ri 703 Im G2 V\n", SectorTextLayout::tabDelimited},
+        {"tab header", "# comment\n\nSector\tSS\tHex\tName\nSpin\tA\t0101\tAlpha\n",
+         SectorTextLayout::tabDelimited},
+        {"column file with TAB and hex", "Old hex\tbase 0101 A788899-C  Ri 703 Im G2 V\n",
+         SectorTextLayout::tabDelimited},
         {"TAB without hex", "Name\tUWP\n", SectorTextLayout::columns},
         {"hex without TAB", "Hex Name UWP\n", SectorTextLayout::columns},
         {"column file", "# Name Hex\nRegina 1910 A788899-C K Ri 703 Im G2 V\n", SectorTextLayout::columns},
@@ -81,14 +94,18 @@ TEST(TabDelimitedRows, AnswerWrappedInAJsonString) {
     EXPECT_EQ(parseTabDelimitedRows(wrapped),
               (SectorRows{{{"Hex", "0101"}, {"Name", "Alpha \u00e9"}}, {{"Hex", "0102"}, {"Name", "Beta"}}}));
     // Not a JSON string after all: read as it came, the quote included.
-    EXPECT_EQ(parseTabDelimitedRows("\"Hex\tName\n0101\tAlpha\n"), (SectorRows{{{"\"Hex", "0101"}, {"Name", "Alpha"}}}));
-    EXPECT_EQ(parseTabDelimitedRows("\"Hex\" trailing\n0101\n"), (SectorRows{{{"\"Hex\" trailing", "0101"}}}));
+    EXPECT_EQ(parseTabDelimitedRows("\"Hex\tName\n0101\tAlpha\n"),
+              (SectorRows{{{"\"Hex", "0101"}, {"Name", "Alpha"}}}));
+    EXPECT_EQ(parseTabDelimitedRows("\"Hex\" trailing\n0101\n"),
+              (SectorRows{{{"\"Hex\" trailing", "0101"}}}));
 }
 
-SectorRow columnRow(const char* name, const char* hex, const char* uwp, const char* bases, const char* remarks,
-                    const char* zone, const char* pbg, const char* allegiance, const char* stars) {
-    return {{"Name", name}, {"Hex", hex}, {"UWP", uwp}, {"Bases", bases}, {"Remarks", remarks},
-            {"Zone", zone}, {"PBG", pbg}, {"Allegiance", allegiance}, {"Stars", stars}};
+SectorRow columnRow(const char* name, const char* hex, const char* uwp, const char* bases,
+                    const char* remarks, const char* zone, const char* pbg, const char* allegiance,
+                    const char* stars) {
+    return {{"Name", name},       {"Hex", hex},   {"UWP", uwp}, {"Bases", bases},
+            {"Remarks", remarks}, {"Zone", zone}, {"PBG", pbg}, {"Allegiance", allegiance},
+            {"Stars", stars}};
 }
 
 TEST(ColumnRows, ReadsFieldsByContent) {
@@ -131,14 +148,18 @@ TEST(ColumnRows, ReadsFieldsByContent) {
 
 TEST(ColumnRows, NumericCharactersAndColumnsAreUnicode) {
     // Arabic-Indic digits are numeric characters: they make a hex (which the world rows then refuse).
-    const SectorRow arabic = parseColumnRow("Far \u0660\u0661\u0660\u0662 A788899-C Ri \u0667\u0660\u0663 Im");
+    const SectorRow arabic =
+        parseColumnRow("Far \u0660\u0661\u0660\u0662 A788899-C Ri \u0667\u0660\u0663 Im");
     EXPECT_EQ(arabic.at("Hex"), "\u0660\u0661\u0660\u0662");
     EXPECT_EQ(arabic.at("PBG"), "\u0667\u0660\u0663");
     // A name of accented and flag characters keeps the fields after it.
     const SectorRow named = parseColumnRow("\U0001F1E9\U0001F1EA Cafe\u0301 1910 A788899-C K Ri 703 Im G2 V");
     EXPECT_EQ(named.at("Name"), "\U0001F1E9\U0001F1EA Cafe\u0301");
     EXPECT_EQ(named.at("Stars"), "G2 V");
-    EXPECT_EQ(parseColumnRows("Regina 1910 A788899-C K Ri 703 Im\r\n$ skip\r\nJewell 1106 A886949-C Hi 603 Im\n").size(), 2u);
+    EXPECT_EQ(
+        parseColumnRows("Regina 1910 A788899-C K Ri 703 Im\r\n$ skip\r\nJewell 1106 A886949-C Hi 603 Im\n")
+            .size(),
+        2u);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(SecRegionBlock, ExportedRegionsReadBackIntoTheSameOrAnotherSector) {
     open.closed = false;
     open.labelCoordinates.reset();
     const std::vector<Region> regions{sampleRegion("Domain", -1, 2), open};
-    const std::string text =
-        secExportText({hexWithMainWorld("Home", {-1, 2, 3, 4})}, SectorInfo{-1, 2, "Trojan Reach", ""}, regions);
+    const std::string text = secExportText({hexWithMainWorld("Home", {-1, 2, 3, 4})},
+                                           SectorInfo{-1, 2, "Trojan Reach", ""}, regions);
 
     EXPECT_NE(text.find("\n# [REGION_SECTOR] -1 2\n"), std::string::npos);
     EXPECT_EQ(secImportRegions(text, -1, 2), regions);
@@ -49,9 +49,10 @@ TEST(SecRegionBlock, RegionLineIsOneCompactJsonObject) {
     region.labelCoordinates.reset();
     const std::vector<std::string> lines = secRegionLines({region});
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "# [REGION] {\"id\":\"" + region.id.toString() +
-                            "\",\"name\":\"Say \\\"hi\\\"\",\"color\":\"teal\",\"anchors\":[{\"hex\":{"
-                            "\"sectorX\":0,\"sectorY\":0,\"row\":4,\"column\":3},\"corner\":0}],\"closed\":true}");
+    EXPECT_EQ(lines[0],
+              "# [REGION] {\"id\":\"" + region.id.toString() +
+                  "\",\"name\":\"Say \\\"hi\\\"\",\"color\":\"teal\",\"anchors\":[{\"hex\":{"
+                  "\"sectorX\":0,\"sectorY\":0,\"row\":4,\"column\":3},\"corner\":0}],\"closed\":true}");
 }
 
 TEST(SecRegionBlock, RegionsThatCannotBeWrittenLeaveNoBlock) {
@@ -87,23 +88,26 @@ TEST(SecRegionBlock, SourceSectorLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sectorLine ? c.sectorLine : "(no sector line)");
         std::string text = "# Somewhere\n";
-        if (c.sectorLine) text += std::string(c.sectorLine) + "\n";
+        if (c.sectorLine)
+            text += std::string(c.sectorLine) + "\n";
         text += regionLine + "\n";
         const std::vector<Region> read = secImportRegions(text, 10, 10);
         ASSERT_EQ(read.size(), 1u);
-        const Region expected = c.expectedDX == 0 && c.expectedDY == 0 ? region : movedBy(region, c.expectedDX, c.expectedDY);
+        const Region expected =
+            c.expectedDX == 0 && c.expectedDY == 0 ? region : movedBy(region, c.expectedDX, c.expectedDY);
         EXPECT_EQ(read[0], expected);
     }
 }
 
 TEST(SecRegionBlock, UnreadableRegionLinesAreSkipped) {
     const Region region = sampleRegion("Kept", 0, 0);
-    const std::string text = "# [REGION] {not json\n"
-                             "# [REGION] {\"id\":\"not-a-uuid\",\"name\":\"x\",\"color\":\"red\",\"anchors\":[],"
-                             "\"closed\":true}\n"
-                             "# [REGION] {\"name\":\"no id\",\"color\":\"red\",\"anchors\":[],\"closed\":true}\n"
-                             "G2 V\r\n" +
-                             secRegionLines({region}).front() + "\r\n# [REGION]{}\n";
+    const std::string text =
+        "# [REGION] {not json\n"
+        "# [REGION] {\"id\":\"not-a-uuid\",\"name\":\"x\",\"color\":\"red\",\"anchors\":[],"
+        "\"closed\":true}\n"
+        "# [REGION] {\"name\":\"no id\",\"color\":\"red\",\"anchors\":[],\"closed\":true}\n"
+        "G2 V\r\n" +
+        secRegionLines({region}).front() + "\r\n# [REGION]{}\n";
     EXPECT_EQ(secImportRegions(text, 0, 0), std::vector<Region>{region});
     EXPECT_TRUE(secImportRegions("", 0, 0).empty());
 }

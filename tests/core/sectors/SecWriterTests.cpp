@@ -108,9 +108,10 @@ TEST(SecFieldTexts, ZoneAndStars) {
 
 // Grapheme columns: an accented name (combining mark) and a flag keep the later columns in place.
 TEST(SecSystemLine, ColumnsCountUserPerceivedCharacters) {
-    for (const std::string& name : {std::string("Cafe\u0301 Noir"), std::string("\U0001F1E9\U0001F1EA Deneb"),
-                                   std::string("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
-                                               "\u0301e\u0301e\u0301e\u0301e\u0301")}) {
+    for (const std::string& name :
+         {std::string("Cafe\u0301 Noir"), std::string("\U0001F1E9\U0001F1EA Deneb"),
+          std::string("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
+                      "\u0301e\u0301e\u0301e\u0301e\u0301")}) {
         SCOPED_TRACE(name);
         HexData hex = reginaLike();
         hex.starSystem.name = name;
@@ -161,7 +162,8 @@ TEST(SecExportText, SortsByColumnThenRowAndSkipsSystemsWithoutMainWorld) {
     HexData d = hexWithMainWorld("Twin", {1, 0, 2, 3});
     HexData empty = hexWithMainWorld("Nothing", {0, 0, 1, 1});
     mainWorldOf(empty).mainWorld = false;
-    const std::string text = secExportText({a, c, d, b, empty}, SectorInfo{0, 0, "Spinward Marches", "Spin"}, {});
+    const std::string text =
+        secExportText({a, c, d, b, empty}, SectorInfo{0, 0, "Spinward Marches", "Spin"}, {});
     const std::vector<std::string_view> lines = splitSectorLines(text);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "# Spinward Marches");
@@ -181,8 +183,9 @@ TEST(SecExportText, HeaderWithoutSectorRecord) {
     EXPECT_TRUE(secExportText({}, std::nullopt, {}).starts_with("# Unknown Sector\n"));
     EXPECT_TRUE(secExportText({}, SectorInfo{3, 4, "", ""}, {}).starts_with("# \n"));
     const std::string withRegions = secExportText({}, std::nullopt, {test::sampleRegion("Border", 7, 7)});
-    EXPECT_NE(withRegions.find("\n#\n" + std::string(kSecRegionBanner) + "\n# [REGION_SECTOR] 0 0\n# [REGION] {"),
-              std::string::npos);
+    EXPECT_NE(
+        withRegions.find("\n#\n" + std::string(kSecRegionBanner) + "\n# [REGION_SECTOR] 0 0\n# [REGION] {"),
+        std::string::npos);
 }
 
 }  // namespace

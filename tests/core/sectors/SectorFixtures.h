@@ -58,7 +58,8 @@ inline WorldData& mainWorldOf(HexData& hex) {
 inline std::string atColumns(std::initializer_list<std::pair<std::size_t, std::string>> fields) {
     std::string line;
     for (const auto& [column, text] : fields) {
-        if (line.size() < column) line.append(column - line.size(), ' ');
+        if (line.size() < column)
+            line.append(column - line.size(), ' ');
         line.replace(column, text.size(), text);
     }
     return line;
@@ -69,7 +70,8 @@ inline Region sampleRegion(std::string name, std::int64_t sectorX, std::int64_t 
     region.id = Uuid::random();
     region.name = std::move(name);
     region.color = FactionColor::teal;
-    region.anchors = {{{sectorX, sectorY, 3, 4}, 0}, {{sectorX, sectorY, 9, 4}, 2}, {{sectorX, sectorY, 6, 12}, 5}};
+    region.anchors = {
+        {{sectorX, sectorY, 3, 4}, 0}, {{sectorX, sectorY, 9, 4}, 2}, {{sectorX, sectorY, 6, 12}, 5}};
     region.closed = true;
     region.labelCoordinates = GalacticCoordinates{sectorX, sectorY, 6, 7};
     return region;

@@ -11,8 +11,8 @@
 namespace orv::TravellerMapImporter {
 namespace {
 
-MetaRoute route(std::string start, std::string end, std::int64_t startOffsetX = 0, std::int64_t startOffsetY = 0,
-                std::int64_t endOffsetX = 0, std::int64_t endOffsetY = 0) {
+MetaRoute route(std::string start, std::string end, std::int64_t startOffsetX = 0,
+                std::int64_t startOffsetY = 0, std::int64_t endOffsetX = 0, std::int64_t endOffsetY = 0) {
     MetaRoute r;
     r.start = std::move(start);
     r.end = std::move(end);
@@ -30,11 +30,21 @@ TEST(HexPosition, ReadsFourCharactersAsTwoWholeNumbers) {
         Position expected;
     };
     const Case cases[] = {
-        {"0101", Position{{1, 1}}}, {"3240", Position{{32, 40}}}, {"0000", Position{{0, 0}}},
-        {"-1+2", Position{{-1, 2}}}, {"3341", Position{{33, 41}}}, {"010", std::nullopt},
-        {"01010", std::nullopt},    {"0a01", std::nullopt},       {"01 1", std::nullopt},
-        {"--01", std::nullopt},     {"+-01", std::nullopt},       {"", std::nullopt},
-        {"\xC3\xA9" "01", std::nullopt},
+        {"0101", Position{{1, 1}}},
+        {"3240", Position{{32, 40}}},
+        {"0000", Position{{0, 0}}},
+        {"-1+2", Position{{-1, 2}}},
+        {"3341", Position{{33, 41}}},
+        {"010", std::nullopt},
+        {"01010", std::nullopt},
+        {"0a01", std::nullopt},
+        {"01 1", std::nullopt},
+        {"--01", std::nullopt},
+        {"+-01", std::nullopt},
+        {"", std::nullopt},
+        {"\xC3\xA9"
+         "01",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -71,8 +81,8 @@ TEST(ImportedRoutes, NormaliseEachEndIntoItsOwnSector) {
 
 TEST(ImportedRoutes, SkipUnreadableEndsAndMarkWideRoutesAsMain) {
     SectorMetadata metadata;
-    metadata.routes = {route("0101", "0102"), route("010", "0102"), route("0101", "a102"), route("0103", "0104"),
-                       route("0105", "0106"), route("0107", "0108")};
+    metadata.routes = {route("0101", "0102"), route("010", "0102"),  route("0101", "a102"),
+                       route("0103", "0104"), route("0105", "0106"), route("0107", "0108")};
     metadata.routes[0].width = 2.0;
     metadata.routes[0].allegiance = "Im";
     metadata.routes[3].width = 1.0;
@@ -89,10 +99,8 @@ TEST(ImportedRoutes, SkipUnreadableEndsAndMarkWideRoutesAsMain) {
 TEST(ImportedLabels, TakeSizeAndNearestColourAndStayInTheSector) {
     SectorMetadata metadata;
     metadata.labels = {
-        {"Great Rift", "1010", "red", "Large"},
-        {"Small print", "3341", "#0000FF", "small"},
-        {"Plain", "0505", "no colour", "medium"},
-        {"", "0101", "red", "large"},
+        {"Great Rift", "1010", "red", "Large"},   {"Small print", "3341", "#0000FF", "small"},
+        {"Plain", "0505", "no colour", "medium"}, {"", "0101", "red", "large"},
         {"Bad hex", "01x1", "red", ""},
     };
     const auto labels = importedLabels(metadata, -1, 2);
@@ -133,7 +141,11 @@ TEST(SubsectorNameLabels, SitOnTheFourByFourGrid) {
 TEST(SubsectorNameLabels, TrimNamesAndReadOnlyTheIndexsFirstLetter) {
     SectorMetadata metadata;
     metadata.subsectors = {
-        {" \tRegina\xC2\xA0 ", "a"}, {"Lanth", "Cx"}, {"Too far", "q"}, {"   ", "B"}, {"No index", ""},
+        {" \tRegina\xC2\xA0 ", "a"},
+        {"Lanth", "Cx"},
+        {"Too far", "q"},
+        {"   ", "B"},
+        {"No index", ""},
         {"Line\n", "D"},
     };
     const auto labels = subsectorNameLabels(metadata, 0, 0);

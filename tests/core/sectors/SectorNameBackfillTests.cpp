@@ -60,8 +60,8 @@ protected:
     }
 
     // A universe on the Traveller scale (a "TL" main world first) unless `traveller` is false.
-    Uuid writeUniverse(const std::string& name, std::vector<StarmapLabel> labels, std::vector<SectorInfo> sectors = {},
-                       bool traveller = true) {
+    Uuid writeUniverse(const std::string& name, std::vector<StarmapLabel> labels,
+                       std::vector<SectorInfo> sectors = {}, bool traveller = true) {
         auto u = VelmariUniverse::make();
         u->setName(name);
         if (traveller) {
@@ -74,7 +74,9 @@ protected:
         EXPECT_TRUE(writeFileAtomically(fileOf(u->id()), *encodeUniverse(*u)).ok());
         return u->id();
     }
-    fs::path fileOf(const Uuid& id) const { return documents_.path() / "Universes" / (id.toString() + ".json"); }
+    fs::path fileOf(const Uuid& id) const {
+        return documents_.path() / "Universes" / (id.toString() + ".json");
+    }
     std::string fileText(const Uuid& id) const { return *readFile(fileOf(id)); }
 
     void start(const std::string& base) {
@@ -82,7 +84,8 @@ protected:
             return TravellerMapClient(std::make_shared<CurlHttpTransport>(), {base, milliseconds(5000)});
         });
         auto storage = std::make_shared<UniverseStorage>(documents_.path(), scheduler_, log_);
-        saves_ = storage->saved.connect([this](const UniverseSaveOutcome& outcome) { ++saves_by_[outcome.universeID]; });
+        saves_ = storage->saved.connect(
+            [this](const UniverseSaveOutcome& outcome) { ++saves_by_[outcome.universeID]; });
         manager_ = std::make_unique<UniverseManager>(storage, settings_, backfills_->postLoadTask());
         scheduler_.runPosted();
     }
@@ -120,11 +123,12 @@ TEST_F(SectorNameBackfillTest, FetchesTheSectorsOfNameLabelsWithoutARecordAndSav
     answer("Spinward Marches", {200, R"({"Names": [{"Text": "Spinward Marches"}], "Abbreviation": "Spin"})"});
     answer("Deneb", {200, R"({"Names": [{"Text": ""}, {"Text": "Deneb Sector"}], "Abbreviation": "Dene"})"});
     answer("Trojan Reach", {200, R"({"Names": [], "Abbreviation": "Troj"})"});
-    const Uuid id = writeUniverse("Charted",
-                                  {label("Spinward Marches", "Sector Name", -4, 1), label("Deneb", "Sector Name", -3, 1),
-                                   label("Regina", "Subsector Name", 0, 0), label("Trojan Reach", "", 9, 9),
-                                   label("Trojan Reach", "Sector Name", -4, 0), label("Known", "Sector Name", 5, 5)},
-                                  {{5, 5, "", ""}});
+    const Uuid id =
+        writeUniverse("Charted",
+                      {label("Spinward Marches", "Sector Name", -4, 1), label("Deneb", "Sector Name", -3, 1),
+                       label("Regina", "Subsector Name", 0, 0), label("Trojan Reach", "", 9, 9),
+                       label("Trojan Reach", "Sector Name", -4, 0), label("Known", "Sector Name", 5, 5)},
+                      {{5, 5, "", ""}});
     start();
     drain();
 
@@ -142,8 +146,9 @@ TEST_F(SectorNameBackfillTest, FetchesTheSectorsOfNameLabelsWithoutARecordAndSav
 
 TEST_F(SectorNameBackfillTest, ASecondLabelOfTheSameSectorIsAskedOnlyWhenTheFirstFailed) {
     answer("Reft", {200, R"({"Names": [{"Text": "Reft Sector"}]})"});
-    const Uuid id = writeUniverse("Two labels", {label("Old Name", "Sector Name", 1, 1), label("Reft", "Sector Name", 1, 1),
-                                                 label("Reft", "Sector Name", 2, 2), label("Reft", "Sector Name", 2, 2)});
+    const Uuid id = writeUniverse("Two labels",
+                                  {label("Old Name", "Sector Name", 1, 1), label("Reft", "Sector Name", 1, 1),
+                                   label("Reft", "Sector Name", 2, 2), label("Reft", "Sector Name", 2, 2)});
     start();
     drain();
     EXPECT_EQ(askedSectors(), (std::vector<std::string>{"Old Name", "Reft", "Reft"}));
@@ -161,7 +166,9 @@ TEST_F(SectorNameBackfillTest, NothingToAskOrNothingGotIsNoSave) {
     const Case cases[] = {
         {"another scale", false, {label("Reft", "Sector Name", 1, 1)}},
         {"only other categories", true, {label("Reft", "Subsector Name", 1, 1), label("Reft", "", 1, 1)}},
-        {"every answer fails", true, {label("Nowhere", "Sector Name", 1, 1), label("Elsewhere", "Sector Name", 2, 1)}},
+        {"every answer fails",
+         true,
+         {label("Nowhere", "Sector Name", 1, 1), label("Elsewhere", "Sector Name", 2, 1)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,8 +199,9 @@ TEST_F(SectorNameBackfillTest, OfflineItStopsAfterTheFirstFailure) {
     socklen_t len = sizeof addr;
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
 
-    const Uuid id = writeUniverse("Offline", {label("A", "Sector Name", 1, 1), label("B", "Sector Name", 2, 1),
-                                              label("C", "Sector Name", 3, 1)});
+    const Uuid id = writeUniverse(
+        "Offline",
+        {label("A", "Sector Name", 1, 1), label("B", "Sector Name", 2, 1), label("C", "Sector Name", 3, 1)});
     start("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
     scheduler_.runPosted();
     ASSERT_TRUE(tasks_.runNext());
@@ -206,7 +214,8 @@ TEST_F(SectorNameBackfillTest, OfflineItStopsAfterTheFirstFailure) {
 
 TEST_F(SectorNameBackfillTest, SwitchingUniverseMeanwhileLeavesBothUniversesAndFilesAlone) {
     answer("Slow", {200, R"({"Names": [{"Text": "Slow Sector"}]})", "application/json", milliseconds(300)});
-    const Uuid first = writeUniverse("A first", {label("Slow", "Sector Name", 1, 1), label("Slow", "Sector Name", 2, 1)});
+    const Uuid first =
+        writeUniverse("A first", {label("Slow", "Sector Name", 1, 1), label("Slow", "Sector Name", 2, 1)});
     const Uuid second = writeUniverse("B second", {});
     settings_.setString(UniverseManager::kLastUniverseIDKey, first.toString());
     start();

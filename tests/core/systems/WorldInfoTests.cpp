@@ -79,7 +79,9 @@ TEST_F(WorldInfoTest, FactSheetRows) {
     EXPECT_EQ(value("Starport"), "Excellent");
     EXPECT_EQ(value("Bases"), "K: Naval Base, S: Scout Base");
     EXPECT_EQ(value("Gravity"), "Negligible G");
-    EXPECT_EQ(value("Density"), "1 \u24d4\u03c1");
+    EXPECT_EQ(value("Density"), "1");
+    EXPECT_EQ(info.rows[3].symbol, "e.circle");
+    EXPECT_EQ(info.rows[3].afterSymbol, "\u03c1");
     EXPECT_EQ(value("Day"), "Tide-locked (no day/night)");
     EXPECT_EQ(value("Year"), "30 Std. hr");
     EXPECT_EQ(value("Trade Classes"), "");

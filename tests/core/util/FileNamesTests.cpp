@@ -8,8 +8,8 @@ namespace orv {
 namespace {
 
 TEST(PlainFileName, MakesOnePlainNameThatFits) {
-    const std::string e = "\u00e9";           // two bytes
-    const std::string flag = "\U0001F1E9";   // four bytes
+    const std::string e = "\u00e9";         // two bytes
+    const std::string flag = "\U0001F1E9";  // four bytes
     const struct {
         const char* name;
         std::string stem;
@@ -21,10 +21,14 @@ TEST(PlainFileName, MakesOnePlainNameThatFits) {
         {"only dots", "...", "sector.sec"},
         {"empty", "", "sector.sec"},
         {"ASCII at the cut", std::string(300, 'x'), std::string(251, 'x') + ".sec"},
-        {"two-byte character across the cut", std::string(250, 'x') + e + "yy", std::string(250, 'x') + ".sec"},
-        {"two-byte character ending at the cut", std::string(249, 'x') + e + "yy", std::string(249, 'x') + e + ".sec"},
-        {"four-byte character across the cut", std::string(249, 'x') + flag + "y", std::string(249, 'x') + ".sec"},
-        {"four-byte character ending at the cut", std::string(247, 'x') + flag + "y", std::string(247, 'x') + flag + ".sec"},
+        {"two-byte character across the cut", std::string(250, 'x') + e + "yy",
+         std::string(250, 'x') + ".sec"},
+        {"two-byte character ending at the cut", std::string(249, 'x') + e + "yy",
+         std::string(249, 'x') + e + ".sec"},
+        {"four-byte character across the cut", std::string(249, 'x') + flag + "y",
+         std::string(249, 'x') + ".sec"},
+        {"four-byte character ending at the cut", std::string(247, 'x') + flag + "y",
+         std::string(247, 'x') + flag + ".sec"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,50 @@
+#include "ui/systems/NavigationHeader.h"
+
+#include "ui/app/Icons.h"
+#include "ui/systems/TextStyles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace orv {
+
+NavigationHeader::NavigationHeader(const QString& backTitle, QWidget* parent)
+    : QWidget(parent),
+      back_(new QPushButton(Icons::icon("chevron.left"), backTitle, this)),
+      title_(new QLabel(this)),
+      layout_(new QHBoxLayout(this)) {
+    layout_->setContentsMargins(8, 6, 12, 6);
+    back_->setFlat(true);
+    back_->setObjectName(QStringLiteral("back"));
+    back_->setToolTip(tr("Back (Alt+Left)"));
+    layout_->addWidget(back_);
+    title_->setFont(textStyle::title(1.15));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout_->addWidget(title_, 1);
+    connect(back_, &QPushButton::clicked, this, &NavigationHeader::backRequested);
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Back), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(keys, parentWidget() ? parentWidget() : this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, &NavigationHeader::backRequested);
+    }
+}
+
+void NavigationHeader::setTitle(const QString& title) {
+    title_->setText(title);
+    title_->setToolTip(title);
+}
+
+QString NavigationHeader::title() const {
+    return title_->text();
+}
+
+QPushButton* NavigationHeader::addAction(const QString& text) {
+    auto* button = new QPushButton(text, this);
+    layout_->addWidget(button);
+    return button;
+}
+
+}  // namespace orv
