@@ -175,6 +175,10 @@ TEST_F(SidebarFixture, TheSidebarNeverCollapsesAndHoldsTheToolRowsAtTheSmallestW
     QCoreApplication::processEvents();
     const int screenHeight = main->screen()->availableGeometry().height();
     EXPECT_LE(main->minimumSizeHint().height(), screenHeight);
+    // The footer, its credit wrapped at the narrowest, starts below the list: nothing overlaps.
+    auto top = [this](QWidget* w) { return w->mapTo(&control(), QPoint()).y(); };
+    EXPECT_GE(list()->height(), list()->minimumHeight());
+    EXPECT_GE(top(control().universeMenuButton()), top(list()) + list()->height());
     if (screenHeight < 800)
         GTEST_SKIP() << "the screen leaves no room for every tool row";
     QTreeWidgetItem* tools = list()->topLevelItem(0);

@@ -37,6 +37,7 @@ constexpr int kDestinationRole = Qt::UserRole;      // index into rowDestination
 constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's category
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
+constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
 
 
 // The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
@@ -95,7 +96,7 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     showElidedItemsInToolTips(tree_);
     sidebarLayout->addWidget(tree_, 1);
     sidebarLayout->addWidget(buildFooter());
-    sidebar->setMinimumWidth(220);
+    sidebar->setMinimumWidth(kSidebarMinimumWidth);
 
     auto* detail = new QWidget;
     detailLayout_ = new QVBoxLayout(detail);
@@ -223,6 +224,10 @@ QWidget* ControlView::buildFooter() {
     aboutLayout->addWidget(version);
     connect(about, &QPushButton::clicked, this, [this] { context_.windows->open(windows::about); });
     layout->addWidget(about);
+    // The window's smallest height counts the credit as tall as the narrowest sidebar wraps it, so
+    // the footer never runs over the tool rows.
+    const QMargins margins = layout->contentsMargins();
+    about->setMinimumHeight(about->heightForWidth(kSidebarMinimumWidth - margins.left() - margins.right()));
     return footer;
 }
 
