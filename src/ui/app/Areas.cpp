@@ -3,6 +3,7 @@
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
 #include "ui/map/StarMapView.h"
+#include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
 
@@ -14,6 +15,7 @@ void registerAreas(AppRegistry& registry) {
     registerMap(registry);
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
+    registerRegionScreens(registry);
 }
 
 }  // namespace orv

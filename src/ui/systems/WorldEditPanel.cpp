@@ -12,7 +12,7 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
-#include "ui/systems/FlowLayout.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/systems/NotesEditor.h"
 #include "ui/systems/ProfileRowView.h"
 #include "ui/systems/TextStyles.h"
