@@ -222,6 +222,7 @@ QWidget* ControlView::buildFooter() {
                          .arg(faded.name(QColor::HexArgb), tr("Version"), smallTitle.name(),
                               toQString(AppInformation::versionLineText()).toHtmlEscaped()));
     aboutLayout->addWidget(version);
+    aboutLayout->addStretch(1);  // the room kept for a narrower sidebar stays below the lines
     connect(about, &QPushButton::clicked, this, [this] { context_.windows->open(windows::about); });
     layout->addWidget(about);
     // The window's smallest height counts the credit as tall as the narrowest sidebar wraps it, so
