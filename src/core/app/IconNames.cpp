@@ -47,6 +47,7 @@ constexpr std::array kIcons{
     Pair{"exclamationmark.triangle.fill", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
+    Pair{"hammer", "wrench"},  // a tool that is not built yet
     // star map
     Pair{"dot.scope", "crosshairs-gps"},
     // systems list, detail pane, statistics and the world window
