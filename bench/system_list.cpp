@@ -1,6 +1,6 @@
 // The Systems list over 58,500 systems: one keystroke (filter over the cached order), a first
-// sort by name, and a full re-index, beside the floor of sorting the same number of precomputed
-// collation keys.
+// sort by name, a full re-index and the re-index after one edit, beside the floor of sorting the
+// same number of precomputed collation keys.
 
 #include "core/model/HexData.h"
 #include "core/systems/SystemListIndex.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -111,6 +112,19 @@ void BM_FullReindex(benchmark::State& state) {
     }
 }
 
+// After one hex was edited: the others' keys are taken over, the order is sorted again.
+void BM_OneHexChanged(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    index.rebuild(universe());
+    const std::unordered_set<orv::Uuid> changed{universe()[kSystems / 2].id};
+    for (auto _ : state) {
+        index.rebuild(universe(), &changed);
+        auto rows = index.visible(std::nullopt, "", orv::SystemSort::coordinates);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
 // The floor: sorting 58,500 positions by precomputed collation keys, nothing else.
 void BM_FloorSortPrecomputedKeys(benchmark::State& state) {
     orv::TextServices::setLocale("en_US");
@@ -130,6 +144,7 @@ BENCHMARK(BM_KeystrokeCoordinateOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeNameOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSortByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReindex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneHexChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloorSortPrecomputedKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

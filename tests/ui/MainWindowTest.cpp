@@ -15,6 +15,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/map/StarMapView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +61,8 @@ struct AppFixture : ::testing::Test {
     ControlView& control() { return *main->controlView(); }
     QString detailTitle() {
         auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
+        if (auto* map = qobject_cast<StarMapView*>(control().detailScreen()))
+            placeholder = map->emptyState();
         return placeholder ? placeholder->title() : QString();
     }
     QStringList sidebarTexts() {
@@ -72,7 +75,7 @@ struct AppFixture : ::testing::Test {
 TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_EQ(main->windowTitle(), "Orvandel");
     EXPECT_EQ(control().model().selection(), Destination::of(Destination::Kind::starmap));
-    EXPECT_EQ(detailTitle(), "Star Map");
+    EXPECT_EQ(detailTitle(), "No Systems Saved");  // the star map of an empty universe
     const QStringList texts = sidebarTexts();
     EXPECT_TRUE(texts.contains("Rutters"));  // an empty universe is on the second scale
     EXPECT_FALSE(texts.contains("Trade"));
@@ -101,7 +104,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     control().universeMenu().newUniverse();
     EXPECT_EQ(control().universeMenuButton()->text(), "Second");
     EXPECT_NE(control().detailScreen(), starMap);  // a fresh screen for the new universe
-    EXPECT_EQ(detailTitle(), "Star Map");
+    EXPECT_EQ(detailTitle(), "No Systems Saved");
     EXPECT_FALSE(sidebarTexts().contains("Vargr"));
     EXPECT_TRUE(control().model().isExpanded("race"));  // group state survives
 

@@ -17,9 +17,11 @@
 #include "ui/systems/InformationScreen.h"
 #include "ui/systems/NavigationHeader.h"
 #include "ui/systems/ReferenceViews.h"
+#include "ui/systems/StarSystemView.h"
 #include "ui/systems/SystemDetailScreen.h"
 #include "ui/systems/SystemEditorPlaceholder.h"
 #include "ui/systems/SystemListScreen.h"
+#include "ui/systems/SystemWorldsView.h"
 #include "ui/systems/SystemsTool.h"
 #include "ui/systems/WorldInfoView.h"
 
@@ -111,7 +113,11 @@ TEST_F(SystemsFixture, ListSearchesOpensDetailAndEditorAndGoesBack) {
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->title(), "Regina");
     EXPECT_TRUE(detail->shownTexts().contains("HEX: 00-0101 [00-A]"));
-    EXPECT_NE(detail->summarySlot(), nullptr);
+    ASSERT_NE(detail->starSystemView(), nullptr);
+    EXPECT_TRUE(detail->starSystemView()->shownTexts().contains("Star:"));
+    ASSERT_NE(detail->worldsView(), nullptr);
+    EXPECT_FALSE(detail->worldsView()->showsOtherWorlds());
+    detail->worldsView()->disclosure()->click();
 
     // The pane reads the saved record again by id.
     universe().edit<HexData>(universe().data()[0].id,

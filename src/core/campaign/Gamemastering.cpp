@@ -19,6 +19,16 @@ Campaign readCampaignStandIn(const JsonValue& json) {
     campaign.code = object.stringOr("code", "");
     if (auto universe = object.get("universeID"); universe && universe->isString())
         campaign.universeID = Uuid::parse(universe->asStringView());
+    // Read leniently: a location the stand-in cannot read is no location, never an unreadable list.
+    if (auto hex = object.get("hex"); hex && hex->isObject()) {
+        if (auto coordinates = hex->asObject("hex").get("coordinates"); coordinates && coordinates->isObject()) {
+            try {
+                campaign.location = readGalacticCoordinates(*coordinates);
+            } catch (const JsonDecodeError&) {
+                campaign.location.reset();
+            }
+        }
+    }
     campaign.rawJson = json.toJson();
     return campaign;
 }
@@ -93,6 +103,15 @@ void Gamemastering::load() {
             return;
         }
     }
+}
+
+std::optional<GalacticCoordinates> Gamemastering::selectedLocation(const Uuid& universeID) const {
+    if (!selectedCampaignCode_) return std::nullopt;
+    for (const auto& campaign : campaigns_) {
+        if (campaign.code == *selectedCampaignCode_)
+            return campaign.universeID == universeID ? campaign.location : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void Gamemastering::setSelectedCampaignCode(std::optional<std::string> code) {

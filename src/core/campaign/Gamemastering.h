@@ -3,9 +3,10 @@
 // application-data folder.
 //
 // Stand-in until the campaign model exists: each campaign is kept as the raw JSON object it was
-// read as (exposing only `code` and `universeID`) and written back unchanged, so nothing of a
-// campaign is lost by this version.
+// read as (exposing only `code`, `universeID` and its location hex) and written back unchanged,
+// so nothing of a campaign is lost by this version.
 
+#include "core/model/GalacticCoordinates.h"
 #include "core/util/AppPaths.h"
 #include "core/util/Log.h"
 #include "core/util/Signal.h"
@@ -14,15 +15,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv {
 
-// Stand-in campaign record: the object as read, with the two fields the shell uses.
+// Stand-in campaign record: the object as read, with the fields the shell and the map use.
 struct Campaign {
+    Campaign() = default;
+    Campaign(std::string campaignCode, std::optional<Uuid> universe, std::string raw,
+             std::optional<GalacticCoordinates> hex = std::nullopt)
+        : code(std::move(campaignCode)), universeID(universe), rawJson(std::move(raw)), location(hex) {}
+
     std::string code;
     std::optional<Uuid> universeID;
     std::string rawJson;  // the whole object as read; empty for a campaign made here
+    // The coordinates of the campaign's current hex; none when the file has none it can read.
+    std::optional<GalacticCoordinates> location;
 
     friend bool operator==(const Campaign&, const Campaign&) = default;
 };
@@ -41,6 +50,9 @@ public:
     const Uuid& id() const { return id_; }
     const std::vector<Campaign>& campaigns() const { return campaigns_; }
     const std::optional<std::string>& selectedCampaignCode() const { return selectedCampaignCode_; }
+    // The location of the selected campaign (the first one with the selected code), when that
+    // campaign is set in the universe with the given id.
+    std::optional<GalacticCoordinates> selectedLocation(const Uuid& universeID) const;
     // Notifies only when the value changes.
     void setSelectedCampaignCode(std::optional<std::string> code);
     bool isInitializing() const { return isInitializing_; }

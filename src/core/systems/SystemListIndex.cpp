@@ -19,49 +19,80 @@ void appendSegment(std::string& search, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// "?" (off the grid) sorts before "A" to "P", as in plain text order.
+std::int64_t letterRank(const std::string& letter) {
+    return letter == "?" ? -1 : letter[0] - 'A';
+}
+std::string letterOfRank(std::int64_t rank) {
+    return rank < 0 ? std::string("?") : std::string(1, static_cast<char>('A' + rank));
+}
+
+}  // namespace
+
+SystemListIndex::Entry SystemListIndex::makeEntry(const HexData& hex) {
+    Entry entry;
+    entry.id = hex.id;
+    const GalacticCoordinates& c = hex.coordinates;
+    entry.coordinateKey = {c.sectorX, c.sectorY, subsectorIndex(c), c.column, c.row};
+    entry.letterRank = static_cast<std::int8_t>(letterRank(c.subsectorLetter()));
+    appendSegment(entry.search, searchLocationText(c));
+    appendSegment(entry.search, hex.starSystem.name);
+    for (const auto& star : hex.starSystem.stars)
+        for (const auto& world : star.worlds)
+            if (!world.name.empty())
+                appendSegment(entry.search, world.name);
+    entry.name = hex.starSystem.name;
+    entry.mainWorldName = mainWorldNameOf(hex);
+    return entry;
+}
+
 void SystemListIndex::rebuild(const std::vector<HexData>& hexes, const std::unordered_set<Uuid>* changed) {
-    std::unordered_map<Uuid, Entry> previous;
-    if (changed) {
-        previous.reserve(entries_.size());
-        for (Entry& entry : entries_)
-            if (!changed->contains(entry.id))
-                previous.emplace(entry.id, std::move(entry));
-    }
+    std::vector<Entry> previous = std::move(entries_);
+    std::vector<char> taken(previous.size(), 0);
+    std::unordered_map<Uuid, std::size_t> byId;  // built only when a hex moved
+    const auto reusable = [&](std::size_t position, const HexData& hex) -> Entry* {
+        if (!changed || changed->contains(hex.id))
+            return nullptr;
+        // After an edit most hexes stand where they stood.
+        if (position < previous.size() && !taken[position] && previous[position].id == hex.id) {
+            taken[position] = 1;
+            return &previous[position];
+        }
+        if (byId.empty())
+            for (std::size_t i = previous.size(); i-- > 0;)
+                byId[previous[i].id] = i;  // the first of equal ids wins
+        const auto it = byId.find(hex.id);
+        if (it == byId.end() || taken[it->second])
+            return nullptr;  // a second hex with the same id gets its own entry
+        taken[it->second] = 1;
+        return &previous[it->second];
+    };
     entries_.clear();
     entries_.reserve(hexes.size());
-    for (const HexData& hex : hexes) {
-        if (auto it = previous.find(hex.id); it != previous.end()) {
-            entries_.push_back(std::move(it->second));
-            previous.erase(it);  // a second hex with the same id gets its own entry
-            continue;
-        }
-        Entry entry;
-        entry.id = hex.id;
-        const GalacticCoordinates& c = hex.coordinates;
-        entry.coordinateKey = {c.sectorX, c.sectorY, subsectorIndex(c), c.column, c.row};
-        entry.letter = c.subsectorLetter();
-        appendSegment(entry.search, searchLocationText(c));
-        appendSegment(entry.search, hex.starSystem.name);
-        for (const auto& star : hex.starSystem.stars)
-            for (const auto& world : star.worlds)
-                if (!world.name.empty())
-                    appendSegment(entry.search, world.name);
-        entry.name = hex.starSystem.name;
-        entry.mainWorldName = mainWorldNameOf(hex);
-        entries_.push_back(std::move(entry));
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        if (Entry* kept = reusable(i, hexes[i]))
+            entries_.push_back(std::move(*kept));
+        else
+            entries_.push_back(makeEntry(hexes[i]));
     }
 
-    std::vector<SubsectorKey> keys;
+    std::vector<std::array<std::int64_t, 3>> keys;
     keys.reserve(entries_.size());
     for (const Entry& entry : entries_)
-        keys.push_back(SubsectorKey{entry.coordinateKey[0], entry.coordinateKey[1], entry.letter});
-    std::vector<SubsectorKey> options = keys;
-    std::sort(options.begin(), options.end());
-    options.erase(std::unique(options.begin(), options.end()), options.end());
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        entries_[i].subsector = static_cast<std::uint32_t>(
-            std::lower_bound(options.begin(), options.end(), keys[i]) - options.begin());
-    options_ = std::move(options);
+        keys.push_back({entry.coordinateKey[0], entry.coordinateKey[1], entry.letterRank});
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (Entry& entry : entries_) {
+        const std::array<std::int64_t, 3> key{entry.coordinateKey[0], entry.coordinateKey[1],
+                                              entry.letterRank};
+        entry.subsector =
+            static_cast<std::uint32_t>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    }
+    options_.clear();
+    for (const auto& key : keys)
+        options_.push_back(SubsectorKey{key[0], key[1], letterOfRank(key[2])});
     for (auto& cached : orders_)
         cached.reset();
 }

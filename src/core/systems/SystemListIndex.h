@@ -44,7 +44,7 @@ private:
     struct Entry {
         Uuid id;
         std::array<std::int64_t, 5> coordinateKey{};  // sector X, sector Y, subsector, column, row
-        std::string letter;
+        std::int8_t letterRank = 0;                   // -1 for "?", 0 to 15 for "A" to "P"
         std::string search;  // folded location, system name and world names, each ended by '\0'
         std::string name;    // as stored, for the collation keys computed on first use
         std::string mainWorldName;
@@ -53,6 +53,7 @@ private:
         std::uint32_t subsector = 0;  // position in options_
     };
 
+    static Entry makeEntry(const HexData& hex);
     const std::vector<std::uint32_t>& order(SystemSort sort) const;
     static bool segmentsContain(const std::string& search, const std::string& needle);
 

@@ -2,6 +2,7 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/map/StarMapView.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
 
@@ -10,6 +11,7 @@ namespace orv {
 // One line per area, in menu order: an area's own menu comes after those of the lines above it.
 void registerAreas(AppRegistry& registry) {
     registerShell(registry);
+    registerMap(registry);
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
 }

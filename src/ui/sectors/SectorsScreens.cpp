@@ -3,6 +3,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
 #include "ui/sectors/SecFilesView.h"
+#include "ui/sectors/TravellerMapImportView.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@ void registerSectorsScreens(AppRegistry& registry) {
             return new SecFilesView(*context.manager, *context.dialogs, std::move(form),
                                     [carried](const SecFilesForm& state) { *carried = state; });
         });
+    registry.addScreen(Destination::Kind::importTravellerMap, [&context](const Destination&) -> QWidget* {
+        return new TravellerMapImportView(context);
+    });
 }
 
 }  // namespace orv

@@ -1,5 +1,5 @@
 #pragma once
-// What the sectors area adds to the application: the "SEC Files" tool screen.
+// What the sectors area adds to the application: the "SEC Files" and "Traveller Map" tool screens.
 
 namespace orv {
 

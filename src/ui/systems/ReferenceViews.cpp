@@ -136,6 +136,18 @@ QFrame* divider() {
     return line;
 }
 
+// The legend, the divider and the groups scroll together, so a small window still shows the groups.
+QWidget* pageOf(QWidget* legend, QWidget* groups) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(legend);
+    layout->addWidget(divider());
+    layout->addWidget(groups, 1);
+    return page;
+}
+
 CollapsibleSection* groupWidget(const ReferenceGroup& group, QWidget* parent) {
     auto* section = new CollapsibleSection(toQString(group.title), parent);
     auto* content = new QWidget;
@@ -175,13 +187,12 @@ UWPReferenceView::UWPReferenceView(AppContext& context, QWidget* parent)
     std::vector<std::pair<QString, QString>> legend;
     for (const ReferencePair& pair : uwpLegend())
         legend.emplace_back(toQString(pair.first), toQString(pair.second));
-    layout->addWidget(legendBlock(toQString(uwpReferencePage(false).legendLine), legend, 64));
-    layout->addWidget(divider());
     auto* holder = new QWidget;
     groups_ = new QVBoxLayout(holder);
     groups_->setContentsMargins(8, 4, 8, 8);
     groups_->addStretch(1);
-    layout->addWidget(scrolling(holder), 1);
+    layout->addWidget(
+        scrolling(pageOf(legendBlock(toQString(uwpReferencePage(false).legendLine), legend, 64), holder)), 1);
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
         if (change.contains(UniverseField::data) && universe_->usesTravellerTechLevels() != traveller_)
             rebuild();
@@ -232,9 +243,6 @@ StarReferenceView::StarReferenceView(QWidget* parent) : QWidget(parent) {
     std::vector<std::pair<QString, QString>> legend;
     for (const StarReferenceLegendRow& r : starReferenceLegend())
         legend.emplace_back(toQString(r.key), toQString(r.explanation));
-    layout->addWidget(legendBlock(toQString(kStarReferenceExample), legend, 44));
-    layout->addWidget(divider());
-
     auto* holder = new QWidget;
     auto* groups = new QVBoxLayout(holder);
     groups->setContentsMargins(8, 4, 8, 8);
@@ -259,7 +267,8 @@ StarReferenceView::StarReferenceView(QWidget* parent) : QWidget(parent) {
     groups->addSpacing(8);
     groups->addWidget(text(toQString(starReferenceNote()), textStyle::callout(), holder, true));
     groups->addStretch(1);
-    layout->addWidget(scrolling(holder), 1);
+    layout->addWidget(scrolling(pageOf(legendBlock(toQString(kStarReferenceExample), legend, 44), holder)),
+                      1);
 }
 
 CollapsibleSection* StarReferenceView::group(const QString& title) const {

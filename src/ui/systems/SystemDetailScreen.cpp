@@ -9,7 +9,8 @@
 #include "ui/systems/Chip.h"
 #include "ui/systems/FlowLayout.h"
 #include "ui/systems/NavigationHeader.h"
-#include "ui/systems/SystemSummaries.h"
+#include "ui/systems/StarSystemView.h"
+#include "ui/systems/SystemWorldsView.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QFrame>
@@ -162,9 +163,12 @@ void SystemDetailScreen::rebuild() {
     divider->setFrameShadow(QFrame::Sunken);
     stack->addWidget(divider);
 
-    // The star-system summary and the worlds list.
-    summarySlot_ = buildSystemSummaries(detail.hex.starSystem, kViewWidth, column);
-    stack->addWidget(summarySlot_);
+    starSystem_ = new StarSystemView(detail.hex.starSystem, false, kViewWidth - 10, column);
+    stack->addWidget(starSystem_);
+    worlds_ = new SystemWorldsView(worldsOpen_, detail.hex.starSystem, kViewWidth - 10, 900, false, column);
+    connect(worlds_, &SystemWorldsView::showOtherWorldsChanged, this,
+            [this](bool open) { worldsOpen_ = open; });
+    stack->addWidget(worlds_);
     stack->addStretch(1);
 
     scroll_->setWidget(body);  // deletes the previous body

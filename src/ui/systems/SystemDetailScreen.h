@@ -18,6 +18,8 @@ class QVBoxLayout;
 namespace orv {
 
 class NavigationHeader;
+class StarSystemView;
+class SystemWorldsView;
 class VelmariUniverse;
 struct AppContext;
 struct EditRoute;
@@ -33,7 +35,8 @@ public:
     QString title() const;
     QPushButton* editButton() const { return edit_; }
     NavigationHeader* header() const { return header_; }
-    QWidget* summarySlot() const { return summarySlot_; }
+    StarSystemView* starSystemView() const { return starSystem_; }
+    SystemWorldsView* worldsView() const { return worlds_; }
     // Every text shown in the pane, top to bottom (tests read the pane through it).
     QStringList shownTexts() const;
 
@@ -51,7 +54,9 @@ private:
     QPushButton* edit_;
     QScrollArea* scroll_;
     QWidget* body_ = nullptr;
-    QWidget* summarySlot_ = nullptr;
+    StarSystemView* starSystem_ = nullptr;
+    SystemWorldsView* worlds_ = nullptr;
+    bool worldsOpen_ = false;  // the worlds list's disclosure, kept when the pane redraws
 };
 
 }  // namespace orv

@@ -120,3 +120,41 @@ TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(Gamemastering, SelectedLocationIsReadLenientlyAndOnlyForItsOwnUniverse) {
+    testing::TempFolder appData;
+    const std::string universe = "11111111-1111-4111-8111-111111111111";
+    const std::string other = "22222222-2222-4222-8222-222222222222";
+    const std::string hex = R"("hex": {"id": "x", "coordinates": {"sectorX": -1, "sectorY": 2, "column": 5, "row": 7}})";
+    const std::string list = std::string("[") +
+                             R"({"code": "A", "universeID": ")" + universe + R"(", )" + hex + "}," +
+                             R"({"code": "B", "universeID": ")" + other + R"(", )" + hex + "}," +
+                             R"({"code": "C", "universeID": ")" + universe + R"(", "hex": null},)" +
+                             R"({"code": "D", "universeID": ")" + universe + R"(", "hex": {"coordinates": {"row": "7"}}},)" +
+                             R"({"code": "E", "universeID": ")" + universe + R"(", "hex": [1]}])";
+    testing::TempFolder::write(appData / "OV_campaigns.json", list);
+    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    ASSERT_EQ(state.campaigns().size(), 5u);
+    EXPECT_EQ(state.campaigns()[0].location, (GalacticCoordinates{-1, 2, 5, 7}));
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_FALSE(state.campaigns()[i].location.has_value()) << i;
+
+    const Uuid open = *Uuid::parse(universe);
+    EXPECT_FALSE(state.selectedLocation(open).has_value());  // nothing selected
+    state.setSelectedCampaignCode("A");
+    EXPECT_EQ(state.selectedLocation(open), (GalacticCoordinates{-1, 2, 5, 7}));
+    state.setSelectedCampaignCode("B");  // set in another universe
+    EXPECT_FALSE(state.selectedLocation(open).has_value());
+    EXPECT_EQ(state.selectedLocation(*Uuid::parse(other)), (GalacticCoordinates{-1, 2, 5, 7}));
+
+    // The stand-in writes each campaign back as read, location and all.
+    state.saveCampaigns();
+    const std::string written = testing::TempFolder::read(appData / "OV_campaigns.json");
+    EXPECT_NE(written.find("\"row\": \"7\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,95 @@
+#pragma once
+// What the star map derives from its universe alone, kept between frames so that a frame's cost
+// follows what is on screen: every system's glyph and map centre, which systems are visible,
+// their hex bounds, a spatial index of systems by hex, the occupied hexes and the rutter
+// segments. Changes mark the parts they affect; refresh() brings those up to date.
+
+#include "core/map/scene/MapViewGeometry.h"
+#include "core/map/scene/RutterLayer.h"
+#include "core/map/scene/SystemGlyph.h"
+#include "core/universe/UniverseChange.h"
+#include "core/universe/VelmariUniverse.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace orv {
+
+class StarMapIndex {
+public:
+    struct System {
+        std::size_t dataIndex = 0;  // position in the universe's data
+        GalacticCoordinates coordinates;
+        MapPoint center;  // map space
+        SystemGlyph glyph;
+        bool visible = false;
+    };
+
+    // Builds everything from the universe, which must outlive the index.
+    explicit StarMapIndex(const VelmariUniverse& universe);
+
+    // --- changes ---
+    // Marks what a change of the universe affects: the named hexes only, when it names them.
+    void apply(const UniverseChange& change);
+    // Marks what a change of the field affects (the whole of `data` for that field).
+    void fieldChanged(UniverseField field);
+    // The hexes at these positions of the data changed in place (same count, same order).
+    void hexesChanged(std::span<const std::size_t> dataIndices);
+    // Hexes were appended to the data since the index last saw it.
+    void hexesAppended();
+    // Recomputes whatever is marked out of date. Cheap when nothing is.
+    void refresh();
+
+    // --- queries (after refresh) ---
+    const std::vector<System>& systems() const { return systems_; }
+    // Indices into systems() of the visible ones, in stored order.
+    const std::vector<std::uint32_t>& visibleSystems() const { return visible_; }
+    // Column and row bounds of the visible systems, widened by the grid padding.
+    const HexLayout::HexRange& hexBounds() const { return bounds_; }
+    // The first visible system at the hex, or null.
+    const System* visibleSystemAt(const GalacticCoordinates& coordinates) const;
+    // Some saved system stands at the hex, visible or not.
+    bool isOccupied(const GalacticCoordinates& coordinates) const { return occupied_.count(coordinates) > 0; }
+    // Appends to `out` the visible systems whose centre lies in the rectangle, in stored order.
+    void visibleSystemsIn(const MapRect& rect, std::vector<std::uint32_t>& out) const;
+    // Segments of the rutters the rutter layer receives.
+    const std::vector<RutterSegment>& rutterSegments() const { return segments_; }
+    // How many system entries have been computed since construction (a change of one hex adds one).
+    std::size_t entriesBuilt() const { return entriesBuilt_; }
+
+private:
+    struct Bucket {
+        std::int64_t column = 0;  // in units of kBucketColumns hexes
+        std::int64_t row = 0;
+        friend bool operator==(const Bucket&, const Bucket&) = default;
+    };
+    struct BucketHash {
+        std::size_t operator()(const Bucket& b) const noexcept;
+    };
+    static Bucket bucketOf(const GalacticCoordinates& c);
+
+    void rebuildSystems();
+    void updateVisibility();
+    void rebuildVisibleList();
+    void rebuildRutters();
+    System makeSystem(std::size_t dataIndex) const;
+    void insertIntoBucket(std::uint32_t index);
+    void removeFromBucket(std::uint32_t index);
+
+    enum Dirty : unsigned { kSystems = 1, kVisibility = 2, kVisibleList = 4, kRutters = 8 };
+
+    const VelmariUniverse& universe_;
+    unsigned dirty_ = 0;
+    std::vector<System> systems_;
+    std::vector<std::uint32_t> visible_;
+    HexLayout::HexRange bounds_;
+    std::unordered_map<Bucket, std::vector<std::uint32_t>, BucketHash> buckets_;
+    std::unordered_map<GalacticCoordinates, std::uint32_t> occupied_;  // systems per hex
+    std::vector<RutterSegment> segments_;
+    mutable std::size_t entriesBuilt_ = 0;
+};
+
+}  // namespace orv

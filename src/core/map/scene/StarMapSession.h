@@ -1,0 +1,85 @@
+#pragma once
+// The star map screen's state over one open universe: the caches a frame needs (index and
+// region borders, kept up to date from the universe's changes), the view size, the pointer input
+// wired to the universe's stored transform, the selected hex, and the frame it builds.
+//
+// Pan and zoom write the universe's mapTransform and never ask for a save; a double click asks
+// the screen to animate back to the fitted view (resetToFit ends that); a click selects the
+// visible system under the pointer or clears the selection.
+
+#include "core/map/scene/MapInteraction.h"
+#include "core/map/scene/MapSceneBuilder.h"
+#include "core/map/scene/MapVisibility.h"
+#include "core/map/scene/RegionBorderCache.h"
+#include "core/map/scene/StarMapIndex.h"
+#include "core/universe/VelmariUniverse.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+class StarMapSession {
+public:
+    // Region outlines are traced through `runner`; `stillWanted` drops traces finished after the
+    // universe stopped being the open one.
+    StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
+                   TaskRunner::StillWanted stillWanted = {});
+    ~StarMapSession();
+    StarMapSession(const StarMapSession&) = delete;
+    StarMapSession& operator=(const StarMapSession&) = delete;
+
+    VelmariUniverse& universe() { return *universe_; }
+    const std::shared_ptr<VelmariUniverse>& universePointer() const { return universe_; }
+    // Brought up to date on each call.
+    const StarMapIndex& index();
+    const RegionBorderCache& borders() const { return tracer_.cache(); }
+
+    void setViewSize(double width, double height);
+    double viewWidth() const { return width_; }
+    double viewHeight() const { return height_; }
+
+    // None when some system is visible.
+    std::optional<MapEmptyState> emptyState();
+    MapTransform fittedTransform();
+    // The stored transform, or the fit while none is stored.
+    MapTransform effectiveTransform();
+    ScaleRange scaleRange();
+
+    // Pointer events in view points go here.
+    MapPointerInput& pointer() { return pointer_; }
+
+    const std::optional<GalacticCoordinates>& selectedCoordinate() const { return selected_; }
+    void setSelectedCoordinate(std::optional<GalacticCoordinates> coordinates);
+    // Ends a reset: the stored transform becomes none, so the map follows the fit again.
+    void resetToFit();
+
+    // Builds the frame at the effective transform, or at `shown` while an animation runs.
+    const MapScene& buildFrame(std::optional<GalacticCoordinates> campaignLocation, SceneColor campaignColor,
+                               std::optional<MapTransform> shown = std::nullopt);
+    const MapScene& scene() const { return scene_; }
+
+    // --- what the screen is told ---
+    std::function<void()> onRedraw;          // anything drawn may have changed
+    std::function<void()> onResetRequested;  // a double click: animate to the fit, then resetToFit()
+    std::function<void()> onSelectionChanged;
+
+private:
+    void universeChanged(const UniverseChange& change);
+    void redraw();
+
+    std::shared_ptr<VelmariUniverse> universe_;
+    StarMapIndex index_;
+    RegionBorderTracer tracer_;
+    MapSceneBuilder builder_;
+    MapScene scene_;
+    MapTransformControl control_;
+    MapPointerInput pointer_;
+    std::optional<GalacticCoordinates> selected_;
+    double width_ = 0;
+    double height_ = 0;
+    ScopedConnection connection_;
+};
+
+}  // namespace orv

@@ -1,0 +1,551 @@
+#include "ui/map/MapRenderer.h"
+
+#include "ui/app/Icons.h"
+#include "ui/app/Theme.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+QColor qtColor(const SceneColor& c) {
+    return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
+}
+
+QPen qtPen(const SceneStroke& s) {
+    QPen pen(qtColor(s.color), s.width);
+    pen.setCapStyle(s.cap == LineCap::round ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(s.join == LineJoin::round ? Qt::RoundJoin : Qt::MiterJoin);
+    pen.setMiterLimit(s.miterLimit);
+    if (s.dashOn > 0 && s.width > 0)
+        pen.setDashPattern({s.dashOn / s.width, s.dashOff / s.width});  // in units of the width
+    return pen;
+}
+
+constexpr double degreesOf(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// Three passes of a box blur along one line approach a Gaussian; pixels beyond the ends count as
+// transparent. `step` is the distance between neighbours in pixels.
+void boxBlurLine(QRgb* line, int count, int step, int radius, std::vector<QRgb>& scratch) {
+    scratch.resize(static_cast<std::size_t>(count));
+    const int window = 2 * radius + 1;
+    for (int pass = 0; pass < 3; ++pass) {
+        std::uint32_t a = 0, r = 0, g = 0, b = 0;
+        for (int i = 0; i < std::min(radius, count); ++i) {
+            const QRgb p = line[i * step];
+            a += qAlpha(p), r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (i + radius < count) {
+                const QRgb p = line[(i + radius) * step];
+                a += qAlpha(p), r += qRed(p), g += qGreen(p), b += qBlue(p);
+            }
+            scratch[static_cast<std::size_t>(i)] =
+                qRgba(static_cast<int>(r / window), static_cast<int>(g / window),
+                      static_cast<int>(b / window), static_cast<int>(a / window));
+            if (i - radius >= 0) {
+                const QRgb p = line[(i - radius) * step];
+                a -= qAlpha(p), r -= qRed(p), g -= qGreen(p), b -= qBlue(p);
+            }
+        }
+        for (int i = 0; i < count; ++i)
+            line[i * step] = scratch[static_cast<std::size_t>(i)];
+    }
+}
+
+// A Gaussian blur of standard deviation `sigma` pixels of a premultiplied image.
+void blurImage(QImage& image, double sigma) {
+    const int radius = std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const int width = image.width();
+    const int height = image.height();
+    const int stride = static_cast<int>(image.bytesPerLine() / 4);
+    std::vector<QRgb> scratch;
+    for (int y = 0; y < height; ++y)
+        boxBlurLine(bits + y * stride, width, 1, radius, scratch);
+    for (int x = 0; x < width; ++x)
+        boxBlurLine(bits + x, height, stride, radius, scratch);
+}
+
+constexpr std::size_t kMaxTexts = 20000;
+constexpr int kMaxBlurSide = 2048;
+
+}  // namespace
+
+// The pen and brush last set on a painter, so runs of alike items set them once.
+struct MapRenderer::Pen {
+    explicit Pen(QPainter& p) : painter(p) {}
+    QPainter& painter;
+    bool known = false;
+    std::optional<SceneStroke> stroke;
+    std::optional<SceneColor> fill;
+
+    void set(const std::optional<SceneStroke>& s, const std::optional<SceneColor>& f) {
+        if (!known || s != stroke) {
+            painter.setPen(s ? qtPen(*s) : QPen(Qt::NoPen));
+            stroke = s;
+        }
+        if (!known || f != fill) {
+            painter.setBrush(f ? QBrush(qtColor(*f)) : QBrush(Qt::NoBrush));
+            fill = f;
+        }
+        known = true;
+    }
+};
+
+std::size_t MapRenderer::TextKeyHash::operator()(const TextKey& k) const noexcept {
+    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.font) * 0x9E3779B97F4A7C15ull);
+}
+
+MapRenderer::MapRenderer() = default;
+MapRenderer::~MapRenderer() = default;
+
+QFont MapRenderer::qtFont(const SceneFont& f, qreal logicalDpi) {
+    QFont font = f.family == SceneFontFamily::display ? Theme::titleFont(12) : QFont();
+    // Scene sizes are view points, one per device-independent pixel.
+    font.setPointSizeF(std::max(0.1, f.size * 72.0 / logicalDpi));
+    if (f.weight == SceneFontWeight::semibold)
+        font.setWeight(QFont::DemiBold);
+    else if (f.weight == SceneFontWeight::bold)
+        font.setWeight(QFont::Bold);
+    return font;
+}
+
+std::uint32_t MapRenderer::fontIndex(const SceneFont& font) {
+    for (std::size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i].first == font)
+            return static_cast<std::uint32_t>(i);
+    fonts_.emplace_back(font, qtFont(font, dpi_));
+    return static_cast<std::uint32_t>(fonts_.size() - 1);
+}
+
+const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
+    lookup_.font = fontIndex(t.font);
+    lookup_.text = t.text;
+    const auto it = texts_.find(lookup_);
+    if (it != texts_.end())
+        return it->second;
+    const QFont& font = fonts_[lookup_.font].second;
+    Text prepared;
+    prepared.text = QStaticText(QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
+    prepared.text.setTextFormat(Qt::PlainText);
+    prepared.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    prepared.text.prepare(QTransform(), font);
+    const QFontMetricsF metrics(font);
+    prepared.ascent = metrics.ascent();
+    prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
+    return texts_.emplace(lookup_, std::move(prepared)).first->second;
+}
+
+void MapRenderer::render(QPainter& painter, const MapScene& scene) {
+    ++frame_;
+    const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    if (dpi != dpi_ || fonts_.size() > 64 || texts_.size() > kMaxTexts) {
+        dpi_ = dpi;
+        fonts_.clear();
+        texts_.clear();
+    }
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()), qtColor(scene.background));
+    Pen pen(painter);
+    drawRange(painter, pen, scene, 0, scene.items().size());
+    painter.restore();
+    // Keep only the blurred pictures this frame drew.
+    std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+QImage MapRenderer::renderImage(const MapScene& scene, qreal devicePixelRatio) {
+    QImage image(std::max(1, static_cast<int>(std::ceil(scene.viewWidth() * devicePixelRatio))),
+                 std::max(1, static_cast<int>(std::ceil(scene.viewHeight() * devicePixelRatio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    render(painter, scene);
+    return image;
+}
+
+void MapRenderer::drawRange(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t begin,
+                            std::size_t end) {
+    const auto& items = scene.items();
+    for (std::size_t i = begin; i < end;) {
+        if (std::holds_alternative<SceneLayer>(items[i])) {
+            i = drawLayer(painter, pen, scene, i);
+            continue;
+        }
+        drawItem(painter, pen, scene, items[i]);
+        ++i;
+    }
+}
+
+void MapRenderer::drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item) {
+    switch (item.index()) {
+        case 0:
+            drawPath(painter, pen, scene, std::get<ScenePath>(item));
+            break;
+        case 1:
+            drawEllipse(painter, pen, std::get<SceneEllipse>(item));
+            break;
+        case 2:
+            drawText(painter, pen, std::get<SceneText>(item));
+            break;
+        case 3: {
+            const SceneSymbol& s = std::get<SceneSymbol>(item);
+            static const QString glyph = Icons::glyph("dot.scope");
+            if (glyph.isEmpty() || s.size < 1)
+                break;
+            painter.save();
+            painter.setFont(Icons::font(std::max(1, static_cast<int>(std::lround(s.size)))));
+            painter.setPen(qtColor(MapColors::red.withAlpha(0.85f)));
+            const QRectF box(s.center.x - s.size / 2, s.center.y - s.size / 2, s.size, s.size);
+            painter.drawText(box, Qt::AlignCenter, glyph);
+            painter.restore();
+            pen.known = false;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e) {
+    if (drawDiscSprite(painter, e))
+        return;
+    pen.set(e.stroke, e.fill);
+    if (e.rotation == 0) {
+        painter.drawEllipse(QPointF(e.center.x, e.center.y), e.radiusX, e.radiusY);
+        return;
+    }
+    painter.save();
+    painter.translate(e.center.x, e.center.y);
+    painter.rotate(degreesOf(e.rotation));
+    painter.drawEllipse(QPointF(0, 0), e.radiusX, e.radiusY);
+    painter.restore();
+}
+
+bool MapRenderer::drawDiscSprite(QPainter& painter, const SceneEllipse& e) {
+    constexpr double kMaxRadius = 6;  // device pixels; larger discs are few and drawn as paths
+    if (!e.fill || e.stroke || e.radiusX != e.radiusY || !painter.worldTransform().isIdentity())
+        return false;
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22())
+        return false;
+    const double ratio = device.m11();
+    const double radius = e.radiusX * ratio;
+    if (!(radius > 0) || radius > kMaxRadius)
+        return false;
+    // Quarter-pixel positions and eighth-pixel radii look the same as exact ones at this size.
+    const double x = e.center.x * ratio + device.dx();
+    const double y = e.center.y * ratio + device.dy();
+    const double fx = std::floor(x);
+    const double fy = std::floor(y);
+    const auto qx = static_cast<std::uint64_t>((x - fx) * 4) & 3;
+    const auto qy = static_cast<std::uint64_t>((y - fy) * 4) & 3;
+    const auto qr = static_cast<std::uint64_t>(std::lround(radius * 8));
+    const QRgb rgba = qtColor(*e.fill).rgba();
+    const std::uint64_t key = (std::uint64_t{rgba} << 32) | (qr << 4) | (qx << 2) | qy;
+    const int margin = static_cast<int>(std::ceil(kMaxRadius)) + 1;
+    auto it = discs_.find(key);
+    if (it == discs_.end()) {
+        if (discs_.size() > 8192)
+            discs_.clear();
+        QImage sprite(2 * margin + 1, 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(rgba));
+        p.drawEllipse(QPointF(margin + (static_cast<double>(qx) + 0.5) / 4,
+                              margin + (static_cast<double>(qy) + 0.5) / 4),
+                      static_cast<double>(qr) / 8, static_cast<double>(qr) / 8);
+        p.end();
+        sprite.setDevicePixelRatio(ratio);
+        it = discs_.emplace(key, std::move(sprite)).first;
+    }
+    const QPointF topLeft((fx - margin - device.dx()) / ratio, (fy - margin - device.dy()) / ratio);
+    painter.drawImage(topLeft, it->second);
+    return true;
+}
+
+namespace {
+
+// A closed four-point path whose sides run along the axes.
+bool isAxisAlignedRectangle(std::span<const MapPoint> p) {
+    if (p.size() != 4)
+        return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const MapPoint& a = p[i];
+        const MapPoint& b = p[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path) {
+    const auto subpaths = scene.subpaths(path.geometry);
+    if (subpaths.empty())
+        return;
+    const bool solidStroke = path.stroke && path.stroke->dashOn == 0;
+    if (subpaths.size() == 1) {
+        const auto pts = scene.points(subpaths[0]);
+        // A solid mitred outline of an upright rectangle is four strips: filling them is much
+        // cheaper than stroking, and the pixels are the same.
+        if (subpaths[0].closed && !path.fill && solidStroke && path.stroke->join == LineJoin::miter &&
+            isAxisAlignedRectangle(pts)) {
+            double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+            for (const MapPoint& p : pts) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            const double h = path.stroke->width / 2;
+            const QColor color = qtColor(path.stroke->color);
+            painter.fillRect(QRectF(QPointF(x0 - h, y0 - h), QPointF(x1 + h, y0 + h)), color);
+            painter.fillRect(QRectF(QPointF(x0 - h, y1 - h), QPointF(x1 + h, y1 + h)), color);
+            painter.fillRect(QRectF(QPointF(x0 - h, y0 + h), QPointF(x0 + h, y1 - h)), color);
+            painter.fillRect(QRectF(QPointF(x1 - h, y0 + h), QPointF(x1 + h, y1 - h)), color);
+            return;
+        }
+        pen.set(path.stroke, path.fill);
+        if (pts.size() == 2 && !path.fill) {
+            painter.drawLine(QPointF(pts[0].x, pts[0].y), QPointF(pts[1].x, pts[1].y));
+            return;
+        }
+        points_.clear();
+        for (const MapPoint& p : pts)
+            points_.emplace_back(p.x, p.y);
+        if (subpaths[0].closed || path.fill)
+            painter.drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::WindingFill);
+        else
+            painter.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+        return;
+    }
+    pen.set(path.stroke, path.fill);
+    // Separate straight sides, such as the hex grid's, go to the line drawer in one call.
+    const bool lines = !path.fill && std::all_of(subpaths.begin(), subpaths.end(), [](const SceneSubpath& s) {
+        return s.pointCount == 2 && !s.closed;
+    });
+    if (lines) {
+        lines_.clear();
+        for (const SceneSubpath& s : subpaths) {
+            const auto pts = scene.points(s);
+            lines_.emplace_back(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+        }
+        painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+        return;
+    }
+    path_.clear();
+    path_.setFillRule(Qt::WindingFill);
+    for (const SceneSubpath& s : subpaths) {
+        const auto pts = scene.points(s);
+        if (pts.empty())
+            continue;
+        path_.moveTo(pts[0].x, pts[0].y);
+        for (std::size_t i = 1; i < pts.size(); ++i)
+            path_.lineTo(pts[i].x, pts[i].y);
+        if (s.closed)
+            path_.closeSubpath();
+    }
+    painter.drawPath(path_);
+}
+
+void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
+    if (t.text.empty())
+        return;
+    const Text& text = prepared(t);
+    const QFont& font = fonts_[lookup_.font].second;
+    const QPointF topLeft = t.anchor == TextAnchor::center
+                                ? QPointF(-text.size.width() / 2, -text.size.height() / 2)
+                                : QPointF(0, 0);
+    const bool turned = t.rotation != 0;
+    if (turned) {
+        painter.save();
+        painter.translate(t.position.x, t.position.y);
+        painter.rotate(degreesOf(t.rotation));
+    }
+    const QPointF origin = turned ? QPointF(0, 0) : QPointF(t.position.x, t.position.y);
+    if (t.badge) {
+        const double pad = t.badge->padding;
+        const QRectF box(origin + topLeft - QPointF(pad, pad), text.size + QSizeF(2 * pad, 2 * pad));
+        pen.set(t.badge->stroke, t.badge->fill);
+        painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    }
+    painter.setPen(qtColor(t.color));
+    painter.setFont(font);
+    pen.known = false;
+    if (turned) {
+        // Turned text is laid out again for every new angle; draw it directly.
+        painter.drawText(topLeft + QPointF(0, text.ascent),
+                         QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
+        painter.restore();
+    } else {
+        painter.drawStaticText(origin + topLeft, text.text);
+    }
+}
+
+QRectF MapRenderer::itemBounds(const MapScene& scene, const SceneItem& item) {
+    switch (item.index()) {
+        case 0: {
+            const ScenePath& p = std::get<ScenePath>(item);
+            double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+            for (const SceneSubpath& s : scene.subpaths(p.geometry))
+                for (const MapPoint& pt : scene.points(s)) {
+                    minX = std::min(minX, pt.x), maxX = std::max(maxX, pt.x);
+                    minY = std::min(minY, pt.y), maxY = std::max(maxY, pt.y);
+                }
+            if (minX > maxX)
+                return {};
+            const double w = p.stroke ? p.stroke->width * std::max(1.0, p.stroke->miterLimit) / 2 : 0;
+            return QRectF(QPointF(minX - w, minY - w), QPointF(maxX + w, maxY + w));
+        }
+        case 1: {
+            const SceneEllipse& e = std::get<SceneEllipse>(item);
+            const double r = std::max(e.radiusX, e.radiusY) + (e.stroke ? e.stroke->width : 0);
+            return QRectF(e.center.x - r, e.center.y - r, 2 * r, 2 * r);
+        }
+        case 2: {
+            const SceneText& t = std::get<SceneText>(item);
+            if (t.text.empty())
+                return {};
+            const Text& text = prepared(t);
+            const double pad = t.badge ? t.badge->padding + t.badge->stroke.width : 0;
+            const double w = text.size.width() + 2 * pad;
+            const double h = text.size.height() + 2 * pad;
+            if (t.rotation != 0 || t.anchor == TextAnchor::center) {
+                const double r = t.rotation != 0 ? std::hypot(w, h) : 0;
+                return t.rotation != 0 ? QRectF(t.position.x - r, t.position.y - r, 2 * r, 2 * r)
+                                       : QRectF(t.position.x - w / 2, t.position.y - h / 2, w, h);
+            }
+            return QRectF(t.position.x - pad, t.position.y - pad, w, h);
+        }
+        case 3: {
+            const SceneSymbol& s = std::get<SceneSymbol>(item);
+            return QRectF(s.center.x - s.size / 2, s.center.y - s.size / 2, s.size, s.size);
+        }
+        default:
+            return {};
+    }
+}
+
+QRectF MapRenderer::bounds(const MapScene& scene, std::size_t begin, std::size_t end) {
+    QRectF united;
+    for (std::size_t i = begin; i < end; ++i)
+        if (!std::holds_alternative<SceneLayer>(scene.items()[i]))
+            united = united.united(itemBounds(scene, scene.items()[i]));
+    return united.adjusted(-2, -2, 2, 2);
+}
+
+std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index) {
+    const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
+    const std::size_t begin = index + 1;
+    const std::size_t end = std::max<std::size_t>(begin, layer.endItem);
+    if (layer.blurRadius > 0) {
+        drawBlurredLayer(painter, scene, index);
+        pen.known = false;
+        return end;
+    }
+    // One item cannot overlap itself: its opacity is enough.
+    if (end - begin == 1 && !std::holds_alternative<SceneLayer>(scene.items()[begin])) {
+        const qreal opacity = painter.opacity();
+        painter.setOpacity(opacity * layer.opacity);
+        drawItem(painter, pen, scene, scene.items()[begin]);
+        painter.setOpacity(opacity);
+        return end;
+    }
+    const QRectF area =
+        bounds(scene, begin, end).intersected(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()));
+    if (area.isEmpty())
+        return end;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QRect pixels(0, 0, static_cast<int>(std::ceil(area.width() * ratio)),
+                       static_cast<int>(std::ceil(area.height() * ratio)));
+    // The outermost layer draws into the kept scratch picture; a layer inside it needs its own.
+    QImage own;
+    if (layerDepth_ == 0 && (scratch_.width() < pixels.width() || scratch_.height() < pixels.height()))
+        scratch_ = QImage(std::max(scratch_.width(), pixels.width()),
+                          std::max(scratch_.height(), pixels.height()), QImage::Format_ARGB32_Premultiplied);
+    if (layerDepth_ > 0)
+        own = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage& picture = layerDepth_ == 0 ? scratch_ : own;
+    {
+        QPainter inner(&picture);
+        inner.setCompositionMode(QPainter::CompositionMode_Source);
+        inner.fillRect(pixels, Qt::transparent);
+        inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        inner.setRenderHints(painter.renderHints());
+        inner.scale(ratio, ratio);
+        inner.translate(-area.topLeft());
+        Pen innerPen(inner);
+        ++layerDepth_;
+        drawRange(inner, innerPen, scene, begin, end);
+        --layerDepth_;
+    }
+    const qreal opacity = painter.opacity();
+    painter.setOpacity(opacity * layer.opacity);
+    painter.drawImage(area, picture, QRectF(pixels));
+    painter.setOpacity(opacity);
+    return end;
+}
+
+void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
+    const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
+    const QPointF origin(layer.cacheOrigin.x, layer.cacheOrigin.y);
+    const auto draw = [&](const Blur& blur) {
+        const qreal opacity = painter.opacity();
+        painter.setOpacity(opacity * layer.opacity);
+        painter.drawImage(QRectF(origin + blur.offset, blur.size), blur.image);
+        painter.setOpacity(opacity);
+    };
+    if (layer.cacheKey != 0) {
+        if (auto it = blurs_.find(layer.cacheKey); it != blurs_.end()) {
+            it->second.frame = frame_;
+            draw(it->second);
+            return;
+        }
+    }
+    const std::size_t begin = index + 1;
+    const std::size_t end = std::max<std::size_t>(begin, layer.endItem);
+    const double sigma = layer.blurRadius;
+    const QRectF area = bounds(scene, begin, end).adjusted(-3 * sigma, -3 * sigma, 3 * sigma, 3 * sigma);
+    if (area.isEmpty())
+        return;
+    // A picture a few pixels per standard deviation is enough for a soft cloud.
+    double factor = std::max(1.0, sigma / 2.5);
+    factor = std::max({factor, area.width() / kMaxBlurSide, area.height() / kMaxBlurSide});
+    Blur blur;
+    blur.image =
+        QImage(static_cast<int>(std::ceil(area.width() / factor)) + 1,
+               static_cast<int>(std::ceil(area.height() / factor)) + 1, QImage::Format_ARGB32_Premultiplied);
+    blur.image.fill(Qt::transparent);
+    {
+        QPainter inner(&blur.image);
+        inner.setRenderHint(QPainter::Antialiasing);
+        inner.scale(1 / factor, 1 / factor);
+        inner.translate(-area.topLeft());
+        Pen innerPen(inner);
+        drawRange(inner, innerPen, scene, begin, end);
+    }
+    blurImage(blur.image, sigma / factor);
+    blur.offset = area.topLeft() - origin;
+    blur.size = QSizeF(blur.image.width() * factor, blur.image.height() * factor);
+    blur.frame = frame_;
+    draw(blur);
+    if (layer.cacheKey != 0)
+        blurs_[layer.cacheKey] = std::move(blur);
+}
+
+}  // namespace orv

@@ -1,0 +1,93 @@
+#pragma once
+// Draws a star map scene with QPainter, onto a widget or into an image. A layer with its own
+// opacity is composited through an offscreen image, so overlaps inside it do not add up; a
+// blurred layer is made at reduced resolution and, when it carries a cache key, kept for as
+// long as consecutive frames draw that key (a pan reuses it, shifted).
+
+#include "core/map/scene/MapScene.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QStaticText>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace orv {
+
+class MapRenderer {
+public:
+    MapRenderer();
+    ~MapRenderer();
+    MapRenderer(const MapRenderer&) = delete;
+    MapRenderer& operator=(const MapRenderer&) = delete;
+
+    // Draws the scene with one scene point per painter unit, over the scene's background.
+    void render(QPainter& painter, const MapScene& scene);
+    // A new image of the scene's size at the given device pixel ratio.
+    QImage renderImage(const MapScene& scene, qreal devicePixelRatio = 1.0);
+
+    std::size_t cachedBlurCount() const { return blurs_.size(); }
+
+    // The font a scene font is drawn in, for a device of the given logical resolution.
+    static QFont qtFont(const SceneFont& font, qreal logicalDpi);
+
+private:
+    struct Pen;
+    struct Text {
+        QStaticText text;
+        QSizeF size;  // advance width, ascent + descent
+        qreal ascent = 0;
+    };
+    struct TextKey {
+        std::uint32_t font = 0;
+        std::string text;
+        friend bool operator==(const TextKey&, const TextKey&) = default;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& k) const noexcept;
+    };
+    struct Blur {
+        QImage image;
+        QPointF offset;  // from the layer's cache origin to the picture's top-left corner
+        QSizeF size;     // in view points
+        std::uint64_t frame = 0;
+    };
+
+    void drawRange(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t begin, std::size_t end);
+    void drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item);
+    std::size_t drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index);
+    void drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index);
+    void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
+    void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
+    // A small filled disc blitted from a picture drawn once, instead of a fresh antialiased path.
+    bool drawDiscSprite(QPainter& painter, const SceneEllipse& ellipse);
+    void drawText(QPainter& painter, Pen& pen, const SceneText& text);
+    QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
+    QRectF itemBounds(const MapScene& scene, const SceneItem& item);
+    const Text& prepared(const SceneText& text);
+    std::uint32_t fontIndex(const SceneFont& font);
+
+    qreal dpi_ = 96;
+    std::uint64_t frame_ = 0;
+    std::vector<std::pair<SceneFont, QFont>> fonts_;
+    std::unordered_map<TextKey, Text, TextKeyHash> texts_;
+    std::unordered_map<std::uint64_t, Blur> blurs_;
+    std::unordered_map<std::uint64_t, QImage> discs_;
+    QImage scratch_;
+    int layerDepth_ = 0;
+    QPainterPath path_;
+    std::vector<QPointF> points_;
+    std::vector<QLineF> lines_;
+    TextKey lookup_;
+};
+
+}  // namespace orv

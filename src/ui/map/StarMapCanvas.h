@@ -1,0 +1,60 @@
+#pragma once
+// The drawn star map: paints the session's frame through the renderer, turns Qt's mouse, wheel
+// and pinch events into the session's pointer input, and animates the return to the fitted view
+// after a double click.
+
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QWidget>
+
+#include "core/map/scene/MapInteraction.h"
+#include "ui/map/MapRenderer.h"
+
+#include <functional>
+#include <optional>
+
+class QVariantAnimation;
+
+namespace orv {
+
+class StarMapSession;
+
+class StarMapCanvas : public QWidget {
+    Q_OBJECT
+public:
+    // `campaignLocation` gives the hex to outline on each frame.
+    StarMapCanvas(StarMapSession& session,
+                  std::function<std::optional<GalacticCoordinates>()> campaignLocation,
+                  QWidget* parent = nullptr);
+    ~StarMapCanvas() override;
+
+    // Starts the eased return to the fitted view (a double click does this).
+    void animateToFit();
+    bool animating() const;
+    // The frame as the widget would paint it now, into an image.
+    QImage grabFrame();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void press(QMouseEvent* event);
+    void finishAnimation();
+    const MapScene& frame();
+
+    StarMapSession& session_;
+    std::function<std::optional<GalacticCoordinates>()> campaignLocation_;
+    MapRenderer renderer_;
+    ClickCounter clicks_;
+    int pressCount_ = 0;
+    QVariantAnimation* animation_ = nullptr;
+    MapTransform animationStart_;
+    std::optional<MapTransform> shown_;  // while the animation runs
+};
+
+}  // namespace orv

@@ -1,0 +1,90 @@
+#include "ui/map/StarMapView.h"
+
+#include "core/campaign/Gamemastering.h"
+#include "core/map/scene/StarMapSession.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/TaskRunner.h"
+#include "ui/app/AppContext.h"
+#include "ui/app/AppRegistry.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/QtText.h"
+#include "ui/app/SignalBridge.h"
+#include "ui/map/StarMapCanvas.h"
+
+#include <QStackedLayout>
+
+#include <chrono>
+
+namespace orv {
+
+StarMapView::StarMapView(const AppContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      universe_(context.manager->current()),
+      session_(
+          std::make_unique<StarMapSession>(universe_, *context.tasks, context.manager->whileOpen(universe_))),
+      stack_(new QStackedLayout(this)) {
+    stack_->setContentsMargins(0, 0, 0, 0);
+    canvas_ = new StarMapCanvas(
+        *session_,
+        [this]() -> std::optional<GalacticCoordinates> {
+            return context_.gamemastering ? context_.gamemastering->selectedLocation(universe_->id())
+                                          : std::nullopt;
+        },
+        this);
+    stack_->addWidget(canvas_);
+    session_->onRedraw = [this] { refresh(); };
+    session_->onResetRequested = [this] { canvas_->animateToFit(); };
+    if (context_.gamemastering)
+        connectSignal(this, context_.gamemastering->changed,
+                      [this](Gamemastering::Change) { canvas_->update(); });
+    refresh();
+}
+
+StarMapView::~StarMapView() {
+    session_->onRedraw = nullptr;
+    // Leaving the map writes the pan and zoom, which no save has been asked for: at the next
+    // turn of the event loop (or the flush at quit), not inside the teardown of the window.
+    // Only while the universe is still the open one: a universe that was deleted, or replaced by
+    // a restored backup, must not be written back.
+    if (context_.manager && context_.manager->current() == universe_)
+        universe_->scheduleSave(std::chrono::milliseconds(0));
+}
+
+ContentUnavailableView* StarMapView::emptyState() const {
+    return stack_->currentWidget() == empty_ ? empty_ : nullptr;
+}
+
+const std::optional<GalacticCoordinates>& StarMapView::selectedCoordinate() const {
+    return session_->selectedCoordinate();
+}
+
+void StarMapView::refresh() {
+    const auto state = session_->emptyState();
+    if (!state) {
+        stack_->setCurrentWidget(canvas_);
+        canvas_->update();
+        return;
+    }
+    const QString key = toQString(state->title + "\n" + state->description);
+    if (!empty_ || key != emptyKey_) {
+        auto* fresh =
+            new ContentUnavailableView(toQString(state->title), state->symbol, toQString(state->description));
+        stack_->addWidget(fresh);
+        if (empty_) {
+            stack_->removeWidget(empty_);
+            empty_->deleteLater();
+        }
+        empty_ = fresh;
+        emptyKey_ = key;
+    }
+    stack_->setCurrentWidget(empty_);
+}
+
+void registerMap(AppRegistry& registry) {
+    const AppContext& context = registry.context();
+    registry.addScreen(Destination::Kind::starmap,
+                       [&context](const Destination&) -> QWidget* { return new StarMapView(context); });
+}
+
+}  // namespace orv

@@ -1,0 +1,52 @@
+#pragma once
+// The star map screen of the main window's detail area: the drawn map of the open universe, or,
+// while no system is visible, the empty state naming why. It keeps the map's session (caches,
+// input, selection) for as long as it is shown and saves the universe at once when it goes.
+
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QWidget>
+
+#include "core/model/GalacticCoordinates.h"
+
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+
+namespace orv {
+
+struct AppContext;
+class AppRegistry;
+class ContentUnavailableView;
+class StarMapCanvas;
+class StarMapSession;
+class VelmariUniverse;
+
+class StarMapView : public QWidget {
+    Q_OBJECT
+public:
+    StarMapView(const AppContext& context, QWidget* parent = nullptr);
+    ~StarMapView() override;
+
+    StarMapSession& session() { return *session_; }
+    StarMapCanvas* canvas() const { return canvas_; }
+    // The empty state while it is shown, else null.
+    ContentUnavailableView* emptyState() const;
+    const std::optional<GalacticCoordinates>& selectedCoordinate() const;
+
+private:
+    void refresh();
+
+    const AppContext& context_;
+    std::shared_ptr<VelmariUniverse> universe_;
+    std::unique_ptr<StarMapSession> session_;
+    QStackedLayout* stack_;
+    StarMapCanvas* canvas_;
+    ContentUnavailableView* empty_ = nullptr;
+    QString emptyKey_;
+};
+
+// What the map area adds to the application: the star map screen of the detail area.
+void registerMap(AppRegistry& registry);
+
+}  // namespace orv

@@ -1,0 +1,127 @@
+#include "core/map/scene/StarMapIndex.h"
+
+#include "MapFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace orv {
+namespace {
+
+using maptest::system;
+
+// What a fresh index and an updated one must agree on.
+void expectSameAsFresh(const VelmariUniverse& u, const StarMapIndex& updated) {
+    const StarMapIndex fresh(u);
+    ASSERT_EQ(updated.systems().size(), fresh.systems().size());
+    EXPECT_EQ(updated.visibleSystems(), fresh.visibleSystems());
+    EXPECT_EQ(updated.hexBounds(), fresh.hexBounds());
+    for (std::size_t i = 0; i < fresh.systems().size(); ++i) {
+        const auto& a = updated.systems()[i];
+        const auto& b = fresh.systems()[i];
+        EXPECT_EQ(a.coordinates, b.coordinates);
+        EXPECT_EQ(a.center, b.center);
+        EXPECT_EQ(a.glyph.name, b.glyph.name);
+        EXPECT_EQ(a.visible, b.visible);
+        const auto positionOf = [](const StarMapIndex& index,
+                                   const GalacticCoordinates& c) -> std::ptrdiff_t {
+            const auto* s = index.visibleSystemAt(c);
+            return s ? s - index.systems().data() : -1;
+        };
+        EXPECT_EQ(positionOf(updated, b.coordinates), positionOf(fresh, b.coordinates));
+    }
+    EXPECT_EQ(updated.rutterSegments().size(), fresh.rutterSegments().size());
+    std::vector<std::uint32_t> a;
+    std::vector<std::uint32_t> b;
+    updated.visibleSystemsIn(MapRect::everything(), a);
+    fresh.visibleSystemsIn(MapRect::everything(), b);
+    EXPECT_EQ(a, b);
+}
+
+TEST(StarMapIndex, ChangesOfTheUniverseUpdateOnlyTheHexesTheyNameAndMatchAFreshBuild) {
+    std::vector<HexData> data{system(0, 0, "A"), system(1, 0, "B"), system(1, 0, "B twin"),
+                              system(40, -3, "C")};
+    data[3].starSystem.velmaris = false;
+    data[3].starSystem.other = true;
+    auto u = maptest::universeWith(data);
+    Rutter r;
+    r.age = RutterAge::recent;
+    r.mainTradeRoute = true;
+    r.start = data[0].coordinates;
+    r.end = data[3].coordinates;
+    u->setRutters({r});
+    StarMapIndex index(*u);
+    ScopedConnection connection = u->changed.connect([&](const UniverseChange& c) { index.apply(c); });
+    ASSERT_EQ(index.rutterSegments().size(), 1u);
+    EXPECT_EQ(index.visibleSystemAt(data[1].coordinates)->glyph.name, "B");  // the first of two
+    const std::size_t built = index.entriesBuilt();
+
+    // One action: move the first B away, rename C, hide A from the awareness groups.
+    {
+        auto edit = u->beginEdit(SaveMode::none);
+        u->edit<HexData>(data[1].id,
+                         [](HexData& h) { h.coordinates = HexLayout::coordinatesFromGlobal(-70, 12); });
+        u->edit<HexData>(data[3].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+        u->edit<HexData>(data[0].id, [](HexData& h) { h.starSystem.velmaris = false; });
+    }
+    index.refresh();
+    EXPECT_EQ(index.entriesBuilt(), built + 3);  // three entries, not the whole index
+    expectSameAsFresh(*u, index);
+    EXPECT_EQ(index.visibleSystemAt(data[1].coordinates)->glyph.name, "B twin");
+    EXPECT_EQ(index.hexBounds().minColumn, -72);
+
+    // A hex appended (as the generator commits one) adds one entry.
+    u->insert(system(5, 5, "D"));
+    index.refresh();
+    EXPECT_EQ(index.entriesBuilt(), built + 4);
+    expectSameAsFresh(*u, index);
+
+    // Settings that decide visibility recompute flags, not entries.
+    u->setMapShowOther(false);
+    index.refresh();
+    expectSameAsFresh(*u, index);
+    u->setMapViewMode(MapViewMode::player);  // A is no longer visible: the rutter goes
+    index.refresh();
+    expectSameAsFresh(*u, index);
+    EXPECT_TRUE(index.rutterSegments().empty());
+    EXPECT_EQ(index.entriesBuilt(), built + 4);
+
+    // A removal moves positions: the index starts again.
+    u->remove<HexData>(data[2].id);
+    index.refresh();
+    expectSameAsFresh(*u, index);
+    EXPECT_EQ(index.systems().size(), 4u);
+}
+
+TEST(StarMapIndex, SpatialQueryReturnsExactlyTheVisibleSystemsInTheRectangleInStoredOrder) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int64_t> column(-90, 90);
+    std::uniform_int_distribution<std::int64_t> row(-60, 60);
+    std::vector<HexData> data;
+    for (int i = 0; i < 600; ++i) {
+        data.push_back(system(column(random), row(random)));
+        data.back().starSystem.velmaris = i % 5 != 0;
+    }
+    auto u = maptest::universeWith(data);
+    u->setMapShowSathar(false);  // only velmaris systems are visible
+    const StarMapIndex index(*u);
+    std::uniform_real_distribution<double> coordinate(-9000, 9000);
+    std::uniform_real_distribution<double> size(0, 6000);
+    for (int i = 0; i < 200; ++i) {
+        const double x = coordinate(random);
+        const double y = coordinate(random);
+        const MapRect rect{x, y, x + size(random), y + size(random), false};
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t s = 0; s < index.systems().size(); ++s)
+            if (index.systems()[s].visible && rect.contains(index.systems()[s].center))
+                expected.push_back(s);
+        std::vector<std::uint32_t> found{999};  // appended after what is there
+        index.visibleSystemsIn(rect, found);
+        found.erase(found.begin());
+        ASSERT_EQ(found, expected) << "rect " << x << ", " << y;
+    }
+}
+
+}  // namespace
+}  // namespace orv
