@@ -177,7 +177,33 @@ void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& val
     }
 }
 
+// Refuses a version above ours, and one that is no whole number in range: no version of ours
+// wrote it, so it may be anything.
+void checkSchemaVersion(const JsonValue& version) {
+    if (!version.isInt())
+        throw UniverseLoadError(std::nullopt);
+    if (const std::int64_t number = version.asInt(); number > kUniverseSchemaVersion)
+        throw UniverseLoadError(number);
+}
+
 }  // namespace
+
+bool isNewerUniverseFile(const std::filesystem::path& path) {
+    const auto token = scanTopLevelTokenInFile(path, kSchemaVersionKey);
+    if (!token)
+        return false;
+    auto version = JsonDocument::parse(*token);
+    if (!version)
+        return true;  // a version this reader cannot even parse is none of ours
+    if (version->root().isNull())
+        return false;
+    try {
+        checkSchemaVersion(version->root());
+    } catch (const UniverseLoadError&) {
+        return true;
+    }
+    return false;
+}
 
 UniverseLoadError::UniverseLoadError(std::optional<std::int64_t> schemaVersion)
     : JsonDecodeError(newerSchemaDescription()), schemaVersion_(schemaVersion) {}
@@ -192,12 +218,8 @@ const std::string& UniverseLoadError::newerSchemaDescription() {
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     const JsonObject object = json.asObject("universe");
     // The schema decides whether anything else may be read at all.
-    if (auto version = object.get(kSchemaVersionKey)) {
-        if (!version->isInt())
-            throw UniverseLoadError(std::nullopt);
-        if (const std::int64_t number = version->asInt(); number > kUniverseSchemaVersion)
-            throw UniverseLoadError(number);
-    }
+    if (auto version = object.get(kSchemaVersionKey))
+        checkSchemaVersion(*version);
 
     auto universe = VelmariUniverse::make();
     VelmariUniverse& u = *universe;

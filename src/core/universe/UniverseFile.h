@@ -33,6 +33,11 @@ private:
     std::optional<std::int64_t> schemaVersion_;
 };
 
+// Whether this version must leave a universe file alone (never write, rename, prune or restore
+// over it): its "schemaVersion" is newer, or no whole number at all. Reads only that key. A file
+// that is not JSON is not newer (it is corrupt).
+bool isNewerUniverseFile(const std::filesystem::path& path);
+
 // Throws UniverseLoadError for a newer schema, JsonDecodeError for a malformed value.
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
 void writeJson(JsonWriter& w, const VelmariUniverse& universe);

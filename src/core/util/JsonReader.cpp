@@ -507,7 +507,56 @@ bool scanStrings(const simdjson::padded_string& padded, std::span<const std::str
     return doc.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
 }
 
+std::optional<std::string> scanToken(const simdjson::padded_string& padded, std::string_view key) {
+    namespace od = simdjson::ondemand;
+    thread_local od::parser parser;
+    od::document doc;
+    if (parser.iterate(padded).get(doc))
+        return std::nullopt;
+    od::object object;
+    if (doc.get_object().get(object))
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (auto member : object) {
+        od::field field;
+        if (std::move(member).get(field))
+            return std::nullopt;
+        std::string_view name;
+        if (field.unescaped_key().get(name))
+            return std::nullopt;
+        if (found || name != key)
+            continue;
+        od::json_type type;
+        if (field.value().type().get(type))
+            return std::nullopt;
+        if (type == od::json_type::object || type == od::json_type::array) {
+            found = type == od::json_type::object ? "{}" : "[]";
+            continue;  // the iterator skips the container's contents
+        }
+        std::string_view token = field.value().raw_json_token();
+        while (!token.empty() &&
+               (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' || token.back() == '\t'))
+            token.remove_suffix(1);
+        found = std::string(token);
+    }
+    const char* trailing = nullptr;
+    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
+        return std::nullopt;
+    return found;
+}
+
 }  // namespace
+
+std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key) {
+    return scanToken(simdjson::padded_string(text), key);
+}
+
+std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key) {
+    simdjson::padded_string padded;
+    if (simdjson::padded_string::load(path.string()).get(padded))
+        return std::nullopt;
+    return scanToken(padded, key);
+}
 
 bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
                          std::span<std::optional<std::string>> found) {
