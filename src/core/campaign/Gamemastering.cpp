@@ -3,6 +3,7 @@
 #include "core/util/FileIO.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/MessageText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -93,8 +94,8 @@ void Gamemastering::load() {
             if (!moved)
                 setAsideError_ = moved.error();
             log_->write(
-                "Couldn't read campaigns at " + listPath.string() + " (" +
-                (text ? list.error() : text.error()) + "); " +
+                "Couldn't read campaigns at " + listPath.string() +
+                reasonInParentheses(text ? list.error() : text.error()) + "; " +
                 (moved ? "moved aside to " + aside.string() : "it could not be set aside: " + moved.error()));
             setLastError(moved ? "The campaigns file couldn't be read. It was set aside as \"" +
                                      aside.filename().string() + "\"."

@@ -1,5 +1,7 @@
 #include "core/util/JsonReader.h"
 
+#include "core/util/MessageText.h"
+
 #include <simdjson.h>
 
 #include <cstring>
@@ -438,7 +440,7 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
@@ -447,8 +449,8 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
 Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     auto text = simdjson::padded_string::load(path.string());
     if (text.error()) {
-        return fail("The file " + path.string() + " couldn't be read (" +
-                    simdjson::error_message(text.error()) + ").");
+        return fail("The file " + path.string() + " couldn't be read" +
+                    reasonInParentheses(simdjson::error_message(text.error())) + ".");
     }
     JsonDocument doc;
     const auto& padded = text.value_unsafe();
@@ -459,7 +461,7 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
