@@ -31,7 +31,8 @@ struct Lcg {
     }
 };
 
-HexData systemAt(Lcg& r, std::int64_t sectorX, std::int64_t sectorY, int column, int row, const char* allegiance) {
+HexData systemAt(Lcg& r, std::int64_t sectorX, std::int64_t sectorY, int column, int row,
+                 const char* allegiance) {
     static const char* uwps[] = {"A788899-C", "B646930-D", "C210000-0", "E8B3531-8", "X000000-0"};
     SectorRow fields{{"Hex", GalacticCoordinates::hexCode(column, row)},
                      {"Name", "System " + std::to_string(r.below(100000))},
@@ -82,7 +83,8 @@ struct Before {
         }
         regions.push_back(regionOf("Third Imperium", imperium));
         for (int k = 0; k < 60; ++k)
-            regions.push_back(regionOf("Region " + std::to_string(k), block(2 + k / 2, 1 + (k % 2) * 16, 10 + (k % 2) * 16, 5, 30)));
+            regions.push_back(regionOf("Region " + std::to_string(k),
+                                       block(2 + k / 2, 1 + (k % 2) * 16, 10 + (k % 2) * 16, 5, 30)));
         for (int k = 0; k < 1000; ++k) {
             Rutter rutter;
             rutter.start = data[static_cast<std::size_t>(r.below(kSystems))].coordinates;
@@ -122,8 +124,10 @@ ImportPayload sectorPayload() {
         payload.worlds.push_back(std::move(world));
     }
     for (int i = 0; i < 40; ++i) {
-        payload.routes.push_back({{kImportedSectorX, 0, 1 + i % 32, 1 + i}, {kImportedSectorX, 0, 2 + i % 30, 1 + i},
-                                  i % 4 ? "Im" : "", i % 5 == 0});
+        payload.routes.push_back({{kImportedSectorX, 0, 1 + i % 32, 1 + i},
+                                  {kImportedSectorX, 0, 2 + i % 30, 1 + i},
+                                  i % 4 ? "Im" : "",
+                                  i % 5 == 0});
     }
     // Ten borders: the polity's side of the sector, joining the region next door, and nine more.
     ImportedRegion imperium;
@@ -136,7 +140,8 @@ ImportPayload sectorPayload() {
         ImportedRegion region;
         region.name = "Border " + std::to_string(k);
         region.allegiance = "Zh";
-        region.cells = block(kImportedSectorX, 1 + (k % 3) * 6, 5 + (k % 3) * 6, 1 + (k / 3) * 13, 11 + (k / 3) * 13);
+        region.cells =
+            block(kImportedSectorX, 1 + (k % 3) * 6, 5 + (k % 3) * 6, 1 + (k / 3) * 13, 11 + (k / 3) * 13);
         region.anchors = outlineRegions(region.cells, {}).at(0);
         payload.regions.push_back(region);
     }
@@ -180,14 +185,20 @@ void merge(benchmark::State& state, bool withPlan, bool generate = false) {
     state.counters["hexes after"] = static_cast<double>(hexes);
 }
 
-void BM_MergeSectorWithPlan(benchmark::State& state) { merge(state, true); }
+void BM_MergeSectorWithPlan(benchmark::State& state) {
+    merge(state, true);
+}
 BENCHMARK(BM_MergeSectorWithPlan)->Unit(benchmark::kMillisecond);
 
-void BM_MergeSectorPlanningOnTheMainThread(benchmark::State& state) { merge(state, false); }
+void BM_MergeSectorPlanningOnTheMainThread(benchmark::State& state) {
+    merge(state, false);
+}
 BENCHMARK(BM_MergeSectorPlanningOnTheMainThread)->Unit(benchmark::kMillisecond);
 
 // "Generate additional worlds": every imported system gets its further bodies rolled.
-void BM_MergeSectorGeneratingWorlds(benchmark::State& state) { merge(state, true, true); }
+void BM_MergeSectorGeneratingWorlds(benchmark::State& state) {
+    merge(state, true, true);
+}
 BENCHMARK(BM_MergeSectorGeneratingWorlds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

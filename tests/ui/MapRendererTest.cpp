@@ -135,6 +135,47 @@ TEST(MapRenderer, ABlurredLayerIsReusedWhileItsKeyIsDrawnAndFollowsThePan) {
     EXPECT_EQ(renderer.cachedBlurCount(), 0u);
 }
 
+TEST(MapRenderer, APictureLayerLooksAsItsItemsAndIsReusedWhenTheViewMovesByWholePixels) {
+    const auto sceneAt = [](double dx, double dy) {
+        MapScene scene = sceneOf(160, 100);
+        SceneLayer picture;
+        picture.cacheKey = 7;
+        picture.cacheOrigin = {12.3 + dx, 4.6 + dy};
+        const std::size_t index = scene.beginLayer(picture);
+        const ScenePathGeometry g = scene.beginGeometry();
+        scene.addSubpath(
+            {MapPoint{30.3 + dx, 20.6 + dy}, MapPoint{90.8 + dx, 35.1 + dy}, MapPoint{50.2 + dx, 70.4 + dy}},
+            true);
+        const ScenePathGeometry geometry = scene.endGeometry(g);
+        scene.addPath(SceneRole::regionOutline, geometry, SceneColor{0, 0.5f, 0.5f, 0.25f},
+                      SceneStroke{MapColors::black.withAlpha(0.5f), 4, LineCap::round, LineJoin::round, 10});
+        scene.addPath(SceneRole::regionOutline, geometry, std::nullopt,
+                      SceneStroke{SceneColor{0, 0.5f, 0.5f, 1}, 2.5, LineCap::round, LineJoin::round, 10});
+        scene.endLayer(index);
+        return scene;
+    };
+    const auto plain = [](const MapScene& layered) {  // the same items without the layer
+        MapScene scene = sceneOf(layered.viewWidth(), layered.viewHeight());
+        for (std::size_t i = 1; i < layered.items().size(); ++i) {
+            const ScenePath& p = std::get<ScenePath>(layered.items()[i]);
+            const ScenePathGeometry g = scene.beginGeometry();
+            for (const SceneSubpath& s : layered.subpaths(p.geometry))
+                scene.addSubpath(layered.points(s), s.closed);
+            scene.addPath(p.role, scene.endGeometry(g), p.fill, p.stroke);
+        }
+        return scene;
+    };
+    MapRenderer renderer;
+    MapRenderer reference;
+    EXPECT_EQ(renderer.renderImage(sceneAt(0, 0)), reference.renderImage(plain(sceneAt(0, 0))));
+    EXPECT_EQ(renderer.cachedPictureCount(), 1u);
+    // Moved by whole pixels: the kept picture, pixel for pixel what drawing it again gives.
+    EXPECT_EQ(renderer.renderImage(sceneAt(17, -9)), reference.renderImage(plain(sceneAt(17, -9))));
+    EXPECT_EQ(renderer.cachedPictureCount(), 1u);
+    // Moved by a fraction: drawn afresh at its new place.
+    EXPECT_EQ(renderer.renderImage(sceneAt(0.5, 0)), reference.renderImage(plain(sceneAt(0.5, 0))));
+}
+
 TEST(MapRenderer, ASmallUniverseRendersAtThreeZoomsIntoImages) {
     auto u = VelmariUniverse::make();
     std::vector<HexData> data;

@@ -1,3 +1,4 @@
+#include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
@@ -9,15 +10,20 @@
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
+#include "ui/map/StarMapView.h"
 #include "ui/sectors/SecFilesView.h"
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <set>
+#include <string>
+#include <variant>
 
 namespace orv {
 namespace {
@@ -88,6 +94,19 @@ TEST_F(SecScreenFixture, ImportIntoANewUniverseOpensItAndTheRebuiltScreenKeepsTh
     EXPECT_NE(screen(), first);  // built on the new universe
     EXPECT_EQ(screen()->session().importResult(), "Created universe \"Frontier\" with 2 worlds.");
     EXPECT_EQ(screen()->session().destination(), ImportDestination::newUniverse);
+
+    // The star map shows the new universe's systems.
+    main->controlView()->model().select(Destination::of(Destination::Kind::starmap));
+    auto* map = qobject_cast<StarMapView*>(main->controlView()->detailScreen());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->session().universePointer(), universe);
+    map->session().setViewSize(800, 600);
+    std::set<std::string> names;
+    for (const SceneItem& item : map->session().buildFrame(std::nullopt, MapColors::groupLocation).items()) {
+        if (const auto* text = std::get_if<SceneText>(&item); text && text->role == SceneRole::systemName)
+            names.insert(text->text);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Alpha", "Beta"}));
 }
 
 TEST_F(SecScreenFixture, TheFormFollowsTheDestinationAndTheUniverse) {

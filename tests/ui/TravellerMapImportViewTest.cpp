@@ -17,6 +17,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/sectors/TravellerMapImportView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace orv {
 namespace {
@@ -55,8 +55,8 @@ struct TravellerMapScreenFixture : ::testing::Test {
     void SetUp() override {
         TravellerMapFixture::serveAll(server);
         settings.setString(TravellerMapImporter::kBaseAddressSettingKey, server.baseAddress());
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
-                                            dialogs, log);
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
         main->controlView()->model().select(Destination::of(Destination::Kind::importTravellerMap));
@@ -71,22 +71,26 @@ struct TravellerMapScreenFixture : ::testing::Test {
     UniverseManager& manager() { return *app->context().manager; }
     QPushButton* importButton() {
         for (auto* b : screen()->findChildren<QPushButton*>())
-            if (b->accessibleName() == "Import" || b->accessibleName() == QStringLiteral("Importing\u2026")) return b;
+            if (b->accessibleName() == "Import" || b->accessibleName() == QStringLiteral("Importing\u2026"))
+                return b;
         return nullptr;
     }
     QCheckBox* toggle(const QString& text) {
         for (auto* c : screen()->findChildren<QCheckBox*>())
-            if (c->text() == text) return c;
+            if (c->text() == text)
+                return c;
         return nullptr;
     }
     void drain() {
         scheduler.runPosted();
-        while (tasks.runNext()) scheduler.runPosted();
+        while (tasks.runNext())
+            scheduler.runPosted();
     }
     QStringList shownMessages() {
         QStringList texts;
         for (auto* text : screen()->findChildren<WrappingText*>())
-            if (text->isVisibleTo(screen())) texts << text->text();
+            if (text->isVisibleTo(screen()))
+                texts << text->text();
         return texts;
     }
 };
@@ -141,7 +145,8 @@ TEST_F(TravellerMapScreenFixture, TheFormShowsWhatTheChoicesAllow) {
 
     QLabel* note = nullptr;
     for (auto* label : screen()->findChildren<QLabel*>())
-        if (label->text().startsWith("The Interstellar Wars milieu")) note = label;
+        if (label->text().startsWith("The Interstellar Wars milieu"))
+            note = label;
     ASSERT_NE(note, nullptr);
     EXPECT_FALSE(note->isVisibleTo(screen()));
     auto pickers = screen()->findChildren<QComboBox*>();
@@ -164,8 +169,9 @@ TEST_F(TravellerMapScreenFixture, TheFormShowsWhatTheChoicesAllow) {
     QTest::keyClicks(screen()->findChild<QLineEdit*>(), "Nowhere");
     QTest::keyClick(screen()->findChild<QLineEdit*>(), Qt::Key_Return);  // Return imports too
     drain();
-    EXPECT_EQ(shownMessages(),
-              QStringList{QStringLiteral("Couldn't find a sector named \u201CNowhere\u201D on Traveller Map.")});
+    EXPECT_EQ(
+        shownMessages(),
+        QStringList{QStringLiteral("Couldn't find a sector named \u201CNowhere\u201D on Traveller Map.")});
 }
 
 }  // namespace

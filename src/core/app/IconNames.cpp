@@ -63,6 +63,10 @@ constexpr std::array kIcons{
     Pair{"magnifyingglass", "magnify"},
     Pair{"chevron.left", "chevron-left"},
     Pair{"e.circle", "earth"},
+    // world editor and generator
+    Pair{"pencil.circle.fill", "pencil"},
+    Pair{"delete.backward", "backspace"},
+    Pair{"lock.fill", "lock"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

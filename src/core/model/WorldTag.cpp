@@ -224,6 +224,50 @@ std::vector<WorldTagCategory> editableCategories() {
             WorldTagCategory::zone};
 }
 
+std::string_view title(WorldTagCategory category) {
+    switch (category) {
+        case WorldTagCategory::environment:
+            return "Environment";
+        case WorldTagCategory::society:
+            return "Society & Politics";
+        case WorldTagCategory::powerConflict:
+            return "Power & Conflict";
+        case WorldTagCategory::people:
+            return "People & Species";
+        case WorldTagCategory::economyTech:
+            return "Economy & Tech";
+        case WorldTagCategory::mystery:
+            return "Mystery & Peril";
+        case WorldTagCategory::zone:
+            return "Travel Zones";
+        case WorldTagCategory::government:
+            return "Government";
+    }
+    return "";
+}
+
+std::string worldTagDisplayName(WorldTag tag) {
+    std::string text(toString(tag));
+    if (category(tag) == WorldTagCategory::government)
+        return text;
+    // Stored values are ASCII: words split at "-", each with its first letter upper case and
+    // the rest lower case.
+    bool wordStart = true;
+    for (char& c : text) {
+        if (c == '-') {
+            c = ' ';
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!wordStart && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        wordStart = false;
+    }
+    return text;
+}
+
 WorldTag readWorldTag(const JsonValue& json) {
     auto text = json.asStringView("world tag");
     if (auto tag = parseWorldTag(text))

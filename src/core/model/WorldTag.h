@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -186,6 +187,12 @@ std::vector<WorldTag> tagsInCategory(WorldTagCategory category);
 bool isOrderedBefore(WorldTag a, WorldTag b);
 // Every category but government, in raw-value order (what the world editor offers).
 std::vector<WorldTagCategory> editableCategories();
+// "Society & Politics"; the menus' title of a category.
+std::string_view title(WorldTagCategory category);
+
+// A tag as chips and menus show it: "civil-war" reads "Civil War", "area-51" "Area 51"; a
+// government tag shows its stored description unchanged.
+std::string worldTagDisplayName(WorldTag tag);
 
 // Accepts retired raw values too; an unknown text throws "Unknown WorldTag raw value: <text>".
 WorldTag readWorldTag(const JsonValue& json);

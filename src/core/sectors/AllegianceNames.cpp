@@ -11,7 +11,8 @@ namespace {
 
 std::optional<std::string_view> tableName(std::string_view code) {
     const auto& table = fallbackAllegianceNames();
-    const auto it = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == code; });
+    const auto it =
+        std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == code; });
     if (it == table.end())
         return std::nullopt;
     return it->second;

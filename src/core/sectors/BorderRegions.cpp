@@ -22,8 +22,8 @@ CellSet pathCells(std::string_view path, std::int64_t sectorX, std::int64_t sect
 
 }  // namespace
 
-std::vector<ImportedRegion> importedRegions(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY,
-                                            const AllegianceDictionary& allegiances) {
+std::vector<ImportedRegion> importedRegions(const SectorMetadata& metadata, std::int64_t sectorX,
+                                            std::int64_t sectorY, const AllegianceDictionary& allegiances) {
     std::vector<ImportedRegion> regions;
     for (const MetaBorder& border : metadata.borders) {
         const CellSet cells = pathCells(border.path, sectorX, sectorY);
@@ -47,7 +47,8 @@ std::vector<ImportedRegion> importedRegions(const SectorMetadata& metadata, std:
         region.name = border.label.empty() ? allegianceName(border.allegiance, allegiances) : border.label;
         region.allegiance = border.allegiance;
         if (const auto position = parseHexPosition(border.labelPosition))
-            region.labelCoordinates = GalacticCoordinates{sectorX, sectorY, position->first, position->second};
+            region.labelCoordinates =
+                GalacticCoordinates{sectorX, sectorY, position->first, position->second};
         region.colorHint = border.color;
         region.cells = std::move(filled);
         regions.push_back(std::move(region));

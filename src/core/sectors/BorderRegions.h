@@ -27,7 +27,7 @@ struct ImportedRegion {
 
 // One region per usable border of the sector (sectorX, sectorY), in the metadata's order; a
 // border with fewer than 3 cells or no outline of more than 2 anchors is left out.
-std::vector<ImportedRegion> importedRegions(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY,
-                                            const AllegianceDictionary& allegiances);
+std::vector<ImportedRegion> importedRegions(const SectorMetadata& metadata, std::int64_t sectorX,
+                                            std::int64_t sectorY, const AllegianceDictionary& allegiances);
 
 }  // namespace orv::TravellerMapImporter

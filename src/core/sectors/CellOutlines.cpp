@@ -19,7 +19,9 @@ __extension__ using Wide = __int128;
 // Far more hexes than every charted sector together.
 constexpr Wide kMaxRegionBoxCells = Wide{1} << 26;
 
-std::int64_t floorDiv2(std::int64_t a) { return a >= 0 ? a / 2 : -((1 - a) / 2); }
+std::int64_t floorDiv2(std::int64_t a) {
+    return a >= 0 ? a / 2 : -((1 - a) / 2);
+}
 
 Cube neighbour(const Cube& cell, int direction) {
     const Cube& d = kHexCubeDirections[static_cast<std::size_t>(((direction % 6) + 6) % 6)];
@@ -55,15 +57,21 @@ struct Adjacent {
 
 }  // namespace
 
-Cube cellOf(const GalacticCoordinates& hex) { return HexLayout::axial(hex); }
+Cube cellOf(const GalacticCoordinates& hex) {
+    return HexLayout::axial(hex);
+}
 
 GalacticCoordinates coordinatesOfCell(const Cube& cell) {
     return HexLayout::coordinatesFromGlobal(cell.x, wrappingAdd(cell.z, floorDiv2(cell.x)));
 }
 
-HexCorner cellCorner(const Cube& cell, int k) { return HexCorner::of(cell, neighbour(cell, k), neighbour(cell, k - 1)); }
+HexCorner cellCorner(const Cube& cell, int k) {
+    return HexCorner::of(cell, neighbour(cell, k), neighbour(cell, k - 1));
+}
 
-MapPoint cornerCentroid(const HexCorner& corner) { return hexCornerUnitPoint(corner.cells); }
+MapPoint cornerCentroid(const HexCorner& corner) {
+    return hexCornerUnitPoint(corner.cells);
+}
 
 CellSet fillEnclosedCells(const CellSet& cells) {
     if (cells.empty())
@@ -79,7 +87,9 @@ CellSet fillEnclosedCells(const CellSet& cells) {
     maxX = saturatingAdd(maxX, 2);
     minZ = saturatingAdd(minZ, -2);
     maxZ = saturatingAdd(maxZ, 2);
-    const auto inBox = [&](const Cube& c) { return c.x >= minX && c.x <= maxX && c.z >= minZ && c.z <= maxZ; };
+    const auto inBox = [&](const Cube& c) {
+        return c.x >= minX && c.x <= maxX && c.z >= minZ && c.z <= maxZ;
+    };
 
     CellSet outside;
     std::vector<Cube> work;
@@ -233,7 +243,8 @@ std::vector<CellSet> connectedComponents(const CellSet& cells) {
     return parts;
 }
 
-std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells, const std::vector<CellSet>& further) {
+std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells,
+                                                      const std::vector<CellSet>& further) {
     CellSet all = cells;
     for (const CellSet& set : further)
         all.insert(set.begin(), set.end());

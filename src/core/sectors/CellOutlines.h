@@ -38,7 +38,8 @@ std::vector<RegionAnchor> anchorsForCorners(const CornerChain& chain);
 std::vector<CellSet> connectedComponents(const CellSet& cells);
 
 // One anchor list (more than 2 anchors) per connected part of the union of the sets.
-std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells, const std::vector<CellSet>& further);
+std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells,
+                                                      const std::vector<CellSet>& further);
 // The cells whose centres lie inside the region's border, taken as closed; empty for fewer than
 // 3 anchors.
 CellSet cellsInsideRegion(const Region& region);

@@ -31,7 +31,7 @@ struct ImportError {
 template <class T>
 class [[nodiscard]] ImportResult {
 public:
-    ImportResult(T value) : data_(std::move(value)) {}             // NOLINT(google-explicit-constructor)
+    ImportResult(T value) : data_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
     ImportResult(ImportError error) : data_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return data_.index() == 0; }

@@ -30,7 +30,7 @@ struct NamedRegions {
 }  // namespace
 
 std::vector<std::vector<Outline>> planRegionOutlines(const std::vector<ImportedRegion>& imported,
-                                                      const std::vector<Region>& regions) {
+                                                     const std::vector<Region>& regions) {
     std::unordered_map<std::string, NamedRegions> byName;
     for (const ImportedRegion& region : imported)
         byName.try_emplace(region.name);
@@ -62,7 +62,8 @@ std::vector<std::vector<Outline>> planRegionOutlines(const std::vector<ImportedR
     return plan;
 }
 
-std::vector<Region> regionsNamedLike(const std::vector<ImportedRegion>& imported, const std::vector<Region>& regions) {
+std::vector<Region> regionsNamedLike(const std::vector<ImportedRegion>& imported,
+                                     const std::vector<Region>& regions) {
     std::unordered_set<std::string> names;
     for (const ImportedRegion& region : imported)
         names.insert(region.name);

@@ -17,10 +17,11 @@ using Outline = std::vector<RegionAnchor>;
 // for the first of a name, the outlines of the one before it after that). No outline: the merge
 // leaves that region out and the regions of its name stay.
 std::vector<std::vector<Outline>> planRegionOutlines(const std::vector<ImportedRegion>& imported,
-                                                      const std::vector<Region>& regions);
+                                                     const std::vector<Region>& regions);
 
 // The regions the plan reads: those whose name is the name of an imported region, in list order.
-std::vector<Region> regionsNamedLike(const std::vector<ImportedRegion>& imported, const std::vector<Region>& regions);
+std::vector<Region> regionsNamedLike(const std::vector<ImportedRegion>& imported,
+                                     const std::vector<Region>& regions);
 
 // True when both lists give the plan the same input: the same names, outlines and closed flags
 // in the same order (ids and colours play no part).

@@ -47,7 +47,8 @@ std::optional<SectorMetadata> readSectorMetadata(std::string_view json) {
     const JsonObject root = document->root().asObject();
 
     SectorMetadata metadata;
-    metadata.names = listOf<MetaName>(root, "Names", [](const JsonObject& o) { return MetaName{textOf(o, "Text")}; });
+    metadata.names =
+        listOf<MetaName>(root, "Names", [](const JsonObject& o) { return MetaName{textOf(o, "Text")}; });
     metadata.routes = listOf<MetaRoute>(root, "Routes", [](const JsonObject& o) {
         MetaRoute route;
         route.start = textOf(o, "Start");
@@ -67,8 +68,8 @@ std::optional<SectorMetadata> readSectorMetadata(std::string_view json) {
         return MetaSubsector{textOf(o, "Name"), textOf(o, "Index")};
     });
     metadata.borders = listOf<MetaBorder>(root, "Borders", [](const JsonObject& o) {
-        return MetaBorder{textOf(o, "Path"), textOf(o, "Allegiance"), textOf(o, "Label"), textOf(o, "LabelPosition"),
-                          textOf(o, "Color")};
+        return MetaBorder{textOf(o, "Path"), textOf(o, "Allegiance"), textOf(o, "Label"),
+                          textOf(o, "LabelPosition"), textOf(o, "Color")};
     });
     metadata.abbreviation = textOf(root, "Abbreviation");
     return metadata;

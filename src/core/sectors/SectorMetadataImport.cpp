@@ -20,8 +20,8 @@ std::optional<GalacticCoordinates> routeEnd(std::string_view hex, std::int64_t s
     if (!position)
         return std::nullopt;
     // The service counts offset rows downwards, the universe counts sectors upwards.
-    const GalacticCoordinates raw{wrappingAdd(sectorX, offsetX), wrappingSub(sectorY, offsetY), position->first,
-                                  position->second};
+    const GalacticCoordinates raw{wrappingAdd(sectorX, offsetX), wrappingSub(sectorY, offsetY),
+                                  position->first, position->second};
     return HexLayout::coordinatesFromGlobal(HexLayout::globalColumn(raw), HexLayout::globalRow(raw));
 }
 
@@ -40,7 +40,8 @@ double labelSize(std::string_view size) {
 
 }  // namespace
 
-std::vector<ImportedRoute> importedRoutes(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY) {
+std::vector<ImportedRoute> importedRoutes(const SectorMetadata& metadata, std::int64_t sectorX,
+                                          std::int64_t sectorY) {
     std::vector<ImportedRoute> routes;
     routes.reserve(metadata.routes.size());
     for (const MetaRoute& route : metadata.routes) {
@@ -53,7 +54,8 @@ std::vector<ImportedRoute> importedRoutes(const SectorMetadata& metadata, std::i
     return routes;
 }
 
-std::vector<StarmapLabel> importedLabels(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY) {
+std::vector<StarmapLabel> importedLabels(const SectorMetadata& metadata, std::int64_t sectorX,
+                                         std::int64_t sectorY) {
     std::vector<StarmapLabel> labels;
     for (const MetaLabel& meta : metadata.labels) {
         const auto position = parseHexPosition(meta.hex);

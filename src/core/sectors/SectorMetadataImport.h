@@ -26,9 +26,11 @@ struct ImportedRoute {
 
 // The sector (sectorX, sectorY) is in the universe's numbering. Routes whose ends do not read
 // as hex numbers are left out; the others keep the metadata's order.
-std::vector<ImportedRoute> importedRoutes(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY);
+std::vector<ImportedRoute> importedRoutes(const SectorMetadata& metadata, std::int64_t sectorX,
+                                          std::int64_t sectorY);
 // Free labels (empty category) with text and a readable hex, placed in the imported sector.
-std::vector<StarmapLabel> importedLabels(const SectorMetadata& metadata, std::int64_t sectorX, std::int64_t sectorY);
+std::vector<StarmapLabel> importedLabels(const SectorMetadata& metadata, std::int64_t sectorX,
+                                         std::int64_t sectorY);
 // One "Subsector Name" label near the middle of each named subsector A to P.
 std::vector<StarmapLabel> subsectorNameLabels(const SectorMetadata& metadata, std::int64_t sectorX,
                                               std::int64_t sectorY);

@@ -129,7 +129,8 @@ void SectorNameBackfills::start(PostLoadContext context) {
     }
     if (!universe->usesTravellerTechLevels())
         return;
-    auto run = std::make_shared<Run>(shared_, std::move(context), shared_->makeClient(), universe->starmapLabels());
+    auto run =
+        std::make_shared<Run>(shared_, std::move(context), shared_->makeClient(), universe->starmapLabels());
     shared_->running[universe->id()] = run;
     run->next();
 }
@@ -143,10 +144,11 @@ PostLoadTask SectorNameBackfills::postLoadTask() {
 }
 
 std::size_t SectorNameBackfills::running() const {
-    return static_cast<std::size_t>(std::count_if(shared_->running.begin(), shared_->running.end(), [](const auto& e) {
-        const auto run = e.second.lock();
-        return run && run->active();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(shared_->running.begin(), shared_->running.end(), [](const auto& e) {
+            const auto run = e.second.lock();
+            return run && run->active();
+        }));
 }
 
 }  // namespace orv::TravellerMapImporter

@@ -25,7 +25,8 @@ namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -62,7 +63,9 @@ std::string description(std::string text) {
 
 }  // namespace
 
-std::string defaultBaseAddress() { return ORV_TRAVELLER_MAP_URL; }
+std::string defaultBaseAddress() {
+    return ORV_TRAVELLER_MAP_URL;
+}
 
 std::string baseAddress(const Settings& settings) {
     auto stored = settings.string(kBaseAddressSettingKey);
@@ -73,10 +76,12 @@ std::string baseAddress(const Settings& settings) {
 
 std::string userAgent() {
     const std::string contact = ORV_DEVELOPER_URL;
-    return "Orvandel/1.0 (" + (contact.empty() ? std::string() : contact + "; ") + "Linux desktop app; sector import)";
+    return "Orvandel/1.0 (" + (contact.empty() ? std::string() : contact + "; ") +
+           "Linux desktop app; sector import)";
 }
 
-std::optional<std::string> requestAddress(std::string_view base, std::string_view path, const QueryItems& query) {
+std::optional<std::string> requestAddress(std::string_view base, std::string_view path,
+                                          const QueryItems& query) {
     const auto usable = usableBase(base);
     if (!usable)
         return std::nullopt;
@@ -102,7 +107,8 @@ TravellerMapClient TravellerMapClient::cancellable(CancelToken cancel) const {
     return TravellerMapClient(transport_, std::move(options));
 }
 
-ImportResult<std::string> TravellerMapClient::fetchData(std::string_view path, const QueryItems& query) const {
+ImportResult<std::string> TravellerMapClient::fetchData(std::string_view path,
+                                                        const QueryItems& query) const {
     const auto address = requestAddress(options_.baseAddress, path, query);
     if (!address)
         return ImportError::badResponse();
@@ -164,7 +170,8 @@ ImportResult<SectorMetadata> TravellerMapClient::fetchMetadata(std::string_view 
     return std::move(*metadata);
 }
 
-ImportResult<std::string> TravellerMapClient::fetchSectorText(std::string_view sectorName, std::string_view subsector,
+ImportResult<std::string> TravellerMapClient::fetchSectorText(std::string_view sectorName,
+                                                              std::string_view subsector,
                                                               std::string_view milieu) const {
     QueryItems query{{"sector", std::string(sectorName)}, {"type", "TabDelimited"}};
     if (!subsector.empty())
@@ -179,8 +186,9 @@ ImportResult<std::string> TravellerMapClient::fetchSectorText(std::string_view s
     return std::move(body).value();
 }
 
-ImportResult<SectorRows> TravellerMapClient::fetchSectorRows(std::string_view sectorName, std::string_view subsector,
-                                                            std::string_view milieu) const {
+ImportResult<SectorRows> TravellerMapClient::fetchSectorRows(std::string_view sectorName,
+                                                             std::string_view subsector,
+                                                             std::string_view milieu) const {
     auto text = fetchSectorText(sectorName, subsector, milieu);
     if (!text)
         return text.error();

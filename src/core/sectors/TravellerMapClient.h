@@ -39,7 +39,8 @@ using QueryItems = std::vector<std::pair<std::string, std::string>>;
 
 // The whole address of a request: base, path and the query items in order, each value
 // percent-encoded; nullopt when the base is no http or https address.
-std::optional<std::string> requestAddress(std::string_view base, std::string_view path, const QueryItems& query);
+std::optional<std::string> requestAddress(std::string_view base, std::string_view path,
+                                          const QueryItems& query);
 
 // A sector's place in the universe's numbering (Y grows upwards).
 struct SectorPosition {
@@ -69,7 +70,8 @@ public:
     // Never fails: any failure gives an empty dictionary.
     AllegianceDictionary fetchAllegiances() const;
     // An empty milieu is left out of the request.
-    ImportResult<SectorMetadata> fetchMetadata(std::string_view sectorName, std::string_view milieu = {}) const;
+    ImportResult<SectorMetadata> fetchMetadata(std::string_view sectorName,
+                                               std::string_view milieu = {}) const;
     // The tab-delimited worlds of the sector (or of one subsector, letter given), as UTF-8 text.
     ImportResult<std::string> fetchSectorText(std::string_view sectorName, std::string_view subsector = {},
                                               std::string_view milieu = {}) const;

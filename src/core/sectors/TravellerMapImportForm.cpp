@@ -18,10 +18,18 @@ std::vector<ImportStep> plannedSteps(const ImportRequest& request) {
 std::string progressText(ImportStep step, std::size_t number, std::size_t count) {
     std::string what;
     switch (step) {
-        case ImportStep::coordinates: what = "Finding the sector"; break;
-        case ImportStep::allegiances: what = "Asking for the allegiance names"; break;
-        case ImportStep::sectorRows: what = "Asking for the worlds"; break;
-        case ImportStep::metadata: what = "Asking for routes, borders and labels"; break;
+        case ImportStep::coordinates:
+            what = "Finding the sector";
+            break;
+        case ImportStep::allegiances:
+            what = "Asking for the allegiance names";
+            break;
+        case ImportStep::sectorRows:
+            what = "Asking for the worlds";
+            break;
+        case ImportStep::metadata:
+            what = "Asking for routes, borders and labels";
+            break;
     }
     return what + " (" + std::to_string(number) + " of " + std::to_string(count) + ")\u2026";
 }
@@ -43,8 +51,9 @@ ImportRequest TravellerMapImportForm::request() const {
 }
 
 MergeOptions TravellerMapImportForm::mergeOptions() const {
-    return {importWorlds,      importRoutes,           importLabels,      importBorders,
-            overwriteExisting, generateAdditionalWorlds, createRaceFactions};
+    return {importWorlds,      importRoutes,      importLabels,
+            importBorders,     overwriteExisting, generateAdditionalWorlds,
+            createRaceFactions};
 }
 
 const std::array<std::string_view, 16>& subsectorLetters() {
@@ -54,8 +63,8 @@ const std::array<std::string_view, 16>& subsectorLetters() {
 }
 
 const std::array<std::string_view, 8>& milieuOptions() {
-    static constexpr std::array<std::string_view, 8> codes{"IW", "M0", "M990", "M1105", "M1120", "M1201", "M1248",
-                                                           "M1900"};
+    static constexpr std::array<std::string_view, 8> codes{"IW",    "M0",    "M990",  "M1105",
+                                                           "M1120", "M1201", "M1248", "M1900"};
     return codes;
 }
 

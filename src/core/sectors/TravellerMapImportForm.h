@@ -80,7 +80,8 @@ inline constexpr std::string_view kSubsector = "Subsector";
 inline constexpr std::string_view kWholeSector = "Whole sector";
 inline constexpr std::string_view kMilieu = "Milieu";
 inline constexpr std::string_view kMilieuNote =
-    "The Interstellar Wars milieu only has data for the Solomani Rim area \u2014 importing sectors outside that "
+    "The Interstellar Wars milieu only has data for the Solomani Rim area \u2014 importing sectors outside "
+    "that "
     "region will likely fail.";
 inline constexpr std::string_view kWhatSection = "What to import";
 inline constexpr std::string_view kWorlds = "Worlds";

@@ -37,7 +37,9 @@ std::optional<ImportResult<ImportPayload>> runImportRequests(const TravellerMapC
             hooks.requestStarting(step, number, steps.size());
         return true;
     };
-    const auto wanted = [&](ImportStep step) { return std::find(steps.begin(), steps.end(), step) != steps.end(); };
+    const auto wanted = [&](ImportStep step) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    };
 
     ImportPayload payload;
     if (!next(ImportStep::coordinates))
@@ -88,7 +90,8 @@ std::optional<ImportResult<ImportPayload>> runImportRequests(const TravellerMapC
             payload.labels.push_back(sectorNameLabel(displayName, payload.sectorX, payload.sectorY));
         }
         if (request.importBorders)
-            payload.regions = importedRegions(*metadata, payload.sectorX, payload.sectorY, payload.allegiances);
+            payload.regions =
+                importedRegions(*metadata, payload.sectorX, payload.sectorY, payload.allegiances);
         payload.sector = SectorInfo{payload.sectorX, payload.sectorY, displayName, metadata->abbreviation};
     } else if (metadata) {
         // Only worlds: the metadata names the sector when it came, and its failure is no failure.

@@ -14,7 +14,8 @@ struct TravellerMapImportSession::Alive {
     TravellerMapImportSession* session;
 };
 
-TravellerMapImportSession::TravellerMapImportSession(UniverseManager& manager, TaskRunner& tasks, Scheduler& scheduler,
+TravellerMapImportSession::TravellerMapImportSession(UniverseManager& manager, TaskRunner& tasks,
+                                                     Scheduler& scheduler,
                                                      std::function<TravellerMapClient()> makeClient)
     : manager_(manager),
       tasks_(tasks),
@@ -37,18 +38,36 @@ void TravellerMapImportSession::set(T& field, T value) {
     changed();
 }
 
-void TravellerMapImportSession::setSectorName(std::string value) { set(form_.sectorName, std::move(value)); }
-void TravellerMapImportSession::setSubsector(std::string value) { set(form_.subsector, std::move(value)); }
-void TravellerMapImportSession::setMilieu(std::string value) { set(form_.milieu, std::move(value)); }
-void TravellerMapImportSession::setImportWorlds(bool value) { set(form_.importWorlds, value); }
-void TravellerMapImportSession::setImportRoutes(bool value) { set(form_.importRoutes, value); }
-void TravellerMapImportSession::setImportLabels(bool value) { set(form_.importLabels, value); }
-void TravellerMapImportSession::setImportBorders(bool value) { set(form_.importBorders, value); }
-void TravellerMapImportSession::setOverwriteExisting(bool value) { set(form_.overwriteExisting, value); }
+void TravellerMapImportSession::setSectorName(std::string value) {
+    set(form_.sectorName, std::move(value));
+}
+void TravellerMapImportSession::setSubsector(std::string value) {
+    set(form_.subsector, std::move(value));
+}
+void TravellerMapImportSession::setMilieu(std::string value) {
+    set(form_.milieu, std::move(value));
+}
+void TravellerMapImportSession::setImportWorlds(bool value) {
+    set(form_.importWorlds, value);
+}
+void TravellerMapImportSession::setImportRoutes(bool value) {
+    set(form_.importRoutes, value);
+}
+void TravellerMapImportSession::setImportLabels(bool value) {
+    set(form_.importLabels, value);
+}
+void TravellerMapImportSession::setImportBorders(bool value) {
+    set(form_.importBorders, value);
+}
+void TravellerMapImportSession::setOverwriteExisting(bool value) {
+    set(form_.overwriteExisting, value);
+}
 void TravellerMapImportSession::setGenerateAdditionalWorlds(bool value) {
     set(form_.generateAdditionalWorlds, value);
 }
-void TravellerMapImportSession::setCreateRaceFactions(bool value) { set(form_.createRaceFactions, value); }
+void TravellerMapImportSession::setCreateRaceFactions(bool value) {
+    set(form_.createRaceFactions, value);
+}
 
 std::shared_ptr<VelmariUniverse> TravellerMapImportSession::targetIfOpen() const {
     auto target = target_.lock();

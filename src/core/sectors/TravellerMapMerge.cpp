@@ -32,7 +32,8 @@ struct RouteKeyHash {
 
 }  // namespace
 
-RegionPlan planRegions(const std::vector<ImportedRegion>& imported, const std::vector<Region>& universeRegions) {
+RegionPlan planRegions(const std::vector<ImportedRegion>& imported,
+                       const std::vector<Region>& universeRegions) {
     RegionPlan plan;
     plan.input = regionsNamedLike(imported, universeRegions);
     plan.outlines = planRegionOutlines(imported, plan.input);
@@ -52,7 +53,8 @@ std::string TravellerMapMerge::mergeWorlds(const std::vector<ImportedWorld>& wor
     std::int64_t skipped = 0;
     for (const ImportedWorld& world : worlds) {
         // First, so that a skipped world's allegiance still gets its faction.
-        const std::optional<Uuid> allegianceID = resolver_.factionForAllegiance(world.allegiance, world.coordinates);
+        const std::optional<Uuid> allegianceID =
+            resolver_.factionForAllegiance(world.allegiance, world.coordinates);
         HexData hex = world.hexData;
         // The service gives only the main world; the counts say what else the system holds.
         if (options_.generateAdditionalWorlds)
@@ -123,7 +125,8 @@ std::string TravellerMapMerge::mergeRoutes(const std::vector<ImportedRoute>& rou
     return countText(count, "route");
 }
 
-std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& regions, const RegionPlan* plan) {
+std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& regions,
+                                            const RegionPlan* plan) {
     // A plan made from regions that have changed since would undo those changes: plan again.
     const std::vector<std::vector<Outline>> outlines =
         plan && plan->outlines.size() == regions.size() &&
@@ -140,7 +143,7 @@ std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& r
 
         std::optional<Uuid> factionID;
         if (!region.allegiance.empty()) {
-            const GalacticCoordinates homeworld = region.labelCoordinates  ? *region.labelCoordinates
+            const GalacticCoordinates homeworld = region.labelCoordinates   ? *region.labelCoordinates
                                                   : !region.anchors.empty() ? region.anchors.front().hex
                                                                             : GalacticCoordinates{0, 0, 0, 0};
             factionID = resolver_.factionForAllegiance(region.allegiance, homeworld);

@@ -34,7 +34,8 @@ struct RegionPlan {
     std::vector<Region> input;
     std::vector<std::vector<Outline>> outlines;
 };
-RegionPlan planRegions(const std::vector<ImportedRegion>& imported, const std::vector<Region>& universeRegions);
+RegionPlan planRegions(const std::vector<ImportedRegion>& imported,
+                       const std::vector<Region>& universeRegions);
 
 // A label for the duplicate test: its text and the hex it is centred on.
 struct LabelKey {
@@ -53,7 +54,8 @@ struct MergeResult {
 
 class TravellerMapMerge {
 public:
-    TravellerMapMerge(VelmariUniverse& universe, const AllegianceDictionary& allegiances, const MergeOptions& options);
+    TravellerMapMerge(VelmariUniverse& universe, const AllegianceDictionary& allegiances,
+                      const MergeOptions& options);
 
     std::string mergeWorlds(const std::vector<ImportedWorld>& worlds);
     std::string mergeRoutes(const std::vector<ImportedRoute>& routes);

@@ -24,7 +24,11 @@ bool isBlank(char32_t c) {
 // The character starting at `i` and its byte count; a bad byte counts as one non-blank character.
 char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& length) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    const std::size_t n = b0 < 0x80           ? 1
+                          : (b0 >> 5) == 0x6  ? 2
+                          : (b0 >> 4) == 0xE  ? 3
+                          : (b0 >> 3) == 0x1E ? 4
+                                              : 0;
     length = 1;
     if (n == 0 || i + n > s.size())
         return 0xFFFD;

@@ -1,13 +1,16 @@
 #include "ui/map/MapRenderer.h"
 
+#include "core/util/HashCombine.h"
 #include "ui/app/Icons.h"
 #include "ui/app/Theme.h"
+#include "ui/map/ImageBlur.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <variant>
@@ -32,49 +35,6 @@ QPen qtPen(const SceneStroke& s) {
 
 constexpr double degreesOf(double radians) {
     return radians * 180.0 / std::numbers::pi;
-}
-
-// Three passes of a box blur along one line approach a Gaussian; pixels beyond the ends count as
-// transparent. `step` is the distance between neighbours in pixels.
-void boxBlurLine(QRgb* line, int count, int step, int radius, std::vector<QRgb>& scratch) {
-    scratch.resize(static_cast<std::size_t>(count));
-    const int window = 2 * radius + 1;
-    for (int pass = 0; pass < 3; ++pass) {
-        std::uint32_t a = 0, r = 0, g = 0, b = 0;
-        for (int i = 0; i < std::min(radius, count); ++i) {
-            const QRgb p = line[i * step];
-            a += qAlpha(p), r += qRed(p), g += qGreen(p), b += qBlue(p);
-        }
-        for (int i = 0; i < count; ++i) {
-            if (i + radius < count) {
-                const QRgb p = line[(i + radius) * step];
-                a += qAlpha(p), r += qRed(p), g += qGreen(p), b += qBlue(p);
-            }
-            scratch[static_cast<std::size_t>(i)] =
-                qRgba(static_cast<int>(r / window), static_cast<int>(g / window),
-                      static_cast<int>(b / window), static_cast<int>(a / window));
-            if (i - radius >= 0) {
-                const QRgb p = line[(i - radius) * step];
-                a -= qAlpha(p), r -= qRed(p), g -= qGreen(p), b -= qBlue(p);
-            }
-        }
-        for (int i = 0; i < count; ++i)
-            line[i * step] = scratch[static_cast<std::size_t>(i)];
-    }
-}
-
-// A Gaussian blur of standard deviation `sigma` pixels of a premultiplied image.
-void blurImage(QImage& image, double sigma) {
-    const int radius = std::max(1, static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-    auto* bits = reinterpret_cast<QRgb*>(image.bits());
-    const int width = image.width();
-    const int height = image.height();
-    const int stride = static_cast<int>(image.bytesPerLine() / 4);
-    std::vector<QRgb> scratch;
-    for (int y = 0; y < height; ++y)
-        boxBlurLine(bits + y * stride, width, 1, radius, scratch);
-    for (int x = 0; x < width; ++x)
-        boxBlurLine(bits + x, height, stride, radius, scratch);
 }
 
 constexpr std::size_t kMaxTexts = 20000;
@@ -162,8 +122,9 @@ void MapRenderer::render(QPainter& painter, const MapScene& scene) {
     Pen pen(painter);
     drawRange(painter, pen, scene, 0, scene.items().size());
     painter.restore();
-    // Keep only the blurred pictures this frame drew.
+    // Keep only the pictures this frame drew.
     std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    std::erase_if(pictures_, [this](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 QImage MapRenderer::renderImage(const MapScene& scene, qreal devicePixelRatio) {
@@ -409,7 +370,10 @@ QRectF MapRenderer::itemBounds(const MapScene& scene, const SceneItem& item) {
                 }
             if (minX > maxX)
                 return {};
-            const double w = p.stroke ? p.stroke->width * std::max(1.0, p.stroke->miterLimit) / 2 : 0;
+            // A mitred corner may reach out to half the width times the miter limit.
+            const double reach =
+                p.stroke && p.stroke->join == LineJoin::miter ? std::max(1.0, p.stroke->miterLimit) : 1.0;
+            const double w = p.stroke ? p.stroke->width * reach / 2 + 1 : 0;
             return QRectF(QPointF(minX - w, minY - w), QPointF(maxX + w, maxY + w));
         }
         case 1: {
@@ -458,6 +422,14 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
         pen.known = false;
         return end;
     }
+    if (layer.cacheKey != 0 && drawPictureLayer(painter, scene, index)) {
+        pen.known = false;
+        return end;
+    }
+    if (layer.opacity >= 1) {
+        drawRange(painter, pen, scene, begin, end);
+        return end;
+    }
     // One item cannot overlap itself: its opacity is enough.
     if (end - begin == 1 && !std::holds_alternative<SceneLayer>(scene.items()[begin])) {
         const qreal opacity = painter.opacity();
@@ -499,6 +471,69 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     painter.drawImage(area, picture, QRectF(pixels));
     painter.setOpacity(opacity);
     return end;
+}
+
+bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
+    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
+    const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
+    const QTransform& device = painter.deviceTransform();
+    if (!painter.worldTransform().isIdentity() || device.type() > QTransform::TxScale ||
+        device.m11() != device.m22())
+        return false;
+    const double ratio = device.m11();
+    // Where map point 0 falls in device pixels; a pan by whole pixels keeps its fraction.
+    const double ox = layer.cacheOrigin.x * ratio + device.dx();
+    const double oy = layer.cacheOrigin.y * ratio + device.dy();
+    double wx = std::floor(ox);
+    double wy = std::floor(oy);
+    const auto fx = static_cast<std::uint64_t>(std::lround((ox - wx) * 256));
+    const auto fy = static_cast<std::uint64_t>(std::lround((oy - wy) * 256));
+    std::size_t key = layer.cacheKey;
+    hashCombine(key, (fx << 16) | fy);
+    hashCombine(key, std::bit_cast<std::uint64_t>(ratio));
+    const auto blit = [&](const Picture& picture) {
+        const qreal opacity = painter.opacity();
+        painter.setOpacity(opacity * layer.opacity);
+        painter.drawImage(QPointF((wx + picture.offset.x() - device.dx()) / ratio,
+                                  (wy + picture.offset.y() - device.dy()) / ratio),
+                          picture.image);
+        painter.setOpacity(opacity);
+    };
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.frame = frame_;
+        blit(it->second);
+        return true;
+    }
+    const std::size_t begin = index + 1;
+    const std::size_t end = std::max<std::size_t>(begin, layer.endItem);
+    const QRectF area = bounds(scene, begin, end);
+    const QRectF onDevice(area.x() * ratio + device.dx(), area.y() * ratio + device.dy(),
+                          area.width() * ratio, area.height() * ratio);
+    // Far-away or huge layers would overflow whole-pixel positions; they are drawn as they are.
+    constexpr double kFar = 1e9;
+    if (onDevice.isEmpty() || onDevice.width() * onDevice.height() > kMaxPixels || std::abs(wx) > kFar ||
+        std::abs(wy) > kFar || std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
+        return false;
+    const QRect pixels = onDevice.toAlignedRect();
+    Picture picture;
+    picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.image.fill(Qt::transparent);
+    {
+        QPainter inner(&picture.image);
+        inner.setRenderHints(painter.renderHints());
+        inner.setTransform(
+            QTransform(ratio, 0, 0, ratio, device.dx() - pixels.x(), device.dy() - pixels.y()));
+        Pen innerPen(inner);
+        ++layerDepth_;
+        drawRange(inner, innerPen, scene, begin, end);
+        --layerDepth_;
+    }
+    picture.image.setDevicePixelRatio(ratio);
+    picture.offset = QPoint(pixels.x() - static_cast<int>(wx), pixels.y() - static_cast<int>(wy));
+    picture.frame = frame_;
+    blit(picture);
+    pictures_[key] = std::move(picture);
+    return true;
 }
 
 void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {

@@ -36,6 +36,7 @@ public:
     QImage renderImage(const MapScene& scene, qreal devicePixelRatio = 1.0);
 
     std::size_t cachedBlurCount() const { return blurs_.size(); }
+    std::size_t cachedPictureCount() const { return pictures_.size(); }
 
     // The font a scene font is drawn in, for a device of the given logical resolution.
     static QFont qtFont(const SceneFont& font, qreal logicalDpi);
@@ -66,6 +67,8 @@ private:
     void drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item);
     std::size_t drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index);
     void drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index);
+    // A layer kept as a picture in device pixels, blitted while the view moves by whole pixels.
+    bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
     // A small filled disc blitted from a picture drawn once, instead of a fresh antialiased path.
@@ -82,6 +85,12 @@ private:
     std::unordered_map<TextKey, Text, TextKeyHash> texts_;
     std::unordered_map<std::uint64_t, Blur> blurs_;
     std::unordered_map<std::uint64_t, QImage> discs_;
+    struct Picture {
+        QImage image;
+        QPoint offset;  // device pixels from the whole pixel at or left of and above the origin
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<std::uint64_t, Picture> pictures_;
     QImage scratch_;
     int layerDepth_ = 0;
     QPainterPath path_;

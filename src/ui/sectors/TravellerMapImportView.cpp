@@ -31,7 +31,9 @@ const QColor kSuccess(0x1E, 0x7D, 0x32);
 const QColor kFailure(0xB3, 0x26, 0x1E);
 constexpr int kFormWidth = 640;
 
-QString q(std::string_view text) { return toQString(text); }
+QString q(std::string_view text) {
+    return toQString(text);
+}
 
 QLabel* footnoteLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -173,11 +175,13 @@ QWidget* TravellerMapImportView::buildWhatSection() {
     worldOptions_ = new QWidget(box);
     auto* options = new QVBoxLayout(worldOptions_);
     options->setContentsMargins(0, 0, 0, 0);
-    overwrite_ = toggle(Text::kOverwrite, &TravellerMapImportSession::setOverwriteExisting, options, worldOptions_);
-    generate_ = toggle(Text::kGenerate, &TravellerMapImportSession::setGenerateAdditionalWorlds, options, worldOptions_);
+    overwrite_ =
+        toggle(Text::kOverwrite, &TravellerMapImportSession::setOverwriteExisting, options, worldOptions_);
+    generate_ = toggle(Text::kGenerate, &TravellerMapImportSession::setGenerateAdditionalWorlds, options,
+                       worldOptions_);
     generate_->setToolTip(q(Text::kGenerateHelp));
-    raceFactions_ =
-        toggle(Text::kRaceFactions, &TravellerMapImportSession::setCreateRaceFactions, options, worldOptions_);
+    raceFactions_ = toggle(Text::kRaceFactions, &TravellerMapImportSession::setCreateRaceFactions, options,
+                           worldOptions_);
     raceFactions_->setToolTip(q(Text::kRaceFactionsHelp));
     layout->addWidget(worldOptions_);
     return box;

@@ -150,6 +150,37 @@ TEST(RegionLayer, OpenRegionsAreStrokedTwiceAndClosedOnesFilledAndClosed) {
     EXPECT_TRUE(c.subpaths(filled[0]->geometry)[0].closed);
 }
 
+TEST(RegionLayer, OutlinesSitInALayerWhosePictureKeyFollowsWhatTheyLookLike) {
+    RegionFrame frame;
+    Region region = regionFrom({{at(0, 0), 0}, {at(3, 0), 2}}, true);
+    const auto keyOf = [&](const Region& r, double scale, MapPoint center = {0, 0}) {
+        const MapScene& s = frame.draw({r}, scale, center);
+        const auto layers = itemsOf<SceneLayer>(s, SceneRole::regionOutline);
+        EXPECT_EQ(layers.size(), 1u);
+        EXPECT_EQ(layers[0]->opacity, 1);
+        EXPECT_EQ(layers[0]->blurRadius, 0);
+        // The layer holds the fill and both strokes; the name comes after it.
+        EXPECT_EQ(std::get<SceneLayer>(s.items()[0]).endItem, 3u);
+        return layers[0]->cacheKey;
+    };
+    const auto key = keyOf(region, 1);
+    EXPECT_NE(key, 0u);
+    EXPECT_EQ(keyOf(region, 1, {40, -25}), key);  // a pan keeps the picture
+    EXPECT_NE(keyOf(region, 1.5), key);
+    Region other = region;
+    other.color = FactionColor::gold;
+    EXPECT_NE(keyOf(other, 1), key);
+    other = region;
+    other.closed = false;
+    EXPECT_NE(keyOf(other, 1), key);
+    other = region;
+    other.anchors[1].corner = 3;
+    EXPECT_NE(keyOf(other, 1), key);
+    other = region;
+    other.name = "Renamed";  // the name is drawn outside the picture
+    EXPECT_EQ(keyOf(other, 1), key);
+}
+
 TEST(RegionLayer, RegionsWithoutAnOutlineDrawNothingNotEvenTheirName) {
     RegionFrame frame;
     const std::vector<Region> regions{
@@ -175,7 +206,7 @@ TEST(RegionLayer, NamesUseTheLabelHexOrTheAnchorsMeanAndGrowWithTheZoomFromEight
         SCOPED_TRACE(c.scale);
         const MapScene& s = frame.draw({named, labelled}, c.scale);
         const auto names = itemsOf<SceneText>(s, SceneRole::regionName);
-        EXPECT_EQ(countOf(s, SceneRole::regionOutline), 4u);
+        EXPECT_EQ(itemsOf<ScenePath>(s, SceneRole::regionOutline).size(), 4u);
         if (!c.size) {
             EXPECT_TRUE(names.empty());
             continue;

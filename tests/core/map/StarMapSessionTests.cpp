@@ -118,8 +118,9 @@ TEST(StarMapSession, FramesFollowChangesOfTheUniverse) {
     s.scheduler.runPosted();           // the traced border comes back
     EXPECT_GE(s.redraws, before + 2);  // the change, then the traced border
     EXPECT_NE(s.session->borders().find(region), nullptr);
-    EXPECT_EQ(maptest::countOf(s.session->buildFrame(std::nullopt, MapColors::groupLocation),
-                               SceneRole::regionOutline),
+    EXPECT_EQ(maptest::itemsOf<ScenePath>(s.session->buildFrame(std::nullopt, MapColors::groupLocation),
+                                          SceneRole::regionOutline)
+                  .size(),
               2u);
 }
 

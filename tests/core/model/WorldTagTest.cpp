@@ -115,5 +115,20 @@ TEST_F(WorldTagTest, OrderIgnoresCase) {
     EXPECT_FALSE(isOrderedBefore(WorldTag::plague, WorldTag::plague));
 }
 
+TEST_F(WorldTagTest, DisplayNamesSplitWordsAndKeepGovernmentDescriptions) {
+    const std::vector<std::pair<WorldTag, std::string>> cases = {
+        {WorldTag::area51, "Area 51"},           {WorldTag::outOfContact, "Out Of Contact"},
+        {WorldTag::tasFacility, "Tas Facility"}, {WorldTag::unbrakedAI, "Unbraked Ai"},
+        {WorldTag::satharSCC, "Sathar Scc"},     {WorldTag::plague, "Plague"},
+        {WorldTag::gov0, "No Government"},       {WorldTag::reserved, "Reserved"},
+    };
+    for (const auto& [tag, shown] : cases) {
+        SCOPED_TRACE(toString(tag));
+        EXPECT_EQ(shown, worldTagDisplayName(tag));
+    }
+    EXPECT_EQ("Society & Politics", title(WorldTagCategory::society));
+    EXPECT_EQ("Travel Zones", title(WorldTagCategory::zone));
+}
+
 }  // namespace
 }  // namespace orv

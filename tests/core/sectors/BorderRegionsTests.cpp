@@ -53,7 +53,8 @@ Region closedRegion(std::vector<RegionAnchor> anchors) {
 
 TEST(BorderRegions, AClosedPathGivesItsCellsTheirInteriorAndAnOutlineThroughTheSameCorners) {
     const auto ring = ringAround(5, 5);
-    const auto regions = importedRegions(withBorders({{pathText(ring), "Im", "Ring", "0505", "#ff0000"}}), 0, 0, {});
+    const auto regions =
+        importedRegions(withBorders({{pathText(ring), "Im", "Ring", "0505", "#ff0000"}}), 0, 0, {});
     ASSERT_EQ(regions.size(), 1u);
     const ImportedRegion& region = regions[0];
 
@@ -123,7 +124,8 @@ TEST(BorderRegions, TwoIslandsKeepTheLongerOutlineAndBothInTheirCells) {
     const std::vector<std::pair<int, int>> small{{10, 10}, {10, 11}, {10, 12}};
     auto both = big;
     both.insert(both.end(), small.begin(), small.end());
-    const auto regions = importedRegions(withBorders({{pathText(small) + pathText(big), "", "Isles", "", ""}}), 0, 0, {});
+    const auto regions =
+        importedRegions(withBorders({{pathText(small) + pathText(big), "", "Isles", "", ""}}), 0, 0, {});
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].cells, cellsOf(0, 0, both));
     const auto outline = outlineRegions(cellsOf(0, 0, big), {});
@@ -201,7 +203,8 @@ TEST(CellsInsideRegion, GivesBackTheCellsAnOutlineWasMadeFrom) {
         const char* name;
         CellSet cells;
     };
-    CellSet blob = cellsOf(0, 0, {{2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 2}, {4, 4}, {4, 3}, {5, 5}, {5, 4}, {6, 4}});
+    CellSet blob =
+        cellsOf(0, 0, {{2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 2}, {4, 4}, {4, 3}, {5, 5}, {5, 4}, {6, 4}});
     CellSet acrossSectors;  // straddles the corner of four sectors, negative ones included
     for (std::int64_t column = 29; column <= 36; ++column) {
         for (std::int64_t row = 36; row <= 44; ++row) {
@@ -227,7 +230,8 @@ TEST(CellsInsideRegion, GivesBackTheCellsAnOutlineWasMadeFrom) {
 }
 
 TEST(CellsInsideRegion, RefusesABoxTooLargeToTest) {
-    Region region = closedRegion({{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}});
+    Region region =
+        closedRegion({{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}});
     EXPECT_TRUE(cellsInsideRegion(region).empty());
 }
 

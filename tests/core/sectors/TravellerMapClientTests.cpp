@@ -91,7 +91,8 @@ TEST_F(TravellerMapClientTest, CoordinatesThatDoNotReadAreAnUnknownSector) {
         const auto position = client().fetchCoordinates(" Nowhere ");
         ASSERT_FALSE(position.ok());
         EXPECT_EQ(position.error(), ImportError::sectorNotFound(" Nowhere "));
-        EXPECT_EQ(position.error().message(), "Couldn't find a sector named \u201C Nowhere \u201D on Traveller Map.");
+        EXPECT_EQ(position.error().message(),
+                  "Couldn't find a sector named \u201C Nowhere \u201D on Traveller Map.");
     }
 }
 
@@ -133,8 +134,9 @@ TEST_F(TravellerMapClientTest, TransportFailuresAreNetworkErrors) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     socklen_t len = sizeof addr;
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    const TravellerMapClient refused(std::make_shared<CurlHttpTransport>(),
-                                     {"http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)), milliseconds(5000)});
+    const TravellerMapClient refused(
+        std::make_shared<CurlHttpTransport>(),
+        {"http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)), milliseconds(5000)});
     EXPECT_EQ(refused.fetchCoordinates("Reft").error().kind, ImportError::Kind::network);
     EXPECT_TRUE(refused.fetchAllegiances().empty());
     ::close(fd);
@@ -203,8 +205,9 @@ TEST_F(TravellerMapClientTest, AllegiancesFallBackToTheTable) {
     EXPECT_EQ(allegianceName("Zh", dictionary), "Zhodani");
     EXPECT_EQ(allegianceName("XyZz", dictionary), "Xyz Union");
 
-    for (const LocalHttpServer::Answer& failed : {LocalHttpServer::Answer{500, "[]"}, {200, "{}"},
-                                                   {200, R"([{"Code": "Zh", "Name": "Zhodani"}, "x"])"}}) {
+    for (const LocalHttpServer::Answer& failed : {LocalHttpServer::Answer{500, "[]"},
+                                                  {200, "{}"},
+                                                  {200, R"([{"Code": "Zh", "Name": "Zhodani"}, "x"])"}}) {
         SCOPED_TRACE(failed.body);
         server_.serve("/t5ss/allegiances", failed);
         EXPECT_TRUE(client().fetchAllegiances().empty());
@@ -238,11 +241,16 @@ TEST(AllegianceName, FallsBackThroughTheTableAndTheCodesPrefix) {
         const char* name;
     };
     const Case cases[] = {
-        {"ImDd", "Domain of Deneb"},  {"NaHu", "Non-Aligned, Human"},
-        {"ImZz", "Third Imperium"},   {"CsXx", "Client State"},
-        {"Xx", "Xx"},                 {"Xyz", "Xyz"},
-        {"im", "im"},                 {"", "Unknown Allegiance"},
-        {"I", "I"},                   {"Kk", "Two Thousand Worlds (K'kree)"},
+        {"ImDd", "Domain of Deneb"},
+        {"NaHu", "Non-Aligned, Human"},
+        {"ImZz", "Third Imperium"},
+        {"CsXx", "Client State"},
+        {"Xx", "Xx"},
+        {"Xyz", "Xyz"},
+        {"im", "im"},
+        {"", "Unknown Allegiance"},
+        {"I", "I"},
+        {"Kk", "Two Thousand Worlds (K'kree)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -253,7 +261,8 @@ TEST(AllegianceName, FallsBackThroughTheTableAndTheCodesPrefix) {
 }
 
 TEST(ImportErrorMessage, IsTheSentenceTheScreenShows) {
-    EXPECT_EQ(ImportError::httpStatus(502).message(), "Traveller Map returned an error (HTTP 502). Please try again.");
+    EXPECT_EQ(ImportError::httpStatus(502).message(),
+              "Traveller Map returned an error (HTTP 502). Please try again.");
     EXPECT_EQ(ImportError::network("The connection was refused").message(),
               "Network error: The connection was refused. Please try again.");
     EXPECT_EQ(ImportError::emptySectorName().message(), "Enter a sector name to import.");

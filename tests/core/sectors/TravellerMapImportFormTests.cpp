@@ -13,8 +13,12 @@ TEST(TravellerMapImportForm, ImportNeedsANameBesidesBlanksSomethingChosenAndNoIm
         bool expected;
     };
     const Case cases[] = {
-        {"Spinward Marches", true, false, true}, {"  Reft \t", true, false, true}, {" \t ", true, false, false},
-        {"", true, false, false},                {"\n", true, false, true},        {"Reft", true, true, false},
+        {"Spinward Marches", true, false, true},
+        {"  Reft \t", true, false, true},
+        {" \t ", true, false, false},
+        {"", true, false, false},
+        {"\n", true, false, true},
+        {"Reft", true, true, false},
         {"Reft", false, false, false},
     };
     for (const Case& c : cases) {
@@ -46,7 +50,8 @@ TEST(TravellerMapImportForm, TheRequestCarriesTheTrimmedNameAndTheChoices) {
 TEST(TravellerMapImportForm, StepsFollowWhatIsWanted) {
     using S = ImportStep;
     ImportRequest all;
-    EXPECT_EQ(plannedSteps(all), (std::vector<S>{S::coordinates, S::allegiances, S::sectorRows, S::metadata}));
+    EXPECT_EQ(plannedSteps(all),
+              (std::vector<S>{S::coordinates, S::allegiances, S::sectorRows, S::metadata}));
     ImportRequest labels{"Reft", "", "M1105", false, false, true, false};
     EXPECT_EQ(plannedSteps(labels), (std::vector<S>{S::coordinates, S::metadata}));
     ImportRequest borders{"Reft", "", "M1105", false, false, false, true};

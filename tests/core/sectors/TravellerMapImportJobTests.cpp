@@ -22,7 +22,8 @@ class TravellerMapImportJobTest : public ::testing::Test {
 protected:
     void SetUp() override { TravellerMapFixture::serveAll(server_); }
 
-    std::optional<ImportResult<ImportPayload>> run(const ImportRequest& request, const ImportJobHooks& hooks = {}) {
+    std::optional<ImportResult<ImportPayload>> run(const ImportRequest& request,
+                                                   const ImportJobHooks& hooks = {}) {
         const TravellerMapClient client(std::make_shared<CurlHttpTransport>(),
                                         {server_.baseAddress(), std::chrono::milliseconds(5000)});
         return runImportRequests(client, request, hooks);
@@ -52,12 +53,13 @@ TEST_F(TravellerMapImportJobTest, AWholeImportAsksInOrderAndTurnsTheAnswersIntoV
     ASSERT_TRUE(outcome && outcome->ok()) << (outcome ? outcome->error().message() : "cancelled");
     const ImportPayload& payload = outcome->value();
 
-    EXPECT_EQ(server_.targets(), (std::vector<std::string>{
-                                     "/api/coordinates?sector=Fixture%20Marches",
-                                     "/t5ss/allegiances",
-                                     "/api/sec?sector=Fixture%20Marches&type=TabDelimited&subsector=B&milieu=M1105",
-                                     "/api/metadata?sector=Fixture%20Marches&milieu=M1105",
-                                 }));
+    EXPECT_EQ(server_.targets(),
+              (std::vector<std::string>{
+                  "/api/coordinates?sector=Fixture%20Marches",
+                  "/t5ss/allegiances",
+                  "/api/sec?sector=Fixture%20Marches&type=TabDelimited&subsector=B&milieu=M1105",
+                  "/api/metadata?sector=Fixture%20Marches&milieu=M1105",
+              }));
     ASSERT_EQ(progress.size(), 4u);
     EXPECT_EQ(progress[0], "Finding the sector (1 of 4)\u2026");
 
@@ -103,7 +105,8 @@ TEST_F(TravellerMapImportJobTest, OnlyWorldsStillAskForTheMetadataButDoNotNeedIt
     server_.serve("/api/metadata", {200, "[]"});
     const auto outcome = run(only(true, false, false, false));
     ASSERT_TRUE(outcome && outcome->ok());
-    EXPECT_EQ(paths(), (std::vector<std::string>{"/api/coordinates", "/t5ss/allegiances", "/api/sec", "/api/metadata"}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/api/coordinates", "/t5ss/allegiances", "/api/sec",
+                                                 "/api/metadata"}));
     EXPECT_EQ(outcome->value().worlds.size(), 6u);
     EXPECT_EQ(outcome->value().sector, std::nullopt);
     EXPECT_TRUE(outcome->value().labels.empty());

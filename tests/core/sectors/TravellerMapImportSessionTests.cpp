@@ -88,11 +88,11 @@ TEST_F(TravellerMapImportSessionTest, ImportsTheSectorAndSaysWhatItAdded) {
     EXPECT_EQ(universe().regions().size(), 2u);
     EXPECT_EQ(universe().sectors(), (std::vector<SectorInfo>{{-1, 0, "Fixture Marches", "Fixm"}}));
     EXPECT_EQ(saveCount_, 1);
-    EXPECT_EQ(progress_, (std::vector<std::string>{"Finding the sector (1 of 4)\u2026",
-                                                   "Asking for the allegiance names (2 of 4)\u2026",
-                                                   "Asking for the worlds (3 of 4)\u2026",
-                                                   "Asking for routes, borders and labels (4 of 4)\u2026",
-                                                   "Outlining the borders\u2026"}));
+    EXPECT_EQ(progress_,
+              (std::vector<std::string>{
+                  "Finding the sector (1 of 4)\u2026", "Asking for the allegiance names (2 of 4)\u2026",
+                  "Asking for the worlds (3 of 4)\u2026",
+                  "Asking for routes, borders and labels (4 of 4)\u2026", "Outlining the borders\u2026"}));
 
     // The same import again adds no second world, route, label or faction.
     session_->startImport();
@@ -105,7 +105,8 @@ TEST_F(TravellerMapImportSessionTest, AFailedRequestIsShownAndChangesNothing) {
     server_.serve("/api/coordinates", {404, ""});
     session_->startImport();
     drain();
-    EXPECT_EQ(session_->errorMessage(), "Couldn't find a sector named \u201CFixture Marches\u201D on Traveller Map.");
+    EXPECT_EQ(session_->errorMessage(),
+              "Couldn't find a sector named \u201CFixture Marches\u201D on Traveller Map.");
     EXPECT_EQ(session_->resultMessage(), std::nullopt);
     EXPECT_TRUE(universe().data().empty());
     EXPECT_EQ(saveCount_, 0);
@@ -126,7 +127,8 @@ TEST_F(TravellerMapImportSessionTest, AnswersForAUniverseNoLongerOpenAreNotMerge
 }
 
 TEST_F(TravellerMapImportSessionTest, CancelStopsAfterTheRequestUnderWayAndMergesNothing) {
-    server_.serve("/api/coordinates", {200, TravellerMapFixture::kCoordinates, "application/json", milliseconds(300)});
+    server_.serve("/api/coordinates",
+                  {200, TravellerMapFixture::kCoordinates, "application/json", milliseconds(300)});
     session_->startImport();
     std::thread worker([this] { tasks_.runNext(); });
     std::this_thread::sleep_for(milliseconds(100));
@@ -142,7 +144,8 @@ TEST_F(TravellerMapImportSessionTest, CancelStopsAfterTheRequestUnderWayAndMerge
 }
 
 TEST_F(TravellerMapImportSessionTest, AScreenLeftMeanwhileDropsTheAnswers) {
-    server_.serve("/api/metadata", {200, TravellerMapFixture::kMetadata, "application/json", milliseconds(200)});
+    server_.serve("/api/metadata",
+                  {200, TravellerMapFixture::kMetadata, "application/json", milliseconds(200)});
     session_->startImport();
     std::thread worker([this] { tasks_.runNext(); });
     std::this_thread::sleep_for(milliseconds(50));

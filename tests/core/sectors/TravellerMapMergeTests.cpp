@@ -20,8 +20,12 @@ namespace {
 
 ImportedWorld world(int column, int row, const std::string& name, const std::string& allegiance,
                     const std::string& remarks = "") {
-    SectorRow fields{{"Hex", GalacticCoordinates::hexCode(column, row)}, {"Name", name}, {"UWP", "A788899-C"},
-                     {"Allegiance", allegiance},                         {"Remarks", remarks}, {"PBG", "101"}};
+    SectorRow fields{{"Hex", GalacticCoordinates::hexCode(column, row)},
+                     {"Name", name},
+                     {"UWP", "A788899-C"},
+                     {"Allegiance", allegiance},
+                     {"Remarks", remarks},
+                     {"PBG", "101"}};
     return *importedWorld(fields, 0, 0, {});
 }
 
@@ -79,7 +83,8 @@ protected:
         p.allegiances = {{"Im", "Third Imperium"}};
         p.worlds = {world(1, 1, "Regina", "Im"), world(1, 2, "Jewell", "Im"), world(2, 1, "Efate", "Zh")};
         p.routes = {route(1, 2, "Im", true), route(2, 3)};
-        p.regions = {region("Third Imperium", "Im", column(1, 1, 4)), region("Aslan", "", column(9, 1, 3), "yellow")};
+        p.regions = {region("Third Imperium", "Im", column(1, 1, 4)),
+                     region("Aslan", "", column(9, 1, 3), "yellow")};
         p.labels = {labelAt("Great Rift", 10, 10), labelAt("Regina", 4, 5)};
         p.sector = SectorInfo{0, 0, "Fixture Marches", "Fixm"};
         return p;
@@ -123,7 +128,8 @@ TEST_F(TravellerMapMergeTest, AFirstImportAddsEverythingInOneNotificationAndOneS
 
     ASSERT_EQ(universe_->regions().size(), 2u);
     EXPECT_EQ(universe_->regions()[0].color, imperium.color);  // the faction's colour
-    EXPECT_EQ(universe_->regions()[1].color, nearestToColorText("yellow"));  // no allegiance: the service's colour
+    EXPECT_EQ(universe_->regions()[1].color,
+              nearestToColorText("yellow"));  // no allegiance: the service's colour
     EXPECT_TRUE(universe_->regions()[1].closed);
     EXPECT_EQ(universe_->regions()[1].labelCoordinates, (GalacticCoordinates{0, 0, 5, 5}));
 }
@@ -202,7 +208,8 @@ TEST_F(TravellerMapMergeTest, RaceFactionsFollowTheAllegianceFactionForNonHumanW
     EXPECT_EQ(factions[1].category, FactionCategory::race);
     EXPECT_EQ(universe_->data()[0].starSystem.stars[0].worlds[0].factionIDs,
               (std::vector<Uuid>{factions[0].id, factions[1].id}));
-    EXPECT_EQ(universe_->data()[1].starSystem.stars[0].worlds[0].factionIDs, std::vector<Uuid>{factions[2].id});
+    EXPECT_EQ(universe_->data()[1].starSystem.stars[0].worlds[0].factionIDs,
+              std::vector<Uuid>{factions[2].id});
 }
 
 TEST_F(TravellerMapMergeTest, GeneratedWorldsFillTheSystemAroundTheKeptMainWorld) {
@@ -300,7 +307,8 @@ TEST_F(TravellerMapMergeTest, AValidPlanIsAppliedAndAStaleOneIsMadeAgain) {
 }
 
 TEST_F(TravellerMapMergeTest, EmptyInputsCountZeroInEveryKindSwitchedOn) {
-    EXPECT_EQ(mergeImport(*universe_, ImportPayload{}, MergeOptions{}).line, "0 worlds, 0 routes, 0 regions, 0 labels.");
+    EXPECT_EQ(mergeImport(*universe_, ImportPayload{}, MergeOptions{}).line,
+              "0 worlds, 0 routes, 0 regions, 0 labels.");
     EXPECT_EQ(mergeImport(*universe_, ImportPayload{}, MergeOptions{false, true, true, false}).line,
               "0 routes, 0 labels.");
     EXPECT_TRUE(universe_->sectors().empty());

@@ -64,6 +64,18 @@ void addNebulae(MapScene& scene, std::span<const Nebula* const> nebulae, const M
     }
 }
 
+std::uint64_t regionPictureKey(const Region& region, double scale) {
+    std::size_t seed = std::hash<FactionColor>{}(region.color);
+    hashCombine(seed, region.closed ? 1 : 2);
+    hashCombine(seed, std::bit_cast<std::uint64_t>(scale));
+    hashCombine(seed, region.anchors.size());
+    for (const RegionAnchor& a : region.anchors) {
+        hashField(seed, a.hex);
+        hashField(seed, a.corner);
+    }
+    return seed == 0 ? 1 : seed;
+}
+
 MapPoint anchorCornerPoint(const RegionAnchor& anchor) {
     const HexLayout::Cube cell = HexLayout::axial(anchor.hex);
     const std::int64_t m = anchor.corner % 6;
@@ -92,6 +104,11 @@ void addRegions(MapScene& scene, std::span<const Region* const> regions, const R
         if (!outline || outline->size() < 2)
             continue;
 
+        SceneLayer picture;
+        picture.role = SceneRole::regionOutline;
+        picture.cacheKey = regionPictureKey(*region, t.scale);
+        picture.cacheOrigin = {t.offset.width, t.offset.height};
+        const std::size_t layer = scene.beginLayer(picture);
         const ScenePathGeometry g = scene.beginGeometry();
         scene.beginSubpath();
         for (const MapPoint& p : *outline)
@@ -105,6 +122,7 @@ void addRegions(MapScene& scene, std::span<const Region* const> regions, const R
                       region->closed ? std::optional<SceneColor>(color.withAlpha(0.25f)) : std::nullopt,
                       shadow);
         scene.addPath(SceneRole::regionOutline, geometry, std::nullopt, line);
+        scene.endLayer(layer);
 
         if (zoom.gridDetail) {
             MapPoint at;

@@ -24,11 +24,16 @@ std::uint64_t nebulaCloudKey(const Nebula& nebula, double scale);
 void addNebulae(MapScene& scene, std::span<const Nebula* const> nebulae, const MapTransform& transform,
                 const MapZoom& zoom);
 
+// Identifies a region's outline picture at one scale: equal for equal anchors, closed flag,
+// colour and scale.
+std::uint64_t regionPictureKey(const Region& region, double scale);
+
 // The point (map space) where the three hexes around the anchor's corner meet.
 MapPoint anchorCornerPoint(const RegionAnchor& anchor);
 
 // Each region with two or more anchors near the visible rectangle whose outline is ready:
-// filled when closed, outlined twice, named with grid detail.
+// filled when closed, outlined twice (in a layer a renderer may keep as a picture while the
+// view only moves), named with grid detail.
 void addRegions(MapScene& scene, std::span<const Region* const> regions, const RegionBorderCache& borders,
                 const MapTransform& transform, const MapZoom& zoom, const MapRect& visible);
 

@@ -149,7 +149,8 @@ struct SceneSymbol {
 // by a Gaussian of `blurRadius` points, then drawn at `opacity`, so overlaps inside the layer do
 // not add up. A layer whose picture depends only on its content and the scale carries a
 // non-zero `cacheKey`; its content then moves with `cacheOrigin` (the view point of map point 0)
-// and a renderer may reuse the picture it made for the same key, shifted.
+// and a renderer may reuse the picture it made for the same key, shifted. (Equal keys promise
+// equal content relative to the origin; a layer of opacity 1 and no blur draws as its items.)
 struct SceneLayer {
     SceneRole role{};
     double opacity = 1;

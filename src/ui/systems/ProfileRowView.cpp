@@ -1,0 +1,66 @@
+#include "ui/systems/ProfileRowView.h"
+
+#include "ui/app/Theme.h"
+#include "ui/systems/TextStyles.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orv {
+
+ProfileRowView::ProfileRowView(const QStringList& titles, int viewWidth, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 2, 5, 2);
+    const bool single = titles.size() == 1;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        auto* title = new QLabel(tr("%1:").arg(titles[i]), this);
+        title->setFont(textStyle::bold(font()));
+        layout->addWidget(title, 0, Qt::AlignTop);
+        auto* value = new QLabel(this);
+        value->setTextFormat(Qt::PlainText);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+        // A single value wraps over as many lines as it needs; pairs share one line.
+        value->setWordWrap(single);
+        value->setAccessibleName(titles[i]);
+        layout->addWidget(value, single ? 1 : 0, Qt::AlignTop);
+        values_.append(value);
+        if (!single)
+            layout->addStretch(1);
+    }
+    setFixedWidth(viewWidth + 10);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+void ProfileRowView::setValues(const QStringList& values) {
+    for (qsizetype i = 0; i < values_.size(); ++i) {
+        const QString text = i < values.size() ? values[i] : QString();
+        if (values_[i]->text() != text)
+            values_[i]->setText(text);
+    }
+}
+
+QString ProfileRowView::value(int index) const {
+    return index >= 0 && index < values_.size() ? values_[index]->text() : QString();
+}
+
+void ProfileRowView::setTrailingControl(QWidget* control) {
+    delete trailing_;
+    trailing_ = control;
+    if (control)
+        layout()->addWidget(control);
+    if (auto* box = qobject_cast<QHBoxLayout*>(layout()); box && control)
+        box->setAlignment(control, Qt::AlignTop);
+}
+
+void ProfileRowView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 5, 5);
+    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+}
+
+}  // namespace orv
