@@ -2,7 +2,7 @@
 
 #include "EditorFixtures.h"
 #include "core/model/Star.h"
-#include "core/systems/editing/GasGiantPanel.h"
+#include "core/systems/editing/GasGiantSizes.h"
 #include "core/util/RandomSource.h"
 
 #include <gtest/gtest.h>

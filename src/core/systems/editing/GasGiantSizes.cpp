@@ -1,4 +1,4 @@
-#include "core/systems/editing/GasGiantPanel.h"
+#include "core/systems/editing/GasGiantSizes.h"
 
 #include "core/model/Orbits.h"
 #include "core/model/WorldData.h"
