@@ -1,5 +1,6 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Log.h"
+#include "ui/app/AppStyle.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/QtDialogService.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setStyle(new orv::AppStyle);
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setOrganizationName(QStringLiteral("Orvandel"));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));

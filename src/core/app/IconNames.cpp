@@ -34,6 +34,8 @@ constexpr std::array kIcons{
     Pair{"inset.filled.square.dashed.micro", "crop-free"},
     Pair{"flag.2.crossed", "flag-variant"},
     Pair{"plus", "plus"},
+    Pair{"trash", "delete"},
+    Pair{"magnifyingglass", "magnify"},
     Pair{"chevron.down", "chevron-down"},
     Pair{"chevron.right", "chevron-right"},
     // universe menu, placeholders, messages
@@ -45,6 +47,7 @@ constexpr std::array kIcons{
     Pair{"exclamationmark.triangle.fill", "alert"},
     Pair{"xmark", "close"},
     Pair{"photo", "image"},
+    Pair{"hammer", "wrench"},  // a tool that is not built yet
     // star map
     Pair{"dot.scope", "crosshairs-gps"},
     // systems list, detail pane, statistics and the world window

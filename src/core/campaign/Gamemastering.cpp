@@ -3,6 +3,7 @@
 #include "core/util/FileIO.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/MessageText.h"
 
 #include <chrono>
 #include <cstdio>
@@ -79,8 +80,8 @@ void Gamemastering::load() {
             if (!ec) setAsidePath_ = aside;
             unreadableListInPlace_ = static_cast<bool>(ec);
             log_->write(
-                "Couldn't read campaigns at " + listPath.string() + " (" +
-                (text ? list.error() : text.error()) + "); " +
+                "Couldn't read campaigns at " + listPath.string() +
+                reasonInParentheses(text ? list.error() : text.error()) + "; " +
                 (ec ? "it could not be moved aside: " + ec.message() : "moved aside to " + aside.string()));
             setLastError(
                 ec ? "The campaigns file couldn't be read or set aside, so campaigns won't be saved over it."

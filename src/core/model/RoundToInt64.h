@@ -20,4 +20,16 @@ inline std::int64_t roundToInt64(double value) {
     return static_cast<std::int64_t>(r);
 }
 
+// The whole part, toward zero; NaN gives 0 and values beyond int64 saturate.
+inline std::int64_t truncateToInt64(double value) {
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t >= 9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::max();
+    if (t < -9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(t);
+}
+
 }  // namespace orv

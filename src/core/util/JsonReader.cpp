@@ -1,5 +1,7 @@
 #include "core/util/JsonReader.h"
 
+#include "core/util/MessageText.h"
+
 #include <simdjson.h>
 
 #include <cstring>
@@ -372,7 +374,7 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
     // parse() copies into padded memory of its own when the input is not padded.
     auto r = doc.impl_->parser->parse(text.data(), text.size(), true);
     if (r.error()) {
-        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
@@ -381,15 +383,15 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
 Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     auto text = simdjson::padded_string::load(path.string());
     if (text.error()) {
-        return fail("The file " + path.string() + " couldn't be read (" +
-                    simdjson::error_message(text.error()) + ").");
+        return fail("The file " + path.string() + " couldn't be read" +
+                    reasonInParentheses(simdjson::error_message(text.error())) + ".");
     }
     JsonDocument doc;
     const auto& padded = text.value_unsafe();
     // Already padded, so simdjson reads it in place.
     auto r = doc.impl_->parser->parse(padded.data(), padded.size(), false);
     if (r.error()) {
-        return fail(std::string("The data isn't valid JSON (") + simdjson::error_message(r.error()) + ").");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;

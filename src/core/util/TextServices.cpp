@@ -127,14 +127,31 @@ void TextServices::setLocale(std::string_view localeId) {
 std::string TextServices::locale() { return currentLocaleId(); }
 
 std::string TextServices::lowercased(std::string_view text) {
+    const std::string localeId = currentLocaleId();
+    // Plain ASCII lowers byte by byte in every locale but Turkish and Azeri (I to dotless ı); lists
+    // of tens of thousands of names sort on these keys.
+    const bool dotlessI = localeId.starts_with("tr") || localeId.starts_with("az");
+    if (!dotlessI && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
     icu::UnicodeString s = fromUtf8(text);
-    s.toLower(icu::Locale(currentLocaleId().c_str()));
+    s.toLower(icu::Locale(localeId.c_str()));
     return toUtf8(s);
 }
 
 std::string TextServices::uppercased(std::string_view text) {
     icu::UnicodeString s = fromUtf8(text);
     s.toUpper(icu::Locale(currentLocaleId().c_str()));
+    return toUtf8(s);
+}
+
+std::string TextServices::capitalized(std::string_view text) {
+    icu::UnicodeString s = fromUtf8(text);
+    // A null iterator asks ICU for the locale's word boundaries.
+    s.toTitle(nullptr, icu::Locale(currentLocaleId().c_str()));
     return toUtf8(s);
 }
 

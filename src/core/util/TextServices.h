@@ -16,6 +16,8 @@ public:
 
     static std::string lowercased(std::string_view text);
     static std::string uppercased(std::string_view text);
+    // Each word's first letter upper case and the rest lower case: "orangeRed" -> "Orangered".
+    static std::string capitalized(std::string_view text);
     // Case-insensitive comparison and containment, as a search field expects.
     static std::weak_ordering compareCaseInsensitive(std::string_view a, std::string_view b);
     static bool containsCaseInsensitive(std::string_view haystack, std::string_view needle);

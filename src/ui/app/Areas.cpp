@@ -2,7 +2,9 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/generation/SystemGeneratorView.h"
 #include "ui/map/StarMapView.h"
+#include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
 
@@ -14,6 +16,8 @@ void registerAreas(AppRegistry& registry) {
     registerMap(registry);
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
+    registerGeneration(registry);
+    registerRegionScreens(registry);
 }
 
 }  // namespace orv

@@ -7,7 +7,7 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
-#include "ui/systems/FlowLayout.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/systems/NavigationHeader.h"
 #include "ui/systems/StarSystemView.h"
 #include "ui/systems/SystemWorldsView.h"

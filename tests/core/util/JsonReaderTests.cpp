@@ -98,6 +98,7 @@ TEST(JsonReader, RefusesMalformedTextWithAMessage) {
         auto doc = JsonDocument::parse(text);
         EXPECT_FALSE(doc);
         EXPECT_FALSE(doc.error().empty());
+        EXPECT_FALSE(doc.error().ends_with(".).")) << doc.error();  // the parser's reasons are sentences
     }
 }
 

@@ -72,6 +72,14 @@ TEST_F(TextServicesTest, CaseMappingHandlesNonAscii) {
     EXPECT_EQ(TextServices::lowercased("ÄBC Ω"), "äbc ω");
     EXPECT_EQ(TextServices::uppercased("straße"), "STRASSE");
     EXPECT_EQ(TextServices::lowercased(""), "");
+    EXPECT_EQ(TextServices::lowercased("Sys 12 @[Z]"), "sys 12 @[z]");
+    TextServices::setLocale("tr_TR");
+    EXPECT_EQ(TextServices::lowercased("ISTANBUL"), "ıstanbul");
+    TextServices::setLocale("en_US");
+    // Word by word: the first letter up, the rest down, as pickers show raw values.
+    EXPECT_EQ(TextServices::capitalized("orangeRed"), "Orangered");
+    EXPECT_EQ(TextServices::capitalized("supernova REMNANT éclat"), "Supernova Remnant Éclat");
+    EXPECT_EQ(TextServices::capitalized(""), "");
 }
 
 TEST_F(TextServicesTest, NormalizesToComposedFormAndCountsGraphemes) {

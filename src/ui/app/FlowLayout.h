@@ -1,5 +1,7 @@
 #pragma once
-// Lays its items out left to right, starting a new line when the width runs out (chip rows).
+// Lays its items out left to right and starts a new line when the next one does not fit (chip
+// rows, and rows of controls that must stay usable in a narrow pane instead of scrolling
+// sideways). Items of one line share its vertical centre; hidden items take no room.
 
 #include <QLayout>
 #include <QList>
@@ -8,13 +10,16 @@ namespace orv {
 
 class FlowLayout : public QLayout {
 public:
-    explicit FlowLayout(QWidget* parent = nullptr, int spacing = 5);
+    // `spacing` between items and between lines.
+    explicit FlowLayout(QWidget* parent = nullptr, int spacing = 5) : FlowLayout(parent, spacing, spacing) {}
+    FlowLayout(QWidget* parent, int horizontalSpacing, int verticalSpacing);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
     int count() const override { return static_cast<int>(items_.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
+
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -23,10 +28,12 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
+    // Places the items in `rect` (only measures when `apply` is false); returns the height used.
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> items_;
-    int gap_;
+    int horizontal_;
+    int vertical_;
 };
 
 }  // namespace orv

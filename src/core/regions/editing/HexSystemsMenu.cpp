@@ -1,0 +1,42 @@
+#include "core/regions/editing/HexSystemsMenu.h"
+
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/TextServices.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orv {
+
+HexSystemsMenu::HexSystemsMenu(const VelmariUniverse& universe) {
+    const auto& data = universe.data();
+    std::vector<std::string> sortKeys;
+    sortKeys.reserve(data.size());
+    for (const HexData& hex : data)
+        sortKeys.push_back(TextServices::lowercased(hex.starSystem.name));
+    std::vector<std::size_t> order(data.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
+
+    items_.reserve(data.size());
+    keys_.reserve(data.size());
+    for (std::size_t i : order) {
+        const HexData& hex = data[i];
+        const bool unnamed = hex.starSystem.name.empty();
+        items_.push_back(
+            Item{hex.id, unnamed ? std::string("Unnamed System") : hex.starSystem.name, hex.coordinates});
+        keys_.push_back(unnamed ? std::string("unnamed system") : std::move(sortKeys[i]));
+    }
+}
+
+std::vector<std::size_t> HexSystemsMenu::matching(std::string_view query) const {
+    const std::string needle = TextServices::lowercased(query);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (needle.empty() || keys_[i].find(needle) != std::string::npos)
+            found.push_back(i);
+    return found;
+}
+
+}  // namespace orv
