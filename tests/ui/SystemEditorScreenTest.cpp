@@ -129,6 +129,7 @@ struct SystemEditorScreenTest : ::testing::Test {
         ASSERT_NE(main, nullptr);
         home.mainWorld = true;
         edited = hexAt({0, 0, 3, 3}, "Edited", {home, giant, moon});
+        edited.starSystem.gasGiant = 12;  // outside the stepper's range
         universe().setData({morrow, edited});
         main->controlView()->model().select(Destination::of(Destination::Kind::systems));
         tool = qobject_cast<SystemsTool*>(main->controlView()->detailScreen());
@@ -168,6 +169,14 @@ TEST_F(SystemEditorScreenTest, PanesFollowTheSelectionAndEditsStayInTheWorkingCo
     EXPECT_FALSE(editor->worldPane()->legend()->isHidden());
     EXPECT_NE(editor->worldPane()->worldEditPanel(), nullptr);
     EXPECT_FALSE(editor->worldPane()->orbitEditor()->showsStarRow());
+
+    // A stored count outside 0 to 9 is shown as it is; a step brings it into the range.
+    TextStepper* giants = editor->header()->gasGiantStepper();
+    EXPECT_EQ(giants->text(), "G: 12");
+    EXPECT_EQ(editor->session().system().gasGiant, 12);
+    giants->stepBy(-1);
+    EXPECT_EQ(editor->session().system().gasGiant, 9);
+    EXPECT_EQ(giants->text(), "G: 9");
 
     // Typing the name retitles the editor; Escape in a field does not leave it.
     QLineEdit* name = editor->header()->nameField();

@@ -5,6 +5,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
+#include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/NavigationHeader.h"
 #include "ui/systems/StarEditPanel.h"
@@ -90,6 +91,12 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
     // Opening the editor puts the keyboard in the list: the arrows choose what to edit.
     setFocusProxy(bodies_->list());
     navigation_->setTitle(toQString(session_.title()));
+    // The awareness labels follow the universe's scale and the location line its sector names.
+    connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
+        if (change.containsAny(
+                {UniverseField::data, UniverseField::sectors, UniverseField::locationShowsSectorCode}))
+            header_->refresh();
+    });
     sessionConnection_ = session_.changed.connect(
         [this](const SystemEditorSession::Changes& changes) { this->changed(changes); });
     rebuildPane();
