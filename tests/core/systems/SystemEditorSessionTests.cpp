@@ -392,7 +392,7 @@ protected:
     testing::ScriptedDialogService dialogs;
 
     std::shared_ptr<VelmariUniverse> stored(std::vector<HexData> hexes) {
-        storage->ensureUniversesFolder();
+        EXPECT_TRUE(storage->ensureUniversesFolder().ok());
         auto universe = test::universeWith(std::move(hexes));
         universe->setStorage(storage);
         return universe;
