@@ -87,6 +87,9 @@ constexpr std::array kIcons{
     Pair{"die.face.4.fill", "dice-4"},
     Pair{"die.face.5.fill", "dice-5"},
     Pair{"die.face.6.fill", "dice-6"},
+    Pair{"plus.square.on.square", "content-duplicate"},
+    Pair{"star", "star-outline"},
+    Pair{"sun.max.fill", "white-balance-sunny"},
 };
 }  // namespace
 
