@@ -2,6 +2,7 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/factions/FactionScreens.h"
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
@@ -16,6 +17,7 @@ void registerAreas(AppRegistry& registry) {
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
     registerRegionScreens(registry);
+    registerFactions(registry);
 }
 
 }  // namespace orv

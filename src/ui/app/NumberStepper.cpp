@@ -1,6 +1,10 @@
 #include "ui/app/NumberStepper.h"
 
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -28,6 +32,19 @@ void NumberStepper::setBounds(BoundedNumber bounds) {
 
 void NumberStepper::setStepButtonsVisible(bool visible) {
     setButtonSymbols(visible ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+}
+
+void NumberStepper::setNumberHidden(bool hidden) {
+    lineEdit()->setVisible(!hidden);
+    if (!hidden) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+    setFixedWidth(std::max(up.width(), 12) + 2 * style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, this) + 2);
 }
 
 void NumberStepper::stepBy(int steps) {

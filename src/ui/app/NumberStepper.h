@@ -24,6 +24,9 @@ public:
     const BoundedNumber& bounds() const { return bounds_; }
     // A number field: no step buttons, typing only.
     void setStepButtonsVisible(bool visible);
+    // Step buttons only, for a stepper whose label shows the value ("Force: 4"); the arrow keys
+    // still step it.
+    void setNumberHidden(bool hidden);
 
     void stepBy(int steps) override;
 
