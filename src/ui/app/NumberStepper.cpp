@@ -1,6 +1,7 @@
 #include "ui/app/NumberStepper.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -10,6 +11,7 @@ namespace orv {
 
 NumberStepper::NumberStepper(BoundedNumber bounds, QWidget* parent) : QAbstractSpinBox(parent), bounds_(bounds) {
     setKeyboardTracking(false);
+    setFocusPolicy(Qt::StrongFocus);  // not the wheel: passing over a form must not edit it
     display(value_);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumberStepper::commitTyped);
 }
@@ -45,6 +47,14 @@ void NumberStepper::setNumberHidden(bool hidden) {
     initStyleOption(&option);
     const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
     setFixedWidth(std::max(up.width(), 12) + 2 * style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, this) + 2);
+}
+
+void NumberStepper::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void NumberStepper::stepBy(int steps) {

@@ -37,6 +37,8 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+    // The wheel steps only a focused stepper; otherwise it scrolls the page the stepper is on.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void commitTyped();

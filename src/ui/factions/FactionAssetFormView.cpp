@@ -47,8 +47,10 @@ void select(QComboBox* picker, int value) {
 
 void setText(QLineEdit* field, const std::string& text) {
     const QString shown = toQString(text);
-    if (field->text() != shown)
-        field->setText(shown);
+    if (field->text() == shown)
+        return;
+    field->setText(shown);
+    field->setCursorPosition(0);  // a long note shows its beginning
 }
 
 }  // namespace
@@ -91,7 +93,13 @@ FactionAssetFormView::FactionAssetFormView(FactionAssetForm& form, const Velmari
     fields->addRow(tr("Type"), type_);
     baseCaption_ = makeCaption(QString::fromUtf8(FactionAssetForm::kBaseOfInfluenceCaption));
     baseCaption_->setWordWrap(true);
-    baseCaption_->setMaximumWidth(440);
+    // A fixed box: the form lays out its rows once, while this caption is hidden.
+    constexpr int kCaptionWidth = 420;
+    baseCaption_->setFixedSize(kCaptionWidth, baseCaption_->fontMetrics()
+                                                  .boundingRect(QRect(0, 0, kCaptionWidth, 1000), Qt::TextWordWrap,
+                                                                baseCaption_->text())
+                                                  .height() +
+                                                  4);
     fields->addRow(baseCaption_);
     tl_ = new QComboBox;
     tl_->setAccessibleName(tr("Tech Level"));

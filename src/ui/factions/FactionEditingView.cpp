@@ -68,8 +68,10 @@ NumberStepper* numberField(const QString& placeholder) {
 
 void setIfDifferent(QLineEdit* field, const std::string& text) {
     const QString shown = toQString(text);
-    if (field->text() != shown)
-        field->setText(shown);
+    if (field->text() == shown)
+        return;
+    field->setText(shown);
+    field->setCursorPosition(0);  // a long name shows its beginning
 }
 
 }  // namespace
@@ -120,7 +122,7 @@ void FactionEditingView::buildIdentity() {
     name_ = new QLineEdit;
     name_->setPlaceholderText(tr("Faction name"));
     name_->setAccessibleName(tr("Faction name"));
-    name_->setMinimumWidth(240);
+    name_->setMinimumWidth(320);
     layout->addWidget(name_);
     short_ = new QLineEdit;
     short_->setPlaceholderText(tr("Short"));
@@ -444,8 +446,10 @@ void FactionEditingView::save() {
     saveMessage_->setText(toQString(form_.saveMessage()));
     display();
     // A cleared form waits for the next faction; keep the keyboard in it.
-    if (saved && creating)
+    if (saved && creating) {
         name_->setFocus();
+        ensureWidgetVisible(name_);
+    }
 }
 
 }  // namespace orv

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -153,6 +155,10 @@ void FactionInfoPanel::show(const FactionSummary& s) {
 
     QHBoxLayout* header = row(column_, viewWidth_);
     QLabel* name = wrapping(text(s.name, textStyle::bold(QFont())));
+    QLabel* shortName = text(s.shortName, QFont(), true);
+    // As wide as the name needs, wrapping only when it does not fit beside the other items.
+    const int room = viewWidth_ - shortName->sizeHint().width() - (s.showsWikiButton ? 40 : 8);
+    name->setMinimumWidth(std::min(name->fontMetrics().horizontalAdvance(name->text()) + 2, std::max(room, 80)));
     header->addWidget(name, 0);
     if (s.showsWikiButton) {
         header->addSpacing(6);
@@ -165,7 +171,7 @@ void FactionInfoPanel::show(const FactionSummary& s) {
         header->addWidget(wiki_);
     }
     header->addStretch(1);
-    header->addWidget(text(s.shortName, QFont(), true));
+    header->addWidget(shortName);
     header->setContentsMargins(0, 0, 0, 4);
 
     QHBoxLayout* category = row(column_, viewWidth_);

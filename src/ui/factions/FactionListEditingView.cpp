@@ -6,6 +6,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
+#include "ui/app/Theme.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,14 +55,19 @@ FactionListEditingView::FactionListEditingView(std::shared_ptr<VelmariUniverse> 
     factions_->setRootIsDecorated(false);
     factions_->setUniformRowHeights(true);
     factions_->setAccessibleName(tr("Factions"));
-    factions_->header()->setStretchLastSection(true);
-    factions_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A long name is cut short, never pushing the short name out of sight.
+    factions_->header()->setStretchLastSection(false);
+    factions_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    factions_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    factions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    factions_->setTextElideMode(Qt::ElideMiddle);
     factions_->setFixedHeight(320);
     factions_->setMaximumWidth(420);
     factions_->setMinimumWidth(280);
     factions_->setFrameShape(QFrame::NoFrame);
-    factions_->viewport()->setAutoFillBackground(false);
-    factions_->setStyleSheet(QStringLiteral("QTreeWidget { background: transparent; }"));
+    QPalette listPalette = factions_->palette();
+    listPalette.setColor(QPalette::Base, Theme::color(ThemeColor::sidebarBackground));
+    factions_->setPalette(listPalette);
     column()->addWidget(factions_);
 
     save_ = new QPushButton;
@@ -114,6 +120,7 @@ void FactionListEditingView::showFactions() {
     const QColor dimmed = palette().color(QPalette::PlaceholderText);
     for (const auto& row : form_.rows(*universe_)) {
         auto* item = new QTreeWidgetItem({toQString(row.name), toQString(row.shortName)});
+        item->setToolTip(0, toQString(row.name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, row.ticked ? Qt::Checked : Qt::Unchecked);
         item->setIcon(0, Icons::icon("flag.fill", toQColor(row.color)));
