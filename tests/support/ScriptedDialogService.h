@@ -21,6 +21,7 @@ public:
         std::string message;   // alert/confirm message; prompt initial text; save proposed name
         std::string button;    // confirm/prompt accepting button
         bool destructive = false;
+        AlertKind alertKind = AlertKind::information;  // the icon of an alert or confirmation
     };
 
     // Answers, used in order by the questions that take them.
@@ -44,11 +45,12 @@ public:
         return push(std::move(a));
     }
 
-    void alert(const std::string& title, const std::string& message) override {
-        asked.push_back({"alert", title, message, "OK", false});
+    using DialogService::alert;
+    void alert(const std::string& title, const std::string& message, AlertKind kind) override {
+        asked.push_back({"alert", title, message, "OK", false, kind});
     }
     bool confirm(const Confirmation& c) override {
-        asked.push_back({"confirm", c.title, c.message, c.confirmTitle, c.destructive});
+        asked.push_back({"confirm", c.title, c.message, c.confirmTitle, c.destructive, c.kind()});
         return take(Answer::confirmKind, "confirm " + c.title).confirmed;
     }
     std::optional<std::string> promptText(const TextPrompt& p) override {

@@ -1,9 +1,12 @@
 #include "ui/app/CollapsibleSection.h"
+#include "ui/app/LayoutButton.h"
 #include "core/util/RandomSource.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/ParameterView.h"
 #include "ui/app/RollerView.h"
 #include "ui/app/SignalBridge.h"
+#include "ui/app/Theme.h"
+#include "ui/app/WrappingText.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -82,9 +86,33 @@ TEST(RollerView, RollsOnFirstShowAndOnEveryClickShowingTheTotal) {
     roller.button()->click();
     EXPECT_EQ(roller.dice(), (DiceRoll{6, 6}));
     EXPECT_EQ(roller.button()->text(), "12");
+    EXPECT_EQ(roller.total()->text(), "12");
     roller.hide();
     roller.show();  // only the first show rolls
     EXPECT_EQ(script.remainingInts(), 0u);
+    // The total is drawn in the system sans-serif, bold: the display face's "7" reads as a corner.
+    EXPECT_TRUE(roller.total()->font().bold());
+    EXPECT_FALSE(roller.total()->font().families().contains(Theme::titleFontFamily()));
+}
+
+TEST(LayoutButton, TakesItsSizeFromItsFaceSoAWrappedTextIsNeverCut) {
+    LayoutButton button;
+    auto* layout = new QVBoxLayout(&button);
+    auto* credit = new WrappingText;
+    credit->setText("By the makers of the finest referee tools in Charted Space");
+    layout->addWidget(credit);
+    layout->addWidget(new QLabel("Version 1.4.57"));
+    EXPECT_TRUE(button.hasHeightForWidth());
+    EXPECT_GT(button.heightForWidth(120), button.heightForWidth(1200));  // the credit takes more lines
+    button.resize(120, button.heightForWidth(120));
+    button.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(credit->height(), credit->heightForWidth(credit->width()));
+    // Every click lands on the button, wherever on its face.
+    EXPECT_TRUE(credit->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QSignalSpy clicks(&button, &QPushButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, credit->geometry().center());
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST(ParameterView, LongValuesWrapAndTheCellGrows) {

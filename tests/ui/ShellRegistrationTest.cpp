@@ -205,7 +205,8 @@ TEST_F(ShellFixture, AboutShowsTheVersionAndTurnsFasterUnderThePointer) {
     ASSERT_NE(nullptr, window);
     auto* about = window->findChild<AboutView*>();
     ASSERT_NE(nullptr, about);
-    const QString expected = toQString(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion()));
+    // The same text the update check shows for this version.
+    const QString expected = toQString(buildInstalledVersion().shownAs);
     EXPECT_TRUE(expected.startsWith(QStringLiteral(ORV_VERSION ".")));
     EXPECT_EQ(expected, window->findChild<QLabel*>("versionText")->text());
     EXPECT_GE(about->minimumSize().width(), 650);
@@ -301,8 +302,9 @@ bool pump(ManualScheduler& scheduler, Pred done) {
 }
 
 TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
-    // This build has no feed address: the item stays disabled.
+    // This build has no feed address: the item stays disabled and says why.
     EXPECT_FALSE(appMenus->action(commands::checkForUpdates)->isEnabled());
+    EXPECT_EQ(appMenus->action(commands::checkForUpdates)->toolTip(), "No update feed is set for this build.");
 
     httplib::Server server;
     server.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
@@ -326,13 +328,14 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
         actions.dialogs = &dialogs;
         addShellCommands(commands, actions);
     };
-    UpdateChecker newer(base + "/feed", "1.0", std::make_shared<CurlHttpTransport>(), pool);
+    UpdateChecker newer(base + "/feed", InstalledVersion{"1.0", "1.0.7"}, std::make_shared<CurlHttpTransport>(), pool);
     CommandTable withFeed(focus);
     addCommands(withFeed, newer);
     QMainWindow window;
     AppMenus menus(window.menuBar(), withFeed);
     QAction* item = menus.action(commands::checkForUpdates);
     EXPECT_TRUE(item->isEnabled());
+    EXPECT_EQ(item->toolTip(), item->text());  // no reason of its own: Qt falls back to the text
     dialogs.confirmWith(true);
     item->trigger();
     EXPECT_FALSE(item->isEnabled());
@@ -342,7 +345,7 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     EXPECT_EQ("Open Release Page", dialogs.asked.back().button);
     EXPECT_EQ(std::vector<std::string>{"https://example.org/release"}, addressesOpened);
 
-    UpdateChecker broken(base + "/broken", "1.0", std::make_shared<CurlHttpTransport>(), pool);
+    UpdateChecker broken(base + "/broken", InstalledVersion{"1.0", "1.0.7"}, std::make_shared<CurlHttpTransport>(), pool);
     CommandTable withBrokenFeed(focus);
     addCommands(withBrokenFeed, broken);
     QMainWindow other;

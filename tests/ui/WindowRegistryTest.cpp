@@ -8,9 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -103,7 +106,7 @@ TEST_F(RegistryFixture, UnbuiltWindowsShowThePlaceholderTitledWithTheTool) {
     EXPECT_EQ(wiki->size(), QSize(720, 760));
 }
 
-TEST_F(RegistryFixture, QuitsOnlyWhenTheLastWindowCloses) {
+TEST_F(RegistryFixture, QuitsWhenTheMainWindowOrTheLastWindowCloses) {
     registry.setContent(windows::main, [] { return new QMainWindow; });
     QWidget* main = open(windows::main);
     QWidget* uwp = open(windows::uwpReference);
@@ -117,15 +120,106 @@ TEST_F(RegistryFixture, QuitsOnlyWhenTheLastWindowCloses) {
     EXPECT_EQ(uwp->windowType(), Qt::Tool);
     EXPECT_EQ(about->windowType(), Qt::Window);
 
-    main->close();
-    processDeletes();
-    EXPECT_EQ(lastClosedCalls, 0);
     uwp->close();
     processDeletes();
     EXPECT_EQ(lastClosedCalls, 0);
-    about->close();
+    // The main window carries the menus: About left alone would strand the user.
+    main->close();
     processDeletes();
     EXPECT_EQ(lastClosedCalls, 1);
+
+    // Without a main window, the last window closing ends it.
+    QWidget* wiki = open(windows::travellerWiki);
+    wiki->close();
+    processDeletes();
+    EXPECT_EQ(lastClosedCalls, 1);
+    about->close();
+    processDeletes();
+    EXPECT_EQ(lastClosedCalls, 2);
+}
+
+TEST_F(RegistryFixture, CtrlWClosesEveryWindowAndEscEveryWindowButTheMain) {
+    registry.setContent(windows::main, [] { return new QMainWindow; });
+    registry.setContent(windows::travellerWiki, [] {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new QLineEdit(content));
+        return content;
+    });
+    QWidget* main = open(windows::main);
+    QPointer<QWidget> wiki = open(windows::travellerWiki);
+    QPointer<QWidget> uwp = open(windows::uwpReference);
+    QPointer<QWidget> about = open(windows::about);
+    ASSERT_TRUE(main && wiki && uwp && about);
+
+    auto press = [](QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        processDeletes();
+    };
+    // Esc from the search field of a floating window: the field does not take it, the window closes.
+    wiki->findChild<QLineEdit*>()->setFocus();
+    press(wiki, Qt::Key_Escape);
+    EXPECT_TRUE(wiki.isNull());
+    press(uwp, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(uwp.isNull());
+    // Esc leaves the main window open; Ctrl+W closes it as the window manager would.
+    QPointer<QWidget> mainWindow = main;
+    press(main, Qt::Key_Escape);
+    EXPECT_FALSE(mainWindow.isNull());
+    EXPECT_EQ(lastClosedCalls, 0);
+    press(main, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(mainWindow.isNull());
+    EXPECT_EQ(lastClosedCalls, 1);
+    EXPECT_FALSE(about.isNull());  // the application ends with it: the registry's owner quits
+}
+
+TEST_F(RegistryFixture, TheWindowMenuListsTheOpenWindowsAboveItsItemsAndRaisesTheChosenOne) {
+    FocusedActions focus;
+    CommandTable table(focus);
+    for (const char* title : {"UWP Reference", "Star Reference"}) {
+        Command c;
+        c.id = title;
+        c.menu = std::string(menus::window);
+        c.title = title;
+        c.run = [] {};
+        table.add(std::move(c));
+    }
+    registry.setContent(windows::main, [] { return new QMainWindow; });
+    auto* main = qobject_cast<QMainWindow*>(open(windows::main));
+    ASSERT_NE(main, nullptr);
+    AppMenus menus(main->menuBar(), table, &registry);
+    QWidget* uwp = open(windows::uwpReference);
+    QWidget* about = open(windows::about);
+    uwp->setWindowTitle(QString(400, QChar('x')));  // a title set by its content, too long for a menu
+
+    auto rows = [&] {
+        QStringList texts;
+        for (QAction* a : menus.menu(menus::window)->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+        return texts;
+    };
+    menus.listOpenWindows();
+    menus.listOpenWindows();  // listed afresh each time the menu opens, never twice
+    const QStringList listed = rows();
+    ASSERT_EQ(listed.size(), 6);
+    EXPECT_EQ(listed.mid(3), (QStringList{"-", "UWP Reference", "Star Reference"}));
+    EXPECT_EQ(listed[0], "Orvandel");
+    EXPECT_TRUE(listed[1].contains(QChar(0x2026)));  // elided in the middle
+    EXPECT_EQ(menus.menu(menus::window)->actions()[1]->toolTip(), uwp->windowTitle());
+    EXPECT_EQ(listed[2], "About Orvandel");
+
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    menus.menu(menus::window)->actions()[2]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), about);
+
+    about->close();
+    processDeletes();
+    menus.listOpenWindows();
+    EXPECT_EQ(rows().size(), 5);
 }
 
 TEST_F(RegistryFixture, UniverseWindowsAreRebuiltOthersKept) {

@@ -33,6 +33,12 @@ bool CommandTable::isEnabled(std::string_view id) const {
     return !command->enabled || command->enabled();
 }
 
+std::string CommandTable::disabledReason(std::string_view id) const {
+    const Command* command = find(id);
+    if (!command || !command->disabledReason || isEnabled(id)) return {};
+    return command->disabledReason();
+}
+
 bool CommandTable::run(std::string_view id) const {
     if (!isEnabled(id)) return false;
     const Command* command = find(id);

@@ -34,6 +34,9 @@ struct Command {
     bool focused = false;
     std::function<void()> run;
     std::function<bool()> enabled;  // empty: always enabled
+    // Why the command is disabled, shown as its item's tool tip ("No update feed is set for this
+    // build."); asked only while it is disabled. Empty: no tool tip.
+    std::function<std::string()> disabledReason;
     // Calls `refresh` whenever `enabled` may answer otherwise, while the connection lives.
     std::function<Connection(std::function<void()> refresh)> watch;
 };
@@ -49,6 +52,8 @@ public:
 
     const Command* find(std::string_view id) const;
     bool isEnabled(std::string_view id) const;
+    // Why the command is disabled now; empty while it is enabled or when it gives no reason.
+    std::string disabledReason(std::string_view id) const;
     // Runs the command when it is enabled; false otherwise.
     bool run(std::string_view id) const;
 

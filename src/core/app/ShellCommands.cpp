@@ -58,6 +58,7 @@ void addShellCommands(CommandTable& table, const ShellCommandActions& actions) {
     Command help = command(commands::help, menus::help, 0, "Orvandel Help", "",
                            [openAddress] { openAddress(AppInformation::helpAddress()); });
     help.enabled = [] { return !AppInformation::helpAddress().empty(); };
+    help.disabledReason = [] { return std::string("No help page is set for this build."); };
     table.add(std::move(help));
     table.add(command(commands::about, menus::help, 1, "About Orvandel", "", [&windows] { windows.open(windows::about); }));
 
@@ -70,6 +71,10 @@ void addShellCommands(CommandTable& table, const ShellCommandActions& actions) {
         });
     });
     check.enabled = [updates, dialogs] { return updates && dialogs && updates->canCheckForUpdates(); };
+    check.disabledReason = [updates, dialogs] {
+        if (!updates || !dialogs || !updates->hasFeed()) return std::string("No update feed is set for this build.");
+        return std::string("Checking for updates\u2026");
+    };
     if (updates) {
         check.watch = [updates](std::function<void()> refresh) {
             return updates->canCheckForUpdatesChanged().connect([refresh = std::move(refresh)](bool) { refresh(); });

@@ -3,6 +3,8 @@
 #include "core/universe/UniverseDocument.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/DialogService.h"
+#include "core/util/DisplayText.h"
+#include "core/util/FileNames.h"
 
 namespace orv {
 
@@ -16,13 +18,14 @@ std::vector<UniverseMenu::UniverseRow> UniverseMenu::universeRows() const {
     std::vector<UniverseRow> rows;
     const Uuid& open = manager_.current()->id();
     for (const auto& header : manager_.headers())
-        rows.push_back({header, header.id == open, "Switch to " + header.name, "Delete " + header.name + "\u2026"});
+        rows.push_back({header, header.id == open, "Switch to " + displayText(header.name),
+                        "Delete " + displayText(header.name) + "\u2026"});
     return rows;
 }
 
-std::string UniverseMenu::currentName() const { return manager_.current()->name(); }
+const std::string& UniverseMenu::currentName() const { return manager_.current()->name(); }
 
-std::string UniverseMenu::deleteCurrentTitle() const { return "Delete " + currentName() + "\u2026"; }
+std::string UniverseMenu::deleteCurrentTitle() const { return "Delete " + displayText(currentName()) + "\u2026"; }
 
 void UniverseMenu::switchTo(const Uuid& id) { manager_.loadUniverse(id); }
 
@@ -45,7 +48,7 @@ void UniverseMenu::renameUniverse() {
 }
 
 void UniverseMenu::deleteUniverse(const std::optional<Header>& header) {
-    const std::string subject = header ? header->name : std::string("this universe");
+    const std::string subject = header ? displayText(header->name) : std::string("this universe");
     Confirmation confirmation{"Delete Universe", "Delete \"" + subject + "\"? This can't be undone.", "Delete", true};
     if (!dialogs_.confirm(confirmation)) return;
     if (header) manager_.deleteUniverse(header->id);
@@ -64,12 +67,7 @@ void UniverseMenu::deleteCurrentUniverse() {
 }
 
 std::string UniverseMenu::proposedBackupFileName(const std::string& universeName) {
-    std::string name;
-    name.reserve(universeName.size());
-    for (char c : universeName) name.push_back(c == '/' || c == '\0' ? '-' : c);
-    const auto firstKept = name.find_first_not_of('.');
-    name.erase(0, firstKept == std::string::npos ? name.size() : firstKept);
-    return name + "-backup.json";
+    return plainFileName(universeName, "-backup.json", "");
 }
 
 void UniverseMenu::backupUniverse() {
@@ -102,7 +100,7 @@ void UniverseMenu::restoreBackup() {
     std::shared_ptr<VelmariUniverse> pending = document->universe;
     if (manager_.isListed(pending->id())) {
         Confirmation confirmation{"Overwrite Universe?",
-                                  "A universe named \"" + pending->name() +
+                                  "A universe named \"" + displayText(pending->name()) +
                                       "\" already exists and will be replaced with the contents of this backup.",
                                   "Overwrite", true};
         if (!dialogs_.confirm(confirmation)) return;

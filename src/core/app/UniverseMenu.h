@@ -22,14 +22,14 @@ public:
     struct UniverseRow {
         Header header;
         bool isOpen = false;
-        std::string switchTitle;  // "Switch to " + name
+        std::string switchTitle;  // "Switch to " + name (a long name cut, see displayText)
         std::string deleteTitle;  // "Delete " + name + "…"
     };
 
     UniverseMenu(UniverseManager& manager, DialogService& dialogs);
 
     std::vector<UniverseRow> universeRows() const;
-    std::string currentName() const;
+    const std::string& currentName() const;
     // "Delete " + the open universe's name + "…"
     std::string deleteCurrentTitle() const;
 
@@ -48,8 +48,8 @@ public:
     // Shows the manager's open and delete failures, clearing each once dismissed.
     void presentManagerErrors();
 
-    // The file name a backup is proposed under: the name with "/" and NUL replaced and leading
-    // dots dropped, followed by "-backup.json".
+    // The file name a backup is proposed under: the name as one plain file name (see
+    // plainFileName), cut so that it fits with "-backup.json".
     static std::string proposedBackupFileName(const std::string& universeName);
 
     const std::string& draftName() const { return draftName_; }

@@ -1,9 +1,11 @@
 #include "core/app/UpdateChecker.h"
 
+#include "core/app/AppInformation.h"
 #include "core/app/LinkPolicy.h"
 #include "core/util/DialogService.h"
 #include "core/util/HttpTransport.h"
 #include "core/util/JsonReader.h"
+#include "core/util/MessageText.h"
 
 #include <chrono>
 #include <exception>
@@ -56,7 +58,7 @@ std::string UpdateCheckOutcome::message() const {
 }
 
 Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
-                                          std::string_view currentVersion, const CancelToken& cancel) {
+                                          const InstalledVersion& installed, const CancelToken& cancel) {
     if (feedUrl.empty()) return fail("No update address is configured for this build.");
     if (!isWebAddress(feedUrl)) return fail("The update address of this build isn't an http or https address.");
     HttpRequest request;
@@ -72,24 +74,24 @@ Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::s
                     std::to_string(response.status) + ".");
     auto feed = decodeJson(response.body, [](const JsonValue& root) { return readUpdateFeed(root); });
     if (!feed) return fail("The update information couldn't be read: " + feed.error());
-    const auto order = compareDottedVersions(feed->version, currentVersion);
-    if (!order) return fail("The update information names an unreadable version (" + feed->version + ").");
+    const auto order = compareDottedVersions(feed->version, installed.version);
+    if (!order) return fail("The update information names an unreadable version" + reasonInParentheses(feed->version) + ".");
 
     UpdateCheckOutcome outcome;
-    outcome.currentVersion = std::string(currentVersion);
+    outcome.currentVersion = installed.shownAs;
     outcome.latestVersion = feed->version;
     outcome.updateAvailable = *order == std::strong_ordering::greater;
     if (feed->url && isWebAddress(*feed->url)) outcome.releasePage = feed->url;
     return outcome;
 }
 
-UpdateChecker::UpdateChecker(std::string feedUrl, std::string currentVersion,
+UpdateChecker::UpdateChecker(std::string feedUrl, InstalledVersion installed,
                              std::shared_ptr<HttpTransport> transport, TaskRunner& tasks)
     : feedUrl_(std::move(feedUrl)),
-      currentVersion_(std::move(currentVersion)),
+      installed_(std::move(installed)),
       transport_(std::move(transport)),
       tasks_(tasks) {
-    canCheck_ = !feedUrl_.empty() && transport_ != nullptr;
+    canCheck_ = hasFeed();
 }
 
 void UpdateChecker::setCanCheck(bool value) {
@@ -102,9 +104,9 @@ bool UpdateChecker::checkForUpdates(Completion done) {
     if (!canCheck_ || check_.pending())
         return false;
     auto work = [transport = transport_, url = feedUrl_,
-                 version = currentVersion_](const CancelToken& cancel) {
+                 installed = installed_](const CancelToken& cancel) {
         try {
-            return runUpdateCheck(*transport, url, version, cancel);
+            return runUpdateCheck(*transport, url, installed, cancel);
         } catch (const std::exception& e) {
             return Result<UpdateCheckOutcome>(fail(std::string("The update check failed: ") + e.what()));
         }
@@ -120,6 +122,10 @@ bool UpdateChecker::checkForUpdates(Completion done) {
         return false;  // the runner has shut down
     setCanCheck(false);
     return true;
+}
+
+InstalledVersion buildInstalledVersion() {
+    return {AppInformation::shortVersion(), AppInformation::versionText()};
 }
 
 std::string buildUpdateFeedUrl() {
@@ -138,11 +144,11 @@ void presentUpdateCheckResult(const Result<UpdateCheckOutcome>& result, DialogSe
     }
     const UpdateCheckOutcome& outcome = *result;
     if (!outcome.updateAvailable) {
-        dialogs.alert("You're Up to Date", outcome.message());
+        dialogs.alert("You're Up to Date", outcome.message(), AlertKind::information);
         return;
     }
     if (!outcome.releasePage) {
-        dialogs.alert("A New Version Is Available", outcome.message());
+        dialogs.alert("A New Version Is Available", outcome.message(), AlertKind::information);
         return;
     }
     Confirmation ask;

@@ -37,10 +37,17 @@ std::optional<std::vector<std::uint64_t>> parseDottedVersion(std::string_view te
 // Numeric, component by component; missing components count as 0 ("1.2" == "1.2.0").
 std::optional<std::strong_ordering> compareDottedVersions(std::string_view a, std::string_view b);
 
+// The version this program is: the version the feed's is compared with ("1.4"), and the text
+// the user sees for it, the same as in About ("1.4.57").
+struct InstalledVersion {
+    std::string version;
+    std::string shownAs;
+};
+
 // What a finished check found.
 struct UpdateCheckOutcome {
     bool updateAvailable = false;
-    std::string currentVersion;
+    std::string currentVersion;  // as the user sees it in About
     std::string latestVersion;
     std::optional<std::string> releasePage;  // only an http or https address
 
@@ -49,10 +56,10 @@ struct UpdateCheckOutcome {
     friend bool operator==(const UpdateCheckOutcome&, const UpdateCheckOutcome&) = default;
 };
 
-// One blocking check: GET the feed, read it, compare with `currentVersion`. `cancel` stops the
-// request early.
+// One blocking check: GET the feed, read it, compare with the installed version. `cancel` stops
+// the request early.
 Result<UpdateCheckOutcome> runUpdateCheck(HttpTransport& transport, const std::string& feedUrl,
-                                          std::string_view currentVersion, const CancelToken& cancel = {});
+                                          const InstalledVersion& installed, const CancelToken& cancel = {});
 
 // Tells the user what a check found: a failure or "up to date" as an alert; a newer version as
 // an alert, or, with a release page, a confirmation whose accepting button hands the page to
@@ -67,10 +74,12 @@ public:
     using Completion = std::function<void(const Result<UpdateCheckOutcome>&)>;
 
     // The task runner must outlive the checker; the transport is shared with the worker.
-    UpdateChecker(std::string feedUrl, std::string currentVersion, std::shared_ptr<HttpTransport> transport,
+    UpdateChecker(std::string feedUrl, InstalledVersion installed, std::shared_ptr<HttpTransport> transport,
                   TaskRunner& tasks);
 
     bool canCheckForUpdates() const { return canCheck_; }
+    // The build has a feed to check (and a way to reach it).
+    bool hasFeed() const { return !feedUrl_.empty() && transport_ != nullptr; }
     Signal<bool>& canCheckForUpdatesChanged() { return canCheckChanged_; }
 
     // Starts a check on the task runner; `done` runs on the main thread, unless the checker is
@@ -82,13 +91,16 @@ private:
     void setCanCheck(bool value);
 
     std::string feedUrl_;
-    std::string currentVersion_;
+    InstalledVersion installed_;
     std::shared_ptr<HttpTransport> transport_;
     TaskRunner& tasks_;
     bool canCheck_ = false;
     Signal<bool> canCheckChanged_;
     TaskHandle check_;  // last: ending the checker cancels its check first
 };
+
+// This build's version (AppInformation's texts).
+InstalledVersion buildInstalledVersion();
 
 // The feed address this build was made with; empty when none was configured.
 std::string buildUpdateFeedUrl();

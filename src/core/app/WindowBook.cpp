@@ -40,8 +40,11 @@ std::optional<WindowBook::Opening> WindowBook::open(std::string_view identifier,
 }
 
 bool WindowBook::closed(WindowHandle handle) {
-    if (windows_.erase(handle) == 0) return false;
-    return windows_.empty();
+    const auto it = windows_.find(handle);
+    if (it == windows_.end()) return false;
+    const bool main = it->second.identifier == windows::main.identifier;
+    windows_.erase(it);
+    return main || windows_.empty();
 }
 
 }  // namespace orv

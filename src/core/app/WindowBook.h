@@ -25,7 +25,9 @@ public:
     // Opening `identifier` with the value whose key is `valueKey` (nullopt: no value).
     // nullopt for an unknown identifier, or a value given to a window that takes none.
     std::optional<Opening> open(std::string_view identifier, const std::optional<std::string>& valueKey);
-    // Records that the window closed; true when it was the last open window.
+    // Records that the window closed; true when that ends the application: it was the last open
+    // window, or the main window. On Linux the main window carries the menus and no dock brings
+    // it back, so a floating or About window left alone would strand the user.
     bool closed(WindowHandle handle);
 
     std::size_t openCount() const { return windows_.size(); }

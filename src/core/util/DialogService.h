@@ -15,6 +15,13 @@ struct FileTypeFilter {
     std::vector<std::string> extensions;  // without the leading dot; none: every file
 };
 
+// What an alert tells; its icon follows.
+enum class AlertKind {
+    information,  // a result: "You're Up to Date", "A New Version Is Available"
+    warning,      // a question before a destructive action
+    critical,     // a failure
+};
+
 // Texts of a confirmation alert: its title, message, and the confirming button.
 struct Confirmation {
     std::string title;
@@ -22,6 +29,8 @@ struct Confirmation {
     std::string confirmTitle;
     bool destructive = false;              // the confirming button is marked destructive
     std::string cancelTitle = "Cancel";
+
+    AlertKind kind() const { return destructive ? AlertKind::warning : AlertKind::information; }
 };
 
 // Texts of an alert with a single text field.
@@ -39,8 +48,11 @@ public:
     virtual ~DialogService() = default;
 
     // An alert with one dismissing button ("OK").
-    virtual void alert(const std::string& title, const std::string& message) = 0;
-    // True when the user chose the confirming button.
+    virtual void alert(const std::string& title, const std::string& message, AlertKind kind) = 0;
+    // An alert that reports a failure.
+    void alert(const std::string& title, const std::string& message) { alert(title, message, AlertKind::critical); }
+    // True when the user chose the confirming button. Its icon is a warning when the action is
+    // destructive, information otherwise.
     virtual bool confirm(const Confirmation& confirmation) = 0;
     // The text when the user accepted, nullopt when cancelled.
     virtual std::optional<std::string> promptText(const TextPrompt& prompt) = 0;

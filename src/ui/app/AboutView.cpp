@@ -209,7 +209,7 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     QFont captionFont = caption->font();
     captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
     caption->setFont(captionFont);
-    version_ = new QLabel(toQString(aboutVersionText(AppInformation::shortVersion(), AppInformation::buildVersion())));
+    version_ = new QLabel(toQString(AppInformation::versionText()));
     version_->setObjectName(QStringLiteral("versionText"));
     version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont versionFont = version_->font();

@@ -1,20 +1,27 @@
 #include "ui/app/AppMenus.h"
 
 #include "core/app/CommandTable.h"
+#include "ui/app/Elision.h"
+#include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
+#include "ui/app/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace orv {
 
-AppMenus::AppMenus(QMenuBar* bar, CommandTable& commands) : QObject(bar), commands_(commands) {
+AppMenus::AppMenus(QMenuBar* bar, CommandTable& commands, WindowRegistry* windows)
+    : QObject(bar), commands_(commands), windows_(windows) {
     for (const CommandTable::Menu& layout : commands_.menus()) {
         QMenu* menu = bar->addMenu(toQString(layout.title));
+        menu->setToolTipsVisible(true);  // a disabled item says why
         menus_.emplace(layout.title, menu);
         bool first = true;
         for (const auto& section : layout.sections) {
@@ -33,6 +40,31 @@ AppMenus::AppMenus(QMenuBar* bar, CommandTable& commands) : QObject(bar), comman
     }
     refreshEnabled();
     connectSignal(this, commands_.enabledChanged, [this] { refreshEnabled(); });
+    if (QMenu* window = menu(menus::window); window && windows_)
+        connect(window, &QMenu::aboutToShow, this, &AppMenus::listOpenWindows);
+}
+
+void AppMenus::listOpenWindows() {
+    QMenu* window = menu(menus::window);
+    if (!window || !windows_) return;
+    for (QAction* item : windowItems_) {
+        window->removeAction(item);
+        item->deleteLater();
+    }
+    windowItems_.clear();
+    QAction* first = window->actions().isEmpty() ? nullptr : window->actions().front();
+    const int width = menuWidthCap(window);
+    for (QWidget* open : windows_->openWindows()) {
+        const QString title = open->windowTitle();
+        auto* item = new QAction(menuRowText(title, window->font(), width), window);
+        if (plainMenuText(displayedText(title)) != item->text()) item->setToolTip(displayedText(title));
+        if (open == QApplication::activeWindow()) item->setIcon(Icons::icon("checkmark"));
+        QPointer<QWidget> target(open);
+        connect(item, &QAction::triggered, this, [target] { WindowRegistry::raise(target.data()); });
+        window->insertAction(first, item);
+        windowItems_.push_back(item);
+    }
+    if (!windowItems_.empty()) windowItems_.push_back(window->insertSeparator(first));
 }
 
 QAction* AppMenus::action(std::string_view commandId) const {
@@ -46,7 +78,11 @@ QMenu* AppMenus::menu(std::string_view title) const {
 }
 
 void AppMenus::refreshEnabled() {
-    for (auto& [id, action] : actions_) action->setEnabled(commands_.isEnabled(id));
+    for (auto& [id, action] : actions_) {
+        action->setEnabled(commands_.isEnabled(id));
+        const std::string reason = commands_.disabledReason(id);
+        action->setToolTip(reason.empty() ? QString() : toQString(reason));
+    }
 }
 
 }  // namespace orv

@@ -9,7 +9,10 @@ namespace orv {
 
 ContentUnavailableView::ContentUnavailableView(const QString& title, std::string_view symbol,
                                                const QString& description, QWidget* parent)
-    : QWidget(parent), title_(new QLabel(title, this)), description_(new QLabel(description, this)) {
+    : QWidget(parent),
+      symbol_(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()))),
+      title_(new QLabel(title, this)),
+      description_(new QLabel(description, this)) {
     setObjectName(QStringLiteral("contentUnavailable"));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(1);
@@ -23,6 +26,8 @@ ContentUnavailableView::ContentUnavailableView(const QString& title, std::string
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title_->setFont(titleFont);
     title_->setAlignment(Qt::AlignCenter);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
     layout->addWidget(title_);
     description_->setAlignment(Qt::AlignCenter);
     description_->setWordWrap(true);
@@ -30,6 +35,10 @@ ContentUnavailableView::ContentUnavailableView(const QString& title, std::string
     description_->setVisible(!description.isEmpty());
     layout->addWidget(description_);
     layout->addStretch(1);
+}
+
+ContentUnavailableView* ContentUnavailableView::toolNotAvailable(const QString& title, QWidget* parent) {
+    return new ContentUnavailableView(title, "hammer", tr("This tool is not available yet."), parent);
 }
 
 QString ContentUnavailableView::title() const { return title_->text(); }

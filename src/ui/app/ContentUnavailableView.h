@@ -13,11 +13,16 @@ class ContentUnavailableView : public QWidget {
 public:
     ContentUnavailableView(const QString& title, std::string_view symbol, const QString& description,
                            QWidget* parent = nullptr);
+    // The placeholder of a tool that is not built yet: a neutral symbol, not a warning.
+    static ContentUnavailableView* toolNotAvailable(const QString& title, QWidget* parent = nullptr);
+
     QString title() const;
     void setTitle(const QString& title);
+    QString symbol() const { return symbol_; }
     QString description() const;
 
 private:
+    QString symbol_;
     QLabel* title_;
     QLabel* description_;
 };

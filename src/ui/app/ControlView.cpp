@@ -5,23 +5,28 @@
 #include "core/app/WindowCatalog.h"
 #include "core/universe/UniverseManager.h"
 #include "ui/app/DetailScreens.h"
+#include "ui/app/ElidedText.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
+#include "ui/app/LayoutButton.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
 #include "ui/app/SelectedRecordScreen.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
+#include "ui/app/WrappingText.h"
 #include "ui/app/WindowRegistry.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +38,17 @@ constexpr int kDestinationRole = Qt::UserRole;      // index into rowDestination
 constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's category
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
+constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
 
+
+// The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
+class SidebarTree : public QTreeWidget {
+protected:
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
+        if (index.data(kToolsRole).toBool()) return;
+        QTreeWidget::drawBranches(painter, rect, index);
+    }
+};
 
 QColor toQColor(FactionColor entry) {
     const ColorComponents c = color(entry);
@@ -49,8 +64,8 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
       tracker_(context.manager->current()->id()),
       splitter_(new QSplitter(this)),
       roller_(new RollerView(DiceRoll{3, 3})),
-      title_(new QLabel),
-      tree_(new QTreeWidget),
+      title_(new ElidedText),
+      tree_(new SidebarTree),
       universeButton_(nullptr),
       detailLayout_(nullptr) {
     auto* layout = new QHBoxLayout(this);
@@ -68,9 +83,9 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     sidebarLayout->setContentsMargins(0, 0, 0, 0);
     sidebarLayout->setSpacing(0);
     sidebarLayout->addWidget(roller_);
+    title_->setObjectName(QStringLiteral("sidebarTitle"));
     title_->setFont(Theme::titleFont(14));
     title_->setContentsMargins(10, 6, 10, 6);
-    title_->setTextFormat(Qt::PlainText);
     sidebarLayout->addWidget(title_);
     tree_->setHeaderHidden(true);
     tree_->setFrameShape(QFrame::NoFrame);
@@ -78,9 +93,11 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setIconSize(QSize(16, 16));
     tree_->setPalette(sidebarPalette);
+    tree_->installEventFilter(this);
+    showElidedItemsInToolTips(tree_);
     sidebarLayout->addWidget(tree_, 1);
     sidebarLayout->addWidget(buildFooter());
-    sidebar->setMinimumWidth(220);
+    sidebar->setMinimumWidth(kSidebarMinimumWidth);
 
     auto* detail = new QWidget;
     detailLayout_ = new QVBoxLayout(detail);
@@ -89,10 +106,22 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     splitter_->addWidget(detail);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
+    // Neither column collapses: the sidebar keeps the width that holds its rows.
+    splitter_->setCollapsible(0, false);
     splitter_->setCollapsible(1, false);
-    splitter_->setSizes({240, 900});
+    splitter_->setSizes({290, 900});  // wide enough for "Untitled Universe" in the title face
 
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { itemClicked(item); });
+    // Moving the current row with the keyboard chooses it, as a click does.
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+        if (rebuilding_ || !current) return;
+        if (const auto destination = destinationOf(current)) model_.select(*destination);
+    });
+    // Whatever the view does to its selection (moving onto a header row clears it), the chosen
+    // destination's row stays marked.
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!rebuilding_) markSelection();
+    });
     connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (rebuilding_) return;
         if (item->data(0, kSectionRole).toBool()) model_.setFactionsSectionExpanded(true);
@@ -112,7 +141,7 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
 
     connectSignal(this, model_.changed, [this](ControlViewModel::Change change) {
         if (change == ControlViewModel::Change::selection) {
-            showSelection();
+            showSelection(true);
             refreshDetail();
         } else if (change == ControlViewModel::Change::expandedCategories) {
             rebuildSidebar();
@@ -127,7 +156,15 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
 
     bindUniverse();
     rebuildSidebar();
+    showSelection(true);
     refreshDetail();
+}
+
+void ControlView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keyboard starts in the sidebar: the arrow keys move through the tools at once.
+    if (!startFocused_) tree_->setFocus();
+    startFocused_ = true;
 }
 
 ControlView::~ControlView() = default;
@@ -138,15 +175,25 @@ QWidget* ControlView::buildFooter() {
     layout->setSpacing(0);
     const QFont small = Theme::titleFont(10);
 
-    universeButton_ = new QToolButton(footer);
+    // The universe menu: symbol, the open universe's name (elided, never over the arrow), arrow.
+    universeButton_ = new LayoutButton(footer);
     universeButton_->setObjectName(QStringLiteral("universeMenu"));
-    universeButton_->setFont(small);
-    universeButton_->setAutoRaise(true);
-    universeButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    universeButton_->setIcon(Icons::icon("star.square.on.square.fill"));
-    universeButton_->setPopupMode(QToolButton::InstantPopup);
-    universeButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* buttonLayout = new QHBoxLayout(universeButton_);
+    buttonLayout->setContentsMargins(6, 4, 6, 4);
+    buttonLayout->setSpacing(6);
+    auto* symbol = new QLabel(universeButton_);
+    symbol->setPixmap(Icons::icon("star.square.on.square.fill").pixmap(16, 16));
+    buttonLayout->addWidget(symbol);
+    universeName_ = new ElidedText(universeButton_);
+    universeName_->setObjectName(QStringLiteral("universeName"));
+    universeName_->setFont(small);
+    universeName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    buttonLayout->addWidget(universeName_, 1);
+    auto* chevron = new QLabel(universeButton_);
+    chevron->setPixmap(Icons::icon("chevron.up.chevron.down").pixmap(12, 12));
+    buttonLayout->addWidget(chevron);
     auto* menu = new QMenu(universeButton_);
+    menu->setToolTipsVisible(true);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillUniverseMenu(menu); });
     universeButton_->setMenu(menu);
     layout->addWidget(universeButton_);
@@ -157,16 +204,18 @@ QWidget* ControlView::buildFooter() {
     divider->setFrameShadow(QFrame::Sunken);
     layout->addWidget(divider);
 
-    auto* about = new QPushButton(footer);
+    // The About button: the credit wraps at word boundaries, the button grows with it.
+    auto* about = new LayoutButton(footer);
     about->setObjectName(QStringLiteral("aboutButton"));
-    about->setFlat(true);
     about->setCursor(Qt::PointingHandCursor);
+    about->setAccessibleName(tr("About Orvandel"));
     auto* aboutLayout = new QVBoxLayout(about);
-    aboutLayout->setContentsMargins(0, 8, 0, 3);
+    aboutLayout->setContentsMargins(4, 8, 4, 3);
     aboutLayout->setSpacing(3);
-    auto* credit = new QLabel(tr("By %1").arg(toQString(AppInformation::makerName())), about);
+    auto* credit = new WrappingText(about);
+    credit->setObjectName(QStringLiteral("credit"));
+    credit->setText(tr("By %1").arg(toQString(AppInformation::makerName())));
     credit->setFont(Theme::titleFont(15));
-    credit->setWordWrap(true);
     aboutLayout->addWidget(credit);
     auto* version = new QLabel(about);
     version->setFont(small);
@@ -177,27 +226,42 @@ QWidget* ControlView::buildFooter() {
                          .arg(faded.name(QColor::HexArgb), tr("Version"), smallTitle.name(),
                               toQString(AppInformation::versionLineText()).toHtmlEscaped()));
     aboutLayout->addWidget(version);
-    about->setMinimumHeight(credit->sizeHint().height() + version->sizeHint().height() + 14);
-    for (auto* label : {credit, version}) label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    aboutLayout->addStretch(1);  // the room kept for a narrower sidebar stays below the lines
     connect(about, &QPushButton::clicked, this, [this] { context_.windows->open(windows::about); });
     layout->addWidget(about);
+    // The window's smallest height counts the credit as tall as the narrowest sidebar wraps it, so
+    // the footer never runs over the tool rows.
+    const QMargins margins = layout->contentsMargins();
+    about->setMinimumHeight(about->heightForWidth(kSidebarMinimumWidth - margins.left() - margins.right()));
     return footer;
 }
 
 void ControlView::fillUniverseMenu(QMenu* menu) {
     menu->clear();
+    // However long a name, the menu stays within a third of the screen: rows elide in the middle
+    // and carry the whole name as their tool tip.
+    const int rowWidth = menuWidthCap(this) - 80;  // the checkmark, the submenu arrow and margins
+    auto addRow = [&](QMenu* into, const std::string& text, const QIcon& icon = QIcon()) {
+        const QString whole = displayedText(text);
+        QAction* action = into->addAction(icon, menuRowText(whole, into->font(), rowWidth));
+        if (plainMenuText(whole) != action->text()) action->setToolTip(whole);
+        return action;
+    };
     for (const auto& row : menu_.universeRows()) {
         const Uuid id = row.header.id;
         if (row.isOpen) {
-            QAction* open = menu->addAction(Icons::icon("checkmark"), plainMenuText(toQString(row.header.name)));
+            QAction* open = addRow(menu, row.header.name, Icons::icon("checkmark"));
             connect(open, &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
             continue;
         }
-        QMenu* sub = menu->addMenu(plainMenuText(toQString(row.header.name)));
-        connect(sub->addAction(plainMenuText(toQString(row.switchTitle))), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
+        QMenu* sub = new QMenu(menu);
+        sub->setToolTipsVisible(true);
+        QAction* entry = menu->addMenu(sub);
+        entry->setText(menuRowText(displayedText(row.header.name), menu->font(), rowWidth));
+        if (plainMenuText(displayedText(row.header.name)) != entry->text()) entry->setToolTip(displayedText(row.header.name));
+        connect(addRow(sub, row.switchTitle), &QAction::triggered, this, [this, id] { menu_.switchTo(id); });
         const auto header = row.header;
-        connect(sub->addAction(plainMenuText(toQString(row.deleteTitle))), &QAction::triggered, this,
-                [this, header] { menu_.deleteUniverse(header); });
+        connect(addRow(sub, row.deleteTitle), &QAction::triggered, this, [this, header] { menu_.deleteUniverse(header); });
     }
     menu->addSeparator();
     connect(menu->addAction(tr("New Universe…")), &QAction::triggered, this, [this] { menu_.newUniverse(); });
@@ -206,8 +270,7 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
     connect(menu->addAction(tr("Backup Universe…")), &QAction::triggered, this, [this] { menu_.backupUniverse(); });
     connect(menu->addAction(tr("Restore Backup…")), &QAction::triggered, this, [this] { menu_.restoreBackup(); });
     menu->addSeparator();
-    connect(menu->addAction(plainMenuText(toQString(menu_.deleteCurrentTitle()))), &QAction::triggered, this,
-            [this] { menu_.deleteCurrentUniverse(); });
+    connect(addRow(menu, menu_.deleteCurrentTitle()), &QAction::triggered, this, [this] { menu_.deleteCurrentUniverse(); });
 }
 
 void ControlView::bindUniverse() {
@@ -229,18 +292,44 @@ void ControlView::currentUniverseReplaced() {
     refreshDetail();
 }
 
+std::optional<Destination> ControlView::destinationOf(const QTreeWidgetItem* item) const {
+    const QVariant index = item->data(0, kDestinationRole);
+    if (!index.isValid()) return std::nullopt;
+    return rowDestinations_[static_cast<std::size_t>(index.toInt())];
+}
+
+ControlView::RowKey ControlView::keyOf(const QTreeWidgetItem* item) const {
+    RowKey key;
+    if (!item) return key;
+    key.destination = destinationOf(item);
+    key.category = item->data(0, kCategoryRole).toString();
+    key.section = item->data(0, kSectionRole).toBool() ? 2 : item->data(0, kToolsRole).toBool() ? 1 : 0;
+    return key;
+}
+
+QTreeWidgetItem* ControlView::itemOf(const RowKey& key) const {
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
+        const RowKey other = keyOf(*it);
+        if (other.destination == key.destination && other.category == key.category && other.section == key.section)
+            return *it;
+    }
+    return nullptr;
+}
+
 void ControlView::rebuildSidebar() {
     const auto universe = context_.manager->current();
-    const QString name = toQString(universe->name());
-    title_->setText(name);
-    universeButton_->setText(plainMenuText(name));
+    title_->setText(universe->name());
+    universeName_->setText(universe->name());
+    universeButton_->setText(plainMenuText(displayedText(universe->name())));
 
+    // The keyboard's place in the list survives the rebuild (a group opened with Enter).
+    const RowKey current = keyOf(tree_->currentItem());
     rebuilding_ = true;
     tree_->clear();
     rowDestinations_.clear();
     auto addRow = [this](QTreeWidgetItem* parent, const std::string& label, const std::string& symbol,
                          const Destination& destination, const QColor& ink = QColor()) {
-        auto* item = new QTreeWidgetItem(parent, {toQString(label)});
+        auto* item = new QTreeWidgetItem(parent, {displayedText(label)});
         item->setIcon(0, Icons::icon(symbol, ink));
         item->setData(0, kDestinationRole, static_cast<int>(rowDestinations_.size()));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -259,8 +348,8 @@ void ControlView::rebuildSidebar() {
     };
 
     QTreeWidgetItem* tools = header(tr("Tools"));
-    for (const auto& row : toolRows(sidebarUsesTravellerTechLevels(*universe)))
-        addRow(tools, row.label, row.symbol, row.destination);
+    const auto toolList = toolRows(sidebarUsesTravellerTechLevels(*universe));
+    for (const auto& row : toolList) addRow(tools, row.label, row.symbol, row.destination);
     tools->setData(0, kToolsRole, true);
     tools->setExpanded(true);
 
@@ -280,33 +369,49 @@ void ControlView::rebuildSidebar() {
     }
     for (const auto& row : factionFooterRows()) addRow(factions, row.label, row.symbol, row.destination);
     factions->setExpanded(model_.factionsSectionExpanded());
+    if (QTreeWidgetItem* again = itemOf(current)) tree_->setCurrentItem(again, 0, QItemSelectionModel::NoUpdate);
     rebuilding_ = false;
-    showSelection();
+    markSelection();
+    holdToolRows(toolList.size() + 2);
 }
 
-void ControlView::showSelection() {
-    rebuilding_ = true;
-    tree_->clearSelection();
+void ControlView::holdToolRows(std::size_t rows) {
+    // At the window's smallest the tool rows (and the two section headers) still show without
+    // scrolling, as far as the screen leaves room beside the roller, title, footer and menus.
+    const int rowHeight = qMax(tree_->sizeHintForRow(0), fontMetrics().height() + 4);
+    int wanted = static_cast<int>(rows) * rowHeight + 4;
+    if (const QScreen* screen = this->screen()) wanted = qMin(wanted, screen->availableGeometry().height() - 340);
+    tree_->setMinimumHeight(qMax(wanted, rowHeight * 4));
+}
+
+QTreeWidgetItem* ControlView::selectedItem() const {
     const auto& selection = model_.selection();
-    if (selection) {
-        for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-            const QVariant index = (*it)->data(0, kDestinationRole);
-            if (index.isValid() && rowDestinations_[static_cast<std::size_t>(index.toInt())] == *selection) {
-                (*it)->setSelected(true);
-                tree_->setCurrentItem(*it);
-                break;
-            }
-        }
-    }
+    if (!selection) return nullptr;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if (destinationOf(*it) == *selection) return *it;
+    return nullptr;
+}
+
+void ControlView::markSelection() {
+    const bool wasRebuilding = rebuilding_;
+    rebuilding_ = true;
+    QTreeWidgetItem* selected = selectedItem();
+    for (QTreeWidgetItem* item : tree_->selectedItems())
+        if (item != selected) item->setSelected(false);
+    if (selected) selected->setSelected(true);
+    rebuilding_ = wasRebuilding;
+}
+
+void ControlView::showSelection(bool moveCurrent) {
+    markSelection();
+    QTreeWidgetItem* selected = selectedItem();
+    if (!moveCurrent || !selected || tree_->currentItem() == selected) return;
+    rebuilding_ = true;
+    tree_->setCurrentItem(selected, 0, QItemSelectionModel::NoUpdate);
     rebuilding_ = false;
 }
 
-void ControlView::itemClicked(QTreeWidgetItem* item) {
-    const QVariant index = item->data(0, kDestinationRole);
-    if (index.isValid()) {
-        model_.select(rowDestinations_[static_cast<std::size_t>(index.toInt())]);
-        return;
-    }
+void ControlView::toggleGroup(QTreeWidgetItem* item) {
     // Group headers only expand and collapse their group; they never change the selection.
     const QString category = item->data(0, kCategoryRole).toString();
     if (!category.isEmpty()) {
@@ -315,7 +420,28 @@ void ControlView::itemClicked(QTreeWidgetItem* item) {
         model_.setFactionsSectionExpanded(!model_.factionsSectionExpanded());
         item->setExpanded(model_.factionsSectionExpanded());
     }
-    showSelection();
+    markSelection();
+}
+
+void ControlView::itemClicked(QTreeWidgetItem* item) {
+    if (const auto destination = destinationOf(item)) {
+        model_.select(*destination);
+        return;
+    }
+    toggleGroup(item);
+}
+
+bool ControlView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool activates = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        QTreeWidgetItem* item = tree_->currentItem();
+        if (activates && key->modifiers() == Qt::NoModifier && item) {
+            itemClicked(item);  // Enter and Space do what a click does
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ControlView::refreshDetail() {

@@ -9,21 +9,23 @@
 #include "core/app/UniverseIdTracker.h"
 #include "core/app/UniverseMenu.h"
 #include "ui/app/AppContext.h"
+#include "ui/app/LayoutButton.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
 namespace orv {
 
+class ElidedText;
 class RollerView;
 
 class ControlView : public QWidget {
@@ -38,18 +40,41 @@ public:
     UniverseMenu& universeMenu() { return menu_; }
     QTreeWidget* sidebarList() const { return tree_; }
     QWidget* detailScreen() const { return screen_; }
-    QToolButton* universeMenuButton() const { return universeButton_; }
+    LayoutButton* universeMenuButton() const { return universeButton_; }
+    // The name on the universe menu's button, elided to its width.
+    ElidedText* universeMenuName() const { return universeName_; }
+    // The open universe's name at the top of the sidebar, elided to its width.
+    ElidedText* sidebarTitle() const { return title_; }
     RollerView* roller() const { return roller_; }
     // Fills `menu` with the universe menu's items (done each time it opens).
     void fillUniverseMenu(QMenu* menu);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Which row an item is, so the current row can be found again after a rebuild.
+    struct RowKey {
+        std::optional<Destination> destination;
+        QString category;
+        int section = 0;  // 1: "Tools", 2: "FACTIONS"
+    };
+
     void bindUniverse();
     void currentUniverseReplaced();
     void rebuildSidebar();
-    void showSelection();
+    void holdToolRows(std::size_t rows);
+    // Marks the selected destination's row; `moveCurrent` also makes it the keyboard's row.
+    void showSelection(bool moveCurrent);
+    void markSelection();
     void refreshDetail();
     void itemClicked(QTreeWidgetItem* item);
+    void toggleGroup(QTreeWidgetItem* item);
+    std::optional<Destination> destinationOf(const QTreeWidgetItem* item) const;
+    RowKey keyOf(const QTreeWidgetItem* item) const;
+    QTreeWidgetItem* itemOf(const RowKey& key) const;
+    QTreeWidgetItem* selectedItem() const;
     QWidget* buildFooter();
 
     AppContext& context_;
@@ -60,14 +85,16 @@ private:
 
     QSplitter* splitter_;
     RollerView* roller_;
-    QLabel* title_;
+    ElidedText* title_;
     QTreeWidget* tree_;
-    QToolButton* universeButton_;
+    LayoutButton* universeButton_;
+    ElidedText* universeName_ = nullptr;
     QVBoxLayout* detailLayout_;
     QWidget* screen_ = nullptr;
     std::string screenIdentity_;
     std::vector<Destination> rowDestinations_;
     bool rebuilding_ = false;
+    bool startFocused_ = false;
 };
 
 }  // namespace orv

@@ -31,8 +31,7 @@ QWidget* DetailScreens::build(const std::optional<Destination>& destination) con
     if (it != factories_.end() && it->second) {
         if (QWidget* screen = it->second(*destination)) return screen;
     }
-    return new ContentUnavailableView(toolName(*destination), "exclamationmark.triangle",
-                                      QObject::tr("This tool is not available yet."));
+    return ContentUnavailableView::toolNotAvailable(toolName(*destination));
 }
 
 }  // namespace orv

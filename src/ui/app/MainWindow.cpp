@@ -25,7 +25,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       context_(context),
       tracker_(context.manager->current()->id()),
       control_(new ControlView(context)),
-      menus_(new AppMenus(menuBar(), *context.commands)),
+      menus_(new AppMenus(menuBar(), *context.commands, context.windows)),
       messageBar_(new QFrame),
       messageLabel_(new QLabel) {
     setWindowTitle(tr("Orvandel"));

@@ -1,6 +1,7 @@
 #include "ui/app/RollerView.h"
 
 #include "ui/app/Icons.h"
+#include "ui/app/LayoutButton.h"
 #include "ui/app/Theme.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QSoundEffect>
 #include <QStandardPaths>
 
@@ -40,14 +40,24 @@ QSoundEffect* diceSound() {
 
 }  // namespace
 
-RollerView::RollerView(DiceRoll initial, QWidget* parent) : QWidget(parent), dice_(initial), button_(new QPushButton(this)) {
+RollerView::RollerView(DiceRoll initial, QWidget* parent)
+    : QWidget(parent), dice_(initial), button_(new LayoutButton(this)), faces_(new QLabel), total_(new QLabel) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
-    button_->setFlat(true);
-    button_->setFont(Theme::titleFont(18));
-    button_->setStyleSheet(QStringLiteral("text-align: left; padding: 4px;"));
-    button_->setIconSize(QSize(26, 26));
     button_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Die, die, total, from the leading edge; the whole row takes the click.
+    auto* face = new QHBoxLayout(button_);
+    face->setContentsMargins(4, 4, 4, 4);
+    face->setSpacing(8);
+    face->addWidget(faces_);
+    // The total in the system sans-serif: the display face's "7" reads as a box corner.
+    QFont totalFont = total_->font();
+    totalFont.setPointSize(18);
+    totalFont.setBold(true);
+    total_->setFont(totalFont);
+    total_->setObjectName(QStringLiteral("diceTotal"));
+    face->addWidget(total_);
+    face->addStretch(1);
     layout->addWidget(button_);
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -85,9 +95,9 @@ void RollerView::refresh() {
         Icons::icon(DiceRoll::faceSymbol(dice_.d1)).paint(&painter, QRect(0, 0, 26, 26));
         Icons::icon(DiceRoll::faceSymbol(dice_.d2)).paint(&painter, QRect(30, 0, 26, 26));
     }
-    button_->setIconSize(pair.size());
-    button_->setIcon(QIcon(pair));
-    button_->setText(QString::number(dice_.total()));
+    faces_->setPixmap(pair);
+    total_->setText(QString::number(dice_.total()));
+    button_->setText(total_->text());
     button_->setToolTip(tr("Roll 2D6"));
     button_->setAccessibleName(tr("%1 and %2, total %3").arg(dice_.d1).arg(dice_.d2).arg(dice_.total()));
 }

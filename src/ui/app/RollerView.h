@@ -8,9 +8,11 @@
 #include "core/app/DiceRoll.h"
 
 
-class QPushButton;
+class QLabel;
 
 namespace orv {
+
+class LayoutButton;
 
 class RollerView : public QWidget {
     Q_OBJECT
@@ -22,7 +24,8 @@ public:
     void roll();  // the button's action
     // The sound is off in tests and wherever no audio is wanted.
     void setSoundEnabled(bool enabled) { soundEnabled_ = enabled; }
-    QPushButton* button() const { return button_; }
+    LayoutButton* button() const { return button_; }
+    QLabel* total() const { return total_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,7 +34,9 @@ private:
     void refresh();
 
     DiceRoll dice_;
-    QPushButton* button_;
+    LayoutButton* button_;
+    QLabel* faces_;
+    QLabel* total_;
     bool rolledOnShow_ = false;
     bool soundEnabled_ = true;
 };

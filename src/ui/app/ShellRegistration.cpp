@@ -31,7 +31,7 @@ void registerShell(AppRegistry& registry, std::optional<std::vector<std::filesys
 
     UpdateChecker* checker = nullptr;
     if (context.tasks) {
-        checker = &registry.keep(std::make_unique<UpdateChecker>(buildUpdateFeedUrl(), AppInformation::shortVersion(),
+        checker = &registry.keep(std::make_unique<UpdateChecker>(buildUpdateFeedUrl(), buildInstalledVersion(),
                                                                  std::make_shared<CurlHttpTransport>(), *context.tasks));
     }
     ShellCommandActions actions;

@@ -5,14 +5,48 @@
 #include "ui/app/QtText.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
 
 namespace orv {
+
+namespace {
+
+// Esc closes a window when nothing inside it took the key (an editor, a popup, a search field
+// that clears itself), as in a dialog.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        window_->close();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+void addCloseKeys(QWidget* window, bool isMain) {
+    // As the window manager's close button: nothing is asked.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    if (!isMain) window->installEventFilter(new EscapeCloses(window));
+}
+
+}  // namespace
 
 WindowRegistry::WindowRegistry(QObject* parent)
     : QObject(parent), lastWindowClosed_([] { QCoreApplication::quit(); }) {}
@@ -34,14 +68,28 @@ QWidget* WindowRegistry::mainWindow() const { return window(windows::main); }
 
 QWidget* WindowRegistry::lastOpened() const { return lastOpened_.data(); }
 
+std::vector<QWidget*> WindowRegistry::openWindows() const {
+    std::vector<QWidget*> open;
+    for (const auto& [handle, entry] : windows_)  // handles grow with every window opened
+        if (entry.window) open.push_back(entry.window);
+    return open;
+}
+
+void WindowRegistry::raise(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QWidget* WindowRegistry::buildContent(const std::string& identifier, const WindowValue* value) const {
     const auto it = factories_.find(identifier);
     if (it != factories_.end() && it->second) {
         if (QWidget* content = it->second(value)) return content;
     }
     const WindowDefinition* definition = book_.definition(identifier);
-    return new ContentUnavailableView(toQString(definition->title),
-                                      "exclamationmark.triangle", tr("This tool is not available yet."));
+    return ContentUnavailableView::toolNotAvailable(toQString(definition->title));
 }
 
 void WindowRegistry::openWindow(std::string_view identifier, const WindowValue* value) {
@@ -55,11 +103,7 @@ void WindowRegistry::openWindow(std::string_view identifier, const WindowValue* 
 
     if (opening->alreadyOpen) {
         QWidget* existing = windows_.at(opening->handle).window;
-        if (existing) {
-            existing->show();
-            existing->raise();
-            existing->activateWindow();
-        }
+        raise(existing);
         lastOpened_ = existing;
         return;
     }
@@ -84,6 +128,7 @@ void WindowRegistry::openWindow(std::string_view identifier, const WindowValue* 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(toQString(definition->title));
     window->setProperty("orvWindowIdentifier", toQString(identifier));
+    addCloseKeys(window, identifier == windows::main.identifier);
     if (definition->sizing == WindowSizing::defaultSize) window->resize(definition->width, definition->height);
     if (definition->floats) {
         if (QWidget* main = mainWindow()) {

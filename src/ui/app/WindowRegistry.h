@@ -1,8 +1,9 @@
 #pragma once
 // Opens the application's windows by typed id and optional value: at most one window per
 // (identifier, value), raised when opened again. Floating windows stay above the main window.
-// The registry decides itself to quit when its last window closes, since Qt's own rule ignores
-// windows that float over a parent.
+// Every window closes with Ctrl+W, and every window but the main one with Esc. The registry
+// decides itself to quit, when the main window or the last window closes, since Qt's own rule
+// ignores windows that float over a parent.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QObject>
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class QWidget;
 
@@ -67,12 +69,16 @@ public:
     QWidget* lastOpened() const;
     std::size_t openCount() const { return book_.openCount(); }
     QWidget* mainWindow() const;
+    // The open windows, in the order they were opened (the Window menu lists them).
+    std::vector<QWidget*> openWindows() const;
+    // Brings `window` to the front and gives it the keyboard (shown again if minimised).
+    static void raise(QWidget* window);
 
     // Rebuilds the content of every open window that reads the open universe.
     void rebuildUniverseContents();
     // Destroys every open window without reporting a last close (the application is ending).
     void closeAll();
-    // Called when the last window has closed (default: quit the application).
+    // Called when the main window or the last window has closed (default: quit the application).
     void setLastWindowClosedHandler(std::function<void()> handler) { lastWindowClosed_ = std::move(handler); }
 
 Q_SIGNALS:

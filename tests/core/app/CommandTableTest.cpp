@@ -69,6 +69,7 @@ TEST(CommandTable, EnabledRulesDecideWhatRunsAndWatchersTellWhenToLookAgain) {
     int runs = 0;
     Command close = plain("universe.close", "&File", 0, &runs);
     close.enabled = [&] { return open; };
+    close.disabledReason = [] { return std::string("No universe is open."); };
     close.watch = [&](std::function<void()> refresh) { return openChanged.connect(std::move(refresh)); };
     ASSERT_TRUE(table.add(std::move(close)));
     int told = 0;
@@ -76,9 +77,11 @@ TEST(CommandTable, EnabledRulesDecideWhatRunsAndWatchersTellWhenToLookAgain) {
 
     EXPECT_FALSE(table.isEnabled("universe.close"));
     EXPECT_FALSE(table.run("universe.close"));
+    EXPECT_EQ(table.disabledReason("universe.close"), "No universe is open.");
     open = true;
     openChanged.emit();
     EXPECT_EQ(told, 1);
+    EXPECT_EQ(table.disabledReason("universe.close"), "");  // asked only while disabled
     EXPECT_TRUE(table.run("universe.close"));
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(table.isEnabled("no.such.command"));
@@ -172,6 +175,11 @@ TEST(ShellCommands, MenusItemsShortcutsAndWhatTheyOpen) {
     EXPECT_FALSE(table.isEnabled(commands::newNote));
     EXPECT_FALSE(table.isEnabled(commands::checkForUpdates));
     EXPECT_FALSE(table.isEnabled(commands::refereeHeading));
+    // A disabled Help item says why.
+    EXPECT_EQ(table.disabledReason(commands::checkForUpdates), "No update feed is set for this build.");
+    if (!table.isEnabled(commands::help)) {
+        EXPECT_EQ(table.disabledReason(commands::help), "No help page is set for this build.");
+    }
 
     table.run(commands::shipDesigner);
     table.run(commands::uwpReference);

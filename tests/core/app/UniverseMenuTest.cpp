@@ -83,6 +83,7 @@ TEST_F(UniverseMenuFlows, DeleteAsksAndReportsFailures) {
     EXPECT_EQ(names().size(), 2u);
     EXPECT_EQ(dialogs.asked.back().message, "Delete \"My Universe\"? This can't be undone.");
     EXPECT_TRUE(dialogs.asked.back().destructive);
+    EXPECT_EQ(dialogs.asked.back().alertKind, AlertKind::warning);
     menu->deleteUniverse(myUniverse);
     EXPECT_EQ(names(), std::vector<std::string>{"Other"});
     EXPECT_EQ(manager->current()->id(), other);
@@ -94,6 +95,7 @@ TEST_F(UniverseMenuFlows, DeleteAsksAndReportsFailures) {
     menu->deleteUniverse(VelmariUniverse::Header{other, "Other"});
     ASSERT_EQ(dialogs.asked.back().kind, "alert");
     EXPECT_EQ(dialogs.asked.back().title, "Couldn't Delete Universe");
+    EXPECT_EQ(dialogs.asked.back().alertKind, AlertKind::critical);
     EXPECT_EQ(manager->deleteError(), std::nullopt);  // cleared once shown
 }
 
@@ -118,15 +120,27 @@ TEST_F(UniverseMenuFlows, BackupWritesTheDocumentAndProposesTheName) {
     menu->backupUniverse();
     EXPECT_EQ(dialogs.asked.back().kind, "alert");  // a failed export is shown
 
+    // A long name is cut so the whole file name fits 255 bytes, never inside a character.
+    std::string accented;
+    for (int i = 0; i < 300; ++i) accented += "\u00e9";
     struct Case {
-        const char* name;
-        const char* expected;
-    } cases[] = {{"", "-backup.json"}, {"a/b", "a-b-backup.json"}, {"..hidden", "hidden-backup.json"},
-                 {"v1.2", "v1.2-backup.json"}};
+        const char* label;
+        std::string name;
+        std::string expected;
+    } cases[] = {{"empty", "", "-backup.json"},
+                 {"slash", "a/b", "a-b-backup.json"},
+                 {"leading dots", "..hidden", "hidden-backup.json"},
+                 {"inner dot", "v1.2", "v1.2-backup.json"},
+                 {"300 ASCII characters", std::string(300, 'x'), std::string(243, 'x') + "-backup.json"},
+                 {"300 two-byte characters", accented, accented.substr(0, 242) + "-backup.json"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.label);
         EXPECT_EQ(UniverseMenu::proposedBackupFileName(c.name), c.expected);
     }
+    manager->current()->setName(accented);
+    dialogs.choosePath(std::nullopt);
+    menu->backupUniverse();
+    EXPECT_LE(dialogs.asked.back().message.size(), 255u);
     EXPECT_EQ(UniverseMenu::proposedBackupFileName(std::string("a\0b", 3)), "a-b-backup.json");
 }
 

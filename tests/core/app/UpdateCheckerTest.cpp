@@ -50,7 +50,8 @@ private:
     std::thread thread_;
 };
 
-constexpr const char* kCurrent = "1.9.0";
+// Compared as "1.9.0", shown as About shows it, with the build number.
+const InstalledVersion kCurrent{"1.9.0", "1.9.0.57"};
 
 TEST(UpdateCheck, ComparesVersionsNumerically) {
     struct Case {
@@ -63,7 +64,7 @@ TEST(UpdateCheck, ComparesVersionsNumerically) {
         {"0.9.9", "1.0", std::strong_ordering::less},   {"01.2", "1.2", std::strong_ordering::equal},
         {"1.2.", "1.2", std::nullopt},                  {"1..2", "1.2", std::nullopt},
         {"v1.2", "1.2", std::nullopt},                  {"", "1", std::nullopt},
-        {"99999999999999999999", "1", std::nullopt},
+        {"99999999999999999999", "1", std::nullopt},    {"1.2.1", "1.2", std::strong_ordering::greater},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -80,14 +81,14 @@ TEST(UpdateCheck, AgainstALocalFeed) {
     EXPECT_TRUE(newer->updateAvailable);
     EXPECT_EQ("1.10.0", newer->latestVersion);
     EXPECT_EQ(std::optional<std::string>("https://example.org/release"), newer->releasePage);
-    EXPECT_EQ("Orvandel 1.10.0 is available. You have version 1.9.0.", newer->message());
+    EXPECT_EQ("Orvandel 1.10.0 is available. You have version 1.9.0.57.", newer->message());
 
     for (const char* path : {"/same", "/older"}) {
         SCOPED_TRACE(path);
         auto upToDate = runUpdateCheck(transport, server.url(path), kCurrent);
         ASSERT_TRUE(upToDate.ok()) << upToDate.error();
         EXPECT_FALSE(upToDate->updateAvailable);
-        EXPECT_EQ("You're up to date. Orvandel 1.9.0 is the newest version available.", upToDate->message());
+        EXPECT_EQ("You're up to date. Orvandel 1.9.0.57 is the newest version available.", upToDate->message());
     }
 
     // A release page that is not a web address is never offered.
@@ -192,17 +193,19 @@ TEST(UpdateCheck, ResultIsShownAsTheFittingDialog) {
         std::optional<bool> answer;  // the confirmation's answer, when one is asked
         std::string kind, title, message, button;
         std::vector<std::string> opened;
+        AlertKind icon;
     };
     const Case cases[] = {
         {"failure", fail("The server answered 503."), std::nullopt, "alert", "Update Check Failed",
-         "The server answered 503.", "OK", {}},
-        {"up to date", upToDate, std::nullopt, "alert", "You're Up to Date", upToDate.message(), "OK", {}},
+         "The server answered 503.", "OK", {}, AlertKind::critical},
+        {"up to date", upToDate, std::nullopt, "alert", "You're Up to Date", upToDate.message(), "OK", {},
+         AlertKind::information},
         {"newer without a page", newer, std::nullopt, "alert", "A New Version Is Available", newer.message(), "OK",
-         {}},
+         {}, AlertKind::information},
         {"newer, page opened", newerWithPage, true, "confirm", "A New Version Is Available", newer.message(),
-         "Open Release Page", {"https://example.org/release"}},
+         "Open Release Page", {"https://example.org/release"}, AlertKind::information},
         {"newer, later", newerWithPage, false, "confirm", "A New Version Is Available", newer.message(),
-         "Open Release Page", {}},
+         "Open Release Page", {}, AlertKind::information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +218,7 @@ TEST(UpdateCheck, ResultIsShownAsTheFittingDialog) {
         EXPECT_EQ(c.title, dialogs.asked[0].title);
         EXPECT_EQ(c.message, dialogs.asked[0].message);
         EXPECT_EQ(c.button, dialogs.asked[0].button);
+        EXPECT_EQ(c.icon, dialogs.asked[0].alertKind);
         EXPECT_EQ(c.opened, opened);
         EXPECT_TRUE(dialogs.scriptUsedUp());
     }

@@ -67,18 +67,25 @@ TEST(WindowBook, WindowWithoutValueIsNewEachTimeButSingleWindowsRaise) {
     EXPECT_FALSE(book.open("about", std::string("x")));
 }
 
-TEST(WindowBook, LastClosedWindowIsReportedWhicheverItIs) {
+TEST(WindowBook, ClosingTheMainWindowOrTheLastWindowEndsTheApplication) {
     WindowBook book;
     const auto main = book.open("main", std::nullopt);
     const auto about = book.open("about", std::nullopt);
-    EXPECT_FALSE(book.closed(main->handle));  // About still open: keep running
-    EXPECT_FALSE(book.closed(main->handle));  // closing twice is no last close
+    const auto uwp = book.open("uwp-reference", std::nullopt);
+    EXPECT_FALSE(book.closed(uwp->handle));   // the main window and About are still open
+    EXPECT_TRUE(book.closed(main->handle));   // About left alone would strand the user
+    EXPECT_FALSE(book.closed(main->handle));  // closing twice ends nothing more
+
+    // Without a main window, the last window to close ends it, whichever it is.
+    const auto wiki = book.open("traveller-wiki", std::nullopt);
+    EXPECT_FALSE(book.closed(wiki->handle));
+    EXPECT_TRUE(book.closed(about->handle));
+    EXPECT_EQ(book.openCount(), 0u);
+
     // A closed window opens anew.
     const auto main2 = book.open("main", std::nullopt);
     EXPECT_FALSE(main2->alreadyOpen);
-    EXPECT_FALSE(book.closed(main2->handle));
-    EXPECT_TRUE(book.closed(about->handle));
-    EXPECT_EQ(book.openCount(), 0u);
+    EXPECT_TRUE(book.closed(main2->handle));
 }
 
 }  // namespace

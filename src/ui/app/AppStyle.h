@@ -1,0 +1,17 @@
+#pragma once
+// The application's style: the platform's own, with a keyboard focus ring that can be seen on
+// every control (flat buttons, sidebar rows, tool buttons), where the platform's is faint or none.
+
+#include <QProxyStyle>
+
+namespace orv {
+
+class AppStyle : public QProxyStyle {
+public:
+    AppStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace orv

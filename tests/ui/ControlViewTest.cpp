@@ -1,0 +1,215 @@
+#include "core/app/WindowCatalog.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
+#include "ui/app/Elision.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/app/WindowRegistry.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QScreen>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace orv {
+namespace {
+
+using testing::ScriptedDialogService;
+using testing::TempFolder;
+
+struct SidebarFixture : ::testing::Test {
+    TempFolder root{"orv-control"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
+        main = app->start();
+        ASSERT_NE(main, nullptr);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ControlView& control() { return *main->controlView(); }
+    QTreeWidget* list() { return control().sidebarList(); }
+    QString currentRow() { return list()->currentItem() ? list()->currentItem()->text(0) : QString(); }
+    void press(Qt::Key key) {
+        QTest::keyClick(list(), key);
+        QCoreApplication::processEvents();
+    }
+};
+
+Destination::Kind selected(ControlView& control) {
+    return control.model().selection() ? control.model().selection()->kind : Destination::Kind::faction;
+}
+
+TEST_F(SidebarFixture, TheKeyboardMovesThroughTheSidebarAsClicksDo) {
+    EXPECT_EQ(currentRow(), "Star Map");
+    EXPECT_EQ(list(), QApplication::focusWidget() ? QApplication::focusWidget() : list());
+    QWidget* starMap = control().detailScreen();
+
+    // Each row the arrows reach is chosen, and the detail area follows.
+    press(Qt::Key_Down);
+    EXPECT_EQ(currentRow(), "Campaign");
+    EXPECT_EQ(selected(control()), Destination::Kind::campaign);
+    EXPECT_NE(control().detailScreen(), starMap);
+    // A section header is passed over without changing the choice.
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(currentRow(), "FACTIONS");  // every row fits: the last one
+    EXPECT_EQ(selected(control()), Destination::Kind::campaign);
+    press(Qt::Key_Home);
+    EXPECT_EQ(currentRow(), "Tools");
+    EXPECT_EQ(selected(control()), Destination::Kind::campaign);
+    ASSERT_EQ(list()->selectedItems().size(), 1);  // the chosen row stays marked
+    EXPECT_EQ(list()->selectedItems().front()->text(0), "Campaign");
+    press(Qt::Key_Down);
+    EXPECT_EQ(selected(control()), Destination::Kind::starmap);
+
+    // Enter and Space open a group header in place; the keyboard keeps its row.
+    press(Qt::Key_End);
+    EXPECT_EQ(currentRow(), "FACTIONS");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(control().model().factionsSectionExpanded());
+    press(Qt::Key_Down);
+    EXPECT_EQ(currentRow(), "Megacorps");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(control().model().isExpanded("megacorporation"));
+    EXPECT_EQ(currentRow(), "Megacorps");  // after the list was rebuilt
+    press(Qt::Key_Space);
+    EXPECT_FALSE(control().model().isExpanded("megacorporation"));
+    EXPECT_EQ(selected(control()), Destination::Kind::starmap);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);  // "New Faction"
+    EXPECT_EQ(selected(control()), Destination::Kind::newFaction);
+}
+
+TEST_F(SidebarFixture, LongNamesAreElidedWithTheWholeNameAsToolTip) {
+    // The default names fit the default width.
+    EXPECT_FALSE(control().sidebarTitle()->isElided());
+    EXPECT_TRUE(control().sidebarTitle()->toolTip().isEmpty());
+    dialogs.typeText("");
+    control().universeMenu().newUniverse();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control().sidebarTitle()->text(), "Untitled Universe");
+    EXPECT_FALSE(control().sidebarTitle()->isElided());
+
+    std::string name;
+    while (name.size() < 300)
+        name += "Spinward Marches Coreward Extension ";
+    name.resize(300);
+    app->manager().renameCurrentUniverse(name);
+    QCoreApplication::processEvents();
+    const QString whole = QString::fromStdString(name);
+    for (ElidedText* text : {control().sidebarTitle(), control().universeMenuName()}) {
+        SCOPED_TRACE(text->objectName().toStdString());
+        EXPECT_TRUE(text->isElided());
+        EXPECT_TRUE(text->shownText().endsWith(QChar(0x2026)));
+        EXPECT_EQ(text->toolTip(), whole);
+        EXPECT_LE(text->width(), control().width());
+    }
+    // The name never runs into the button's arrow: it ends inside the button.
+    const QRect name_ = QRect(control().universeMenuName()->mapTo(control().universeMenuButton(), QPoint()),
+                              control().universeMenuName()->size());
+    EXPECT_LT(name_.right(), control().universeMenuButton()->width() - 12);
+
+    // The universe menu stays within a third of the screen; its rows carry the whole name.
+    QMenu menu;
+    control().fillUniverseMenu(&menu);
+    EXPECT_LE(menu.sizeHint().width(), menuWidthCap(&control()));
+    QAction* open = nullptr;  // the open universe's row: a checkmark item, no submenu
+    for (QAction* row : menu.actions())
+        if (!row->isSeparator() && !row->menu() && !open)
+            open = row;
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->text().contains(QChar(0x2026)));
+    EXPECT_EQ(open->toolTip(), whole);
+    EXPECT_EQ(menu.actions().back()->toolTip(), "Delete " + whole + "\u2026");
+}
+
+TEST_F(SidebarFixture, AUniverseWithAHugeNameOpensAsFastAsAnyOther) {
+    const std::string huge(5'000'000, 'n');
+    QElapsedTimer timer;
+    timer.start();
+    app->manager().renameCurrentUniverse(huge);
+    QMenu menu;
+    control().fillUniverseMenu(&menu);
+    menu.sizeHint();
+    control().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_TRUE(control().sidebarTitle()->isElided());
+    EXPECT_LE(control().sidebarTitle()->toolTip().size(), 1001);  // the shown part, and "…"
+}
+
+TEST_F(SidebarFixture, TheSidebarNeverCollapsesAndHoldsTheToolRowsAtTheSmallestWindow) {
+    auto* splitter = control().findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_FALSE(splitter->isCollapsible(0));
+    splitter->setSizes({0, 2000});
+    QCoreApplication::processEvents();
+    EXPECT_GE(splitter->sizes().front(), 200);
+
+    main->resize(main->minimumSizeHint());
+    QCoreApplication::processEvents();
+    const int screenHeight = main->screen()->availableGeometry().height();
+    EXPECT_LE(main->minimumSizeHint().height(), screenHeight);
+    // The footer, its credit wrapped at the narrowest, starts below the list: nothing overlaps.
+    auto top = [this](QWidget* w) { return w->mapTo(&control(), QPoint()).y(); };
+    EXPECT_GE(list()->height(), list()->minimumHeight());
+    EXPECT_GE(top(control().universeMenuButton()), top(list()) + list()->height());
+    if (screenHeight < 800)
+        GTEST_SKIP() << "the screen leaves no room for every tool row";
+    QTreeWidgetItem* tools = list()->topLevelItem(0);
+    for (int i = 0; i < tools->childCount(); ++i) {
+        SCOPED_TRACE(tools->child(i)->text(0).toStdString());
+        EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualItemRect(tools->child(i))));
+    }
+}
+
+TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) {
+    QApplication::setQuitOnLastWindowClosed(false);  // as the application runs
+    app->windows().open(windows::about);
+    app->windows().open(windows::uwpReference);
+    ASSERT_NE(app->windows().window(windows::about), nullptr);
+    bool timedOut = false;
+    QTimer::singleShot(0, main, [this] { main->close(); });
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {
+    control().model().select(Destination::of(Destination::Kind::starships));
+    auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->symbol(), "hammer");
+}
+
+}  // namespace
+}  // namespace orv
