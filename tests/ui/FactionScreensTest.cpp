@@ -87,7 +87,8 @@ TEST_F(FactionScreensTest, CreatingAFactionWithAStandardAsset) {
     editor.addAssetGroup()->setExpanded(true);
     FactionAssetFormView* assetForm = editor.assetForm();
     assetForm->fillStandardAssetMenu();
-    QAction* capitalFleet = actionNamed(assetForm->standardAssetMenu(), "Capital Fleet (Force 8, 40 FC) \u2014 rating too low");
+    QAction* capitalFleet =
+        actionNamed(assetForm->standardAssetMenu(), "Capital Fleet (Force 8, 40 FC) \u2014 rating too low");
     ASSERT_NE(capitalFleet, nullptr);  // Force is 7 now
     capitalFleet->trigger();
     EXPECT_EQ(assetForm->nameField()->text(), "Capital Fleet");
@@ -222,7 +223,8 @@ TEST_F(FactionScreensTest, TheFactionListsScreenCreatesAndDeletesLists) {
     screen.deleteRows({0});
     EXPECT_TRUE(saved.universe->factionLists().empty());
     EXPECT_EQ(saved.universe->factions().size(), 2u);
-    EXPECT_EQ(qobject_cast<FactionListEditingView*>(screen.detail())->titleLabel()->text(), "Faction List Creation");
+    EXPECT_EQ(qobject_cast<FactionListEditingView*>(screen.detail())->titleLabel()->text(),
+              "Faction List Creation");
 }
 
 TEST_F(FactionScreensTest, TheFactionInfoWindowFollowsTheStoredFaction) {

@@ -91,7 +91,8 @@ void AssetRowList::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     QAction* remove = menu.addAction(Icons::icon("trash"), tr("Delete"));
     connect(remove, &QAction::triggered, this, [this, position] { Q_EMIT deleteRowRequested(position); });
-    const QPoint at = event->reason() == QContextMenuEvent::Keyboard ? visualItemRect(item).center() : event->pos();
+    const QPoint at =
+        event->reason() == QContextMenuEvent::Keyboard ? visualItemRect(item).center() : event->pos();
     menu.exec(viewport()->mapToGlobal(at));
 }
 

@@ -96,9 +96,9 @@ FactionAssetFormView::FactionAssetFormView(FactionAssetForm& form, const Velmari
     // A fixed box: the form lays out its rows once, while this caption is hidden.
     constexpr int kCaptionWidth = 420;
     baseCaption_->setFixedSize(kCaptionWidth, baseCaption_->fontMetrics()
-                                                  .boundingRect(QRect(0, 0, kCaptionWidth, 1000), Qt::TextWordWrap,
-                                                                baseCaption_->text())
-                                                  .height() +
+                                                      .boundingRect(QRect(0, 0, kCaptionWidth, 1000),
+                                                                    Qt::TextWordWrap, baseCaption_->text())
+                                                      .height() +
                                                   4);
     fields->addRow(baseCaption_);
     tl_ = new QComboBox;
@@ -106,7 +106,8 @@ FactionAssetFormView::FactionAssetFormView(FactionAssetForm& form, const Velmari
     fields->addRow(tr("Tech Level"), tl_);
     hp_ = stepper(0, FactionAssetForm::kMaxHPMaximum, tr("Max HP"));
     fields->addRow(tr("Max HP:"), hp_);
-    cost_ = stepper(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), tr("Cost"));
+    cost_ = stepper(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                    tr("Cost"));
     cost_->setStepButtonsVisible(false);
     cost_->setFixedWidth(100);
     cost_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -117,7 +118,8 @@ FactionAssetFormView::FactionAssetFormView(FactionAssetForm& form, const Velmari
     maintenanceRow->addWidget(new QLabel(tr("FacCred/turn")));
     maintenanceRow->addStretch(1);
     fields->addRow(tr("Maintenance:"), maintenanceRow);
-    rating_ = stepper(FactionAssetForm::kRatingMinimum, FactionAssetForm::kRatingMaximum, tr("Rating required"));
+    rating_ =
+        stepper(FactionAssetForm::kRatingMinimum, FactionAssetForm::kRatingMaximum, tr("Rating required"));
     fields->addRow(tr("Rating required:"), rating_);
     stealthed_ = new QCheckBox(tr("Stealthed"));
     fields->addRow(stealthed_);
@@ -153,17 +155,18 @@ FactionAssetFormView::FactionAssetFormView(FactionAssetForm& form, const Velmari
         form_.type = static_cast<AssetType>(type_->itemData(index).toInt());
         refreshState();
     });
-    connect(tl_, &QComboBox::activated, this, [this](int index) {
-        form_.tl = static_cast<TechnologyLevel>(tl_->itemData(index).toInt());
-    });
+    connect(tl_, &QComboBox::activated, this,
+            [this](int index) { form_.tl = static_cast<TechnologyLevel>(tl_->itemData(index).toInt()); });
     connect(hp_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.hp = v; });
     connect(cost_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.cost = v; });
     connect(maintenance_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.maintenance = v; });
     connect(rating_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.ratingRequired = v; });
     connect(stealthed_, &QCheckBox::clicked, this, [this](bool on) { form_.stealthed = on; });
     connect(permission_, &QCheckBox::clicked, this, [this](bool on) { form_.requiresPermission = on; });
-    connect(attack_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.attack = t.toStdString(); });
-    connect(counter_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.counter = t.toStdString(); });
+    connect(attack_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { form_.attack = t.toStdString(); });
+    connect(counter_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { form_.counter = t.toStdString(); });
     connect(note_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.note = t.toStdString(); });
     connect(add_, &QPushButton::clicked, this, [this] {
         if (form_.canAdd())

@@ -250,8 +250,8 @@ void FactionEditingView::buildTagsAndAssets() {
     connect(assetList_, &AssetRowList::deleteRowRequested, this, &FactionEditingView::deleteAsset);
 
     addAsset_ = new CollapsibleSection(tr("Add Asset"));
-    assetForm_ = new FactionAssetFormView(form_.assetForm, *universe_,
-                                          [this](const AssetTemplate& t) { return form_.templateMenuLabel(t); });
+    assetForm_ = new FactionAssetFormView(
+        form_.assetForm, *universe_, [this](const AssetTemplate& t) { return form_.templateMenuLabel(t); });
     addAsset_->setContent(assetForm_);
     addAsset_->setExpanded(false);
     addWidget(addAsset_, 5);
@@ -268,14 +268,17 @@ void FactionEditingView::connectInputs() {
         form_.name = text.toStdString();
         refreshDerived();
     });
-    connect(short_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.short_ = text.toStdString(); });
+    connect(short_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.short_ = text.toStdString(); });
     connect(category_, &QComboBox::activated, this, [this](int index) {
         form_.category = static_cast<FactionCategory>(category_->itemData(index).toInt());
     });
-    connect(color_, &FactionColorPicker::colorChosen, this, [this](FactionColor entry) { form_.color = entry; });
+    connect(color_, &FactionColorPicker::colorChosen, this,
+            [this](FactionColor entry) { form_.color = entry; });
     connect(description_, &QPlainTextEdit::textChanged, this,
             [this] { form_.description = description_->toPlainText().toStdString(); });
-    connect(homeworldMenu_, &QPushButton::clicked, this, [this] { coordinates_->openSystemsMenu(homeworldMenu_); });
+    connect(homeworldMenu_, &QPushButton::clicked, this,
+            [this] { coordinates_->openSystemsMenu(homeworldMenu_); });
     connect(coordinates_, &HexPositionFieldsView::hexEdited, this, [this](GalacticCoordinates hex) {
         form_.homeworld = hex;
         refreshDerived();
@@ -301,7 +304,8 @@ void FactionEditingView::connectInputs() {
     connect(name_, &QLineEdit::returnPressed, this, &FactionEditingView::save);
     // The hex texts and the scale of technology levels follow the universe's systems.
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
-        if (change.containsAny({UniverseField::data, UniverseField::sectors, UniverseField::locationShowsSectorCode})) {
+        if (change.containsAny(
+                {UniverseField::data, UniverseField::sectors, UniverseField::locationShowsSectorCode})) {
             refreshDerived();
             if (addAsset_->isExpanded())
                 assetForm_->display();
@@ -315,18 +319,24 @@ QListWidget* FactionEditingView::assetList() const {
 
 NumberStepper* FactionEditingView::ratingStepper(AssetCategory rating) const {
     switch (rating) {
-        case AssetCategory::cunning: return cunning_;
-        case AssetCategory::force: return force_;
-        case AssetCategory::wealth: return wealth_;
+        case AssetCategory::cunning:
+            return cunning_;
+        case AssetCategory::force:
+            return force_;
+        case AssetCategory::wealth:
+            return wealth_;
     }
     return force_;
 }
 
 QLabel* FactionEditingView::ratingLabel(AssetCategory rating) const {
     switch (rating) {
-        case AssetCategory::cunning: return cunningLabel_;
-        case AssetCategory::force: return forceLabel_;
-        case AssetCategory::wealth: return wealthLabel_;
+        case AssetCategory::cunning:
+            return cunningLabel_;
+        case AssetCategory::force:
+            return forceLabel_;
+        case AssetCategory::wealth:
+            return wealthLabel_;
     }
     return forceLabel_;
 }
@@ -359,7 +369,8 @@ void FactionEditingView::refreshDerived() {
     homeworldLine_->setText(toQString(form_.homeworldLine(*universe_)));
     const QString menuTitle = toQString(form_.homeworldMenuTitle(*universe_));
     homeworldMenu_->setToolTip(menuTitle);
-    homeworldMenu_->setText(plainMenuText(homeworldMenu_->fontMetrics().elidedText(menuTitle, Qt::ElideMiddle, 360)));
+    homeworldMenu_->setText(
+        plainMenuText(homeworldMenu_->fontMetrics().elidedText(menuTitle, Qt::ElideMiddle, 360)));
     forceLabel_->setText(toQString(form_.ratingLabel(AssetCategory::force)));
     cunningLabel_->setText(toQString(form_.ratingLabel(AssetCategory::cunning)));
     wealthLabel_->setText(toQString(form_.ratingLabel(AssetCategory::wealth)));

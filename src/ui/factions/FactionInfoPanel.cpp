@@ -158,7 +158,8 @@ void FactionInfoPanel::show(const FactionSummary& s) {
     QLabel* shortName = text(s.shortName, QFont(), true);
     // As wide as the name needs, wrapping only when it does not fit beside the other items.
     const int room = viewWidth_ - shortName->sizeHint().width() - (s.showsWikiButton ? 40 : 8);
-    name->setMinimumWidth(std::min(name->fontMetrics().horizontalAdvance(name->text()) + 2, std::max(room, 80)));
+    name->setMinimumWidth(
+        std::min(name->fontMetrics().horizontalAdvance(name->text()) + 2, std::max(room, 80)));
     header->addWidget(name, 0);
     if (s.showsWikiButton) {
         header->addSpacing(6);

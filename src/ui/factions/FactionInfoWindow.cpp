@@ -45,8 +45,8 @@ FactionInfoWindow::FactionInfoWindow(AppContext& context, const Uuid* factionID,
     // The faction itself, and the systems named at its hexes.
     connectSignal(this, context_.manager->current()->changed, [this](const UniverseChange& change) {
         const bool faction = factionID_ && change.records(UniverseField::factions).touches(*factionID_);
-        if (faction ||
-            change.containsAny({UniverseField::data, UniverseField::sectors, UniverseField::locationShowsSectorCode}))
+        if (faction || change.containsAny({UniverseField::data, UniverseField::sectors,
+                                           UniverseField::locationShowsSectorCode}))
             refresh();
     });
     refresh();

@@ -132,7 +132,8 @@ void FactionListEditingView::showFactions() {
         factions_->addTopLevelItem(item);
     }
     if (current >= 0 && factions_->topLevelItemCount() > 0)
-        factions_->setCurrentItem(factions_->topLevelItem(std::min(current, factions_->topLevelItemCount() - 1)));
+        factions_->setCurrentItem(
+            factions_->topLevelItem(std::min(current, factions_->topLevelItemCount() - 1)));
     const bool none = factions_->topLevelItemCount() == 0;
     noFactions_->setVisible(none);
     factions_->setVisible(!none);

@@ -31,10 +31,13 @@ QWidget* FactionScreens::factionLists(const std::shared_ptr<VelmariUniverse>& un
     RecordListScreen::Source source{
         FactionListRows::texts(),
         [u = universe.get()] { return FactionListRows::rows(*u); },
-        [u = universe.get()](const std::vector<Uuid>& ids) { return FactionEdits::deleteFactionLists(*u, ids); },
+        [u = universe.get()](const std::vector<Uuid>& ids) {
+            return FactionEdits::deleteFactionLists(*u, ids);
+        },
         [universe](const std::optional<Uuid>& id) -> QWidget* {
             const FactionList* list = id ? universe->find<FactionList>(*id) : nullptr;
-            return new FactionListEditingView(universe, list ? std::optional<FactionList>(*list) : std::nullopt);
+            return new FactionListEditingView(universe,
+                                              list ? std::optional<FactionList>(*list) : std::nullopt);
         },
     };
     auto* screen = new RecordListScreen(std::move(source));
@@ -54,10 +57,12 @@ void registerFactions(AppRegistry& registry) {
     registry.addScreen(Destination::Kind::newFaction, [manager](const Destination&) {
         return FactionScreens::factionEditor(manager->current(), std::nullopt);
     });
-    registry.addScreen(Destination::Kind::factionLists,
-                       [manager](const Destination&) { return FactionScreens::factionLists(manager->current()); });
-    registry.addWindow(windows::factionSummary,
-                       [&context](const Uuid* factionID) { return new FactionInfoWindow(context, factionID); });
+    registry.addScreen(Destination::Kind::factionLists, [manager](const Destination&) {
+        return FactionScreens::factionLists(manager->current());
+    });
+    registry.addWindow(windows::factionSummary, [&context](const Uuid* factionID) {
+        return new FactionInfoWindow(context, factionID);
+    });
 }
 
 }  // namespace orv

@@ -89,8 +89,9 @@ TEST_F(FactionFormTest, OverLimitWarningsAndMaintenance) {
     form.assets = {asset("A", AssetCategory::force, AssetType::militaryUnit),
                    asset("B", AssetCategory::force, AssetType::militaryUnit)};
     EXPECT_EQ(form.overLimitCategories(), std::vector<AssetCategory>{AssetCategory::force});
-    EXPECT_EQ(form.categoryWarnings(),
-              std::vector<std::string>{"Force assets exceed the rating by 1 \u2014 +1 FacCred/turn maintenance"});
+    EXPECT_EQ(
+        form.categoryWarnings(),
+        std::vector<std::string>{"Force assets exceed the rating by 1 \u2014 +1 FacCred/turn maintenance"});
     EXPECT_EQ(form.maintenanceText(), "Maintenance: 1 FacCreds/turn");
 
     form.assets[1].type = AssetType::baseOfInfluence;  // a base never counts against the rating
@@ -103,7 +104,8 @@ TEST_F(FactionFormTest, OverLimitWarningsAndMaintenance) {
                    asset("F3", AssetCategory::force, AssetType::starship),
                    asset("C1", AssetCategory::cunning, AssetType::tactics),
                    asset("C2", AssetCategory::cunning, AssetType::tactics)};
-    EXPECT_EQ(form.overLimitCategories(), (std::vector<AssetCategory>{AssetCategory::cunning, AssetCategory::force}));
+    EXPECT_EQ(form.overLimitCategories(),
+              (std::vector<AssetCategory>{AssetCategory::cunning, AssetCategory::force}));
     EXPECT_EQ(form.categoryWarnings().at(1),
               "Force assets exceed the rating by 2 \u2014 +2 FacCred/turn maintenance");
     form.force = 3;  // the rating as the form shows it

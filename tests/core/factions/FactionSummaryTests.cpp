@@ -41,9 +41,11 @@ TEST_F(FactionSummaryTest, HeaderCategoryAndNumbers) {
     EXPECT_EQ(s.wikiHelp, "Look up \u201CImperium\u201D in the Traveller Wiki.");
     EXPECT_EQ(s.categoryHeading, "Races");
     EXPECT_EQ(s.colorName, "Orangered");
-    EXPECT_EQ(s.ratings, (std::vector<Stat>{{"HP", "99/23"}, {"FORCE", "4"}, {"CUNNING", "3"}, {"WEALTH", "5"},
-                                            {"XP", "3"}}));
-    EXPECT_EQ(s.credits, (std::vector<Stat>{{"FACCREDS", "12345"}, {"INCOME/TURN", "+4"},
+    EXPECT_EQ(
+        s.ratings,
+        (std::vector<Stat>{{"HP", "99/23"}, {"FORCE", "4"}, {"CUNNING", "3"}, {"WEALTH", "5"}, {"XP", "3"}}));
+    EXPECT_EQ(s.credits, (std::vector<Stat>{{"FACCREDS", "12345"},
+                                            {"INCOME/TURN", "+4"},
                                             {"UPKEEP/TURN", "\u22120"}}));  // a minus sign, not a hyphen
     EXPECT_EQ(s.tags, (std::vector<std::string>{"Deeprooted", "Velmaris"}));
     EXPECT_EQ(FactionSummary::windowTitle(&f), "Imperium");
@@ -71,9 +73,10 @@ TEST_F(FactionSummaryTest, AssetRowLines) {
     struct Case {
         std::string attack, counter, combat;
     };
-    for (const Case& c : std::vector<Case>{{"", "1d6", "No attack \u00B7 Counter: 1d6"},
-                                           {"Force vs. Force, 1d8 dmg", "", "Attack: Force vs. Force, 1d8 dmg \u00B7 Counter: none"},
-                                           {"", "", ""}}) {
+    for (const Case& c : std::vector<Case>{
+             {"", "1d6", "No attack \u00B7 Counter: 1d6"},
+             {"Force vs. Force, 1d8 dmg", "", "Attack: Force vs. Force, 1d8 dmg \u00B7 Counter: none"},
+             {"", "", ""}}) {
         FactionAsset a;
         a.attack = c.attack;
         a.counter = c.counter;
@@ -99,7 +102,8 @@ TEST_F(FactionSummaryTest, AssetRowLines) {
 
     mercs.maintenance = 0;
     mercs.type = AssetType::tactics;
-    EXPECT_EQ(FactionSummary::assetRow(*universe, mercs).detail, "Wealth 3 \u00B7 Tactic \u00B7 TL4 \u00B7 Cost 8");
+    EXPECT_EQ(FactionSummary::assetRow(*universe, mercs).detail,
+              "Wealth 3 \u00B7 Tactic \u00B7 TL4 \u00B7 Cost 8");
 
     struct Level {
         TechnologyLevel level;

@@ -24,9 +24,12 @@ std::string categoryText(AssetCategory category) {
 
 std::int64_t ratingOf(const Faction& faction, AssetCategory category) {
     switch (category) {
-        case AssetCategory::cunning: return faction.cunning;
-        case AssetCategory::force: return faction.force;
-        case AssetCategory::wealth: return faction.wealth;
+        case AssetCategory::cunning:
+            return faction.cunning;
+        case AssetCategory::force:
+            return faction.force;
+        case AssetCategory::wealth:
+            return faction.wealth;
     }
     return faction.force;
 }

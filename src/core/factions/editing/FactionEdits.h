@@ -6,7 +6,7 @@
 
 #include "core/factions/Faction.h"
 #include "core/factions/FactionList.h"
-#include "core/regions/editing/OverlayEdits.h"
+#include "core/universe/RecordSaveOutcome.h"
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 

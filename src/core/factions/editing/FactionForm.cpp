@@ -89,8 +89,8 @@ std::vector<std::string> FactionForm::categoryWarnings() const {
     std::vector<std::string> warnings;
     for (AssetCategory c : overLimitCategories()) {
         const std::string surplus = std::to_string(draft.assetCountExcludingBases(c) - ratingOf(draft, c));
-        warnings.push_back(categoryText(c) + " assets exceed the rating by " + surplus + " \u2014 +" + surplus +
-                           " FacCred/turn maintenance");
+        warnings.push_back(categoryText(c) + " assets exceed the rating by " + surplus + " \u2014 +" +
+                           surplus + " FacCred/turn maintenance");
     }
     return warnings;
 }
@@ -217,9 +217,11 @@ FactionForm::StoredRecord FactionForm::storedRecord(const VelmariUniverse& unive
 
 std::string FactionForm::storedRecordNotice(StoredRecord state) {
     switch (state) {
-        case StoredRecord::unchanged: return {};
+        case StoredRecord::unchanged:
+            return {};
         case StoredRecord::changedElsewhere:
-            return "This faction was changed elsewhere. Reload it to see that version; saving here replaces it.";
+            return "This faction was changed elsewhere. Reload it to see that version; saving here replaces "
+                   "it.";
         case StoredRecord::removedElsewhere:
             return "This faction was deleted elsewhere. Saving here adds it again.";
     }

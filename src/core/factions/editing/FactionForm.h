@@ -5,7 +5,7 @@
 
 #include "core/factions/Faction.h"
 #include "core/factions/editing/FactionAssetForm.h"
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 #include "core/util/Result.h"
 
 #include <cstddef>

@@ -32,7 +32,8 @@ std::vector<FactionListForm::Row> FactionListForm::rows(const VelmariUniverse& u
         keys.push_back(TextServices::lowercased(f.name));
     std::vector<std::size_t> order(factions.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
 
     std::vector<Row> rows;
     rows.reserve(order.size());

@@ -4,7 +4,7 @@
 
 #include "core/factions/FactionColor.h"
 #include "core/factions/FactionList.h"
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 

@@ -8,18 +8,17 @@ std::vector<RecordListRow> FactionListRows::rows(const VelmariUniverse& universe
     std::vector<RecordListRow> rows;
     rows.reserve(universe.factionLists().size());
     for (const FactionList& list : universe.factionLists())
-        rows.push_back({list.id, list.name.empty() ? "Unnamed List" : list.name,
-                        factionLine(list.factionIDs.size()), {}, std::nullopt});
+        rows.push_back({list.id,
+                        list.name.empty() ? "Unnamed List" : list.name,
+                        factionLine(list.factionIDs.size()),
+                        {},
+                        std::nullopt});
     return rows;
 }
 
 RecordListTexts FactionListRows::texts() {
-    return {"Faction Lists",
-            "No faction lists",
-            "New Faction List",
-            "No List Selected",
-            "flag.2.crossed",
-            "Choose a faction list or create a new one."};
+    return {"Faction Lists",    "No faction lists", "New Faction List",
+            "No List Selected", "flag.2.crossed",   "Choose a faction list or create a new one."};
 }
 
 std::string FactionListRows::factionLine(std::size_t count) {

@@ -34,7 +34,8 @@ std::string FactionSummary::techLevelText(TechnologyLevel level) {
     return raw.starts_with("TL") ? std::string(raw) : "TL" + std::string(raw);
 }
 
-FactionSummary::AssetRow FactionSummary::assetRow(const VelmariUniverse& universe, const FactionAsset& asset) {
+FactionSummary::AssetRow FactionSummary::assetRow(const VelmariUniverse& universe,
+                                                  const FactionAsset& asset) {
     AssetRow row;
     row.name = asset.name;
     row.stealthed = asset.stealthed;
