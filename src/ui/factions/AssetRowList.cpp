@@ -1,5 +1,6 @@
 #include "ui/factions/AssetRowList.h"
 
+#include "ui/app/Elision.h"
 #include "ui/app/FormPage.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
@@ -32,7 +33,7 @@ QWidget* rowWidget(const FactionForm::AssetRow& row) {
     column->setSpacing(1);
     auto* first = new QHBoxLayout;
     first->setSpacing(5);
-    auto* name = new QLabel(toQString(row.name));
+    auto* name = new QLabel(displayedText(row.name));
     name->setTextFormat(Qt::PlainText);
     first->addWidget(name);
     if (row.stealthed)

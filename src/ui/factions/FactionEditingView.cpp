@@ -4,6 +4,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
 #include "ui/app/CollapsibleSection.h"
+#include "ui/app/Elision.h"
 #include "ui/app/FactionColorPicker.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
@@ -368,9 +369,9 @@ void FactionEditingView::refreshDerived() {
     title_->setText(toQString(form_.title()));
     homeworldLine_->setText(toQString(form_.homeworldLine(*universe_)));
     const QString menuTitle = toQString(form_.homeworldMenuTitle(*universe_));
-    homeworldMenu_->setToolTip(menuTitle);
+    homeworldMenu_->setToolTip(displayedText(menuTitle));
     homeworldMenu_->setText(
-        plainMenuText(homeworldMenu_->fontMetrics().elidedText(menuTitle, Qt::ElideMiddle, 360)));
+        plainMenuText(elidedText(menuTitle, homeworldMenu_->fontMetrics(), 360, Qt::ElideMiddle)));
     forceLabel_->setText(toQString(form_.ratingLabel(AssetCategory::force)));
     cunningLabel_->setText(toQString(form_.ratingLabel(AssetCategory::cunning)));
     wealthLabel_->setText(toQString(form_.ratingLabel(AssetCategory::wealth)));

@@ -1,5 +1,6 @@
 #include "ui/factions/FactionInfoPanel.h"
 
+#include "ui/app/Elision.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PaletteColor.h"
@@ -29,6 +30,23 @@ QLabel* text(const std::string& content, const QFont& font = QFont(), bool dimme
         label->setFont(font);
     if (dimmed)
         label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+// A name typed by the user or read from a file: only the part that is ever shown is laid out.
+QLabel* nameText(const std::string& content) {
+    auto* label = new QLabel(displayedText(content));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFont(textStyle::bold(QFont()));
+    return label;
+}
+
+// A wrapping label as wide as its text needs, up to `room`: wrapping only when it does not fit.
+QLabel* fitted(QLabel* label, int room) {
+    label->setWordWrap(true);
+    label->setMinimumWidth(
+        std::min(label->fontMetrics().horizontalAdvance(label->text()) + 2, std::max(room, 80)));
     return label;
 }
 
@@ -97,20 +115,21 @@ QLabel* mark(std::string_view symbol, const QString& help) {
     return label;
 }
 
-QWidget* assetRow(const FactionSummary::AssetRow& asset) {
+QWidget* assetRow(const FactionSummary::AssetRow& asset, int width) {
     auto* widget = new QWidget;
     auto* v = new QVBoxLayout(widget);
     v->setContentsMargins(0, 2, 0, 2);
     v->setSpacing(2);
     auto* first = new QHBoxLayout;
     first->setSpacing(5);
-    first->addWidget(text(asset.name, textStyle::bold(QFont())));
+    QLabel* hp = text(asset.hp);
+    first->addWidget(fitted(nameText(asset.name), width - hp->sizeHint().width() - 50));
     if (asset.stealthed)
         first->addWidget(mark("eye.slash", QObject::tr("Stealthed")));
     if (asset.requiresPermission)
         first->addWidget(mark("checkmark.seal", QObject::tr("Needs planetary government permission")));
     first->addStretch(1);
-    first->addWidget(text(asset.hp));
+    first->addWidget(hp);
     v->addLayout(first);
     v->addWidget(wrapping(caption(asset.detail)));
     v->addWidget(wrapping(caption(asset.location)));
@@ -128,7 +147,7 @@ QWidget* noteRow(const FactionSummary::NoteRow& note) {
     v->setSpacing(2);
     auto* first = new QHBoxLayout;
     first->setSpacing(5);
-    first->addWidget(wrapping(text(note.title, textStyle::bold(QFont()))), 1);
+    first->addWidget(wrapping(nameText(note.title)), 1);
     first->addWidget(caption(note.date), 0, Qt::AlignTop);
     v->addLayout(first);
     v->addWidget(wrapping(text(note.content, textStyle::caption())));
@@ -154,12 +173,9 @@ void FactionInfoPanel::show(const FactionSummary& s) {
     wiki_ = nullptr;
 
     QHBoxLayout* header = row(column_, viewWidth_);
-    QLabel* name = wrapping(text(s.name, textStyle::bold(QFont())));
     QLabel* shortName = text(s.shortName, QFont(), true);
-    // As wide as the name needs, wrapping only when it does not fit beside the other items.
-    const int room = viewWidth_ - shortName->sizeHint().width() - (s.showsWikiButton ? 40 : 8);
-    name->setMinimumWidth(
-        std::min(name->fontMetrics().horizontalAdvance(name->text()) + 2, std::max(room, 80)));
+    QLabel* name =
+        fitted(nameText(s.name), viewWidth_ - shortName->sizeHint().width() - (s.showsWikiButton ? 40 : 8));
     header->addWidget(name, 0);
     if (s.showsWikiButton) {
         header->addSpacing(6);
@@ -219,7 +235,7 @@ void FactionInfoPanel::show(const FactionSummary& s) {
         heading->setContentsMargins(0, 4, 0, 0);
         column_->addWidget(heading);
         for (const auto& asset : s.assets) {
-            QWidget* w = assetRow(asset);
+            QWidget* w = assetRow(asset, viewWidth_);
             w->setFixedWidth(viewWidth_);
             column_->addWidget(w);
         }

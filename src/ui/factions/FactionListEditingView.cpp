@@ -1,6 +1,7 @@
 #include "ui/factions/FactionListEditingView.h"
 
 #include "core/universe/VelmariUniverse.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
@@ -61,6 +62,7 @@ FactionListEditingView::FactionListEditingView(std::shared_ptr<VelmariUniverse> 
     factions_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     factions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     factions_->setTextElideMode(Qt::ElideMiddle);
+    showElidedItemsInToolTips(factions_);
     factions_->setFixedHeight(320);
     factions_->setMaximumWidth(420);
     factions_->setMinimumWidth(280);
@@ -120,7 +122,6 @@ void FactionListEditingView::showFactions() {
     const QColor dimmed = palette().color(QPalette::PlaceholderText);
     for (const auto& row : form_.rows(*universe_)) {
         auto* item = new QTreeWidgetItem({toQString(row.name), toQString(row.shortName)});
-        item->setToolTip(0, toQString(row.name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, row.ticked ? Qt::Checked : Qt::Unchecked);
         item->setIcon(0, Icons::icon("flag.fill", toQColor(row.color)));
