@@ -321,7 +321,7 @@ TEST_F(FactionFormTest, CreatingAppendsAndClearsTheForm) {
     ASSERT_TRUE(form.save(universe));
 
     ASSERT_EQ(universe.factions().size(), 2u);
-    const Faction& created = universe.factions()[1];
+    const Faction created = universe.factions()[1];  // a copy: the list grows below
     EXPECT_NE(created.id, first.id);
     EXPECT_EQ(created.name, "  Zhodani ");  // stored as typed
     EXPECT_EQ(created.short_, "Zh");
