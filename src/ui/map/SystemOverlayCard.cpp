@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -239,6 +240,12 @@ void SystemOverlayCard::fillMainWorldSection(const SystemCardContent& card) {
 
 void SystemOverlayCard::fitTo(int maxHeight) {
     maxHeight_ = maxHeight;
+    // Sections just rebuilt, a list just opened: measure now, not after the layouts' next turn.
+    // (A layout caches its items' size hints until they report a change themselves.)
+    for (QWidget* widget : body_->findChildren<QWidget*>())
+        if (widget->layout())
+            widget->updateGeometry();
+    body_->layout()->invalidate();
     body_->adjustSize();
     const QMargins m = contentsMargins() + layout()->contentsMargins();
     const int header = layout()->itemAt(0)->sizeHint().height();
