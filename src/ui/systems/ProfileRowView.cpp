@@ -1,12 +1,11 @@
 #include "ui/systems/ProfileRowView.h"
 
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace orv {
 
@@ -64,11 +63,7 @@ void ProfileRowView::setTrailingControl(QWidget* control) {
 }
 
 void ProfileRowView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
 }
 
 }  // namespace orv

@@ -2,14 +2,13 @@
 
 #include "core/systems/StarSystemSummary.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -99,11 +98,7 @@ QStringList StarSystemView::shownTexts() const {
 }
 
 void StarSystemView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
 }
 
 }  // namespace orv

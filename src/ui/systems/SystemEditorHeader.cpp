@@ -3,6 +3,7 @@
 #include "core/systems/editing/SystemEditorSession.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/PlainNotesEdit.h"
 #include "ui/systems/TextStepper.h"
@@ -12,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -22,26 +21,6 @@ namespace orv {
 namespace {
 
 using Session = SystemEditorSession;
-
-// A rounded box filled with one of the theme's colours.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
-        : QWidget(parent), color_(color), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, Theme::color(color_));
-    }
-
-private:
-    ThemeColor color_;
-    qreal radius_;
-};
 
 QLabel* secondaryCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -2,13 +2,12 @@
 
 #include "core/systems/UWPLine.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace orv {
 
@@ -40,11 +39,7 @@ QString UWPView::line() const {
 }
 
 void UWPView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::uwpBackground));
+    paintRoundedBackground(this, ThemeColor::uwpBackground);
 }
 
 }  // namespace orv

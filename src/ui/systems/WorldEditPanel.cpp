@@ -6,13 +6,14 @@
 #include "core/systems/editing/WorldFactionsMenu.h"
 #include "core/systems/editing/WorldTagMenu.h"
 #include "core/universe/VelmariUniverse.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
-#include "ui/app/FlowLayout.h"
 #include "ui/systems/NotesEditor.h"
 #include "ui/systems/ProfileRowView.h"
 #include "ui/systems/TextStyles.h"
@@ -23,8 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,21 +33,6 @@
 namespace orv {
 
 namespace {
-
-// The rounded box behind the notes.
-class NotesBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(path, Theme::color(ThemeColor::sidebarBackground));
-    }
-};
 
 QToolButton* menuButton(const QString& text, QMenu* menu, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -242,7 +226,7 @@ void WorldEditPanel::fillRaceMenu(QMenu* menu) {
 }
 
 QWidget* WorldEditPanel::buildNotes() {
-    auto* box = new NotesBox(this);
+    auto* box = new RoundedBox(ThemeColor::sidebarBackground, 5, this);  // behind the notes
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
