@@ -34,6 +34,10 @@ void UWPView::setWorld(const UWP& uwp, std::int64_t belts, std::int64_t gasGiant
     line_->setText(toQString(uwpLine(uwp, belts, gasGiants, world, twoLines)));
 }
 
+void UWPView::setLine(const QString& line) {
+    line_->setText(line);
+}
+
 QString UWPView::line() const {
     return line_->text();
 }
