@@ -39,13 +39,8 @@ QLabel* plain(const QString& text, QWidget* parent, const QFont& font = listFont
     label->setFont(font);
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::WindowText);  // also inside the row buttons
-    if (dimmed) {
-        QPalette p = label->palette();
-        QColor c = p.color(QPalette::WindowText);
-        c.setAlphaF(0.6f);
-        p.setColor(QPalette::WindowText, c);
-        label->setPalette(p);
-    }
+    if (dimmed)
+        textStyle::makeSecondary(label);
     return label;
 }
 

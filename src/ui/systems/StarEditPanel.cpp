@@ -81,11 +81,7 @@ StarEditPanel::StarEditPanel(SystemEditorSession& session, Uuid starId, bool isP
     classCode_->setAlignment(Qt::AlignCenter);
     classCode_->setFixedWidth(menuWidth + 10);
     classCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette p = classCode_->palette();
-    QColor secondary = p.color(QPalette::WindowText);
-    secondary.setAlphaF(0.6f);
-    p.setColor(QPalette::WindowText, secondary);
-    classCode_->setPalette(p);
+    textStyle::makeSecondary(classCode_);
     nameLayout->addWidget(classCode_);
     nameRow->setFixedWidth(viewWidth + 10);
     layout->addWidget(nameRow);

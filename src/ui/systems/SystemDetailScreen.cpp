@@ -40,9 +40,7 @@ QLabel* label(const QString& text, const QFont& font, QWidget* parent, const QCo
 }
 
 QColor secondary(const QWidget* widget) {
-    QColor c = widget->palette().color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(widget->palette().color(QPalette::WindowText));
 }
 
 QLabel* sectionLabel(const QString& text, QWidget* parent) {

@@ -31,9 +31,8 @@ constexpr int kSatelliteIndent = 12;
 constexpr int kSymbolSize = 12;
 
 QColor secondary(const QPalette& palette, bool selected) {
-    QColor c = palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(
+        palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
 }
 
 // Draws the rows: a section's caption, a star with its sun, a body with its orbit column.

@@ -25,11 +25,7 @@ using Session = SystemEditorSession;
 QLabel* secondaryCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(textStyle::caption());
-    QPalette p = label->palette();
-    QColor c = p.color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
+    textStyle::makeSecondary(label);
     return label;
 }
 

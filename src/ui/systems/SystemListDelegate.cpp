@@ -53,9 +53,7 @@ Columns columnsFor(int width) {
 }
 
 QColor secondary(const QPalette& palette) {
-    QColor c = palette.color(QPalette::Text);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(palette.color(QPalette::Text));
 }
 
 // Draws `text` elided into [x, x + width) on the line at y; returns the advance used.
