@@ -14,10 +14,7 @@ constexpr int kFormWidth = 640;
 }
 
 QVBoxLayout* buildSectorToolPage(QWidget* screen) {
-    screen->setAutoFillBackground(true);
-    QPalette background = screen->palette();
-    background.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    screen->setPalette(background);
+    Theme::fillBackground(screen, ThemeColor::sidebarBackground);
 
     auto* outer = new QVBoxLayout(screen);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -137,10 +137,7 @@ InformationScreen::InformationScreen(AppContext& context, QWidget* parent)
       statistics_(*universe_),
       scroll_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("information"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_->setWidgetResizable(true);

@@ -36,10 +36,7 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
       session_(*universe_, route.hex),
       navigation_(new NavigationHeader(toQString(systemDisplayName(route.hex.starSystem)), this)) {
     setObjectName(QStringLiteral("systemEditor"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
