@@ -1,6 +1,7 @@
 #include "ui/systems/SystemEditorBodyList.h"
 
 #include "core/systems/editing/SystemEditorSession.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
@@ -77,7 +78,7 @@ public:
             painter->setFont(textStyle::bold(opt.font));
             painter->setPen(text);
             painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(painter->font()).elidedText(label, Qt::ElideRight, r.width()));
+                              elidedText(label, QFontMetrics(painter->font()), r.width()));
             painter->restore();
             return;
         }
@@ -96,7 +97,7 @@ public:
         painter->setFont(opt.font);
         painter->setPen(text);
         painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(opt.font).elidedText(label, Qt::ElideRight, r.width()));
+                          elidedText(label, QFontMetrics(opt.font), r.width()));
         painter->restore();
     }
 };

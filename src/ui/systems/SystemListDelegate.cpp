@@ -2,6 +2,7 @@
 
 #include "core/systems/SystemListRow.h"
 #include "core/systems/SystemListSession.h"
+#include "ui/app/Elision.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
@@ -64,7 +65,7 @@ int drawText(QPainter& p, const QFont& font, const QColor& color, int x, int y, 
     p.setFont(font);
     p.setPen(color);
     const QFontMetrics fm(font);
-    const QString shown = fm.elidedText(text, Qt::ElideRight, width);
+    const QString shown = elidedText(text, fm, width);
     p.drawText(QRect(x, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, shown);
     return fm.horizontalAdvance(shown);
 }

@@ -6,6 +6,7 @@
 #include "core/systems/editing/WorldFactionsMenu.h"
 #include "core/systems/editing/WorldTagMenu.h"
 #include "core/universe/VelmariUniverse.h"
+#include "ui/app/Elision.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
@@ -359,7 +360,7 @@ void WorldEditPanel::refresh() {
         name_->setText(name);
     const QString race = toQString(raceMenuLabel(*world));
     race_->setToolTip(race);
-    race_->setText(race_->fontMetrics().elidedText(race, Qt::ElideRight, menuWidth_ - 10));
+    race_->setText(elidedText(race, race_->fontMetrics(), menuWidth_ - 10));
     uwp_->setWorld(world->uwp, belts_, gasGiants_, *world, false);
     for (auto& [row, view] : rows_)
         view->setValue(toQString(profileMenu(*world, row).valueText));
