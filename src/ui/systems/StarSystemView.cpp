@@ -3,6 +3,7 @@
 #include "core/systems/StarSystemSummary.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RoundedBox.h"
+#include "ui/app/ShownTexts.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
@@ -90,11 +91,7 @@ void StarSystemView::setStarSystem(const StarSystem& system) {
 }
 
 QStringList StarSystemView::shownTexts() const {
-    QStringList texts;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (label->isVisibleTo(this) && !label->text().isEmpty())
-            texts << label->text();
-    return texts;
+    return shownLabelTexts(this);
 }
 
 void StarSystemView::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RoundedBox.h"
+#include "ui/app/ShownTexts.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
@@ -168,11 +169,7 @@ void SystemWorldsView::refreshDisclosure() {
 }
 
 QStringList SystemWorldsView::shownTexts() const {
-    QStringList texts;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (label->isVisibleTo(this) && !label->text().isEmpty())
-            texts << label->text();
-    return texts;
+    return shownLabelTexts(this);
 }
 
 void SystemWorldsView::paintEvent(QPaintEvent*) {
