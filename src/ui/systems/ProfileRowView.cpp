@@ -1,11 +1,13 @@
 #include "ui/systems/ProfileRowView.h"
 
+#include "ui/app/IconToolButton.h"
 #include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 namespace orv {
 
@@ -60,6 +62,14 @@ void ProfileRowView::setTrailingControl(QWidget* control) {
         layout()->addWidget(control);
     if (auto* box = qobject_cast<QHBoxLayout*>(layout()); box && control)
         box->setAlignment(control, Qt::AlignTop);
+}
+
+QToolButton* ProfileRowView::editMenuButton(const QString& rowName, QMenu* menu, QWidget* parent) {
+    auto* button = iconToolButton("pencil.circle.fill", tr("Edit %1").arg(rowName), parent);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+    return button;
 }
 
 void ProfileRowView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "core/systems/editing/SystemEditorSession.h"
 #include "ui/app/Elision.h"
+#include "ui/app/IconToolButton.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
@@ -102,18 +103,6 @@ public:
     }
 };
 
-QToolButton* barButton(std::string_view symbol, const QString& help, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(Icons::icon(symbol));
-    if (button->icon().isNull())
-        button->setText(help);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QString selectionKey(const EditorSelection& selection) {
     return QString(selection.isStar() ? QLatin1Char('s') : QLatin1Char('w')) +
            toQString(selection.id.toString());
@@ -125,10 +114,10 @@ SystemEditorBodyList::SystemEditorBodyList(SystemEditorSession& session, QWidget
     : QWidget(parent),
       session_(session),
       list_(new QListWidget(this)),
-      add_(barButton("plus", tr("Add a world to the selected star"), this)),
-      duplicate_(barButton("plus.square.on.square", tr("Duplicate the selected world"), this)),
-      delete_(barButton("trash", tr("Delete the selected world"), this)),
-      star_(barButton("star", tr("Add or remove a star"), this)),
+      add_(iconToolButton("plus", tr("Add a world to the selected star"), this)),
+      duplicate_(iconToolButton("plus.square.on.square", tr("Duplicate the selected world"), this)),
+      delete_(iconToolButton("trash", tr("Delete the selected world"), this)),
+      star_(iconToolButton("star", tr("Add or remove a star"), this)),
       addMenu_(new QMenu(this)),
       starMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("systemEditorBodies"));
