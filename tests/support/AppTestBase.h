@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 
+#include "core/universe/UniverseManager.h"
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
@@ -32,6 +33,12 @@ struct AppTestBase : ::testing::Test {
                                             tasks, dialogs, log);
         main = app->start();
         ASSERT_NE(main, nullptr);
+        finishOpening();
+    }
+    // Reads the universe being opened (on the test's thread) and delivers it.
+    void finishOpening() {
+        while (app->manager().opening() && tasks.runNext())
+            scheduler.runPosted();
     }
     void TearDown() override {
         app.reset();

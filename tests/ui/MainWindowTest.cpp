@@ -3,12 +3,14 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
+#include "core/util/ManualTaskRunner.h"
 #include "support/AppTestBase.h"
 #include "support/TempFolder.h"
 #include "ui/app/AppMenus.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
+#include "ui/app/OpeningScreen.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/factions/FactionEditingView.h"
@@ -77,6 +79,45 @@ TEST_F(AppFixture, OpensOnTheStarMapWithTheSidebarOfTheOpenUniverse) {
     EXPECT_TRUE(main->messageBar()->isHidden());
 }
 
+TEST_F(AppFixture, TheWindowShowsAtOnceAndTheToolsWaitWhileAUniverseOpens) {
+    app->manager().current()->setName("Spinward Marches");
+    app.reset();  // ends the runner too: the next run has its own
+    ManualTaskRunner reader{scheduler, log};
+    const auto read = [&] {
+        while (app->manager().opening() && reader.runNext())
+            scheduler.runPosted();
+    };
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, reader,
+                                        dialogs, log);
+    main = app->start();
+    ASSERT_NE(main, nullptr);
+    auto* opening = qobject_cast<OpeningScreen*>(control().detailScreen());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->text(), QString::fromUtf8("Opening \u201cSpinward Marches\u201d\u2026"));
+    EXPECT_FALSE(control().sidebarList()->isEnabled());
+    EXPECT_FALSE(control().universeMenuButton()->isEnabled());
+
+    read();
+    EXPECT_EQ(qobject_cast<OpeningScreen*>(control().detailScreen()), nullptr);
+    EXPECT_EQ(detailTitle(), "No Systems Saved");
+    EXPECT_TRUE(control().sidebarList()->isEnabled());
+    EXPECT_EQ(control().universeMenuButton()->text(), "Spinward Marches");
+
+    // A switch shows the same screen until the other universe is read.
+    dialogs.typeText("Second");
+    const Uuid spinward = app->manager().current()->id();
+    control().universeMenu().newUniverse();
+    control().universeMenu().switchTo(spinward);
+    opening = qobject_cast<OpeningScreen*>(control().detailScreen());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->text(), QString::fromUtf8("Opening \u201cSpinward Marches\u201d\u2026"));
+    EXPECT_EQ(control().universeMenuButton()->text(), "Second");
+    read();
+    EXPECT_EQ(detailTitle(), "No Systems Saved");
+    EXPECT_EQ(control().universeMenuButton()->text(), "Spinward Marches");
+    app.reset();
+}
+
 TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen) {
     app->manager().current()->setFactions({raceFaction("Vargr")});  // saved at once
     control().model().toggleCategory("race");
@@ -93,11 +134,13 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
 
     const Uuid first = app->manager().headers()[0].id;
     control().universeMenu().switchTo(first);
+    finishOpening();
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
     control().model().select(Destination::forFaction(record.id));
     EXPECT_EQ(detailTitle(), "Edit Faction");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
+    finishOpening();
     EXPECT_EQ(control().model().selection(), std::nullopt);
     EXPECT_EQ(detailTitle(), "Nothing Selected");
 
@@ -141,6 +184,7 @@ TEST_F(AppFixture, TheMessageBarShowsEveryStoresFailureUntilDismissed) {
     app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
                                         dialogs, log);
     main = app->start();
+    finishOpening();
     EXPECT_FALSE(main->messageBar()->isHidden());
     EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read."))
         << main->messageText().toStdString();
@@ -275,12 +319,14 @@ TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
     app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
                                         dialogs, log);
     main = app->start();
+    finishOpening();
     EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "X");
 
     dialogs.typeText("Elsewhere");
     control().universeMenu().newUniverse();
     EXPECT_EQ(app->gamemastering().selectedCampaignCode(), std::nullopt);
     control().universeMenu().switchTo(open);
+    finishOpening();
     EXPECT_EQ(app->gamemastering().selectedCampaignCode(), "Y");
     EXPECT_EQ(TempFolder::read(root / "data/OV_selectedCampaignCode.txt"), "Y");
 }

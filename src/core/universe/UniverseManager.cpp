@@ -25,10 +25,11 @@ std::string nameOrDefault(std::string_view name) {
 }  // namespace
 
 UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings,
-                                 PostLoadTask postLoad)
+                                 PostLoadTask postLoad, TaskRunner* tasks)
     : storage_(std::move(storage)),
       settings_(&settings),
       postLoad_(std::move(postLoad)),
+      tasks_(tasks),
       self_(std::make_shared<UniverseManager*>(this)) {
     savedConnection_ = storage_->saved.connect([this](const UniverseSaveOutcome& outcome) {
         if (outcome.error) {
@@ -45,9 +46,9 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
 }
 
 UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, Log& log,
-                                 PostLoadTask postLoad)
+                                 PostLoadTask postLoad, TaskRunner* tasks)
     : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler, log), settings,
-                      std::move(postLoad)) {}
+                      std::move(postLoad), tasks) {}
 
 UniverseManager::~UniverseManager() = default;
 
@@ -162,7 +163,11 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
 
 Result<std::shared_ptr<VelmariUniverse>> UniverseManager::readUniverse(const Uuid& id) {
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
-    auto result = loadUniverseFile(file);
+    return adoptRead(file, loadUniverseFile(file));
+}
+
+Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::path& file,
+                                                                    Result<std::shared_ptr<VelmariUniverse>> result) {
     if (!result)
         return result;
     // Saves go to the file named by the id inside; that must be this very file.
@@ -180,6 +185,53 @@ Result<std::shared_ptr<VelmariUniverse>> UniverseManager::readUniverse(const Uui
                         ", the id of the universe it holds");
     }
     return result;
+}
+
+void UniverseManager::readFiles(std::vector<fs::path> files, std::function<void(FileRead)> done) {
+    auto work = [files = std::move(files)](const CancelToken& token) {
+        FileRead read{0, fail("There is no universe file to read.")};
+        for (std::size_t i = 0; i < files.size() && !token.cancelled(); ++i) {
+            read = FileRead{i, loadUniverseFile(files[i])};
+            if (read.result.ok())
+                break;
+        }
+        return read;
+    };
+    if (!tasks_ || tasks_->isShutDown()) {
+        done(work(CancelToken{}));
+        return;
+    }
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); });
+}
+
+void UniverseManager::setOpening(std::optional<Opening> opening, bool notify) {
+    const bool same = opening.has_value() == opening_.has_value() && (!opening || opening->id == opening_->id);
+    opening_ = std::move(opening);
+    if (!same && notify)
+        changed(ManagerField::opening);
+}
+
+std::string UniverseManager::listedName(const Uuid& id) const {
+    for (const Header& header : headers_)
+        if (header.id == id)
+            return header.name;
+    return std::string(VelmariUniverse::kDefaultName);
+}
+
+void UniverseManager::failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result) {
+    switch (result.failureKind()) {
+        case FailureKind::newerVersion:
+            setLoadError(UniverseLoadError::newerSchemaDescription());
+            break;
+        case FailureKind::conflict:
+            setLoadError(result.error());
+            break;
+        case FailureKind::general:
+            setLoadError(std::string(kCorruptFileText));
+            break;
+    }
+    storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
 }
 
 bool UniverseManager::newerFileInFolder() const {
@@ -203,29 +255,34 @@ std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_
 }
 
 void UniverseManager::loadUniverse(const Uuid& id) {
-    if (current_ && id == current_->id())
+    // The start-up sequence decides the first universe; nothing else opens one meanwhile.
+    if (startingUp_)
         return;
-    auto result = readUniverse(id);
-    if (!result.ok()) {
-        switch (result.failureKind()) {
-            case FailureKind::newerVersion:
-                setLoadError(UniverseLoadError::newerSchemaDescription());
-                break;
-            case FailureKind::conflict:
-                setLoadError(result.error());
-                break;
-            case FailureKind::general:
-                setLoadError(std::string(kCorruptFileText));
-                break;
-        }
-        storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
+    if (current_ && id == current_->id()) {
+        // Back to the open universe while another was being read: that read is no longer wanted.
+        openTask_.cancel();
+        setOpening(std::nullopt);
         return;
     }
-    auto universe = *result;
-    setCurrent(universe);
-    setLastUniverseID(universe->id());
-    setLoadError(std::nullopt);
-    startPostLoadTask(universe);
+    if (opening_ && opening_->id == id)
+        return;
+    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
+    setOpening(Opening{id, listedName(id)});
+    readFiles({file}, [this, id, file](FileRead read) {
+        auto result = adoptRead(file, std::move(read.result));
+        setOpening(std::nullopt, false);
+        if (!result.ok()) {
+            failedToLoad(id, result);
+            changed(ManagerField::opening);
+            return;
+        }
+        auto universe = *result;
+        setCurrent(universe);
+        setLastUniverseID(universe->id());
+        setLoadError(std::nullopt);
+        changed(ManagerField::opening);
+        startPostLoadTask(universe);
+    });
 }
 
 void UniverseManager::openUniverse(std::optional<Uuid> id) {
@@ -237,7 +294,14 @@ void UniverseManager::openUniverse(std::optional<Uuid> id) {
         loadUniverse(*id);
 }
 
+void UniverseManager::abandonOpening() {
+    openTask_.cancel();
+    startingUp_ = false;
+    setOpening(std::nullopt);
+}
+
 void UniverseManager::createUniverse(std::string_view name) {
+    abandonOpening();  // the new universe is the one wanted now
     auto universe = makeSavedUniverse(nameOrDefault(name));
     setCurrent(universe);
     setLastUniverseID(universe->id());
@@ -265,6 +329,7 @@ void UniverseManager::deleteUniverse(const Uuid& id) {
         return;
     }
     if (current_ && id == current_->id()) {
+        abandonOpening();
         // Its waiting save would write the deleted file back.
         current_->cancelPendingSave();
         refreshHeaders();
@@ -296,6 +361,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     // A file from a newer version holds data this version would erase.
     if (isNewerUniverseFile(storage_->universeFileURL(universe->id())))
         return fail(UniverseLoadError::newerSchemaDescription());
+    abandonOpening();
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_)
         current_->flushPendingSave();
@@ -350,22 +416,50 @@ void UniverseManager::startUp() {
     (void)storage_->ensureUniversesFolder();  // a save reports the folder it could not make
     migrateLegacyUniverse();
 
-    std::shared_ptr<VelmariUniverse> chosen;
-    const auto open = [&](const Uuid& id) {
-        if (auto read = readUniverse(id))
-            chosen = *read;
-    };
-    // The last universe, silently skipped when it cannot be opened.
+    // The last universe, then the first by name; either is silently skipped when it cannot be
+    // opened. The listing reads headers only; each universe file is read once, by the worker.
+    std::vector<Uuid> candidates;
     if (auto text = settings_->string(kLastUniverseIDKey)) {
         if (auto id = Uuid::parse(*text))
-            open(*id);
+            candidates.push_back(*id);
     }
-    // The first universe by name.
-    if (!chosen) {
-        const auto listed = listUniverseHeaders();
-        if (!listed.empty())
-            open(listed.front().id);
+    headers_ = listUniverseHeaders();
+    if (!headers_.empty() && (candidates.empty() || candidates.front() != headers_.front().id))
+        candidates.push_back(headers_.front().id);
+    if (candidates.empty()) {
+        finishStartUp(nullptr);
+        return;
     }
+    // Until the read is done the open universe is an empty placeholder that nothing saves.
+    startingUp_ = true;
+    auto placeholder = VelmariUniverse::make();
+    placeholder->setName(listedName(candidates.front()));
+    current_ = std::move(placeholder);
+    opening_ = Opening{candidates.front(), current_->name()};
+    readStartUpCandidates(std::move(candidates), 0);
+}
+
+void UniverseManager::readStartUpCandidates(std::vector<Uuid> candidates, std::size_t from) {
+    std::vector<fs::path> files;
+    for (std::size_t i = from; i < candidates.size(); ++i)
+        files.push_back(locateUniverseFile(candidates[i]).value_or(storage_->universeFileURL(candidates[i])));
+    readFiles(files, [this, candidates = std::move(candidates), from, files](FileRead read) mutable {
+        if (!read.result.ok())
+            return finishStartUp(nullptr);
+        auto adopted = adoptRead(files[read.index], std::move(read.result));
+        if (adopted.ok())
+            return finishStartUp(*adopted);
+        const std::size_t next = from + read.index + 1;
+        if (next >= candidates.size())
+            return finishStartUp(nullptr);
+        readStartUpCandidates(std::move(candidates), next);
+    });
+}
+
+void UniverseManager::finishStartUp(std::shared_ptr<VelmariUniverse> chosen) {
+    startingUp_ = false;
+    setOpening(std::nullopt, false);
+    const bool placeholderShown = current_ != nullptr;
     if (!chosen) {
         // A file from a newer version must not be overwritten: leave an unsaved universe open.
         // Every file counts, by its own name, whatever id it holds.
@@ -375,6 +469,8 @@ void UniverseManager::startUp() {
             setCurrent(placeholder);
             setLoadError(UniverseLoadError::newerSchemaDescription());
             refreshHeaders();
+            if (placeholderShown)
+                changed(ManagerField::opening);
             return;
         }
         chosen = makeSavedUniverse(kFallbackName);
@@ -382,6 +478,8 @@ void UniverseManager::startUp() {
     setCurrent(chosen);
     setLastUniverseID(chosen->id());
     refreshHeaders();
+    if (placeholderShown)
+        changed(ManagerField::opening);
     startPostLoadTask(chosen);
 }
 

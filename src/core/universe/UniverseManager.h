@@ -8,6 +8,7 @@
 #include "core/util/Result.h"
 #include "core/util/Settings.h"
 #include "core/util/Signal.h"
+#include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace orv {
 struct AppPaths;
 
 // Which field of the manager changed.
-enum class ManagerField { current, headers, loadError, deleteError, saveError };
+enum class ManagerField { current, headers, loadError, deleteError, saveError, opening };
 
 // Handed to the work that runs after a universe is opened. The universe is held weakly; the
 // work must ask `openUniverse()` before every change and before saving, and give up when it
@@ -49,20 +50,36 @@ public:
     static std::string conflictingFileText(const std::filesystem::path& file,
                                            const std::filesystem::path& owner);
 
+    // The universe being read while one opens.
+    struct Opening {
+        Uuid id;
+        std::string name;
+    };
+
     // Runs the start-up sequence: ensures the folder, migrates the older layout once, then opens
     // the last universe, else the first by name, else a new "My Universe". `postLoad` is started
-    // on the scheduler's main thread after each open (may be empty).
-    UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {});
+    // on the scheduler's main thread after each open (may be empty). Given `tasks`, universe
+    // files are read on a worker and the open finishes later, on the main thread; without, every
+    // open is done before the call returns.
+    UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {},
+                    TaskRunner* tasks = nullptr);
     UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
-                    Log& log = standardOutputLog(), PostLoadTask postLoad = {});
+                    Log& log = standardOutputLog(), PostLoadTask postLoad = {}, TaskRunner* tasks = nullptr);
     ~UniverseManager();
     UniverseManager(const UniverseManager&) = delete;
     UniverseManager& operator=(const UniverseManager&) = delete;
 
     Signal<ManagerField> changed;
 
-    // Never null once constructed.
+    // Never null once constructed. While the start-up open runs, an empty placeholder named
+    // after the universe being read: it has no storage, so nothing done to it is ever saved, and
+    // no tool is shown on it (the shell shows the opening screen). While a switch runs, the
+    // universe that was open stays current, editable and saved, until the new one is read.
     const std::shared_ptr<VelmariUniverse>& current() const { return current_; }
+    // Set while a universe file is being read (at start-up and on a switch); told on `opening`.
+    const std::optional<Opening>& opening() const { return opening_; }
+    // True while current() is the start-up placeholder.
+    bool startingUp() const { return startingUp_; }
     // Carries out the old universe's waiting save first, gives the new one this manager's
     // storage if it has none, and notifies whenever the object is a different one.
     void setCurrent(std::shared_ptr<VelmariUniverse> universe);
@@ -115,7 +132,24 @@ public:
 
 private:
     void startUp();
+    void readStartUpCandidates(std::vector<Uuid> candidates, std::size_t from);
+    void finishStartUp(std::shared_ptr<VelmariUniverse> chosen);
     void migrateLegacyUniverse();
+    void setOpening(std::optional<Opening> opening, bool notify = true);
+    // Drops a read under way: another universe is being made the open one.
+    void abandonOpening();
+    std::string listedName(const Uuid& id) const;
+    struct FileRead {
+        std::size_t index = 0;  // of the file that read
+        Result<std::shared_ptr<VelmariUniverse>> result;
+    };
+    // Reads the files in order until one decodes, off the main thread when there is a task
+    // runner; `done` runs on the main thread (at once without a runner).
+    void readFiles(std::vector<std::filesystem::path> files, std::function<void(FileRead)> done);
+    // The checks of readUniverse() that follow a successful read of `file`.
+    Result<std::shared_ptr<VelmariUniverse>> adoptRead(const std::filesystem::path& file,
+                                                       Result<std::shared_ptr<VelmariUniverse>> read);
+    void failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result);
     struct ListedFile {
         Header header;
         std::filesystem::path path;
@@ -132,6 +166,10 @@ private:
     std::shared_ptr<UniverseStorage> storage_;
     Settings* settings_;
     PostLoadTask postLoad_;
+    TaskRunner* tasks_ = nullptr;
+    TaskHandle openTask_;
+    std::optional<Opening> opening_;
+    bool startingUp_ = false;
     std::shared_ptr<UniverseManager*> self_;  // lets posted work notice that the manager is gone
 
     std::shared_ptr<VelmariUniverse> current_;

@@ -9,6 +9,7 @@
 #include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/LayoutButton.h"
+#include "ui/app/OpeningScreen.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
@@ -152,6 +153,7 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     });
     connectSignal(this, context_.manager->changed, [this](ManagerField field) {
         if (field == ManagerField::current) currentUniverseReplaced();
+        if (field == ManagerField::opening) refreshDetail();
     });
 
     bindUniverse();
@@ -445,9 +447,17 @@ bool ControlView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ControlView::refreshDetail() {
-    const std::string identity = model_.detailIdentity(context_.manager->current()->id());
+    // While a universe is read the tools wait: the detail area says which one, and the sidebar
+    // takes no choice until it is open.
+    const auto& opening = context_.manager->opening();
+    tree_->setEnabled(!opening);
+    universeButton_->setEnabled(!opening);
+    const std::string identity = opening ? "opening:" + opening->id.toString()
+                                         : model_.detailIdentity(context_.manager->current()->id());
     if (screen_ && identity == screenIdentity_) return;
-    QWidget* fresh = context_.screens ? context_.screens->build(model_.selection()) : DetailScreens().build(model_.selection());
+    QWidget* fresh = opening ? new OpeningScreen(opening->name)
+                     : context_.screens ? context_.screens->build(model_.selection())
+                                        : DetailScreens().build(model_.selection());
     if (screen_) {
         detailLayout_->replaceWidget(screen_, fresh);
         // Later, not now: the replaced screen may be the one whose button opened another universe.

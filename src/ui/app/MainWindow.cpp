@@ -24,6 +24,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       tracker_(context.manager->current()->id()),
+      placeholderShown_(context.manager->startingUp()),
       control_(new ControlView(context)),
       menus_(new AppMenus(menuBar(), *context.commands, context.windows)),
       messageBar_(new QFrame),
@@ -59,6 +60,12 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connectSignal(this, context_.manager->changed, [this](ManagerField field) {
         switch (field) {
             case ManagerField::current:
+                // The start-up placeholder gives way to the first universe: that is no change.
+                if (placeholderShown_) {
+                    placeholderShown_ = false;
+                    tracker_ = UniverseIdTracker(context_.manager->current()->id());
+                    break;
+                }
                 // The selected campaign follows a change of universe (not a same-id replacement).
                 if (auto change = tracker_.update(context_.manager->current()->id()))
                     reconcileCampaignWithUniverse(*context_.gamemastering, change->first, change->second);

@@ -38,6 +38,7 @@ private:
 
     AppContext& context_;
     UniverseIdTracker tracker_;
+    bool placeholderShown_;  // the open universe is still the start-up placeholder
     ControlView* control_;
     AppMenus* menus_;
     QFrame* messageBar_;

@@ -34,7 +34,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
         return TravellerMapImporter::TravellerMapClient(std::make_shared<CurlHttpTransport>(),
                                                         {TravellerMapImporter::baseAddress(settings)});
     });
-    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask());
+    manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask(), &tasks);
     gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();

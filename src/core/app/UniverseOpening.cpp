@@ -1,0 +1,9 @@
+#include "core/app/UniverseOpening.h"
+
+namespace orv {
+
+std::string openingUniverseText(std::string_view name) {
+    return "Opening \u201c" + std::string(name) + "\u201d\u2026";
+}
+
+}  // namespace orv

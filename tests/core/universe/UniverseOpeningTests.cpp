@@ -1,0 +1,205 @@
+// Opening universes off the main thread: what the manager holds while a file is read, and that
+// the start-up choice comes out as it does when every file is read at once.
+
+#include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/FileIO.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/TextServices.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+    testing::TempFolder documents{"orv-opening"};
+    ManualScheduler scheduler;
+    MemorySettings settings;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    std::vector<ManagerField> told;
+    ScopedConnection watch;
+
+    Folder() { TextServices::setLocale("en_US"); }
+    fs::path folder() const { return documents.path() / "Universes"; }
+    fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
+
+    Uuid write(const std::string& name) {
+        auto u = VelmariUniverse::make();
+        u->setName(name);
+        fs::create_directories(folder());
+        EXPECT_TRUE(writeFileAtomically(fileOf(u->id()), *encodeUniverse(*u)).ok());
+        return u->id();
+    }
+    Uuid writeRaw(const std::string& text) {
+        const Uuid id = Uuid::random();
+        fs::create_directories(folder());
+        EXPECT_TRUE(writeFileAtomically(fileOf(id), text).ok());
+        return id;
+    }
+    std::unique_ptr<UniverseManager> start(bool offThread) {
+        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
+        auto manager = std::make_unique<UniverseManager>(storage, settings, PostLoadTask{},
+                                                         offThread ? &tasks : nullptr);
+        watch = manager->changed.connect([this](ManagerField field) { told.push_back(field); });
+        return manager;
+    }
+    void finish() {
+        tasks.runAll();
+        scheduler.runPosted();
+    }
+};
+
+// What a start-up leaves behind, to compare a read off the main thread with one done at once.
+struct Outcome {
+    std::string current;
+    bool saved = false;
+    std::optional<std::string> loadError;
+    std::vector<std::string> headers;
+    std::optional<std::string> lastID;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome outcomeOf(const UniverseManager& m, const Folder& f) {
+    Outcome o{m.current()->name(), fs::exists(f.fileOf(m.current()->id())), m.loadError(), {},
+              f.settings.string("lastUniverseID")};
+    for (const auto& h : m.headers())
+        o.headers.push_back(h.name);
+    return o;
+}
+
+TEST(UniverseOpening, StartUpChoosesAsWhenReadAtOnce) {
+    const std::string newer = R"({"schemaVersion": 2, "id": ")" + Uuid::random().toString() +
+                              R"(", "name": "Future"})";
+    struct Case {
+        const char* name;
+        std::function<void(Folder&)> setUp;
+    };
+    const std::vector<Case> cases = {
+        {"the last universe", [](Folder& f) {
+             f.write("Alpha");
+             f.settings.setString("lastUniverseID", f.write("Beta").toString());
+         }},
+        {"the first by name when the last is damaged", [](Folder& f) {
+             f.write("Beta");
+             f.write("Alpha");
+             f.settings.setString("lastUniverseID", f.writeRaw("{\"id\": 3").toString());
+         }},
+        {"a saved My Universe when none reads", [](Folder& f) {
+             f.writeRaw("not json");
+             f.settings.setString("lastUniverseID", Uuid::random().toString());
+         }},
+        {"an unsaved My Universe beside a newer file", [newer](Folder& f) { f.writeRaw(newer); }},
+        {"a first launch", [](Folder&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        c.setUp(f);
+        // The same files and defaults for both runs.
+        const fs::path kept = f.documents.path() / "kept";
+        fs::create_directories(f.folder());
+        fs::copy(f.folder(), kept, fs::copy_options::recursive);
+        const MemorySettings settings = f.settings;
+
+        auto atOnce = f.start(false);
+        Outcome expected = outcomeOf(*atOnce, f);
+        atOnce.reset();
+        fs::remove_all(f.folder());
+        fs::copy(kept, f.folder(), fs::copy_options::recursive);
+        f.settings = settings;
+
+        auto m = f.start(true);
+        f.finish();
+        EXPECT_FALSE(m->opening());
+        EXPECT_FALSE(m->startingUp());
+        Outcome got = outcomeOf(*m, f);
+        // A new "My Universe" has a fresh id each time.
+        if (expected.current == "My Universe")
+            expected.lastID = got.lastID = got.lastID.has_value() ? "set" : "absent";
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(UniverseOpening, StartUpShowsAPlaceholderThatNothingSaves) {
+    Folder f;
+    const Uuid spinward = f.write("Spinward");
+    f.settings.setString("lastUniverseID", spinward.toString());
+    const std::string before = *readFile(f.fileOf(spinward));
+
+    auto m = f.start(true);
+    ASSERT_TRUE(m->opening());
+    EXPECT_EQ(m->opening()->id, spinward);
+    EXPECT_EQ(m->opening()->name, "Spinward");
+    EXPECT_TRUE(m->startingUp());
+    ASSERT_NE(m->current(), nullptr);
+    EXPECT_EQ(m->current()->name(), "Spinward");
+    EXPECT_EQ(m->current()->storage(), nullptr);
+    // Nothing opens another universe meanwhile, and an edit of the placeholder goes nowhere.
+    const Uuid other = f.write("Other");
+    m->refreshHeaders();
+    m->openUniverse(other);
+    m->current()->setName("Edited");
+    m->flushPendingSaves();
+    EXPECT_EQ(*readFile(f.fileOf(spinward)), before);
+    EXPECT_EQ(f.tasks.queued(), 1u);  // the file is read once
+
+    f.finish();
+    EXPECT_EQ(m->current()->id(), spinward);
+    EXPECT_EQ(m->current()->name(), "Spinward");
+    EXPECT_NE(m->current()->storage(), nullptr);
+    EXPECT_FALSE(m->opening());
+    EXPECT_EQ(f.told.back(), ManagerField::opening);
+}
+
+TEST(UniverseOpening, ASwitchKeepsTheOpenUniverseUntilTheNewOneIsRead) {
+    Folder f;
+    const Uuid alpha = f.write("Alpha");
+    const Uuid beta = f.write("Beta");
+    const Uuid broken = f.writeRaw(R"({"id": ")" + Uuid::random().toString() + R"(", "name": "Broken", "data": 4})");
+    f.settings.setString("lastUniverseID", alpha.toString());
+    auto m = f.start(true);
+    f.finish();
+    const auto first = m->current();
+
+    m->loadUniverse(beta);
+    ASSERT_TRUE(m->opening());
+    EXPECT_EQ(m->opening()->name, "Beta");
+    EXPECT_EQ(m->current(), first);
+    first->setName("Alpha Edited");  // still the open universe, still saved
+    EXPECT_NE(readFile(f.fileOf(alpha))->find("Alpha Edited"), std::string::npos);
+    f.finish();
+    EXPECT_EQ(m->current()->id(), beta);
+    EXPECT_EQ(f.settings.string("lastUniverseID"), beta.toString());
+    EXPECT_FALSE(m->opening());
+
+    // A file that does not read leaves the open universe and says so.
+    m->loadUniverse(broken);
+    f.finish();
+    EXPECT_EQ(m->current()->id(), beta);
+    EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
+    EXPECT_FALSE(m->opening());
+    EXPECT_TRUE(f.log.contains("Failed to load universe " + broken.toString()));
+
+    // Going back to the open universe while another is read drops that read.
+    m->loadUniverse(alpha);
+    m->loadUniverse(beta);
+    EXPECT_FALSE(m->opening());
+    f.finish();
+    EXPECT_EQ(m->current()->id(), beta);
+}
+
+}  // namespace
+}  // namespace orv
