@@ -6,6 +6,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -140,8 +141,10 @@ SystemGeneratorView::SystemGeneratorView(const AppContext& context, QWidget* par
 SystemGeneratorView::~SystemGeneratorView() = default;
 
 QWidget* SystemGeneratorView::buildHeader() {
+    // The title keeps its size; where the pane is too narrow for the whole header, the commit
+    // button and the location text move under the title instead of off the pane's edge.
     auto* header = new QWidget(this);
-    auto* layout = new QHBoxLayout(header);
+    auto* layout = new FlowLayout(header, 12, 4);
     auto* titles = new QVBoxLayout;
     auto* title = titleText(tr("Orvandel Generator"), 32, header);
     QPalette palette = title->palette();
@@ -162,15 +165,19 @@ QWidget* SystemGeneratorView::buildHeader() {
     titles->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(titleBox);
 
-    commit_ = new QPushButton(header);
+    auto* actions = new QWidget(header);
+    auto* actionsLayout = new QHBoxLayout(actions);
+    actionsLayout->setContentsMargins(0, 0, 0, 0);
+    commit_ = new QPushButton(actions);
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
-    layout->addWidget(commit_);
-    hex_ = titleText(QString(), 20, header);
+    actionsLayout->addWidget(commit_);
+    hex_ = titleText(QString(), 20, actions);
     hex_->setAlignment(Qt::AlignCenter);
-    hex_->setMinimumWidth(200);
-    layout->addWidget(hex_);
-    layout->addStretch(1);
+    // Wide enough for the widest location ("HEX: ZZ-3240"), so the header never reflows on a step.
+    hex_->setMinimumWidth(std::max(200, hex_->fontMetrics().horizontalAdvance(QStringLiteral("HEX: WW-3240")) + 8));
+    actionsLayout->addWidget(hex_);
+    layout->addWidget(actions);
     return header;
 }
 
@@ -307,6 +314,14 @@ QWidget* SystemGeneratorView::buildOptions() {
     });
 
     techHeading_ = heading(QString(), column);
+    // The column is as wide as the heading of either scale, whichever the universe uses later.
+    int headingWidth = 0;
+    for (const bool swn : {false, true}) {
+        GeneratorScreenModel probe;
+        probe.setSwnTL(swn);
+        headingWidth = std::max(headingWidth, techHeading_->fontMetrics().horizontalAdvance(toQString(probe.techLevelHeading())));
+    }
+    techHeading_->setMinimumWidth(headingWidth + 2);
     layout->addSpacing(6);
     layout->addWidget(techHeading_, 0, Qt::AlignHCenter);
     scaleLockRow_ = new QWidget(column);
