@@ -1,6 +1,7 @@
 #include "ui/app/RecordListScreen.h"
 
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
@@ -166,8 +167,7 @@ public:
             painter->setFont(font);
             painter->setPen(color);
             painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter,
-                              metrics.elidedText(s, Qt::ElideRight, area.width()));
+                              Qt::AlignLeft | Qt::AlignVCenter, elidedText(s, metrics, area.width()));
             y += metrics.height();
         };
         line(option.font, text, title);
