@@ -201,7 +201,7 @@ QWidget* ControlView::buildFooter() {
     layout->addWidget(divider);
 
     // The About button: the credit wraps at word boundaries, the button grows with it.
-    auto* about = new LayoutButton(footer);
+    auto* about = aboutButton_ = new LayoutButton(footer);
     about->setObjectName(QStringLiteral("aboutButton"));
     about->setCursor(Qt::PointingHandCursor);
     about->setAccessibleName(tr("About Orvandel"));
@@ -454,6 +454,21 @@ void ControlView::refreshDetail() {
     }
     screen_ = fresh;
     screenIdentity_ = identity;
+    keepFooterLastInTabChain();
+}
+
+void ControlView::keepFooterLastInTabChain() {
+    // The chain is a ring through the window: the widget before the window is the last one.
+    QWidget* window = this->window();
+    QWidget* last = window->previousInFocusChain();
+    while (last != window &&
+           (last == universeButton_ || last == aboutButton_ || last->focusPolicy() == Qt::NoFocus))
+        last = last->previousInFocusChain();
+    if (last == window)
+        return;
+    // setTabOrder leaves the chain alone when the pair is in order already.
+    QWidget::setTabOrder(last, universeButton_);
+    QWidget::setTabOrder(universeButton_, aboutButton_);
 }
 
 }  // namespace orv
