@@ -15,11 +15,13 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/factions/FactionEditingView.h"
 #include "ui/map/StarMapView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -63,6 +65,8 @@ struct AppFixture : ::testing::Test {
         auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
         if (auto* map = qobject_cast<StarMapView*>(control().detailScreen()))
             placeholder = map->emptyState();
+        if (auto* editor = qobject_cast<FactionEditingView*>(control().detailScreen()))
+            return editor->titleLabel()->text();
         return placeholder ? placeholder->title() : QString();
     }
     QStringList sidebarTexts() {
@@ -113,7 +117,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
     control().model().select(Destination::forFaction(record.id));
-    EXPECT_EQ(detailTitle(), "Faction Editor");
+    EXPECT_EQ(detailTitle(), "Edit Faction");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
     EXPECT_EQ(detailTitle(), "Nothing Selected");
@@ -244,13 +248,19 @@ TEST_F(AppFixture, EditingTheSelectedFactionKeepsItSelectedAndItsScreen) {
     list->itemClicked(rows.front(), 0);
     ASSERT_EQ(control().model().selection(), Destination::forFaction(vargr));
     QWidget* editor = control().detailScreen();
-    EXPECT_EQ(detailTitle(), "Faction Editor");
+    EXPECT_EQ(detailTitle(), "Edit Faction");
 
+    auto* factionEditor = qobject_cast<FactionEditingView*>(editor);
+    ASSERT_NE(factionEditor, nullptr);
+    EXPECT_FALSE(factionEditor->notice()->isVisibleTo(factionEditor));
     ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.description = "Pack hunters."; }));
     const auto selected = list->selectedItems();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front()->text(0), "Vargr");
     EXPECT_EQ(control().detailScreen(), editor);
+    // The editor keeps its values and says the faction changed elsewhere.
+    EXPECT_TRUE(factionEditor->notice()->isVisibleTo(factionEditor));
+    EXPECT_EQ(factionEditor->form().description, "");
 
     // Renamed, the row follows the new name and stays selected.
     ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.name = "Vargr Packs"; }));

@@ -241,9 +241,11 @@ TEST_F(MapUi, TheControlsWriteTheSettingsAndTheMapFollows) {
 
     // Player view drops the Awareness section; a filter nobody meets beeps once, clearing it never.
     EXPECT_TRUE(panel().awarenessHeader()->isVisibleTo(&panel()));
+    const int refereeHeight = panel().height();
     panel().viewModeButton(MapViewMode::player)->click();
     EXPECT_EQ(universe().mapViewMode(), MapViewMode::player);
     EXPECT_FALSE(panel().awarenessHeader()->isVisibleTo(&panel()));
+    EXPECT_LT(panel().height(), refereeHeight);  // the panel closes up behind the rows that went
     setTradeCodeChosen(universe(), TradeClass::rich, true);
     EXPECT_EQ(beeps, 1);
     clearTradeCodeFilter(universe());

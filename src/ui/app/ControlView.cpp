@@ -12,6 +12,7 @@
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
+#include "ui/app/SelectedRecordScreen.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
@@ -144,6 +145,9 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
             refreshDetail();
         } else if (change == ControlViewModel::Change::expandedCategories) {
             rebuildSidebar();
+        } else if (change == ControlViewModel::Change::selectedRecord) {
+            if (auto* screen = dynamic_cast<SelectedRecordScreen*>(screen_))
+                screen->selectedRecordChanged();
         }
     });
     connectSignal(this, context_.manager->changed, [this](ManagerField field) {

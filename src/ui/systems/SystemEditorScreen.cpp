@@ -103,9 +103,12 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
 }
 
 SystemEditorScreen::~SystemEditorScreen() {
-    // The panes call the session while they go; disconnect first, then let them go before it.
+    // Every part below holds the session, a member that goes before the children would: they
+    // go first, and nothing they report on the way reaches the session.
     sessionConnection_.disconnect();
     delete paneScroll_->takeWidget();
+    delete bodies_;
+    delete header_;
 }
 
 void SystemEditorScreen::changed(const SystemEditorSession::Changes& changes) {
