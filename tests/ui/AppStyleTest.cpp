@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ TEST(AppStyle, EveryKindOfControlShowsAFocusRingOnceTheKeyboardMovesTheFocus) {
              c->addItem("Deneb");
              return c;
          }},
+        {"slider", [] { return new QSlider(Qt::Horizontal); }},
         {"frameless field",
          [] {
              auto* e = new QLineEdit;

@@ -65,7 +65,7 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
 void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                   QPainter* painter, const QWidget* widget) const {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control == CC_ComboBox && keyboardFocused(option))
+    if ((control == CC_ComboBox || control == CC_Slider) && keyboardFocused(option))
         drawRing(painter, option->rect, option->palette.color(QPalette::Highlight));
 }
 

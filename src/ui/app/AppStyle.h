@@ -1,7 +1,7 @@
 #pragma once
 // The application's style: the platform's own, with a keyboard focus ring that can be seen on
 // every control (push buttons, flat and segmented ones too, tool buttons, sidebar rows, combo
-// boxes, frameless fields), where the platform's is faint or none.
+// boxes, sliders, frameless fields), where the platform's is faint or none.
 
 #include <QProxyStyle>
 
