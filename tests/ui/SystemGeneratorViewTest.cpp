@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/OrvandelApp.h"
@@ -87,7 +88,7 @@ struct GeneratorScreen : ::testing::Test {
         QTest::keyClick(edit, Qt::Key_Return);
     }
     QString hexText() {
-        for (QLabel* label : screen()->findChildren<QLabel*>())
+        for (ElidedText* label : screen()->findChildren<ElidedText*>())
             if (label->text().startsWith("HEX: "))
                 return label->text();
         return {};
@@ -182,6 +183,14 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
     swn->click();
     EXPECT_EQ(23, levels->count());
     EXPECT_EQ("TL15", levels->currentText());
+    // The column takes the width of the longer heading the switch sets: nothing of it is cut.
+    QCoreApplication::processEvents();
+    QLabel* heading = nullptr;
+    for (QLabel* label : screen()->findChildren<QLabel*>())
+        if (label->text() == "Tech Level (Traveller)")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->width(), heading->sizeHint().width());
 
     // Once a system is stored the scale is locked.
     QTest::mouseClick(screen()->generateButton(), Qt::LeftButton);
