@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -225,6 +226,32 @@ TEST_F(SidebarFixture, TheSidebarNeverCollapsesAndHoldsTheToolRowsAtTheSmallestW
     for (int i = 0; i < tools->childCount(); ++i) {
         SCOPED_TRACE(tools->child(i)->text(0).toStdString());
         EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualItemRect(tools->child(i))));
+    }
+}
+
+TEST_F(SidebarFixture, AtTheSmallestWindowEveryScreenKeepsAUsableWidth) {
+    // A screen whose layout needs more room than the shell keeps for any screen.
+    app->screens().registerScreen(Destination::Kind::starships, [](const Destination&) {
+        auto* screen = new QWidget;
+        auto* layout = new QHBoxLayout(screen);
+        auto* wide = new QWidget;
+        wide->setFixedWidth(700);
+        layout->addWidget(wide);
+        return screen;
+    });
+    main->show();
+    // A screen that scrolls asks for little room by itself; the wide one asks for its own.
+    for (const auto& [kind, least] :
+         {std::pair{Destination::Kind::generator, 480}, std::pair{Destination::Kind::systems, 480},
+          std::pair{Destination::Kind::starships, 700}}) {
+        control().model().select(Destination::of(kind));
+        for (int round = 0; round < 5;
+             ++round)  // the screen shows, then each layout above it learns its size
+            QCoreApplication::processEvents();
+        main->resize(main->minimumSizeHint());
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::string(toString(kind)));
+        EXPECT_GE(control().detailScreen()->width(), least);
     }
 }
 

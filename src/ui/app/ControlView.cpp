@@ -39,7 +39,7 @@ constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's categor
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
 constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
-
+constexpr int kDetailMinimumWidth = 480;            // a screen keeps room for its controls
 
 // The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
 class SidebarTree : public QTreeWidget {
@@ -102,6 +102,11 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     auto* detail = new QWidget;
     detailLayout_ = new QVBoxLayout(detail);
     detailLayout_->setContentsMargins(0, 0, 0, 0);
+    detailLayout_->setSpacing(0);
+    // However small the window, a screen that scrolls keeps a usable width beside the sidebar;
+    // one that needs more still has its own minimum.
+    detailLayout_->addSpacerItem(
+        new QSpacerItem(kDetailMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     splitter_->addWidget(sidebar);
     splitter_->addWidget(detail);
     splitter_->setStretchFactor(0, 0);
