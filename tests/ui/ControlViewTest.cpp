@@ -1,17 +1,11 @@
 #include "core/app/WindowCatalog.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/ElidedText.h"
 #include "ui/app/Elision.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/app/RollerView.h"
 #include "ui/app/WindowRegistry.h"
 
@@ -31,29 +25,12 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
-using testing::TempFolder;
-
-struct SidebarFixture : ::testing::Test {
-    TempFolder root{"orv-control"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct SidebarFixture : testing::AppTestBase {
+    SidebarFixture() : AppTestBase("orv-control") {}
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ControlView& control() { return *main->controlView(); }
     QTreeWidget* list() { return control().sidebarList(); }

@@ -4,18 +4,12 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
 #include "core/util/TextServices.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/map/StarMapView.h"
 #include "ui/systems/WorldEditPanel.h"
 
@@ -35,30 +29,13 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
-using testing::TempFolder;
-
-struct GeneratorScreen : ::testing::Test {
-    TempFolder root{"orv-ui-generator"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct GeneratorScreen : testing::AppTestBase {
+    GeneratorScreen() : AppTestBase("orv-ui-generator") {}
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         select(Destination::Kind::generator);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void select(Destination::Kind kind) {
         main->controlView()->model().select(Destination::of(kind));

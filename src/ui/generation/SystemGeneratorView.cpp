@@ -10,6 +10,7 @@
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/NotesEditor.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -39,26 +39,6 @@ namespace {
 
 constexpr int kViewWidth = 500;
 constexpr int kMenuWidth = 150;
-
-// A rounded box filled with one of the theme's colours.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
-        : QWidget(parent), color_(color), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, Theme::color(color_));
-    }
-
-private:
-    ThemeColor color_;
-    qreal radius_;
-};
 
 // The screen's background reaches every edge of the area.
 class Backdrop : public QWidget {
