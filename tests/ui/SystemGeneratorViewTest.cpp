@@ -7,6 +7,7 @@
 #include "core/util/TextServices.h"
 #include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/map/StarMapView.h"
@@ -66,7 +67,7 @@ struct GeneratorScreen : testing::AppTestBase {
         QTest::keyClick(edit, Qt::Key_Return);
     }
     QString hexText() {
-        for (QLabel* label : screen()->findChildren<QLabel*>())
+        for (ElidedText* label : screen()->findChildren<ElidedText*>())
             if (label->text().startsWith("HEX: "))
                 return label->text();
         return {};
@@ -161,6 +162,14 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
     swn->click();
     EXPECT_EQ(23, levels->count());
     EXPECT_EQ("TL15", levels->currentText());
+    // The column takes the width of the longer heading the switch sets: nothing of it is cut.
+    QCoreApplication::processEvents();
+    QLabel* heading = nullptr;
+    for (QLabel* label : screen()->findChildren<QLabel*>())
+        if (label->text() == "Tech Level (Traveller)")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->width(), heading->sizeHint().width());
 
     // Once a system is stored the scale is locked.
     QTest::mouseClick(screen()->generateButton(), Qt::LeftButton);

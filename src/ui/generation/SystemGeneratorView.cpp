@@ -6,7 +6,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
-#include "ui/app/FlowLayout.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -121,10 +121,8 @@ SystemGeneratorView::SystemGeneratorView(const AppContext& context, QWidget* par
 SystemGeneratorView::~SystemGeneratorView() = default;
 
 QWidget* SystemGeneratorView::buildHeader() {
-    // The title keeps its size; where the pane is too narrow for the whole header, the commit
-    // button and the location text move under the title instead of off the pane's edge.
     auto* header = new QWidget(this);
-    auto* layout = new FlowLayout(header, 12, 4);
+    auto* layout = new QHBoxLayout(header);
     auto* titles = new QVBoxLayout;
     auto* title = titleText(tr("Orvandel Generator"), 32, header);
     QPalette palette = title->palette();
@@ -145,19 +143,18 @@ QWidget* SystemGeneratorView::buildHeader() {
     titles->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(titleBox);
 
-    auto* actions = new QWidget(header);
-    auto* actionsLayout = new QHBoxLayout(actions);
-    actionsLayout->setContentsMargins(0, 0, 0, 0);
-    commit_ = new QPushButton(actions);
+    commit_ = new QPushButton(header);
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
-    actionsLayout->addWidget(commit_);
-    hex_ = titleText(QString(), 20, actions);
+    layout->addWidget(commit_);
+    // Whole where there is room; in a narrow window it elides within its 200 points, the whole
+    // location in its tool tip.
+    hex_ = new ElidedText(header);
+    hex_->setFont(Theme::titleFont(20));
     hex_->setAlignment(Qt::AlignCenter);
-    // Wide enough for the widest location ("HEX: ZZ-3240"), so the header never reflows on a step.
-    hex_->setMinimumWidth(std::max(200, hex_->fontMetrics().horizontalAdvance(QStringLiteral("HEX: WW-3240")) + 8));
-    actionsLayout->addWidget(hex_);
-    layout->addWidget(actions);
+    hex_->setMinimumWidth(200);
+    layout->addWidget(hex_);
+    layout->addStretch(1);
     return header;
 }
 
@@ -294,14 +291,6 @@ QWidget* SystemGeneratorView::buildOptions() {
     });
 
     techHeading_ = heading(QString(), column);
-    // The column is as wide as the heading of either scale, whichever the universe uses later.
-    int headingWidth = 0;
-    for (const bool swn : {false, true}) {
-        GeneratorScreenModel probe;
-        probe.setSwnTL(swn);
-        headingWidth = std::max(headingWidth, techHeading_->fontMetrics().horizontalAdvance(toQString(probe.techLevelHeading())));
-    }
-    techHeading_->setMinimumWidth(headingWidth + 2);
     layout->addSpacing(6);
     layout->addWidget(techHeading_, 0, Qt::AlignHCenter);
     scaleLockRow_ = new QWidget(column);
@@ -338,7 +327,9 @@ QWidget* SystemGeneratorView::buildOptions() {
     layout->addWidget(heading(tr("Survey Status"), column), 0, Qt::AlignHCenter);
     surveyed_ = addToggle(layout, tr("Surveyed"), &Options::surveyed);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(200, column->sizeHint().width()));
+    // As wide as its widest text, which the scale and the universe set later.
+    column->setMinimumWidth(200);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return column;
 }
 
