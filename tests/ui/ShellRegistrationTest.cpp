@@ -114,10 +114,10 @@ struct ShellFixture : ::testing::Test {
 };
 
 TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
-    QMenu* menu = findMenu(main->menuBar(), "Referee");
+    QMenu* menu = findMenu(main->menuBar(), "&Referee");
     ASSERT_NE(nullptr, menu);
     int refereeMenus = 0;
-    for (QAction* action : main->menuBar()->actions()) refereeMenus += action->text() == "Referee" ? 1 : 0;
+    for (QAction* action : main->menuBar()->actions()) refereeMenus += action->text() == "&Referee" ? 1 : 0;
     EXPECT_EQ(1, refereeMenus);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(14, items.size());
@@ -271,7 +271,7 @@ TEST(ShellInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateItem) {
                         standardOutputLog());
         MainWindow* main = app.start();
         ASSERT_NE(nullptr, main);
-        QMenu* referee = findMenu(main->menuBar(), "Referee");
+        QMenu* referee = findMenu(main->menuBar(), "&Referee");
         ASSERT_NE(nullptr, referee);
         EXPECT_EQ(14, referee->actions().size());
         auto* appMenus = main->findChild<AppMenus*>();

@@ -7,6 +7,7 @@
 #include "core/util/TextServices.h"
 #include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/map/StarMapView.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,7 +67,7 @@ struct GeneratorScreen : testing::AppTestBase {
         QTest::keyClick(edit, Qt::Key_Return);
     }
     QString hexText() {
-        for (QLabel* label : screen()->findChildren<QLabel*>())
+        for (ElidedText* label : screen()->findChildren<ElidedText*>())
             if (label->text().startsWith("HEX: "))
                 return label->text();
         return {};
@@ -159,6 +162,14 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
     swn->click();
     EXPECT_EQ(23, levels->count());
     EXPECT_EQ("TL15", levels->currentText());
+    // The column takes the width of the longer heading the switch sets: nothing of it is cut.
+    QCoreApplication::processEvents();
+    QLabel* heading = nullptr;
+    for (QLabel* label : screen()->findChildren<QLabel*>())
+        if (label->text() == "Tech Level (Traveller)")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->width(), heading->sizeHint().width());
 
     // Once a system is stored the scale is locked.
     QTest::mouseClick(screen()->generateButton(), Qt::LeftButton);
@@ -169,6 +180,28 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
         locked = locked || (label->text() == "Locked to Traveller" && label->isVisible());
     EXPECT_TRUE(locked);
     EXPECT_NE(nullptr, toggle("Imperium")) << "the universe is now on the Traveller scale";
+}
+
+TEST_F(GeneratorScreen, AtTheDefaultWindowWidthNothingIsCutOrScrolledSideways) {
+    main->resize(1200, 800);
+    main->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the layouts after the first roll
+    ASSERT_NE(screen(), nullptr);
+    auto* scroll = screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(scroll->viewport()->width(), 1000) << "the detail pane must be narrower than the header's one line";
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    // The header's texts and the options' headings show whole (the scale's heading on either
+    // scale); the world panel's rows are its own.
+    for (QLabel* label : screen()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            screen()->worldEditor()->isAncestorOf(label))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(scroll->viewport()->width(), label->mapTo(scroll->widget(), QPoint(label->width(), 0)).x());
+    }
 }
 
 }  // namespace

@@ -74,13 +74,13 @@ public:
             return {};
         }
         const RecordListRow& r = (*rows_)[static_cast<std::size_t>(index.row())];
+        // Names come from files and may be of any length: only their shown part is converted.
         switch (role) {
             case Qt::DisplayRole:
-                return toQString(r.title);
-            case Qt::AccessibleTextRole:
-                return toQString(r.title + ", " + r.subtitle);
             case Qt::ToolTipRole:
-                return toQString(r.title);
+                return displayedText(r.title);
+            case Qt::AccessibleTextRole:
+                return displayedText(r.title) + QStringLiteral(", ") + displayedText(r.subtitle);
             case kSubtitleRole:
                 return toQString(r.subtitle);
             case kDetailRole:

@@ -6,6 +6,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -146,7 +147,10 @@ QWidget* SystemGeneratorView::buildHeader() {
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
     layout->addWidget(commit_);
-    hex_ = titleText(QString(), 20, header);
+    // Whole where there is room; in a narrow window it elides within its 200 points, the whole
+    // location in its tool tip.
+    hex_ = new ElidedText(header);
+    hex_->setFont(Theme::titleFont(20));
     hex_->setAlignment(Qt::AlignCenter);
     hex_->setMinimumWidth(200);
     layout->addWidget(hex_);
@@ -323,7 +327,9 @@ QWidget* SystemGeneratorView::buildOptions() {
     layout->addWidget(heading(tr("Survey Status"), column), 0, Qt::AlignHCenter);
     surveyed_ = addToggle(layout, tr("Surveyed"), &Options::surveyed);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(200, column->sizeHint().width()));
+    // As wide as its widest text, which the scale and the universe set later.
+    column->setMinimumWidth(200);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return column;
 }
 
