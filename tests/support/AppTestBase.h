@@ -4,6 +4,7 @@
 // folder, and starts the application in its SetUp (ASSERT_NO_FATAL_FAILURE(startApp())) once
 // it has set what the start reads; the application ends with each test.
 
+#include "support/RunUntilIdle.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +36,8 @@ struct AppTestBase : ::testing::Test {
         ASSERT_NE(main, nullptr);
         finishOpening();
     }
+    // Runs the background work (saves, reads) to its end and delivers its results.
+    void settle() { runUntilIdle(scheduler, tasks); }
     // Reads the universe being opened (on the test's thread) and delivers it.
     void finishOpening() {
         while (app->manager().opening() && tasks.runNext())

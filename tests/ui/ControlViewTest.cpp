@@ -155,6 +155,7 @@ TEST_F(SidebarFixture, LongNamesAreElidedWithTheWholeNameAsToolTip) {
     EXPECT_LT(name_.right(), control().universeMenuButton()->width() - 12);
 
     // The universe menu stays within a third of the screen; its rows carry the whole name.
+    settle();  // the list shows the new name once the file has it
     QMenu menu;
     control().fillUniverseMenu(&menu);
     EXPECT_LE(menu.sizeHint().width(), menuWidthCap(&control()));

@@ -132,6 +132,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     EXPECT_FALSE(sidebarTexts().contains("Vargr"));
     EXPECT_TRUE(control().model().isExpanded("race"));  // group state survives
 
+    settle();  // the new universe is listed once its file is written
     const Uuid first = app->manager().headers()[0].id;
     control().universeMenu().switchTo(first);
     finishOpening();
@@ -158,6 +159,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
 TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     dialogs.typeText("Second");
     control().universeMenu().newUniverse();
+    settle();  // listed once its file is written
     QMenu menu;
     control().fillUniverseMenu(&menu);
     QStringList items;
@@ -172,6 +174,7 @@ TEST_F(AppFixture, UniverseMenuListsUniversesAndFailuresShowInTheMessageBar) {
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "blocker");
     app->manager().current()->setName("Renamed");  // saved at once
+    settle();
     ASSERT_TRUE(app->manager().saveError().has_value());
     EXPECT_FALSE(main->messageBar()->isHidden());
     EXPECT_FALSE(main->messageText().isEmpty());
@@ -214,6 +217,7 @@ TEST_F(AppFixture, UniverseNamesWithAnAmpersandShowAsTypedAndMakeNoAccelerator) 
     control().universeMenu().newUniverse();
     dialogs.typeText("Salt & Pepper");
     control().universeMenu().newUniverse();
+    settle();  // both listed once their files are written
     auto shown = [](const QString& text) { return QString(text).replace("&&", "&"); };
     EXPECT_EQ(shown(control().universeMenuButton()->text()), "Salt & Pepper");
     EXPECT_TRUE(QKeySequence::mnemonic(control().universeMenuButton()->text()).isEmpty());

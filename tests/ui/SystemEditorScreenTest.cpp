@@ -268,7 +268,7 @@ TEST_F(SystemEditorScreenTest, SavingAsksBeforeOverwritingAndReturnsToTheDetailP
     EXPECT_TRUE(detail->shownTexts().contains("HEX: 00-0101 [00-A]"));
 }
 
-TEST_F(SystemEditorScreenTest, AFailedSaveKeepsTheEditorOpenAndShowsTheStoresMessage) {
+TEST_F(SystemEditorScreenTest, AFailedBackgroundSaveShowsTheStoresMessageAndKeepsTheEdit) {
     SystemEditorScreen* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     // A folder where the universe's file belongs: the write fails.
@@ -278,16 +278,24 @@ TEST_F(SystemEditorScreenTest, AFailedSaveKeepsTheEditorOpenAndShowsTheStoresMes
 
     editor->session().setName("Renamed");
     editor->saveButton()->click();
-    EXPECT_EQ(tool->currentWidget(), editor);
+    // The file is written in the background: the editor goes back, and the failure comes to the
+    // message bar once the write has failed. The edit stays in the open universe.
+    EXPECT_NE(tool->currentWidget(), editor);
+    settle();
     EXPECT_NE(app->context().failures->text().find("Couldn't save the universe"), std::string::npos)
         << app->context().failures->text();
-    EXPECT_EQ(editor->session().system().name, "Renamed");
+    bool renamed = false;
+    for (const HexData& hex : universe().data())
+        renamed = renamed || hex.starSystem.name == "Renamed";
+    EXPECT_TRUE(renamed);
 
-    // Once the file can be written, the same button saves and goes back.
+    // Once the file can be written, the next save writes the edit.
     std::filesystem::remove_all(file);
-    editor->saveButton()->click();
-    EXPECT_EQ(tool->depth(), 2);
-    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    (void)universe().save();
+    settle();
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_NE(testing::TempFolder::read(file).find("Renamed"), std::string::npos);
+    EXPECT_EQ(app->context().failures->text(), "");
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(GeneratorScreen, ChooseAHexGenerateEditTheMainWorldSaveAndFindItOnTheMapA
     EXPECT_EQ("Prime", world->name);
 
     // Saved at once: the file holds the edited system.
+    settle();
     const auto reloaded = loadUniverseFile(universe().storage()->universeFileURL(universe().id()));
     ASSERT_TRUE(reloaded) << reloaded.error();
     const HexData* inFile = (*reloaded)->hexDataAt(at);

@@ -29,6 +29,8 @@ public:
 
     const std::vector<T>& items() const { return items_; }
     std::size_t size() const { return items_.size(); }
+    // No two records share an id.
+    bool idsUnique() const { return lookup().size() == items_.size(); }
 
     // The position of the first record with `id`.
     std::optional<std::size_t> indexOf(const Uuid& id) const {

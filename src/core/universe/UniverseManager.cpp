@@ -31,6 +31,8 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
       postLoad_(std::move(postLoad)),
       tasks_(tasks),
       self_(std::make_shared<UniverseManager*>(this)) {
+    if (tasks_)
+        storage_->setTaskRunner(tasks_);
     savedConnection_ = storage_->saved.connect([this](const UniverseSaveOutcome& outcome) {
         if (outcome.error) {
             saveErrorUniverse_ = outcome.universeID;
@@ -38,8 +40,13 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
                 saveError_ = outcome.error;
                 changed(ManagerField::saveError);
             }
-        } else if (saveErrorUniverse_ == outcome.universeID) {
-            clearSaveError();
+        } else {
+            if (saveErrorUniverse_ == outcome.universeID)
+                clearSaveError();
+            // A write done on a worker lands after the list was read: a new universe's file,
+            // or a new name, shows once it is on disk.
+            if (!isListedAs(outcome.universeID, outcome.name))
+                refreshHeaders();
         }
     });
     startUp();
@@ -188,12 +195,16 @@ Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::pa
 }
 
 void UniverseManager::readFiles(std::vector<fs::path> files, std::function<void(FileRead)> done) {
-    auto work = [files = std::move(files)](const CancelToken& token) {
+    // Saves snapshot only with a worker to write them.
+    auto work = [files = std::move(files), prepare = tasks_ != nullptr](const CancelToken& token) {
         FileRead read{0, fail("There is no universe file to read.")};
         for (std::size_t i = 0; i < files.size() && !token.cancelled(); ++i) {
             read = FileRead{i, loadUniverseFile(files[i])};
-            if (read.result.ok())
+            if (read.result.ok()) {
+                if (prepare)
+                    (*read.result)->prepareSnapshots();  // here, not in the first save
                 break;
+            }
         }
         return read;
     };
@@ -210,6 +221,10 @@ void UniverseManager::setOpening(std::optional<Opening> opening, bool notify) {
     opening_ = std::move(opening);
     if (!same && notify)
         changed(ManagerField::opening);
+}
+
+bool UniverseManager::isListedAs(const Uuid& id, const std::string& name) const {
+    return std::any_of(headers_.begin(), headers_.end(), [&](const Header& h) { return h.id == id && h.name == name; });
 }
 
 std::string UniverseManager::listedName(const Uuid& id) const {
@@ -266,6 +281,8 @@ void UniverseManager::loadUniverse(const Uuid& id) {
     }
     if (opening_ && opening_->id == id)
         return;
+    // The file to read may have a write still to come (it was open before).
+    storage_->waitForWrites();
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     setOpening(Opening{id, listedName(id)});
     readFiles({file}, [this, id, file](FileRead read) {
@@ -315,6 +332,8 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 
 void UniverseManager::deleteUniverse(const Uuid& id) {
     setDeleteError(std::nullopt);
+    // A write still to come would put the file back.
+    storage_->waitForWrites();
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     std::error_code ec;
     const bool removed = fs::remove(file, ec);
@@ -362,9 +381,11 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     if (isNewerUniverseFile(storage_->universeFileURL(universe->id())))
         return fail(UniverseLoadError::newerSchemaDescription());
     abandonOpening();
-    // The open universe's last edits belong in the file that may be about to be replaced.
+    // The open universe's last edits belong in the file that may be about to be replaced, and
+    // in the backup made of it.
     if (current_)
         current_->flushPendingSave();
+    storage_->waitForWrites();
     if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)
         return fail(
             "The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
@@ -380,6 +401,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
 void UniverseManager::flushPendingSaves() {
     if (current_)
         current_->flushPendingSave();
+    storage_->waitForWrites();
 }
 
 std::function<bool()> UniverseManager::whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const {

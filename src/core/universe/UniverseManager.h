@@ -127,7 +127,8 @@ public:
     // has been closed or replaced is dropped instead of applied to the one open now.
     std::function<bool()> whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const;
 
-    // Writes a debounced save that is still waiting; the shell calls it when the application quits.
+    // Writes a debounced save that is still waiting and returns once every write is on disk;
+    // the shell calls it when the application quits.
     void flushPendingSaves();
 
 private:
@@ -139,6 +140,7 @@ private:
     // Drops a read under way: another universe is being made the open one.
     void abandonOpening();
     std::string listedName(const Uuid& id) const;
+    bool isListedAs(const Uuid& id, const std::string& name) const;
     struct FileRead {
         std::size_t index = 0;  // of the file that read
         Result<std::shared_ptr<VelmariUniverse>> result;

@@ -1,6 +1,7 @@
 #include "core/universe/UniverseStorage.h"
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
 
@@ -18,6 +19,30 @@ UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log& 
     : documents_(std::move(documents)), scheduler_(&scheduler), log_(&log), now_(std::move(now)) {
     if (!now_)
         now_ = [] { return std::chrono::system_clock::now(); };
+}
+
+UniverseStorage::~UniverseStorage() {
+    writtenConnection_.disconnect();
+    idleConnection_.disconnect();
+    writer_.reset();
+}
+
+void UniverseStorage::setTaskRunner(TaskRunner* tasks) {
+    if (writer_)
+        writer_->waitUntilIdle();
+    writtenConnection_.disconnect();
+    idleConnection_.disconnect();
+    writer_.reset();
+    if (!tasks)
+        return;
+    writer_ = std::make_unique<UniverseWriter>(*tasks, [this](const UniverseWriter::Job& job) { return writeSnapshot(job); });
+    writtenConnection_ = writer_->written.connect([this](const UniverseWriter::Outcome& outcome) { written(outcome); });
+    idleConnection_ = writer_->becameIdle.connect([this] { writesDone(); });
+}
+
+void UniverseStorage::waitForWrites() {
+    if (writer_)
+        writer_->waitUntilIdle();
 }
 
 fs::path UniverseStorage::universesFolder() const {
@@ -68,6 +93,12 @@ void UniverseStorage::print(std::string_view line) const {
 
 Status UniverseStorage::save(const VelmariUniverse& universe) {
     const Uuid id = universe.id();
+    if (writer_) {
+        // Whether this save is the first of the run is decided here, in the order of the saves.
+        const bool backUp = backedUpUniverseIDs_.insert(id).second;
+        writer_->submit(UniverseWriter::Job{universe.snapshot(), backUp});
+        return {};
+    }
     const fs::path file = universeFileURL(id);
 
     Status written = [&]() -> Status {
@@ -84,11 +115,53 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
         print("Failed to save VelmariUniverse to " + file.string() + ": " + written.error());
         const std::string sentence =
             "Couldn't save the universe \"" + universe.name() + "\": " + written.error();
-        saved(UniverseSaveOutcome{id, sentence});
+        saved(UniverseSaveOutcome{id, sentence, universe.name()});
         return fail(sentence);
     }
-    saved(UniverseSaveOutcome{id, std::nullopt});
+    saved(UniverseSaveOutcome{id, std::nullopt, universe.name()});
     return {};
+}
+
+// On the writer's thread: touches only the files and the members that never change after
+// construction (the folder, the clock, the log).
+UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job& job) {
+    const Uuid id = job.snapshot.id();
+    const fs::path file = universeFileURL(id);
+    UniverseWriter::Outcome outcome{id, job.snapshot.name(), {}, false};
+    outcome.status = [&]() -> Status {
+        if (auto folder = ensureUniversesFolder(); !folder)
+            return folder;
+        std::error_code ec;
+        if (job.backUp && fs::exists(file, ec)) {
+            if (isNewerUniverseFile(file)) {
+                outcome.refusedNewerFile = true;
+                return fail(std::string(kNewerFileText));
+            }
+            if (auto copied = copyToBackups(id, false); !copied)
+                print("Failed to back up " + file.string() + ": " + copied.error());
+            else
+                pruneBackups(id);
+        }
+        auto bytes = encodeSnapshot(job.snapshot);
+        if (!bytes)
+            return fail(bytes.error());
+        return writeFileAtomically(file, *bytes);
+    }();
+    if (!outcome.status)
+        print("Failed to save VelmariUniverse to " + file.string() + ": " + outcome.status.error());
+    return outcome;
+}
+
+void UniverseStorage::written(const UniverseWriter::Outcome& outcome) {
+    if (outcome.refusedNewerFile)
+        backedUpUniverseIDs_.erase(outcome.id);  // every later save looks again
+    if (!outcome.status) {
+        saved(UniverseSaveOutcome{outcome.id,
+                                  "Couldn't save the universe \"" + outcome.name + "\": " + outcome.status.error(),
+                                  outcome.name});
+        return;
+    }
+    saved(UniverseSaveOutcome{outcome.id, std::nullopt, outcome.name});
 }
 
 Status UniverseStorage::backupUniverseFile(const Uuid& id) {

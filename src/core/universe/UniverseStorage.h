@@ -2,6 +2,7 @@
 // Where universes live on disk and how they are written: one file per universe in the
 // "Universes" folder, a once-per-run backup of the file a save replaces, five backups kept.
 
+#include "core/universe/UniverseWriter.h"
 #include "core/util/Log.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +20,14 @@
 
 namespace orv {
 
+class TaskRunner;
 class VelmariUniverse;
 
 // What one save of one universe came to; `error` is the user's sentence when it failed.
 struct UniverseSaveOutcome {
     Uuid universeID;
     std::optional<std::string> error;
+    std::string name;  // the universe's name in what was written
 };
 
 class UniverseStorage {
@@ -37,6 +41,23 @@ public:
     // `log` receives the diagnostic lines and must outlive the storage; `now` stamps backups.
     UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log& log = standardOutputLog(),
                     Clock now = {});
+    // Waits for the writes that were asked for.
+    ~UniverseStorage();
+    UniverseStorage(const UniverseStorage&) = delete;
+    UniverseStorage& operator=(const UniverseStorage&) = delete;
+
+    // From now on a save takes a snapshot on the main thread and a worker of `tasks` (which must
+    // outlive the storage) encodes and writes it; failures arrive later on `saved`. Without a
+    // runner, saves write before they return.
+    void setTaskRunner(TaskRunner* tasks);
+    // A write asked for is waiting or under way.
+    bool writing() const { return writer_ && !writer_->idle(); }
+    // Returns once every write asked for is on disk or has failed, their outcomes told on `saved`.
+    // Switching, deleting, restoring and quitting call it first: each may read, replace or
+    // remove a file whose write is still to come.
+    void waitForWrites();
+    // Told on the main thread when the last write under way is done.
+    Signal<> writesDone;
 
     Scheduler& scheduler() const { return *scheduler_; }
     Log& log() const { return *log_; }
@@ -52,7 +73,8 @@ public:
 
     // Writes the universe's file atomically, after the once-per-run backup. A failure prints
     // "Failed to save VelmariUniverse to …" and is returned; the old file stays as it was. A
-    // file written by a newer version is never written over.
+    // file written by a newer version is never written over. With a task runner the write is
+    // only asked for here: the result is success, and the outcome comes on `saved`.
     Status save(const VelmariUniverse& universe);
 
     // The first time in this run that `id` is saved over an existing file, copies that file
@@ -77,6 +99,9 @@ public:
     void print(std::string_view line) const;
 
 private:
+    // The worker's part of a save: the backup, the encoding and the write.
+    UniverseWriter::Outcome writeSnapshot(const UniverseWriter::Job& job);
+    void written(const UniverseWriter::Outcome& outcome);
     Status copyToBackups(const Uuid& id, bool uniqueName);
     void pruneBackups(const Uuid& id);
 
@@ -85,6 +110,10 @@ private:
     Log* log_;
     Clock now_;
     std::unordered_set<Uuid> backedUpUniverseIDs_;
+    // Last: it is the first to go, and waits for the writes that use the members above.
+    std::unique_ptr<UniverseWriter> writer_;
+    ScopedConnection writtenConnection_;
+    ScopedConnection idleConnection_;
 };
 
 }  // namespace orv

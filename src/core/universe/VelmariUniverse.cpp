@@ -2,6 +2,7 @@
 
 #include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/JsonReader.h"
 
@@ -265,21 +266,29 @@ void VelmariUniverse::noteField(UniverseField field) {
 }
 
 void VelmariUniverse::noteWholeList(UniverseField field) {
+    if (field == UniverseField::data)
+        hexCopies_.clear();
     pendingChange_.markWholeList(field);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteInserted(UniverseField field, const Uuid& id) {
+    if (field == UniverseField::data)
+        hexCopies_.erase(id);
     pendingChange_.markInserted(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteChanged(UniverseField field, const Uuid& id) {
+    if (field == UniverseField::data)
+        hexCopies_.erase(id);
     pendingChange_.markChanged(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteRemoved(UniverseField field, const Uuid& id) {
+    if (field == UniverseField::data)
+        hexCopies_.erase(id);
     pendingChange_.markRemoved(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
@@ -359,6 +368,44 @@ void VelmariUniverse::setPendingSave(bool pending) {
         return;
     pendingSaveFlag_ = pending;
     saveStateChanged(saveState());
+}
+
+}  // namespace orv
+
+namespace orv {
+
+UniverseSnapshot VelmariUniverse::snapshot() const {
+    auto rest = std::make_shared<VelmariUniverse>();
+#define ORV_COPY_FIELD(name, ...)          \
+    if (UniverseField::name != UniverseField::data) \
+        rest->name##_ = name##_;
+    ORV_UNIVERSE_FIELDS(ORV_COPY_FIELD)
+#undef ORV_COPY_FIELD
+    UniverseSnapshot snapshot{std::move(rest), {}};
+    const auto& hexes = data_.items();
+    snapshot.hexes.reserve(hexes.size());
+    const bool unique = data_.idsUnique();
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        const HexData& hex = hexes[i];
+        // A second record with the same id has no copy of its own to share.
+        if (!unique && data_.indexOf(hex.id) != i) {
+            snapshot.hexes.push_back(std::make_shared<const HexData>(hex));
+            continue;
+        }
+        auto& copy = hexCopies_[hex.id];
+        if (!copy)
+            copy = std::make_shared<const HexData>(hex);
+        snapshot.hexes.push_back(copy);
+    }
+    return snapshot;
+}
+
+void VelmariUniverse::prepareSnapshots() const {
+    const auto& hexes = data_.items();
+    hexCopies_.reserve(hexes.size());
+    for (const HexData& hex : hexes)
+        if (!hexCopies_.contains(hex.id))
+            hexCopies_.emplace(hex.id, std::make_shared<const HexData>(hex));
 }
 
 }  // namespace orv

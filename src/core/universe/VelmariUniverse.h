@@ -41,6 +41,7 @@ namespace orv {
 
 class JsonValue;
 class UniverseStorage;
+struct UniverseSnapshot;
 
 // Stand-in for the planned route shown in the route window; memory only, never coded.
 struct PinnedRoute {
@@ -220,6 +221,14 @@ public:
     // Drops a waiting debounced save without writing.
     void cancelPendingSave();
 
+    // What a save writes, for a worker to encode (UniverseSnapshot.h): a pointer per system and
+    // a copy of the rest. Main thread.
+    UniverseSnapshot snapshot() const;
+    // Makes the shared copies of the systems that snapshots hand out, so that the first save
+    // after opening costs no more than the later ones. For the thread that reads the universe,
+    // before anything else uses it.
+    void prepareSnapshots() const;
+
 private:
     friend class UniverseEdit;
     friend std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
@@ -283,6 +292,10 @@ private:
     typename detail::FieldStore<FieldChangeKind::change, Type>::type name##_ = initial;
     ORV_UNIVERSE_FIELDS(ORV_FIELD_MEMBER)
 #undef ORV_FIELD_MEMBER
+
+    // The immutable copies of the systems that snapshots share, by id; a change of a system
+    // drops its copy, and the next snapshot makes a new one.
+    mutable std::unordered_map<Uuid, std::shared_ptr<const HexData>> hexCopies_;
 
     // First record per coordinates, built on demand.
     mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;

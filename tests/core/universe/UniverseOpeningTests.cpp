@@ -57,8 +57,9 @@ struct Folder {
         return manager;
     }
     void finish() {
-        tasks.runAll();
         scheduler.runPosted();
+        while (tasks.runNext())
+            scheduler.runPosted();
     }
 };
 
@@ -179,6 +180,7 @@ TEST(UniverseOpening, ASwitchKeepsTheOpenUniverseUntilTheNewOneIsRead) {
     EXPECT_EQ(m->opening()->name, "Beta");
     EXPECT_EQ(m->current(), first);
     first->setName("Alpha Edited");  // still the open universe, still saved
+    m->storage()->waitForWrites();
     EXPECT_NE(readFile(f.fileOf(alpha))->find("Alpha Edited"), std::string::npos);
     f.finish();
     EXPECT_EQ(m->current()->id(), beta);

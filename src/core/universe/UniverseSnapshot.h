@@ -1,0 +1,32 @@
+#pragma once
+// The state of a universe at one save, taken on the main thread and encoded by a worker. The
+// systems are shared, not copied: each is an immutable copy that the universe keeps until the
+// system changes, so a snapshot costs a pointer per system and a copy of what changed since
+// the last one. Everything else is copied whole (it is small beside the systems).
+
+#include "core/model/HexData.h"
+#include "core/util/Result.h"
+#include "core/util/Uuid.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+class VelmariUniverse;
+
+struct UniverseSnapshot {
+    // Every field but `data`, which is empty here.
+    std::shared_ptr<const VelmariUniverse> rest;
+    // `data`, in order.
+    std::vector<std::shared_ptr<const HexData>> hexes;
+
+    const Uuid& id() const;
+    const std::string& name() const;
+};
+
+// Exactly the bytes encodeUniverse() writes for the universe the snapshot was taken of.
+Result<std::string> encodeSnapshot(const UniverseSnapshot& snapshot);
+
+}  // namespace orv
