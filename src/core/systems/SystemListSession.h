@@ -7,6 +7,7 @@
 #include "core/systems/SystemListIndex.h"
 #include "core/systems/SystemListOrder.h"
 #include "core/systems/SystemListRow.h"
+#include "core/universe/UniverseChange.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
@@ -52,17 +53,23 @@ public:
     SystemListRow rowTexts(std::size_t row) const;
     SystemListRowShape rowShape(std::size_t row) const;
 
+    // How many index entries have been computed (a change of one hex adds one).
+    std::size_t indexEntriesBuilt() const { return index_.entriesBuilt(); }
+
     // Puts a random system's name into the search text; nothing without systems.
     void pickRandomSystem();
     // Removes every hex with that id and saves at once (a failed save is reported by the store).
     void deleteSystem(const Uuid& hexId);
 
-    // The universe's hexes changed; `ids` names them when known (otherwise all are indexed again).
-    void hexesChanged(const std::unordered_set<Uuid>* ids = nullptr);
     // Factions, rutters, sector names or labels changed: row texts and shapes are read again.
     void appearanceChanged();
 
 private:
+    // The universe's hexes changed: the index follows the hexes named, or indexes them again.
+    void hexesChanged(const RecordChanges& hexes);
+    // Takes a change of a few hexes into the built index; false when it does not fit (the index
+    // must then be built again).
+    bool followHexes(const RecordChanges& hexes);
     void refresh() const;
 
     VelmariUniverse& universe_;
@@ -77,7 +84,7 @@ private:
     mutable bool rowsStale_ = true;
     mutable std::vector<std::size_t> rows_;
     mutable std::optional<SystemListRowShapeContext> shapeContext_;
-    mutable std::vector<std::optional<SystemListRowShape>> shapes_;  // by position in data
+    mutable std::vector<std::optional<SystemListRowShape>> shapes_;  // by position in data, or empty
 };
 
 }  // namespace orv

@@ -1,0 +1,90 @@
+// The star map screen is built afresh whenever its tool is shown; what it derives from the
+// universe alone is built once per open universe and kept up to date in between.
+
+#include "core/map/scene/StarMapSession.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/map/StarMapView.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+namespace orv {
+namespace {
+
+HexData systemAt(std::int64_t c, std::int64_t w, const std::string& name) {
+    HexData h;
+    h.id = Uuid::random();
+    h.coordinates = HexLayout::coordinatesFromGlobal(c, w);
+    h.starSystem.name = name;
+    h.starSystem.velmaris = true;
+    h.starSystem.stars.push_back(Star{});
+    return h;
+}
+
+struct MapAgain : ::testing::Test {
+    testing::TempFolder root{"orv-ui-map-again"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    testing::ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void SetUp() override {
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
+                                            tasks, dialogs, log);
+        main = app->start();
+        ASSERT_NE(main, nullptr);
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    VelmariUniverse& universe() { return *app->manager().current(); }
+    void show(Destination::Kind kind) {
+        main->controlView()->model().select(Destination::of(kind));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    StarMapView* map() { return qobject_cast<StarMapView*>(main->controlView()->detailScreen()); }
+};
+
+TEST_F(MapAgain, ShowingTheMapAgainFindsTheIndexUpToDateWithoutBuildingItAgain) {
+    universe().setData({systemAt(0, 0, "Alpha"), systemAt(3, 1, "Beta")});
+    show(Destination::Kind::starmap);
+    ASSERT_NE(map(), nullptr);
+    const StarMapIndex* index = &map()->session().index();
+    const std::size_t built = index->entriesBuilt();
+
+    // Edited while another tool is shown: the kept index takes in that one system.
+    show(Destination::Kind::systems);
+    ASSERT_EQ(map(), nullptr);
+    universe().edit<HexData>(universe().data()[1].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+    universe().insert(systemAt(5, 5, "Gamma"));
+
+    show(Destination::Kind::starmap);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_EQ(&map()->session().index(), index);
+    EXPECT_EQ(index->entriesBuilt(), built + 2);
+    ASSERT_EQ(index->visibleSystems().size(), 3u);
+    EXPECT_EQ(index->visibleSystemAt(HexLayout::coordinatesFromGlobal(3, 1))->glyph.name, "Renamed");
+
+    // Another universe gets an index of its own.
+    dialogs.typeText("Second");
+    main->controlView()->universeMenu().newUniverse();
+    show(Destination::Kind::starmap);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_TRUE(map()->session().index().systems().empty());
+}
+
+}  // namespace
+}  // namespace orv
