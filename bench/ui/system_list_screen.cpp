@@ -1,7 +1,9 @@
 // The Systems list screen over 58,500 systems, laid out as the main thread lays it out: showing
-// the screen, one edited hex, one removed hex and one keystroke, each until the list view has
-// laid its rows out again.
+// the screen (over a cache of its own, and over the universe's kept cache as the systems area
+// shows it), one edited hex, one removed hex and one keystroke, each until the list view has laid
+// its rows out again.
 
+#include "core/systems/SystemListCache.h"
 #include "core/systems/SystemListSession.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
@@ -33,8 +35,9 @@ VelmariUniverse& universeOnce() {
 struct Screen {
     AppContext context;
     std::unique_ptr<SystemListScreen> screen;
-    Screen() {
-        screen = std::make_unique<SystemListScreen>(context, sharedUniverse());
+    explicit Screen(std::shared_ptr<SystemListCache> cache = nullptr) {
+        screen = cache ? std::make_unique<SystemListScreen>(context, sharedUniverse(), std::move(cache))
+                       : std::make_unique<SystemListScreen>(context, sharedUniverse());
         screen->resize(420, 900);
         screen->show();
         layOut();
@@ -45,7 +48,7 @@ struct Screen {
     }
 };
 
-// A tool switch: the screen built and its rows laid out.
+// A tool switch with nothing kept: the screen indexes every hex, then lays its rows out.
 void BM_ShowList(benchmark::State& state) {
     TextServices::setLocale("en_US");
     universeOnce();
@@ -55,6 +58,18 @@ void BM_ShowList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowList)->Unit(benchmark::kMillisecond);
+
+// A tool switch as the systems area makes it: the screen reads the universe's kept cache.
+void BM_ShowListAgain(benchmark::State& state) {
+    TextServices::setLocale("en_US");
+    const auto cache = SystemListCache::keeping(sharedUniverse());
+    { Screen first(cache); }
+    for (auto _ : state) {
+        Screen s(cache);
+        benchmark::DoNotOptimize(s.screen.get());
+    }
+}
+BENCHMARK(BM_ShowListAgain)->Unit(benchmark::kMillisecond);
 
 // A system renamed in another window while the list is shown.
 void BM_ListAfterOneEdit(benchmark::State& state) {

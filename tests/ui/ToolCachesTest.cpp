@@ -1,5 +1,5 @@
-// The star map screen is built afresh whenever its tool is shown; what it derives from the
-// universe alone is built once per open universe and kept up to date in between.
+// The star map and Systems list screens are built afresh whenever their tool is shown; what they
+// derive from the universe alone is built once per open universe and kept up to date in between.
 
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
@@ -13,6 +13,8 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/map/StarMapView.h"
+#include "ui/systems/SystemListScreen.h"
+#include "ui/systems/SystemsTool.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -30,8 +32,8 @@ HexData systemAt(std::int64_t c, std::int64_t w, const std::string& name) {
     return h;
 }
 
-struct MapAgain : ::testing::Test {
-    testing::TempFolder root{"orv-ui-map-again"};
+struct ToolShownAgain : ::testing::Test {
+    testing::TempFolder root{"orv-ui-tool-again"};
     MemorySettings settings;
     ManualScheduler scheduler;
     CapturedLog log;
@@ -56,9 +58,13 @@ struct MapAgain : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     StarMapView* map() { return qobject_cast<StarMapView*>(main->controlView()->detailScreen()); }
+    SystemListSession* list() {
+        auto* tool = qobject_cast<SystemsTool*>(main->controlView()->detailScreen());
+        return tool ? &tool->listScreen()->session() : nullptr;
+    }
 };
 
-TEST_F(MapAgain, ShowingTheMapAgainFindsTheIndexUpToDateWithoutBuildingItAgain) {
+TEST_F(ToolShownAgain, ShowingTheMapAgainFindsTheIndexUpToDateWithoutBuildingItAgain) {
     universe().setData({systemAt(0, 0, "Alpha"), systemAt(3, 1, "Beta")});
     show(Destination::Kind::starmap);
     ASSERT_NE(map(), nullptr);
@@ -84,6 +90,30 @@ TEST_F(MapAgain, ShowingTheMapAgainFindsTheIndexUpToDateWithoutBuildingItAgain) 
     show(Destination::Kind::starmap);
     ASSERT_NE(map(), nullptr);
     EXPECT_TRUE(map()->session().index().systems().empty());
+}
+
+TEST_F(ToolShownAgain, ShowingTheSystemsListAgainFindsItsIndexUpToDate) {
+    universe().setData({systemAt(0, 0, "Alpha"), systemAt(3, 1, "Beta")});
+    show(Destination::Kind::systems);
+    ASSERT_NE(list(), nullptr);
+    ASSERT_EQ(list()->rows().size(), 2u);
+    const std::size_t built = list()->indexEntriesBuilt();
+
+    show(Destination::Kind::starmap);
+    ASSERT_EQ(list(), nullptr);
+    universe().edit<HexData>(universe().data()[1].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+
+    show(Destination::Kind::systems);
+    ASSERT_NE(list(), nullptr);
+    list()->setSearchText("renamed");
+    ASSERT_EQ(list()->rows().size(), 1u);
+    EXPECT_EQ(list()->indexEntriesBuilt(), built + 1);
+
+    dialogs.typeText("Second");
+    main->controlView()->universeMenu().newUniverse();
+    show(Destination::Kind::systems);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(list()->content(), SystemListSession::Content::noSystems);
 }
 
 }  // namespace
