@@ -3,11 +3,7 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
+#include "support/AppTestBase.h"
 #include "support/TempFolder.h"
 #include "ui/app/AppMenus.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -30,7 +26,6 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
 using testing::TempFolder;
 
 VelmariUniverse::Faction raceFaction(const std::string& name) {
@@ -40,26 +35,10 @@ VelmariUniverse::Faction raceFaction(const std::string& name) {
     return f;
 }
 
-struct AppFixture : ::testing::Test {
-    TempFolder root{"orv-ui"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct AppFixture : testing::AppTestBase {
+    AppFixture() : AppTestBase("orv-ui") {}
 
-    void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startApp()); }
     ControlView& control() { return *main->controlView(); }
     QString detailTitle() {
         auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());

@@ -11,7 +11,6 @@
 #include "ui/app/NumberStepper.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
-#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/factions/AssetRowList.h"
@@ -103,12 +102,7 @@ FactionEditingView::FactionEditingView(std::shared_ptr<VelmariUniverse> universe
     buildStats();
     buildTagsAndAssets();
 
-    save_ = new QPushButton;
-    save_->setDefault(true);
-    addWidget(save_, 5);
-    saveMessage_ = new SaveMessageLabel;
-    addWidget(saveMessage_);
-    finish();
+    finishWithSaveButton();
 
     connectInputs();
     display();
@@ -301,7 +295,7 @@ void FactionEditingView::connectInputs() {
     connect(credits_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.credits = v; });
     connect(xp_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.xp = v; });
     connect(reload_, &QPushButton::clicked, this, &FactionEditingView::reload);
-    connect(save_, &QPushButton::clicked, this, &FactionEditingView::save);
+    connect(saveButton(), &QPushButton::clicked, this, &FactionEditingView::save);
     connect(name_, &QLineEdit::returnPressed, this, &FactionEditingView::save);
     // The hex texts and the scale of technology levels follow the universe's systems.
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
@@ -401,8 +395,7 @@ void FactionEditingView::refreshDerived() {
     }
     warnings_->setVisible(warningsLayout_->count() > 0);
 
-    save_->setText(toQString(form_.saveTitle()));
-    save_->setEnabled(form_.canSave());
+    showSaveButton(form_);
 }
 
 void FactionEditingView::showAssets() {
@@ -451,14 +444,12 @@ void FactionEditingView::reload() {
 }
 
 void FactionEditingView::save() {
-    if (!form_.canSave())
+    const Saved saved = saveForm(form_, *universe_);
+    if (saved == Saved::notAllowed)
         return;
-    const bool creating = !form_.isEditing();
-    const Status saved = form_.save(*universe_);
-    saveMessage_->setText(toQString(form_.saveMessage()));
     display();
     // A cleared form waits for the next faction; keep the keyboard in it.
-    if (saved && creating) {
+    if (saved == Saved::cleared) {
         name_->setFocus();
         ensureWidgetVisible(name_);
     }

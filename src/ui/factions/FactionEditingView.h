@@ -32,7 +32,6 @@ class FactionAssetFormView;
 class FactionColorPicker;
 class HexPositionFieldsView;
 class NumberStepper;
-class SaveMessageLabel;
 class VelmariUniverse;
 
 class FactionEditingView : public FormPage, public SelectedRecordScreen {
@@ -75,8 +74,6 @@ public:
     QListWidget* assetList() const;
     CollapsibleSection* addAssetGroup() const { return addAsset_; }
     FactionAssetFormView* assetForm() const { return assetForm_; }
-    QPushButton* saveButton() const { return save_; }
-    SaveMessageLabel* saveMessage() const { return saveMessage_; }
 
     // What the asset list's context menu and Delete key do.
     void deleteAsset(int row);
@@ -134,8 +131,6 @@ private:
     AssetRowList* assetList_;
     CollapsibleSection* addAsset_;
     FactionAssetFormView* assetForm_;
-    QPushButton* save_;
-    SaveMessageLabel* saveMessage_;
 };
 
 }  // namespace orv

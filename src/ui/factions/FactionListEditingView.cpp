@@ -5,7 +5,6 @@
 #include "ui/app/Icons.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
-#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 
@@ -72,12 +71,7 @@ FactionListEditingView::FactionListEditingView(std::shared_ptr<VelmariUniverse> 
     factions_->setPalette(listPalette);
     column()->addWidget(factions_);
 
-    save_ = new QPushButton;
-    save_->setDefault(true);
-    addWidget(save_, 5);
-    saveMessage_ = new SaveMessageLabel;
-    addWidget(saveMessage_);
-    finish();
+    finishWithSaveButton();
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.name = text.toStdString();
@@ -93,7 +87,7 @@ FactionListEditingView::FactionListEditingView(std::shared_ptr<VelmariUniverse> 
         form_.setTicked(*id, item->checkState(0) == Qt::Checked);
         display();
     });
-    connect(save_, &QPushButton::clicked, this, &FactionListEditingView::save);
+    connect(saveButton(), &QPushButton::clicked, this, &FactionListEditingView::save);
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
         if (change.contains(UniverseField::factions))
             showFactions();
@@ -111,8 +105,7 @@ void FactionListEditingView::display() {
     if (name_->text() != name)
         name_->setText(name);
     count_->setText(toQString(form_.selectedText()));
-    save_->setText(toQString(form_.saveTitle()));
-    save_->setEnabled(form_.canSave());
+    showSaveButton(form_);
 }
 
 void FactionListEditingView::showFactions() {
@@ -142,14 +135,12 @@ void FactionListEditingView::showFactions() {
 }
 
 void FactionListEditingView::save() {
-    if (!form_.canSave())
+    const Saved saved = saveForm(form_, *universe_);
+    if (saved == Saved::notAllowed)
         return;
-    const bool creating = !form_.isEditing();
-    const Status saved = form_.save(*universe_);
-    saveMessage_->setText(toQString(form_.saveMessage()));
     display();
     showFactions();
-    if (saved && creating)
+    if (saved == Saved::cleared)
         name_->setFocus();
 }
 

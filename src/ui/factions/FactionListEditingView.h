@@ -13,13 +13,11 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace orv {
 
-class SaveMessageLabel;
 class VelmariUniverse;
 
 class FactionListEditingView : public FormPage {
@@ -35,7 +33,6 @@ public:
     QLabel* selectedCount() const { return count_; }
     QLabel* noFactionsText() const { return noFactions_; }
     QTreeWidget* factionList() const { return factions_; }
-    QPushButton* saveButton() const { return save_; }
 
 private:
     void display();
@@ -49,8 +46,6 @@ private:
     QLabel* count_;
     QLabel* noFactions_;
     QTreeWidget* factions_;
-    QPushButton* save_;
-    SaveMessageLabel* saveMessage_;
     bool filling_ = false;
 };
 

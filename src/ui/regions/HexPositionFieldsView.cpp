@@ -2,6 +2,7 @@
 
 #include "core/regions/editing/HexPositionFields.h"
 #include "core/regions/editing/HexSystemsMenu.h"
+#include "ui/app/Elision.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -121,7 +122,7 @@ void HexPositionFieldsView::refresh() {
         return;
     const QString name = toQString(HexPositionFields::systemNameAtHex(universe_(), hex_));
     systems_->setToolTip(name);
-    systems_->setText(systems_->fontMetrics().elidedText(name, Qt::ElideRight, systems_->width() - 24));
+    systems_->setText(elidedText(name, systems_->fontMetrics(), systems_->width() - 24));
 }
 
 void HexPositionFieldsView::edit(const GalacticCoordinates& hex) {
