@@ -3,15 +3,8 @@
 
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
-#include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/map/StarMapView.h"
 #include "ui/systems/SystemListScreen.h"
 #include "ui/systems/SystemsTool.h"
@@ -32,26 +25,9 @@ HexData systemAt(std::int64_t c, std::int64_t w, const std::string& name) {
     return h;
 }
 
-struct ToolShownAgain : ::testing::Test {
-    testing::TempFolder root{"orv-ui-tool-again"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
-
-    void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+struct ToolShownAgain : testing::AppTestBase {
+    ToolShownAgain() : AppTestBase("orv-ui-tool-again") {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startApp()); }
     VelmariUniverse& universe() { return *app->manager().current(); }
     void show(Destination::Kind kind) {
         main->controlView()->model().select(Destination::of(kind));
