@@ -297,7 +297,8 @@ void SystemListIndex::attach(std::size_t position) {
         ensureKey(entry, sort);
         const auto at = std::lower_bound(positions.begin(), positions.end(), position,
                                          [&](std::size_t p, std::size_t q) { return precedes(sort, p, q); });
-        positions.insert(at, static_cast<std::remove_reference_t<decltype(positions)>::value_type>(position));
+        using Position = typename std::remove_reference_t<decltype(positions)>::value_type;
+        positions.insert(at, static_cast<Position>(position));
     };
     for (SystemSort sort : kAllSystemSorts)
         if (auto& cached = orders_[static_cast<std::size_t>(sort)])
