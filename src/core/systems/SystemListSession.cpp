@@ -86,6 +86,13 @@ std::size_t SystemListSession::indexEntriesBuilt() const {
     return cache_->entriesBuilt();
 }
 
+std::optional<std::string> SystemListSession::wikiTerm(std::size_t row) const {
+    const std::string& name = hexAt(row).starSystem.name;
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
 void SystemListSession::pickRandomSystem() {
     const auto& data = universe_.data();
     if (data.empty())

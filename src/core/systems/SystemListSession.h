@@ -55,6 +55,9 @@ public:
     const std::vector<SubsectorKey>& subsectorOptions() const;
     SystemListRow rowTexts(std::size_t row) const;
     SystemListRowShape rowShape(std::size_t row) const;
+    // What the row's "Look Up in Traveller Wiki" item searches for: the system's name. None for a
+    // system without a name, whose row offers no such item.
+    std::optional<std::string> wikiTerm(std::size_t row) const;
 
     // How many index entries have been computed (a change of one hex adds one).
     std::size_t indexEntriesBuilt() const;
