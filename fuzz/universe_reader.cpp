@@ -1,23 +1,42 @@
-// Feeds arbitrary bytes to the universe reader, the header-only reader and the writer: each must
-// end in a universe or an error message, never a crash, a hang or a sanitizer report.
+// A round-trip oracle for the universe file: whatever the reader accepts, the writer must write,
+// and the reader must read back to an equal universe, which then writes the same bytes again.
+// Any difference aborts. The header-only reader must never crash, and a failure always says why.
 
 #include "core/universe/UniverseFile.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
+
+namespace {
+
+[[noreturn]] void fault(const char* what, std::string_view detail = {}) {
+    std::fprintf(stderr, "round trip: %s %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+    __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)orv::readUniverseHeader(text);
     auto decoded = orv::decodeUniverse(text);
-    if (decoded.ok()) {
-        // What was read must write, and read back.
-        auto encoded = orv::encodeUniverse(**decoded);
-        if (encoded.ok())
-            (void)orv::decodeUniverse(*encoded);
-    } else if (decoded.error().empty()) {
-        __builtin_trap();  // a failure always says why
+    if (!decoded.ok()) {
+        if (decoded.error().empty())
+            fault("a failure without a reason");
+        return 0;
     }
+    auto encoded = orv::encodeUniverse(**decoded);
+    if (!encoded.ok())
+        fault("what was read does not write:", encoded.error());
+    auto reread = orv::decodeUniverse(*encoded);
+    if (!reread.ok())
+        fault("what was written does not read:", reread.error());
+    if (auto field = orv::firstStoredDifference(**decoded, **reread))
+        fault("the universe read back differs in", orv::toString(*field));
+    auto again = orv::encodeUniverse(**reread);
+    if (!again.ok() || *again != *encoded)
+        fault("the universe read back writes other bytes");
     return 0;
 }

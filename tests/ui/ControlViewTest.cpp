@@ -205,7 +205,7 @@ TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) 
 }
 
 TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {
-    control().model().select(Destination::of(Destination::Kind::generator));
+    control().model().select(Destination::of(Destination::Kind::starships));
     auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->symbol(), "hammer");

@@ -19,7 +19,7 @@
 #include "ui/systems/ReferenceViews.h"
 #include "ui/systems/StarSystemView.h"
 #include "ui/systems/SystemDetailScreen.h"
-#include "ui/systems/SystemEditorPlaceholder.h"
+#include "ui/systems/SystemEditorScreen.h"
 #include "ui/systems/SystemListScreen.h"
 #include "ui/systems/SystemWorldsView.h"
 #include "ui/systems/SystemsTool.h"
@@ -126,10 +126,10 @@ TEST_F(SystemsFixture, ListSearchesOpensDetailAndEditorAndGoesBack) {
 
     detail->editButton()->click();
     ASSERT_EQ(tool->depth(), 3);
-    auto* editor = qobject_cast<SystemEditorPlaceholder*>(tool->currentWidget());
+    auto* editor = qobject_cast<SystemEditorScreen*>(tool->currentWidget());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->route().hex.starSystem.name, "Regina Prime");
-    editor->header()->backButton()->click();
+    EXPECT_EQ(editor->session().system().name, "Regina Prime");
+    editor->navigation()->backButton()->click();
     EXPECT_EQ(tool->depth(), 2);
     detail->header()->backButton()->click();
     EXPECT_EQ(tool->depth(), 1);

@@ -1,11 +1,13 @@
 #include "core/app/DiceRoll.h"
 
 #include "core/util/RandomSource.h"
+#include "core/util/WavFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace orv {
 
@@ -17,18 +19,9 @@ DiceRoll DiceRoll::roll() {
     return r;
 }
 
-std::string DiceRoll::faceSymbol(int face) { return "die.face." + std::to_string(face) + ".fill"; }
-
-namespace {
-void put16(std::string& out, std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+std::string DiceRoll::faceSymbol(int face) {
+    return "die.face." + std::to_string(face) + ".fill";
 }
-void put32(std::string& out, std::uint32_t v) {
-    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
-    put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-}  // namespace
 
 std::string makeDiceSoundWav() {
     constexpr std::uint32_t rate = 22050;
@@ -38,8 +31,8 @@ std::string makeDiceSoundWav() {
     // (a linear congruential sequence) keeps the sound the same on every run.
     const double hits[] = {0.0, 0.07, 0.13, 0.2, 0.26};
     std::uint32_t seed = 12345;
-    std::string pcm;
-    pcm.reserve(count * 2);
+    std::vector<std::int16_t> pcm;
+    pcm.reserve(count);
     double low = 0.0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate;
@@ -49,27 +42,14 @@ std::string makeDiceSoundWav() {
         double envelope = 0.0;
         for (std::size_t h = 0; h < std::size(hits); ++h) {
             const double dt = t - hits[h];
-            if (dt >= 0) envelope += (1.0 - 0.15 * static_cast<double>(h)) * std::exp(-dt * 90.0);
+            if (dt >= 0)
+                envelope += (1.0 - 0.15 * static_cast<double>(h)) * std::exp(-dt * 90.0);
         }
         const double tone = std::sin(2.0 * std::numbers::pi * 1900.0 * t) * 0.25;
         const double sample = std::clamp((low + tone) * envelope * 0.8, -1.0, 1.0);
-        put16(pcm, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32000.0)));
+        pcm.push_back(static_cast<std::int16_t>(sample * 32000.0));
     }
-    std::string wav;
-    wav += "RIFF";
-    put32(wav, 36 + static_cast<std::uint32_t>(pcm.size()));
-    wav += "WAVEfmt ";
-    put32(wav, 16);
-    put16(wav, 1);  // PCM
-    put16(wav, 1);  // mono
-    put32(wav, rate);
-    put32(wav, rate * 2);
-    put16(wav, 2);
-    put16(wav, 16);
-    wav += "data";
-    put32(wav, static_cast<std::uint32_t>(pcm.size()));
-    wav += pcm;
-    return wav;
+    return monoPcm16Wav(pcm, rate);
 }
 
 }  // namespace orv

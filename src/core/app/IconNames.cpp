@@ -50,6 +50,16 @@ constexpr std::array kIcons{
     Pair{"hammer", "wrench"},  // a tool that is not built yet
     // star map
     Pair{"dot.scope", "crosshairs-gps"},
+    Pair{"xmark.circle.fill", "close-circle"},
+    Pair{"chevron.up", "chevron-up"},
+    Pair{"tag.fill", "tag"},
+    Pair{"flag.fill", "flag"},
+    Pair{"shippingbox.fill", "package-variant-closed"},
+    Pair{"arrow.counterclockwise.circle", "rotate-left"},
+    Pair{"arrow.up.left.and.down.right.magnifyingglass", "arrow-expand"},
+    Pair{"timer", "timer"},
+    Pair{"questionmark.circle.fill", "help-circle"},
+    Pair{"doc.on.doc", "content-copy"},
     // systems list, detail pane, statistics and the world window
     Pair{"tray", "inbox"},
     Pair{"book", "book-open-variant"},
@@ -77,6 +87,9 @@ constexpr std::array kIcons{
     Pair{"die.face.4.fill", "dice-4"},
     Pair{"die.face.5.fill", "dice-5"},
     Pair{"die.face.6.fill", "dice-6"},
+    Pair{"plus.square.on.square", "content-duplicate"},
+    Pair{"star", "star-outline"},
+    Pair{"sun.max.fill", "white-balance-sunny"},
 };
 }  // namespace
 

@@ -34,8 +34,8 @@ Campaign readCampaignStandIn(const JsonValue& json) {
     return campaign;
 }
 
-std::string timeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+std::string timeStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[32];
@@ -43,10 +43,20 @@ std::string timeStamp() {
     return text;
 }
 
+// Why campaigns are not saved in this run: the list that is there could be read neither now
+// nor by a save that replaced it.
+std::string refusalText(const std::string& reason) {
+    return "The campaigns file couldn't be read or set aside, so campaigns aren't saved until Orvandel "
+           "starts again (saving would replace that file). " +
+           reason;
+}
+
 }  // namespace
 
-Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log)
-    : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)), log_(&log) {
+Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log, Clock now)
+    : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)), log_(&log), now_(std::move(now)) {
+    if (!now_)
+        now_ = [] { return std::chrono::system_clock::now(); };
     isInitializing_ = true;
     load();
     isInitializing_ = false;
@@ -73,21 +83,24 @@ void Gamemastering::load() {
         if (text && list) {
             campaigns_ = std::move(*list);
         } else {
-            // Never let a later save replace a list this version cannot read: move it aside first.
+            // Never let a later save replace a list this version cannot read: move it aside first,
+            // onto a name nothing has (an earlier set-aside is never replaced either).
             auto aside = listPath;
-            aside += ".unreadable-" + timeStamp();
-            std::filesystem::rename(listPath, aside, ec);
-            if (!ec) setAsidePath_ = aside;
-            unreadableListInPlace_ = static_cast<bool>(ec);
+            aside += ".unreadable-" + timeStamp(now_());
+            const Status moved = renameWithoutReplacing(listPath, aside);
+            if (moved)
+                setAsidePath_ = aside;
+            unreadableListInPlace_ = !moved;
+            if (!moved)
+                setAsideError_ = moved.error();
             log_->write(
                 "Couldn't read campaigns at " + listPath.string() +
                 reasonInParentheses(text ? list.error() : text.error()) + "; " +
-                (ec ? "it could not be moved aside: " + ec.message() : "moved aside to " + aside.string()));
-            setLastError(
-                ec ? "The campaigns file couldn't be read or set aside, so campaigns won't be saved over it."
-                   : "The campaigns file couldn't be read. It was set aside as \"" +
-                         aside.filename().string() + "\".",
-                false);
+                (moved ? "moved aside to " + aside.string() : "it could not be set aside: " + moved.error()));
+            setLastError(moved ? "The campaigns file couldn't be read. It was set aside as \"" +
+                                     aside.filename().string() + "\"."
+                               : refusalText(moved.error()),
+                         false);
         }
     }
 
@@ -140,6 +153,7 @@ void Gamemastering::saveCampaigns() {
     const auto path = campaignsPath();
     if (unreadableListInPlace_) {
         log_->write("Not saving campaigns over the unreadable file at " + path.string());
+        setLastError(refusalText(setAsideError_), false);
         return;
     }
     JsonWriter writer(JsonWriter::KeyOrder::AsWritten);

@@ -12,7 +12,9 @@
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,9 +45,13 @@ public:
     static constexpr const char* kCampaignsFile = "OV_campaigns.json";
     static constexpr const char* kSelectedCodeFile = "OV_selectedCampaignCode.txt";
 
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
     // Loads the campaign list and the selected code from `paths.applicationData`; keeps the
-    // code only when some campaign carries it; logs a line for each missing file.
-    Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log = standardOutputLog());
+    // code only when some campaign carries it; logs a line for each missing file. `now` stamps
+    // the name an unreadable list is set aside under.
+    Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log = standardOutputLog(),
+                  Clock now = {});
 
     const Uuid& id() const { return id_; }
     const std::vector<Campaign>& campaigns() const { return campaigns_; }
@@ -59,8 +65,9 @@ public:
 
     // Writes the selected code atomically, or removes the file when none is selected.
     void saveSelectedCampaignCode();
-    // Writes the whole list (keys as read), then the selected code. Refused while an unreadable
-    // list could not be set aside, so it is never overwritten.
+    // Writes the whole list (keys as read), then the selected code. Refused for the rest of the
+    // run when an unreadable list could not be set aside, so it is never overwritten; each
+    // refusal is the last error again.
     void saveCampaigns();
 
     // The last failure as the user's sentence: a failed save (until a save succeeds) or an
@@ -85,9 +92,11 @@ private:
     AppPaths paths_;
     std::optional<std::filesystem::path> setAsidePath_;
     Log* log_;
+    Clock now_;
     std::optional<std::string> lastError_;
     bool lastErrorIsSave_ = false;
     bool unreadableListInPlace_ = false;
+    std::string setAsideError_;
 
     void setLastError(std::string text, bool fromSave);
 };

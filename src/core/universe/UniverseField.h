@@ -16,8 +16,8 @@
 //            records: a list of records with ids; changes name the ids
 //            list:    a list whose records have no id; changes name the whole list
 //   save     how an edit of the field saves unless the operation or its scope says otherwise
-//   file     stored: written under the field's name; lenient: a malformed value reads as
-//            empty; memory: never written
+//   file     stored: written under the field's name; lenient: what does not read is kept as
+//            it was and written back, never failing the universe; memory: never written
 // The order is the order of the universe's fields; the file is written with sorted keys.
 #define ORV_UNIVERSE_FIELDS(X)                                                                              \
     X(id, setId, Uuid, Uuid::random(), value, now, stored)                                                  \

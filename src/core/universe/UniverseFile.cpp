@@ -52,9 +52,6 @@ StarmapLabel readRecord(const JsonValue& v, std::type_identity<StarmapLabel>) {
 SectorInfo readRecord(const JsonValue& v, std::type_identity<SectorInfo>) {
     return readSectorInfo(v);
 }
-RawTradeMarket readRecord(const JsonValue& v, std::type_identity<RawTradeMarket>) {
-    return readRawTradeMarket(v);
-}
 
 template <class T>
 std::vector<T> readList(const JsonValue& value, std::string_view what) {
@@ -93,6 +90,9 @@ void readInto(const JsonValue& v, std::string_view, std::optional<MapTransform>&
 void readInto(const JsonValue& v, std::string_view, std::set<TradeClass>& out) {
     auto codes = readTradeClassList(v);
     out = std::set<TradeClass>(codes.begin(), codes.end());
+}
+void readInto(const JsonValue& v, std::string_view, std::vector<RawTradeMarket>& out) {
+    out = readTradeMarketList(v);
 }
 template <class T>
 void readInto(const JsonValue& v, std::string_view what, std::vector<T>& out) {
@@ -148,6 +148,9 @@ void writeValue(JsonWriter& w, bool flag) {
 void writeValue(JsonWriter& w, MapViewMode mode) {
     writeJson(w, mode);
 }
+void writeValue(JsonWriter& w, const std::vector<RawTradeMarket>& markets) {
+    writeJson(w, markets);
+}
 template <class List>
 void writeValue(JsonWriter& w, const List& list) {
     w.beginArray();
@@ -174,9 +177,35 @@ void writeField(JsonWriter& w, std::string_view key, const std::optional<T>& val
     }
 }
 
+// Refuses a version above ours, and one that is no whole number in range: no version of ours
+// wrote it, so it may be anything.
+void checkSchemaVersion(const JsonValue& version) {
+    if (!version.isInt())
+        throw UniverseLoadError(std::nullopt);
+    if (const std::int64_t number = version.asInt(); number > kUniverseSchemaVersion)
+        throw UniverseLoadError(number);
+}
+
 }  // namespace
 
-UniverseLoadError::UniverseLoadError(std::int64_t schemaVersion)
+bool isNewerUniverseFile(const std::filesystem::path& path) {
+    const auto token = scanTopLevelTokenInFile(path, kSchemaVersionKey);
+    if (!token)
+        return false;
+    auto version = JsonDocument::parse(*token);
+    if (!version)
+        return true;  // a version this reader cannot even parse is none of ours
+    if (version->root().isNull())
+        return false;
+    try {
+        checkSchemaVersion(version->root());
+    } catch (const UniverseLoadError&) {
+        return true;
+    }
+    return false;
+}
+
+UniverseLoadError::UniverseLoadError(std::optional<std::int64_t> schemaVersion)
     : JsonDecodeError(newerSchemaDescription()), schemaVersion_(schemaVersion) {}
 
 const std::string& UniverseLoadError::newerSchemaDescription() {
@@ -189,8 +218,8 @@ const std::string& UniverseLoadError::newerSchemaDescription() {
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     const JsonObject object = json.asObject("universe");
     // The schema decides whether anything else may be read at all.
-    if (auto version = object.optInt(kSchemaVersionKey); version && *version > kUniverseSchemaVersion)
-        throw UniverseLoadError(*version);
+    if (auto version = object.get(kSchemaVersionKey))
+        checkSchemaVersion(*version);
 
     auto universe = VelmariUniverse::make();
     VelmariUniverse& u = *universe;
@@ -284,6 +313,17 @@ std::optional<VelmariUniverse::Header> readUniverseHeaderFile(const std::filesys
 VelmariUniverse::Header readUniverseHeader(const JsonValue& json) {
     const auto object = json.asObject("universe");
     return VelmariUniverse::Header{object.requireUuid("id"), object.requireString("name")};
+}
+
+std::optional<UniverseField> firstStoredDifference(const VelmariUniverse& a, const VelmariUniverse& b) {
+#define ORV_COMPARE_FIELD(name, setter, Type, initial, change, save, file) \
+    if constexpr (FieldStorage::file != FieldStorage::memory) {            \
+        if (!(a.name() == b.name()))                                       \
+            return UniverseField::name;                                    \
+    }
+    ORV_UNIVERSE_FIELDS(ORV_COMPARE_FIELD)
+#undef ORV_COMPARE_FIELD
+    return std::nullopt;
 }
 
 void writeJson(JsonWriter& w, const VelmariUniverse::Header& header) {

@@ -21,16 +21,22 @@ class JsonWriter;
 inline constexpr std::int64_t kUniverseSchemaVersion = 1;
 
 // A file written by a newer schema; refused so that this version cannot erase what it
-// doesn't know about.
+// doesn't know about. A schema version that is not a whole number in range counts as newer
+// too (no version of ours wrote it), and carries no version.
 class UniverseLoadError : public JsonDecodeError {
 public:
-    explicit UniverseLoadError(std::int64_t schemaVersion);
-    std::int64_t schemaVersion() const { return schemaVersion_; }
+    explicit UniverseLoadError(std::optional<std::int64_t> schemaVersion);
+    std::optional<std::int64_t> schemaVersion() const { return schemaVersion_; }
     static const std::string& newerSchemaDescription();
 
 private:
-    std::int64_t schemaVersion_;
+    std::optional<std::int64_t> schemaVersion_;
 };
+
+// Whether this version must leave a universe file alone (never write, rename, prune or restore
+// over it): its "schemaVersion" is newer, or no whole number at all. Reads only that key. A file
+// that is not JSON is not newer (it is corrupt).
+bool isNewerUniverseFile(const std::filesystem::path& path);
 
 // Throws UniverseLoadError for a newer schema, JsonDecodeError for a malformed value.
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
@@ -49,6 +55,10 @@ Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem:
 std::optional<VelmariUniverse::Header> readUniverseHeader(std::string_view text);
 std::optional<VelmariUniverse::Header> readUniverseHeaderFile(const std::filesystem::path& path);
 VelmariUniverse::Header readUniverseHeader(const JsonValue& json);
+
+// The first field that a file keeps in which two universes differ, or none: a save followed by
+// a read must give back a universe with no difference.
+std::optional<UniverseField> firstStoredDifference(const VelmariUniverse& a, const VelmariUniverse& b);
 void writeJson(JsonWriter& w, const VelmariUniverse::Header& header);
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseFile.h"
 #include "core/util/AppPaths.h"
+#include "core/util/FileIO.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -91,12 +92,18 @@ void UniverseManager::clearSaveError() {
     changed(ManagerField::saveError);
 }
 
-std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() const {
-    std::vector<Header> headers;
+std::string UniverseManager::conflictingFileText(const fs::path& file, const fs::path& owner) {
+    return "Couldn\u2019t open that universe \u2014 its file \u201c" + file.filename().string() +
+           "\u201d carries the id of the universe in \u201c" + owner.filename().string() +
+           "\u201d, and saving it would overwrite that file.";
+}
+
+std::vector<UniverseManager::ListedFile> UniverseManager::listUniverseFiles() const {
+    std::vector<ListedFile> files;
     std::error_code ec;
     fs::directory_iterator it(storage_->universesFolder(), ec);
     if (ec)
-        return headers;
+        return files;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec)
             break;
@@ -104,11 +111,45 @@ std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() cons
         if (path.extension() != ".json")
             continue;
         if (auto header = readUniverseHeaderFile(path))
-            headers.push_back(std::move(*header));
+            files.push_back({std::move(*header), path});
     }
+    // A file under another name than its id stands in for that id only where no file has the
+    // id's name, and the first such file only.
+    std::vector<ListedFile> listed;
+    listed.reserve(files.size());
+    for (auto& file : files) {
+        const fs::path own = storage_->universeFileURL(file.header.id);
+        if (file.path.filename() != own.filename()) {
+            std::error_code existsError;
+            if (fs::exists(own, existsError))
+                continue;
+            const auto sameId = [&](const ListedFile& other) { return other.header.id == file.header.id; };
+            if (std::any_of(listed.begin(), listed.end(), sameId))
+                continue;
+        }
+        listed.push_back(std::move(file));
+    }
+    return listed;
+}
+
+std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() const {
+    std::vector<Header> headers;
+    for (auto& file : listUniverseFiles())
+        headers.push_back(std::move(file.header));
     std::stable_sort(headers.begin(), headers.end(),
                      [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
     return headers;
+}
+
+std::optional<fs::path> UniverseManager::locateUniverseFile(const Uuid& id) const {
+    const fs::path own = storage_->universeFileURL(id);
+    std::error_code ec;
+    if (fs::exists(own, ec))
+        return own;
+    for (auto& file : listUniverseFiles())
+        if (file.header.id == id)
+            return std::move(file.path);
+    return std::nullopt;
 }
 
 void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
@@ -119,9 +160,38 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
     }
 }
 
-std::shared_ptr<VelmariUniverse> UniverseManager::readUniverse(const Uuid& id) const {
-    auto result = loadUniverseFile(storage_->universeFileURL(id));
-    return result ? *result : nullptr;
+Result<std::shared_ptr<VelmariUniverse>> UniverseManager::readUniverse(const Uuid& id) {
+    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
+    auto result = loadUniverseFile(file);
+    if (!result)
+        return result;
+    // Saves go to the file named by the id inside; that must be this very file.
+    const fs::path own = storage_->universeFileURL((*result)->id());
+    if (file.filename() == own.filename())
+        return result;
+    std::error_code ec;
+    if (fs::exists(own, ec))
+        return fail(conflictingFileText(file, own), FailureKind::conflict);
+    if (auto renamed = renameWithoutReplacing(file, own); !renamed) {
+        // Still readable where it is; the next save writes the file under its own name.
+        storage_->print("Couldn't give " + file.string() + " the name of its id: " + renamed.error());
+    } else {
+        storage_->print("Renamed " + file.filename().string() + " to " + own.filename().string() +
+                        ", the id of the universe it holds");
+    }
+    return result;
+}
+
+bool UniverseManager::newerFileInFolder() const {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::directory_iterator it(storage_->universesFolder(), ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json")
+            files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return std::any_of(files.begin(), files.end(),
+                       [](const fs::path& file) { return isNewerUniverseFile(file); });
 }
 
 std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_view name) {
@@ -135,11 +205,19 @@ std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_
 void UniverseManager::loadUniverse(const Uuid& id) {
     if (current_ && id == current_->id())
         return;
-    auto result = loadUniverseFile(storage_->universeFileURL(id));
+    auto result = readUniverse(id);
     if (!result.ok()) {
-        setLoadError(result.failureKind() == FailureKind::newerVersion
-                         ? UniverseLoadError::newerSchemaDescription()
-                         : std::string(kCorruptFileText));
+        switch (result.failureKind()) {
+            case FailureKind::newerVersion:
+                setLoadError(UniverseLoadError::newerSchemaDescription());
+                break;
+            case FailureKind::conflict:
+                setLoadError(result.error());
+                break;
+            case FailureKind::general:
+                setLoadError(std::string(kCorruptFileText));
+                break;
+        }
         storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
         return;
     }
@@ -173,7 +251,7 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 
 void UniverseManager::deleteUniverse(const Uuid& id) {
     setDeleteError(std::nullopt);
-    const fs::path file = storage_->universeFileURL(id);
+    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     std::error_code ec;
     const bool removed = fs::remove(file, ec);
     if (ec || !removed) {
@@ -191,8 +269,10 @@ void UniverseManager::deleteUniverse(const Uuid& id) {
         current_->cancelPendingSave();
         refreshHeaders();
         std::shared_ptr<VelmariUniverse> next;
-        if (!headers_.empty())
-            next = readUniverse(headers_.front().id);
+        if (!headers_.empty()) {
+            if (auto read = readUniverse(headers_.front().id))
+                next = *read;
+        }
         if (next) {
             setCurrent(next);
             setLastUniverseID(next->id());
@@ -214,9 +294,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     if (!universe)
         return fail("There is no universe to restore.");
     // A file from a newer version holds data this version would erase.
-    const fs::path existing = storage_->universeFileURL(universe->id());
-    std::error_code ec;
-    if (fs::exists(existing, ec) && loadUniverseFile(existing).failureKind() == FailureKind::newerVersion)
+    if (isNewerUniverseFile(storage_->universeFileURL(universe->id())))
         return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_)
@@ -269,33 +347,35 @@ void UniverseManager::startUp() {
     headers_.clear();
     loadError_.reset();
     deleteError_.reset();
-    storage_->ensureUniversesFolder();
+    (void)storage_->ensureUniversesFolder();  // a save reports the folder it could not make
     migrateLegacyUniverse();
 
     std::shared_ptr<VelmariUniverse> chosen;
+    const auto open = [&](const Uuid& id) {
+        if (auto read = readUniverse(id))
+            chosen = *read;
+    };
     // The last universe, silently skipped when it cannot be opened.
     if (auto text = settings_->string(kLastUniverseIDKey)) {
         if (auto id = Uuid::parse(*text))
-            chosen = readUniverse(*id);
+            open(*id);
     }
     // The first universe by name.
     if (!chosen) {
         const auto listed = listUniverseHeaders();
         if (!listed.empty())
-            chosen = readUniverse(listed.front().id);
+            open(listed.front().id);
     }
     if (!chosen) {
         // A file from a newer version must not be overwritten: leave an unsaved universe open.
-        for (const auto& header : listUniverseHeaders()) {
-            auto result = loadUniverseFile(storage_->universeFileURL(header.id));
-            if (result.failureKind() == FailureKind::newerVersion) {
-                auto placeholder = VelmariUniverse::make();
-                placeholder->setName(std::string(kFallbackName));
-                setCurrent(placeholder);
-                setLoadError(result.error());
-                refreshHeaders();
-                return;
-            }
+        // Every file counts, by its own name, whatever id it holds.
+        if (newerFileInFolder()) {
+            auto placeholder = VelmariUniverse::make();
+            placeholder->setName(std::string(kFallbackName));
+            setCurrent(placeholder);
+            setLoadError(UniverseLoadError::newerSchemaDescription());
+            refreshHeaders();
+            return;
         }
         chosen = makeSavedUniverse(kFallbackName);
     }

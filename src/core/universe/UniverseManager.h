@@ -10,6 +10,7 @@
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,9 @@ public:
         "Couldn\u2019t open that universe \u2014 its file may be corrupt.";
     static constexpr std::string_view kDeleteFailedPrefix = "Couldn't delete that universe: ";
     static constexpr std::string_view kFileStillPresentText = "The universe file could not be removed.";
+    // A file that holds the id of another universe file; opening it would overwrite that file.
+    static std::string conflictingFileText(const std::filesystem::path& file,
+                                           const std::filesystem::path& owner);
 
     // Runs the start-up sequence: ensures the folder, migrates the older layout once, then opens
     // the last universe, else the first by name, else a new "My Universe". `postLoad` is started
@@ -79,8 +83,13 @@ public:
     // Where the universe's diagnostic lines go (the storage's log).
     Log& log() const { return storage_->log(); }
 
-    // Headers of every readable universe file, sorted by name as a file browser sorts.
+    // Headers of every readable universe file, sorted by name as a file browser sorts. A file
+    // named otherwise than the id it holds is listed under that id only while no file has the
+    // id's name (and only once).
     std::vector<Header> listUniverseHeaders() const;
+    // The file the universe of `id` is read from: the file named by the id, else the file listed
+    // under the id. Nullopt when there is neither.
+    std::optional<std::filesystem::path> locateUniverseFile(const Uuid& id) const;
     void setLastUniverseID(std::optional<Uuid> id);
 
     void loadUniverse(const Uuid& id);
@@ -107,7 +116,16 @@ public:
 private:
     void startUp();
     void migrateLegacyUniverse();
-    std::shared_ptr<VelmariUniverse> readUniverse(const Uuid& id) const;
+    struct ListedFile {
+        Header header;
+        std::filesystem::path path;
+    };
+    std::vector<ListedFile> listUniverseFiles() const;
+    // Reads the universe of `id`. One read from a file named otherwise than the id inside it is
+    // refused when a file has that id's name; otherwise the file takes its id's name, so that
+    // saves, backups and deleting all find it there.
+    Result<std::shared_ptr<VelmariUniverse>> readUniverse(const Uuid& id);
+    bool newerFileInFolder() const;
     std::shared_ptr<VelmariUniverse> makeSavedUniverse(std::string_view name);
     void startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe);
 

@@ -36,9 +36,30 @@ fs::path UniverseStorage::legacyUniverseFile() const {
     return documents_ / "VelmariUniverse.json";
 }
 
-void UniverseStorage::ensureUniversesFolder() const {
+namespace {
+
+// Creates `folder` and its parents; the failure says which folder and why, so that a save that
+// cannot write names the real cause rather than the missing folder.
+Status createFolder(const fs::path& folder) {
     std::error_code ec;
-    fs::create_directories(universesFolder(), ec);
+    fs::create_directories(folder, ec);
+    if (!ec)
+        return {};
+    return fail("Couldn't create the folder \"" + folder.string() + "\": " + ec.message() + ".");
+}
+
+}  // namespace
+
+Status UniverseStorage::ensureUniversesFolder() const {
+    return createFolder(universesFolder());
+}
+
+void UniverseStorage::removeLeftoverTemporaryFiles() const {
+    for (const fs::path& folder : {universesFolder(), backupsFolderURL()}) {
+        if (const std::size_t removed = orv::removeLeftoverTemporaryFiles(folder); removed > 0)
+            print("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " of interrupted saves from " + folder.string());
+    }
 }
 
 void UniverseStorage::print(std::string_view line) const {
@@ -48,10 +69,12 @@ void UniverseStorage::print(std::string_view line) const {
 Status UniverseStorage::save(const VelmariUniverse& universe) {
     const Uuid id = universe.id();
     const fs::path file = universeFileURL(id);
-    ensureUniversesFolder();
-    backupUniverseFile(id);
 
     Status written = [&]() -> Status {
+        if (auto folder = ensureUniversesFolder(); !folder)
+            return folder;
+        if (auto backedUp = backupUniverseFile(id); !backedUp)
+            return backedUp;
         auto bytes = encodeUniverse(universe);
         if (!bytes)
             return fail(bytes.error());
@@ -68,17 +91,23 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
     return {};
 }
 
-void UniverseStorage::backupUniverseFile(const Uuid& id) {
+Status UniverseStorage::backupUniverseFile(const Uuid& id) {
     if (!backedUpUniverseIDs_.insert(id).second)
-        return;
+        return {};
+    const fs::path file = universeFileURL(id);
     std::error_code ec;
-    if (!fs::exists(universeFileURL(id), ec))
-        return;  // made this run: nothing to keep
+    if (!fs::exists(file, ec))
+        return {};  // made this run: nothing to keep
+    if (isNewerUniverseFile(file)) {
+        backedUpUniverseIDs_.erase(id);  // every later save looks again
+        return fail(std::string(kNewerFileText));
+    }
     if (auto copied = copyToBackups(id, false); !copied) {
-        print("Failed to back up " + universeFileURL(id).string() + ": " + copied.error());
-        return;
+        print("Failed to back up " + file.string() + ": " + copied.error());
+        return {};
     }
     pruneBackups(id);
+    return {};
 }
 
 Status UniverseStorage::backupBeforeReplacing(const Uuid& id) {
@@ -96,8 +125,9 @@ Status UniverseStorage::backupBeforeReplacing(const Uuid& id) {
 }
 
 Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
+    if (auto folder = createFolder(backupsFolderURL()); !folder)
+        return folder;
     std::error_code ec;
-    fs::create_directories(backupsFolderURL(), ec);
     const std::string stem = id.toString() + "-" + backupTimestamp(now_());
     fs::path target = backupsFolderURL() / (stem + ".json");
     // "_" sorts after ".", so a second backup within the same second still sorts as the newer.
@@ -122,7 +152,7 @@ void UniverseStorage::pruneBackups(const Uuid& id) {
         if (ec)
             break;
         std::string name = it->path().filename().string();
-        if (name.starts_with(prefix))
+        if (name.starts_with(prefix) && !isTemporaryFileName(name))
             names.push_back(std::move(name));
     }
     if (names.size() <= static_cast<std::size_t>(kBackupsKept))
@@ -130,8 +160,11 @@ void UniverseStorage::pruneBackups(const Uuid& id) {
     std::sort(names.begin(), names.end());
     const std::size_t excess = names.size() - kBackupsKept;
     for (std::size_t i = 0; i < excess; ++i) {
+        const fs::path backup = backupsFolderURL() / names[i];
+        if (isNewerUniverseFile(backup))
+            continue;  // a newer version's backup holds what this version cannot know
         std::error_code removeError;
-        fs::remove(backupsFolderURL() / names[i], removeError);
+        fs::remove(backup, removeError);
     }
 }
 

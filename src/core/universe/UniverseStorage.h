@@ -31,6 +31,8 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     static constexpr int kBackupsKept = 5;
+    static constexpr std::string_view kNewerFileText =
+        "Its file was saved by a newer version of the app, so this version won\u2019t write over it.";
 
     // `log` receives the diagnostic lines and must outlive the storage; `now` stamps backups.
     UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log& log = standardOutputLog(),
@@ -44,20 +46,27 @@ public:
     std::filesystem::path backupsFolderURL() const;
     std::filesystem::path legacyUniverseFile() const;  // the older single-file layout
 
-    // Creates the universes folder with its parents; a failure shows up when writing.
-    void ensureUniversesFolder() const;
+    // Creates the universes folder with its parents. The failure names the folder and the
+    // reason it could not be made; start-up ignores it, a save reports it.
+    Status ensureUniversesFolder() const;
 
     // Writes the universe's file atomically, after the once-per-run backup. A failure prints
-    // "Failed to save VelmariUniverse to …" and is returned; the old file stays as it was.
+    // "Failed to save VelmariUniverse to …" and is returned; the old file stays as it was. A
+    // file written by a newer version is never written over.
     Status save(const VelmariUniverse& universe);
 
     // The first time in this run that `id` is saved over an existing file, copies that file
-    // into the backups folder and keeps the five newest backups of the universe.
-    void backupUniverseFile(const Uuid& id);
+    // into the backups folder and keeps the five newest backups of the universe. A failed copy is
+    // printed and the save goes on; this fails only when the file must not be written over.
+    Status backupUniverseFile(const Uuid& id);
 
     // Copies the existing file of `id` into the backups folder now, whether or not it was backed
     // up in this run, under a name no other backup has. Succeeds when there is no file.
     Status backupBeforeReplacing(const Uuid& id);
+
+    // Removes the temporary files of interrupted saves from the universes and backups folders.
+    // Call only while no other copy of the application can be saving (it holds the instance lock).
+    void removeLeftoverTemporaryFiles() const;
 
     // Told after every save attempt.
     Signal<UniverseSaveOutcome> saved;

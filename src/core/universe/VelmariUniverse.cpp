@@ -224,6 +224,8 @@ const RawTradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& 
 }
 
 void VelmariUniverse::upsertTradeMarket(RawTradeMarket market, SaveMode mode) {
+    if (!market.coordinates)
+        return;  // a market that is at no hex has no place in the list
     const auto here = [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; };
     // Already the one market of its hex, and last: storing it again changes nothing.
     if (!tradeMarkets_.empty() && tradeMarkets_.back() == market &&

@@ -1,11 +1,13 @@
 #include "core/util/FileIO.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <random>
 #include <system_error>
-#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -67,23 +69,57 @@ int openTemporary(const std::filesystem::path& path, std::filesystem::path& tmpP
     return -1;
 }
 
+// The file a write through `path` lands in: the end of its chain of symbolic links, or `path`
+// itself. Writing the link's own name would replace the link with a plain file.
+std::filesystem::path linkTarget(const std::filesystem::path& path, int& error) {
+    std::filesystem::path current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer);
+        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buffer) {
+            error = n < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        const std::filesystem::path target(std::string(buffer, static_cast<std::size_t>(n)));
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    error = ELOOP;
+    return {};
+}
+
 }  // namespace
 
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    if (path.empty() || !path.has_filename()) return writeFailure(path, EISDIR);
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view contents) {
+    if (requested.empty() || !requested.has_filename())
+        return writeFailure(requested, EISDIR);
+    int error = 0;
+    const std::filesystem::path path = linkTarget(requested, error);
+    if (error != 0)
+        return writeFailure(requested, error);
+    if (!path.has_filename())
+        return writeFailure(requested, EISDIR);
 
     std::filesystem::path tmpPath;
-    int error = 0;
     const int fd = openTemporary(path, tmpPath, error);
-    if (fd < 0) return writeFailure(path, error);
+    if (fd < 0)
+        return writeFailure(requested, error);
 
-    error = writeAll(fd, contents);
+    // The new file takes the old one's permissions: a file the user made private stays private.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        error = errno;
+
+    if (error == 0)
+        error = writeAll(fd, contents);
     if (error == 0) error = fsyncRetrying(fd);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error == 0 && ::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(tmpPath.c_str());
-        return writeFailure(path, error);
+        return writeFailure(requested, error);
     }
 
     // Make the rename itself durable.
@@ -93,7 +129,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view c
         error = fsyncRetrying(dirFd);
         ::close(dirFd);
         // Some file systems cannot sync a folder; the file itself is already in place.
-        if (error != 0 && error != EINVAL && error != ENOTSUP) return writeFailure(path, error);
+        if (error != 0 && error != EINVAL && error != ENOTSUP)
+            return writeFailure(requested, error);
     }
     return {};
 }
@@ -116,6 +153,60 @@ Result<std::string> readFile(const std::filesystem::path& path) {
     }
     ::close(fd);
     return out;
+}
+
+Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto failure = [&](int error) {
+        return fail("Could not move \"" + from.string() + "\" to \"" + to.string() +
+                    "\": " + reasonOf(error) + ".");
+    };
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return failure(errno);
+    // File systems without an exclusive rename: a hard link cannot replace anything either.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return failure(errno);
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        return failure(error);
+    }
+    return {};
+}
+
+bool isTemporaryFileName(std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    constexpr std::size_t kRandomDigits = 16;
+    // "." + at least one character + "." + digits + ".tmp"
+    if (name.size() < 1 + 1 + 1 + kRandomDigits + suffix.size() || name.front() != '.' ||
+        !name.ends_with(suffix))
+        return false;
+    const std::size_t digits = name.size() - suffix.size() - kRandomDigits;
+    if (name[digits - 1] != '.')
+        return false;
+    for (std::size_t i = digits; i < digits + kRandomDigits; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+std::size_t removeLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryFileName(it->path().filename().string()))
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace orv

@@ -10,9 +10,21 @@
 namespace orv {
 
 // Writes to a temporary file in the same folder (a dot name no listing picks up), fsyncs it,
-// renames it over `path` and fsyncs the folder. On failure the old file is left whole.
+// renames it over `path` and fsyncs the folder. On failure the old file is left whole. A file
+// that exists keeps its permissions; a symbolic link keeps pointing where it did, and the file
+// it points to (at the end of a chain of links) is the one written.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 Result<std::string> readFile(const std::filesystem::path& path);
+
+// Moves `from` to `to` unless something already has that name; the failure names the cause.
+Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether `name` is one of writeFileAtomically's temporary files: ".<name>.<16 hex digits>.tmp".
+bool isTemporaryFileName(std::string_view name);
+
+// Removes the temporary files that interrupted writes left in `folder` (not its subfolders);
+// only safe while no other process may be writing there. Returns how many went.
+std::size_t removeLeftoverTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace orv

@@ -358,6 +358,68 @@ ParserPool& parserPool() {
 
 }  // namespace
 
+namespace {
+
+// Whether an integer's digits (no sign) fit in the 64-bit range the parser takes.
+bool integerFits(std::string_view digits, bool negative) {
+    const std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
+    if (digits.size() != limit.size())
+        return digits.size() < limit.size();
+    return digits <= limit;
+}
+
+// A copy of `text` in which every integer beyond 64 bits is written as a number with a fraction,
+// or nullopt when it has none. Earlier versions wrote large whole doubles as bare integers,
+// which the parser refuses; their files must still open.
+std::optional<std::string> widenLargeIntegers(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    bool changed = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\')
+                    ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        bool plainInteger = true;
+        for (++i; i < text.size(); ++i) {
+            const char d = text[i];
+            if (d >= '0' && d <= '9')
+                continue;
+            if (d == '.' || d == 'e' || d == 'E' || d == '+' || d == '-') {
+                plainInteger = false;
+                continue;
+            }
+            break;
+        }
+        const std::string_view token = text.substr(start, i - start);
+        const bool negative = token.front() == '-';
+        const std::string_view digits = token.substr(negative ? 1 : 0);
+        if (!plainInteger || digits.empty() || integerFits(digits, negative))
+            continue;
+        if (!changed)
+            out.reserve(text.size() + 64);
+        out.append(text.substr(copied, i - copied));
+        out += ".0";
+        copied = i;
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    out.append(text.substr(copied));
+    return out;
+}
+
+}  // namespace
+
 struct JsonDocument::Impl {
     std::unique_ptr<dom::parser> parser = parserPool().take();
     dom::element root;
@@ -373,6 +435,10 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
     JsonDocument doc;
     // parse() copies into padded memory of its own when the input is not padded.
     auto r = doc.impl_->parser->parse(text.data(), text.size(), true);
+    if (r.error() == simdjson::NUMBER_ERROR) {
+        if (auto widened = widenLargeIntegers(text))
+            r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
+    }
     if (r.error()) {
         return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
@@ -390,6 +456,10 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
     const auto& padded = text.value_unsafe();
     // Already padded, so simdjson reads it in place.
     auto r = doc.impl_->parser->parse(padded.data(), padded.size(), false);
+    if (r.error() == simdjson::NUMBER_ERROR) {
+        if (auto widened = widenLargeIntegers(std::string_view(padded.data(), padded.size())))
+            r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
+    }
     if (r.error()) {
         return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
@@ -439,7 +509,56 @@ bool scanStrings(const simdjson::padded_string& padded, std::span<const std::str
     return doc.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
 }
 
+std::optional<std::string> scanToken(const simdjson::padded_string& padded, std::string_view key) {
+    namespace od = simdjson::ondemand;
+    thread_local od::parser parser;
+    od::document doc;
+    if (parser.iterate(padded).get(doc))
+        return std::nullopt;
+    od::object object;
+    if (doc.get_object().get(object))
+        return std::nullopt;
+    std::optional<std::string> found;
+    for (auto member : object) {
+        od::field field;
+        if (std::move(member).get(field))
+            return std::nullopt;
+        std::string_view name;
+        if (field.unescaped_key().get(name))
+            return std::nullopt;
+        if (found || name != key)
+            continue;
+        od::json_type type;
+        if (field.value().type().get(type))
+            return std::nullopt;
+        if (type == od::json_type::object || type == od::json_type::array) {
+            found = type == od::json_type::object ? "{}" : "[]";
+            continue;  // the iterator skips the container's contents
+        }
+        std::string_view token = field.value().raw_json_token();
+        while (!token.empty() &&
+               (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' || token.back() == '\t'))
+            token.remove_suffix(1);
+        found = std::string(token);
+    }
+    const char* trailing = nullptr;
+    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
+        return std::nullopt;
+    return found;
+}
+
 }  // namespace
+
+std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key) {
+    return scanToken(simdjson::padded_string(text), key);
+}
+
+std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key) {
+    simdjson::padded_string padded;
+    if (simdjson::padded_string::load(path.string()).get(padded))
+        return std::nullopt;
+    return scanToken(padded, key);
+}
 
 bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
                          std::span<std::optional<std::string>> found) {

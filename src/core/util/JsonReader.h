@@ -232,6 +232,12 @@ bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view
 bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
                                std::span<std::optional<std::string>> found);
 
+// The JSON text of the first member named `key` of a top-level object, every other member
+// skipped undecoded: a scalar as written, an object or array as "{}" or "[]" (its shape only).
+// Nullopt when there is no such member or the text is not one complete JSON object.
+std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key);
+std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key);
+
 // Parses `text` and runs `read` on the root; a JsonDecodeError becomes a Failure.
 template <class Read>
 auto decodeJson(std::string_view text, Read&& read) -> Result<decltype(read(std::declval<JsonValue>()))> {

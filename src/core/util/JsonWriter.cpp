@@ -468,6 +468,11 @@ std::string_view numberText(char (&buf)[64], T v) {
     (void)ec;
     return {buf, static_cast<std::size_t>(end - buf)};
 }
+std::string_view scientificText(char (&buf)[64], double v) {
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    (void)ec;
+    return {buf, static_cast<std::size_t>(end - buf)};
+}
 }  // namespace
 
 void JsonWriter::writeInt(std::int64_t v) {
@@ -501,6 +506,10 @@ void JsonWriter::value(double d) {
     if (!impl_->admitValue()) return;
     char buf[64];
     auto text = numberText(buf, d);  // shortest text that reads back as the same double
+    // Shortest may be a bare integer, which readers refuse beyond 64 bits: large whole values
+    // take the exponent form instead.
+    if (std::fabs(d) >= 9223372036854775808.0 && text.find_first_of(".eE") == std::string_view::npos)
+        text = scientificText(buf, d);
     if (impl_->sorted()) {
         impl_->addText(Impl::Kind::Number, text);
     } else {

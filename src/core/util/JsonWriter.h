@@ -37,7 +37,8 @@ public:
     void value(unsigned v) { writeUInt(v); }
     void value(unsigned long v) { writeUInt(v); }
     void value(unsigned long long v) { writeUInt(v); }
-    // Shortest text that reads back as the same double; NaN and infinity make finish() fail.
+    // Shortest text that reads back as the same double, never a bare integer beyond 64 bits;
+    // NaN and infinity make finish() fail.
     void value(double d);
     void value(std::string_view text);  // invalid UTF-8 is replaced by U+FFFD
     void value(const std::string& text) { value(std::string_view(text)); }

@@ -12,6 +12,7 @@ namespace orv {
 enum class FailureKind {
     general,
     newerVersion,  // written by a newer version of the app: refused, and never overwritten
+    conflict,      // would write over another file: refused, nothing written
 };
 
 // The failure half of a Result: a plain sentence the caller may show.

@@ -2,6 +2,7 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/generation/SystemGeneratorView.h"
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
@@ -15,6 +16,7 @@ void registerAreas(AppRegistry& registry) {
     registerMap(registry);
     registerSectorsScreens(registry);
     registerSystemsArea(registry);
+    registerGeneration(registry);
     registerRegionScreens(registry);
 }
 

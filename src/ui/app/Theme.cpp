@@ -19,7 +19,7 @@ constexpr std::array<Named, 20> kColors{{
     {"calendarNoteTitle", ThemeColor::calendarNoteTitle, 0xFF7A5A12},
     {"cobalt", ThemeColor::cobalt, 0xFF0047AB},
     {"codeBackground", ThemeColor::codeBackground, 0xFFE9ECEF},
-    {"emerald", ThemeColor::emerald, 0xFF2E8B57},
+    {"emerald", ThemeColor::emerald, 0xFFCFE8D8},  // pale, under dark text (the map's card)
     {"groupLocation", ThemeColor::groupLocation, 0xFFDCE8F5},
     {"groupLocationCampaign", ThemeColor::groupLocationCampaign, 0xFFDFF2E1},
     {"headerText", ThemeColor::headerText, 0xFF3A3F47},

@@ -11,6 +11,8 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -46,8 +48,8 @@ StarMapCanvas::StarMapCanvas(StarMapSession& session,
         if (animation_->state() != QAbstractAnimation::Running)
             return;
         session_.setViewSize(width(), height());
-        shown_ =
-            interpolatedTransform(animationStart_, session_.fittedTransform(), easeInOut(value.toDouble()));
+        shown_ = interpolatedTransform(animationStart_, target_ ? *target_ : session_.fittedTransform(),
+                                       easeInOut(value.toDouble()));
         update();
     });
     connect(animation_, &QVariantAnimation::finished, this, [this] { finishAnimation(); });
@@ -58,6 +60,15 @@ StarMapCanvas::~StarMapCanvas() = default;
 void StarMapCanvas::animateToFit() {
     session_.setViewSize(width(), height());
     animationStart_ = shown_ ? *shown_ : session_.effectiveTransform();
+    target_.reset();
+    animation_->stop();
+    animation_->start();
+}
+
+void StarMapCanvas::animateTo(const MapTransform& target) {
+    session_.setViewSize(width(), height());
+    animationStart_ = shown_ ? *shown_ : session_.effectiveTransform();
+    target_ = target;
     animation_->stop();
     animation_->start();
 }
@@ -69,7 +80,10 @@ bool StarMapCanvas::animating() const {
 void StarMapCanvas::finishAnimation() {
     animation_->stop();
     shown_.reset();
-    session_.resetToFit();
+    if (target_)
+        session_.universe().setMapTransform(*std::exchange(target_, std::nullopt));
+    else
+        session_.resetToFit();
     update();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drawn star map: paints the session's frame through the renderer, turns Qt's mouse, wheel
 // and pinch events into the session's pointer input, and animates the return to the fitted view
-// after a double click.
+// after a double click and the move to a system found by a search.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
@@ -29,6 +29,8 @@ public:
 
     // Starts the eased return to the fitted view (a double click does this).
     void animateToFit();
+    // Starts an eased move to `target`, stored in the universe when it ends (a search does this).
+    void animateTo(const MapTransform& target);
     bool animating() const;
     // The frame as the widget would paint it now, into an image.
     QImage grabFrame();
@@ -54,7 +56,8 @@ private:
     int pressCount_ = 0;
     QVariantAnimation* animation_ = nullptr;
     MapTransform animationStart_;
-    std::optional<MapTransform> shown_;  // while the animation runs
+    std::optional<MapTransform> shown_;   // while the animation runs
+    std::optional<MapTransform> target_;  // where it goes; none: the fitted view
 };
 
 }  // namespace orv

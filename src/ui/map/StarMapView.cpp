@@ -10,8 +10,11 @@
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/map/StarMapCanvas.h"
+#include "ui/map/StarMapOverlays.h"
+#include "ui/map/StarMapToolbar.h"
 
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
 #include <chrono>
 
@@ -23,7 +26,13 @@ StarMapView::StarMapView(const AppContext& context, QWidget* parent)
       universe_(context.manager->current()),
       session_(
           std::make_unique<StarMapSession>(universe_, *context.tasks, context.manager->whileOpen(universe_))),
-      stack_(new QStackedLayout(this)) {
+      area_(new QWidget(this)),
+      stack_(new QStackedLayout(area_)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new StarMapToolbar(context, this));
+    layout->addWidget(area_, 1);
     stack_->setContentsMargins(0, 0, 0, 0);
     canvas_ = new StarMapCanvas(
         *session_,
@@ -39,10 +48,12 @@ StarMapView::StarMapView(const AppContext& context, QWidget* parent)
         connectSignal(this, context_.gamemastering->changed,
                       [this](Gamemastering::Change) { canvas_->update(); });
     refresh();
+    overlays_ = new StarMapOverlays(context_, *session_, area_, canvas_);
 }
 
 StarMapView::~StarMapView() {
     session_->onRedraw = nullptr;
+    delete overlays_;  // before the session it listens to
     // Leaving the map writes the pan and zoom, which no save has been asked for: at the next
     // turn of the event loop (or the flush at quit), not inside the teardown of the window.
     // Only while the universe is still the open one: a universe that was deleted, or replaced by

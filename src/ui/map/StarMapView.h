@@ -1,7 +1,7 @@
 #pragma once
 // The star map screen of the main window's detail area: the drawn map of the open universe, or,
-// while no system is visible, the empty state naming why. It keeps the map's session (caches,
-// input, selection) for as long as it is shown and saves the universe at once when it goes.
+// while no system is visible, the empty state naming why, under its toolbar and overlays. It keeps the map's
+// session (caches, input, selection) for as long as it is shown and saves the universe at once when it goes.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
@@ -19,6 +19,7 @@ struct AppContext;
 class AppRegistry;
 class ContentUnavailableView;
 class StarMapCanvas;
+class StarMapOverlays;
 class StarMapSession;
 class VelmariUniverse;
 
@@ -30,6 +31,8 @@ public:
 
     StarMapSession& session() { return *session_; }
     StarMapCanvas* canvas() const { return canvas_; }
+    // The controls panel, "Fit" and the system card.
+    StarMapOverlays* overlays() const { return overlays_; }
     // The empty state while it is shown, else null.
     ContentUnavailableView* emptyState() const;
     const std::optional<GalacticCoordinates>& selectedCoordinate() const;
@@ -40,9 +43,11 @@ private:
     const AppContext& context_;
     std::shared_ptr<VelmariUniverse> universe_;
     std::unique_ptr<StarMapSession> session_;
+    QWidget* area_;  // the map or the empty state, under the overlays
     QStackedLayout* stack_;
     StarMapCanvas* canvas_;
     ContentUnavailableView* empty_ = nullptr;
+    StarMapOverlays* overlays_ = nullptr;
     QString emptyKey_;
 };
 

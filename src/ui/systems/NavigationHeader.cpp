@@ -17,6 +17,9 @@ NavigationHeader::NavigationHeader(const QString& backTitle, QWidget* parent)
       layout_(new QHBoxLayout(this)) {
     layout_->setContentsMargins(8, 6, 12, 6);
     back_->setFlat(true);
+    // A long name of the screen below must leave room for this screen's title and actions.
+    back_->setText(back_->fontMetrics().elidedText(backTitle, Qt::ElideRight, 220));
+    back_->setAccessibleName(tr("Back to %1").arg(backTitle));
     back_->setObjectName(QStringLiteral("back"));
     back_->setToolTip(tr("Back (Alt+Left)"));
     layout_->addWidget(back_);
@@ -29,6 +32,8 @@ NavigationHeader::NavigationHeader(const QString& backTitle, QWidget* parent)
         auto* shortcut = new QShortcut(keys, parentWidget() ? parentWidget() : this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, &NavigationHeader::backRequested);
+        if (keys == QKeySequence(Qt::Key_Escape))
+            escape_ = shortcut;
     }
 }
 
@@ -39,6 +44,10 @@ void NavigationHeader::setTitle(const QString& title) {
 
 QString NavigationHeader::title() const {
     return title_->text();
+}
+
+void NavigationHeader::setEscapeGoesBack(bool on) {
+    escape_->setEnabled(on);
 }
 
 QPushButton* NavigationHeader::addAction(const QString& text) {

@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace orv {
 
@@ -20,6 +21,8 @@ public:
     QPushButton* backButton() const { return back_; }
     // Adds a button at the trailing end.
     QPushButton* addAction(const QString& text);
+    // Screens that hold unsaved edits keep Escape for their fields; Alt+Left still goes back.
+    void setEscapeGoesBack(bool on);
 
 Q_SIGNALS:
     void backRequested();
@@ -28,6 +31,7 @@ private:
     QPushButton* back_;
     QLabel* title_;
     QHBoxLayout* layout_;
+    QShortcut* escape_ = nullptr;
 };
 
 }  // namespace orv

@@ -21,7 +21,7 @@ NotesEditor::NotesEditor(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(6);
     setStyleSheet(
         QStringLiteral("QTextEdit { border: 1px solid %1; border-radius: 6px; background: transparent; }")
-            .arg(Theme::color(ThemeColor::groupLocationCampaign).name()));
+            .arg(Theme::color(ThemeColor::groupLocationCampaign).darker(140).name()));
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &NotesEditor::fit);
     connect(this, &QTextEdit::textChanged, this, [this] {

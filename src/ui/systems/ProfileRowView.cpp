@@ -42,6 +42,14 @@ void ProfileRowView::setValues(const QStringList& values) {
     }
 }
 
+void ProfileRowView::setValueHtml(const QString& html) {
+    if (values_.isEmpty())
+        return;
+    values_[0]->setTextFormat(Qt::RichText);
+    if (values_[0]->text() != html)
+        values_[0]->setText(html);
+}
+
 QString ProfileRowView::value(int index) const {
     return index >= 0 && index < values_.size() ? values_[index]->text() : QString();
 }

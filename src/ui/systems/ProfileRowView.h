@@ -19,6 +19,8 @@ public:
     void setValues(const QStringList& values);
     void setValue(const QString& value) { setValues({value}); }
     QString value(int index = 0) const;
+    // The first value as rich text, for a figure with a symbol of the icon font inline.
+    void setValueHtml(const QString& html);
     // Placed after the flexible space; the row takes ownership.
     void setTrailingControl(QWidget* control);
 

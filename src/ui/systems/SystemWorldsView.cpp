@@ -147,7 +147,10 @@ void SystemWorldsView::setStarSystem(const StarSystem& system) {
     rows->addStretch(1);
     content->setFixedWidth(viewWidth_ - 10);
     list_->setWidget(content);
-    list_->setFixedHeight(static_cast<int>(std::lround(summary.listHeight(maxHeight_))));
+    // The companions' headers stand 4 points lower than the rows' measure counts: a list that
+    // fits gets the height it needs instead of a scroll bar.
+    const int fits = std::min(maxHeight_, content->sizeHint().height());
+    list_->setFixedHeight(std::max(static_cast<int>(std::lround(summary.listHeight(maxHeight_))), fits));
 }
 
 void SystemWorldsView::setShowOtherWorlds(bool open) {

@@ -4,7 +4,7 @@
 #include "core/universe/UniverseManager.h"
 #include "ui/app/AppContext.h"
 #include "ui/systems/SystemDetailScreen.h"
-#include "ui/systems/SystemEditorPlaceholder.h"
+#include "ui/systems/SystemEditorScreen.h"
 #include "ui/systems/SystemListScreen.h"
 
 #include <QListView>
@@ -35,8 +35,8 @@ void SystemsTool::pushDetail(const HexData& hex) {
 }
 
 void SystemsTool::pushEditor(const EditRoute& route) {
-    auto* editor = new SystemEditorPlaceholder(route, this);
-    connect(editor, &SystemEditorPlaceholder::backRequested, this, &SystemsTool::pop);
+    auto* editor = new SystemEditorScreen(context_, universe_, route, this);
+    connect(editor, &SystemEditorScreen::dismissed, this, &SystemsTool::pop);
     push(editor);
 }
 

@@ -1,16 +1,15 @@
 #include "ui/systems/WikiLookup.h"
 
 #include "core/app/WindowCatalog.h"
-#include "core/wiki/TravellerWikiBrowser.h"
+#include "core/wiki/TermLookUp.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/WindowRegistry.h"
 
 namespace orv {
 
-void lookUpInWiki(AppContext& context, const std::string& name) {
-    // The search itself (opening the best match for `name`) starts here once the browser offers it.
+void lookUpInWiki(const AppContext& context, const std::string& name) {
     if (context.wiki)
-        context.wiki->setSearchText(name);
+        orv::lookUpInWiki(*context.wiki, name);
     if (context.windows)
         context.windows->open(windows::travellerWiki);
 }

@@ -7,6 +7,6 @@ namespace orv {
 
 struct AppContext;
 
-void lookUpInWiki(AppContext& context, const std::string& name);
+void lookUpInWiki(const AppContext& context, const std::string& name);
 
 }  // namespace orv

@@ -381,7 +381,11 @@ void WorldEditPanel::refresh() {
         view->setValue(toQString(profileMenu(*world, row).valueText));
     gravityMenu_->setVisible(hasGravityMenu(*world));
     bases_->setValue(toQString(basesText(world->uwp)));
-    density_->setValue(toQString(densityText(*world)));
+    // The symbol of Earth's density sits inline after the figure, drawn from the icon font.
+    density_->setValueHtml(QStringLiteral("%1 <span style=\"font-family:'%2'\">%3</span>%4")
+                               .arg(toQString(densityFigure(*world)).toHtmlEscaped(),
+                                    Icons::font(12).family(), Icons::glyph(kDensitySymbol),
+                                    toQString(kDensityUnit)));
     dayYear_->setValues({toQString(dayLengthText(*world)), toQString(yearLengthText(*world))});
     pressure_->setValue(toQString(pressureText(world->uwp)));
     gear_->setValue(toQString(gearRequired(world->uwp)));

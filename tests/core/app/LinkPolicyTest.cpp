@@ -28,6 +28,15 @@ TEST(LinkPolicy, OnlyWebAndMailAddressesOpen) {
         {" https://example.org", false, false},
         {"https://exa mple.org", false, false},
         {"https://example.org/\n", false, false},
+        // Mail links may fill in a subject and a body, nothing that attaches files or adds people.
+        {"mailto:referee@example.org?subject=Session%202&body=Bring%20dice", false, true},
+        {"mailto:referee@example.org?SUBJECT=x&&Body=", false, true},
+        {"mailto:referee@example.org?", false, true},
+        {"mailto:referee@example.org?attach=/home/user/.ssh/id_rsa", false, false},
+        {"mailto:referee@example.org?subject=x&attach=file:///etc/passwd", false, false},
+        {"mailto:referee@example.org?%61ttach=/etc/passwd", false, false},
+        {"mailto:referee@example.org?bcc=someone@example.org", false, false},
+        {"mailto:referee@example.org?subject%", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

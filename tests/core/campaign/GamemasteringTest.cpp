@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -77,6 +78,37 @@ TEST(Gamemastering, AnUnreadableListIsSetAsideNeverOverwritten) {
     EXPECT_TRUE(state.lastError().has_value());
     state.clearLastError();
     EXPECT_FALSE(state.lastError().has_value());
+}
+
+// Tests run as root, so a read-only folder cannot make the set-aside fail: something already
+// having the set-aside's name does.
+TEST(Gamemastering, AListThatCannotBeSetAsideIsNeverWrittenInThisRun) {
+    TempFolder appData;
+    const std::string unreadable = TempFolder::read(std::filesystem::path(ORV_TESTS_DIR) /
+                                                    "core/campaign/fixtures/unreadable-campaigns.json");
+    ASSERT_FALSE(unreadable.empty());
+    TempFolder::write(appData / "OV_campaigns.json", unreadable);
+    const auto now = std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + std::chrono::hours{9};
+    const auto taken = appData / "OV_campaigns.json.unreadable-20250203T090000Z";
+    TempFolder::write(taken / "earlier", "kept");
+    CapturedLog log;
+    Gamemastering state(Uuid::random(), {Campaign{"New", std::nullopt, ""}}, AppPaths{{}, appData.path()},
+                        log, [&] { return now; });
+    EXPECT_FALSE(state.setAsidePath().has_value());
+    ASSERT_TRUE(state.lastError().has_value());
+    EXPECT_TRUE(state.lastError()->starts_with("The campaigns file couldn't be read or set aside"))
+        << *state.lastError();
+
+    // Every save of the run is refused, and says why again after the message was dismissed.
+    state.clearLastError();
+    state.setSelectedCampaignCode("New");
+    state.saveCampaigns();
+    ASSERT_TRUE(state.lastError().has_value());
+    EXPECT_TRUE(state.lastError()->starts_with("The campaigns file couldn't be read or set aside"));
+    EXPECT_EQ(TempFolder::read(appData / "OV_campaigns.json"), unreadable);
+    EXPECT_FALSE(std::filesystem::exists(appData / "OV_selectedCampaignCode.txt"));
+    EXPECT_EQ(TempFolder::read(taken / "earlier"), "kept");
+    EXPECT_TRUE(log.contains("Not saving campaigns over the unreadable file at "));
 }
 
 TEST(Gamemastering, AFailedSaveIsTheLastErrorUntilASaveSucceeds) {

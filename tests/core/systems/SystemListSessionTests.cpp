@@ -95,7 +95,7 @@ TEST_F(SystemListSessionTest, DeleteRemovesEveryHexOfTheIdAndSavesAtOnce) {
     ManualScheduler scheduler;
     CapturedLog log;
     auto storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, log);
-    storage->ensureUniversesFolder();
+    ASSERT_TRUE(storage->ensureUniversesFolder());
     HexData twin = hex({0, 0, 1, 1}, "Twin");
     HexData twinCopy = twin;
     twinCopy.coordinates = {0, 0, 5, 5};

@@ -2,6 +2,9 @@
 #include "core/systems/SystemWorldsSummary.h"
 
 #include "SystemsFixtures.h"
+#include "core/util/TextServices.h"
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,19 @@ TEST_F(SystemSummariesTest, StarHeadersOnlyWithCompanions) {
     EXPECT_EQ(summary.bodies, "0 bodies:");
     EXPECT_EQ(summary.population, "0 inhabited, total population: 0");
     EXPECT_EQ(summary.listHeight(900), 18 * 2 + 2);
+}
+
+// Population digits go up to Z (33): the total saturates instead of overflowing.
+TEST_F(SystemSummariesTest, PopulationTotalSaturates) {
+    WorldData huge = test::mainWorld("Huge", 33);
+    huge.uwp.populationMultiplier = 9;
+    WorldData other = world("Other", 18);
+    Star primary = star(SpectralType::G, 2, LuminosityClass::V);
+    primary.worlds = {huge, other};
+    const SystemWorldsSummary summary = systemWorldsSummary(systemOf({primary}), true);
+    const std::string most = TextServices::formatCompact(static_cast<double>(INT64_MAX));
+    EXPECT_EQ(summary.population, "2 w/pop, T: " + most);
+    EXPECT_EQ(summary.sections[0].rows[0].population, most);
 }
 
 }  // namespace

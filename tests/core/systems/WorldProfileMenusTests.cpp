@@ -223,7 +223,9 @@ TEST_F(WorldProfileMenusTest, ReadoutTexts) {
     WorldData world = worldWith(8, 6);
     world.uwp.density = 0.8;
     world.yearLength = 8766;
-    EXPECT_EQ("0.8 \u24d4\u03c1", densityText(world));
+    EXPECT_EQ("0.8", densityFigure(world));
+    world.uwp.density = 0.87654;
+    EXPECT_EQ("0.877", densityFigure(world));
     EXPECT_EQ("1.0 Std. years", yearLengthText(world));
     EXPECT_EQ("", tradeClassesText(world));
     world.tradeClasses = {TradeClass::agricultural, TradeClass::capital};

@@ -3,6 +3,8 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,30 +88,41 @@ TEST(UniverseFile, EmptyObjectReadsAsANewUntitledUniverse) {
 }
 
 TEST(UniverseFile, SchemaVersionDecidesWhetherTheFileIsRead) {
+    // A version that is no whole number in range was never written by any version of ours: it
+    // is refused like a newer one, so that nothing is ever written over it.
+    enum class Outcome { read, newer, newerWithoutVersion };
     struct Case {
         const char* name;
         std::string json;
-        bool ok;
-        std::optional<std::int64_t> newer;
+        Outcome outcome;
+        std::optional<std::int64_t> version;
     };
     const std::vector<Case> cases = {
-        {"missing", R"({"name":"A"})", true, std::nullopt},
-        {"null", R"({"schemaVersion":null,"name":"A"})", true, std::nullopt},
-        {"zero", R"({"schemaVersion":0,"name":"A"})", true, std::nullopt},
-        {"negative", R"({"schemaVersion":-1,"name":"A"})", true, std::nullopt},
-        {"current", R"({"schemaVersion":1,"name":"A"})", true, std::nullopt},
-        {"newer", R"({"schemaVersion":2,"name":"A"})", false, 2},
-        {"much newer, other keys broken", R"({"data":7,"schemaVersion":99})", false, 99},
-        {"not an integer", R"({"schemaVersion":1.5})", false, std::nullopt},
-        {"a string", R"({"schemaVersion":"1"})", false, std::nullopt},
+        {"missing", R"({"name":"A"})", Outcome::read, std::nullopt},
+        {"null", R"({"schemaVersion":null,"name":"A"})", Outcome::read, std::nullopt},
+        {"zero", R"({"schemaVersion":0,"name":"A"})", Outcome::read, std::nullopt},
+        {"negative", R"({"schemaVersion":-1,"name":"A"})", Outcome::read, std::nullopt},
+        {"current", R"({"schemaVersion":1,"name":"A"})", Outcome::read, std::nullopt},
+        {"newer", R"({"schemaVersion":2,"name":"A"})", Outcome::newer, 2},
+        {"much newer, other keys broken", R"({"data":7,"schemaVersion":99})", Outcome::newer, 99},
+        {"a fraction", R"({"schemaVersion":1.5})", Outcome::newerWithoutVersion, std::nullopt},
+        {"a whole number written as a fraction", R"({"schemaVersion":2.0})", Outcome::newerWithoutVersion,
+         std::nullopt},
+        {"a string", R"({"schemaVersion":"2"})", Outcome::newerWithoutVersion, std::nullopt},
+        {"an exponent", R"({"schemaVersion":1e30})", Outcome::newerWithoutVersion, std::nullopt},
+        {"beyond 64-bit signed", R"({"schemaVersion":18446744073709551615})", Outcome::newerWithoutVersion,
+         std::nullopt},
+        {"beyond 64 bits", R"({"schemaVersion":184467440737095516150})", Outcome::newerWithoutVersion,
+         std::nullopt},
+        {"a boolean", R"({"schemaVersion":true})", Outcome::newerWithoutVersion, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto result = decode(c.json);
-        EXPECT_EQ(result.ok(), c.ok) << result.error();
-        EXPECT_EQ(result.failureKind() == FailureKind::newerVersion, c.newer.has_value());
-        EXPECT_EQ(refusedSchemaVersion(c.json), c.newer);
-        if (c.newer) {
+        EXPECT_EQ(result.ok(), c.outcome == Outcome::read) << result.error();
+        EXPECT_EQ(result.failureKind() == FailureKind::newerVersion, c.outcome != Outcome::read);
+        EXPECT_EQ(refusedSchemaVersion(c.json), c.version);
+        if (c.outcome != Outcome::read) {
             EXPECT_EQ(result.error(), UniverseLoadError::newerSchemaDescription());
         }
     }
@@ -141,26 +154,76 @@ TEST(UniverseFile, MalformedValuesFailTheWholeRead) {
     }
 }
 
-TEST(UniverseFile, MalformedTradeMarketsAreDroppedWithoutFailingTheUniverse) {
-    const std::string market = R"({"coordinates":{"sectorX":1,"sectorY":2,"column":3,"row":4},"goods":[1]})";
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"not an array", R"({"coordinates":{}})"},
-        {"an element not an object", "[" + market + ",5]"},
-        {"coordinates that do not read", "[" + market + R"(,{"coordinates":{"row":"x"}}])"},
-        {"coordinates missing", "[" + market + R"(,{"goods":[]}])"},
-    };
-    for (const auto& [name, markets] : cases) {
-        SCOPED_TRACE(name);
-        auto result = decode(R"({"name":"Kept","tradeMarkets":)" + markets + R"(,"customRaces":["Aslan"]})");
+// The value under `key` of a JSON text, in one spelling whatever its key order.
+std::string canonicalMember(const std::string& text, std::string_view key) {
+    auto doc = JsonDocument::parse(text);
+    EXPECT_TRUE(doc.ok());
+    if (!doc)
+        return {};
+    auto member = doc->root().asObject().find(key);
+    EXPECT_TRUE(member.has_value()) << key;
+    if (!member)
+        return {};
+    JsonWriter w(JsonWriter::KeyOrder::Sorted);
+    w.value(*member);
+    return *w.finish();
+}
+
+TEST(UniverseFile, TradeMarketsThatDoNotReadAreKeptAndWrittenBackUnchanged) {
+    const std::string fixture = testing::TempFolder::read(
+        std::filesystem::path(ORV_TESTS_DIR) / "core/universe/fixtures/unreadable-trade-markets.json");
+    auto read = decode(fixture);
+    ASSERT_TRUE(read.ok()) << read.error();
+    auto& u = **read;
+    ASSERT_EQ(u.tradeMarkets().size(), 3u);
+    const GalacticCoordinates hex{1, 2, 3, 4};
+    ASSERT_NE(u.tradeMarketAt(hex), nullptr);
+    EXPECT_EQ(u.tradeMarkets()[1].form, RawTradeMarket::Form::unreadable);
+    EXPECT_EQ(u.tradeMarkets()[1].coordinates, std::nullopt);
+    EXPECT_EQ(canonicalMember(encode(u), "tradeMarkets"), canonicalMember(fixture, "tradeMarkets"));
+
+    // A market stored later goes beside what could not be read; nothing is lost.
+    const GalacticCoordinates other{0, 0, 1, 1};
+    u.upsertTradeMarket(
+        RawTradeMarket{other, R"({"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1}})"});
+    u.removeTradeMarket(hex);
+    auto back = decode(encode(u));
+    ASSERT_TRUE(back.ok()) << back.error();
+    ASSERT_EQ((*back)->tradeMarkets().size(), 3u);
+    EXPECT_EQ((*back)->tradeMarkets()[0], u.tradeMarkets()[0]);
+    EXPECT_EQ((*back)->tradeMarkets()[1], u.tradeMarkets()[1]);
+    EXPECT_NE((*back)->tradeMarketAt(other), nullptr);
+
+    // A value that is no list at all goes back as it was, and the rest of the universe reads.
+    for (const std::string value : {R"({"coordinates":{}})", R"("none")", "7"}) {
+        SCOPED_TRACE(value);
+        const std::string text = R"({"name":"Kept","tradeMarkets":)" + value + "}";
+        auto result = decode(text);
         ASSERT_TRUE(result.ok()) << result.error();
-        EXPECT_TRUE((*result)->tradeMarkets().empty());
         EXPECT_EQ((*result)->name(), "Kept");
-        EXPECT_EQ((*result)->customRaces(), std::vector<std::string>{"Aslan"});
+        EXPECT_EQ((*result)->tradeMarketAt(hex), nullptr);
+        EXPECT_EQ(canonicalMember(encode(**result), "tradeMarkets"), canonicalMember(text, "tradeMarkets"));
     }
-    auto good = decode(R"({"tradeMarkets":[)" + market + "]}");
-    ASSERT_TRUE(good.ok());
-    ASSERT_EQ((*good)->tradeMarkets().size(), 1u);
-    EXPECT_EQ((*good)->tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 2, 3, 4}));
+}
+
+TEST(UniverseFile, LargeDoublesOpenAgainAfterASave) {
+    // Written by an earlier version, whose saves made bare integers of large doubles.
+    auto earlier =
+        loadUniverseFile(std::filesystem::path(ORV_TESTS_DIR) / "core/universe/fixtures/large-doubles.json");
+    ASSERT_TRUE(earlier.ok()) << earlier.error();
+    ASSERT_EQ((*earlier)->starmapLabels().size(), 1u);
+    EXPECT_EQ((*earlier)->starmapLabels()[0].size, 18446744073709551616.0);
+
+    auto& u = **earlier;
+    Star star;
+    star.mass = 1e20;
+    HexData hex;
+    hex.id = Uuid::random();
+    hex.starSystem.stars = {star};
+    u.setData({hex});
+    auto back = decode(encode(u));
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(firstStoredDifference(u, **back), std::nullopt);
 }
 
 TEST(UniverseFile, ReadsEveryKeyAndNullAsMissing) {
@@ -266,8 +329,9 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     original->setSelectedFactionIDs({Uuid::random(), Uuid::random()});
     original->setMapTransform(MapTransform{0.125, {-300.5, 1e6}});
     original->setMapFilterTradeClasses({TradeClass::rich, TradeClass::agricultural});
-    original->upsertTradeMarket(RawTradeMarket{
-        {1, 1, 5, 6}, R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
+    original->upsertTradeMarket(
+        RawTradeMarket{GalacticCoordinates{1, 1, 5, 6},
+                       R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
     HexData hex;
     hex.id = Uuid::random();
     hex.coordinates = {2, -3, 32, 40};

@@ -208,9 +208,106 @@ TEST(UniverseManager, ListsReadableFilesInFileBrowserOrder) {
     auto m = f.start();
     EXPECT_EQ(f.names(*m),
               (std::vector<std::string>{"Alpha 9", "Alpha 10", "beta", "Delta", "\u00e9toile", "Gamma"}));
-    // The inner id names the entry; opening it reads the file named after that id, which is missing.
+    // The inner id names the entry, and opens it: no other file has that id's name.
     m->loadUniverse(inner);
-    EXPECT_EQ(m->loadError(), std::string(UniverseManager::kCorruptFileText));
+    EXPECT_EQ(m->current()->id(), inner);
+    EXPECT_FALSE(m->loadError());
+}
+
+const fs::path kFixtures = fs::path(ORV_TESTS_DIR) / "core/universe/fixtures";
+
+// A file whose id is another file's name was opened as that other universe, and its next save
+// wrote over the other file, even one of a newer version.
+TEST(UniverseManager, AFileHoldingAnotherFilesIdIsRefusedAndNothingIsWritten) {
+    Fixture f;
+    const Uuid impostorName = *Uuid::parse("AAAAAAAA-0000-4000-8000-000000000001");
+    const Uuid owner = *Uuid::parse("BBBBBBBB-0000-4000-8000-000000000002");
+    fs::create_directories(f.folder());
+    fs::copy_file(kFixtures / "misnamed/holds-another-id.json", f.fileOf(impostorName));
+    fs::copy_file(kFixtures / "misnamed/newer-owner.json", f.fileOf(owner));
+    const std::string impostorBytes = *readFile(f.fileOf(impostorName));
+    const std::string ownerBytes = *readFile(f.fileOf(owner));
+    f.settings.setString("lastUniverseID", impostorName.toString());
+
+    auto m = f.start();
+    EXPECT_EQ(m->current()->name(), "My Universe");  // unsaved: a newer file is in the folder
+    EXPECT_EQ(m->loadError(), kNewerText);
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"Future"});
+
+    m->setLoadError(std::nullopt);
+    const auto open = m->current();
+    m->loadUniverse(impostorName);
+    EXPECT_EQ(m->current(), open);
+    EXPECT_EQ(m->loadError(), UniverseManager::conflictingFileText(f.fileOf(impostorName), f.fileOf(owner)));
+    EXPECT_EQ(*readFile(f.fileOf(impostorName)), impostorBytes);
+    EXPECT_EQ(*readFile(f.fileOf(owner)), ownerBytes);
+    EXPECT_EQ(f.universeFileCount(), 2u);
+}
+
+TEST(UniverseManager, AFileUnderAnotherNameOpensUnderItsIdAndTakesThatName) {
+    Fixture f;
+    const Uuid fileName = *Uuid::parse("CCCCCCCC-0000-4000-8000-000000000003");
+    const Uuid inner = *Uuid::parse("DDDDDDDD-0000-4000-8000-000000000004");
+    f.writeUniverse("Alpha");
+    fs::copy_file(kFixtures / "misnamed/wanderer.json", f.fileOf(fileName));
+    const std::string bytes = *readFile(f.fileOf(fileName));
+
+    auto m = f.start();
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha", "Wanderer"}));
+    m->openUniverse(inner);
+    EXPECT_EQ(m->current()->id(), inner);
+    EXPECT_FALSE(fs::exists(f.fileOf(fileName)));
+    EXPECT_EQ(*readFile(f.fileOf(inner)), bytes);
+
+    m->current()->setName("Wanderer Renamed");  // saved at once, under its own name
+    m->refreshHeaders();
+    EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Alpha", "Wanderer Renamed"}));
+    EXPECT_EQ(f.universeFileCount(), 2u);
+
+    m->deleteUniverse(inner);
+    EXPECT_FALSE(m->deleteError());
+    EXPECT_EQ(f.names(*m), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(f.universeFileCount(), 1u);
+}
+
+// A schema version that is no whole number is no version of ours: treated as a newer file, it
+// is never written, renamed, pruned or restored over.
+TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
+    const Uuid id = *Uuid::parse("7E57AB1E-0000-4000-8000-000000000001");
+    for (const char* form : {"newer", "fraction", "string", "exponent", "beyond-int64"}) {
+        SCOPED_TRACE(form);
+        const fs::path fixture = kFixtures / "schema-versions" / (std::string(form) + ".json");
+        {
+            Fixture f;
+            fs::create_directories(f.folder());
+            fs::copy_file(fixture, f.fileOf(id));
+            const std::string before = *readFile(f.fileOf(id));
+            f.settings.setString("lastUniverseID", id.toString());
+            auto m = f.start();
+            EXPECT_EQ(m->current()->name(), "My Universe");
+            EXPECT_EQ(m->loadError(), kNewerText);
+            EXPECT_EQ(f.universeFileCount(), 1u);
+
+            auto backup = *decodeUniverse(R"({"id":")" + id.toString() + R"(","name":"Old Backup"})");
+            auto restored = m->restoreUniverse(backup);
+            EXPECT_FALSE(restored.ok());
+            EXPECT_EQ(restored.error(), kNewerText);
+            EXPECT_EQ(*readFile(f.fileOf(id)), before);
+            EXPECT_FALSE(fs::exists(f.folder() / "Backups"));
+        }
+        {
+            // Under another name it is listed, but opening it neither renames nor writes it.
+            Fixture f;
+            const Uuid fileName = Uuid::random();
+            fs::create_directories(f.folder());
+            fs::copy_file(fixture, f.fileOf(fileName));
+            auto m = f.start();
+            m->loadUniverse(id);
+            EXPECT_EQ(m->loadError(), kNewerText);
+            EXPECT_TRUE(fs::exists(f.fileOf(fileName)));
+            EXPECT_FALSE(fs::exists(f.fileOf(id)));
+        }
+    }
 }
 
 TEST(UniverseManager, CreateAndRenameTrimNames) {

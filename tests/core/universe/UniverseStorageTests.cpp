@@ -151,6 +151,10 @@ TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
     EXPECT_TRUE(
         f.lines()[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
         << f.lines()[0];
+    EXPECT_NE(
+        f.lines()[0].find("Couldn't create the folder \"" + f.storage->backupsFolderURL().string() + "\""),
+        std::string::npos)
+        << f.lines()[0];
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
 
@@ -177,13 +181,100 @@ TEST(UniverseStorage, FailedSaveIsPrintedAndLeavesTheOldFile) {
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
 
-TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeFails) {
+TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeNamesThatFolder) {
     Fixture f;
+    // A file where a folder must go; the write after it would only say the folder is missing.
     ASSERT_TRUE(writeFileAtomically(f.documents.path() / "Universes", "a file, not a folder").ok());
     auto u = f.universe();
-    EXPECT_FALSE(u->save().ok());
+    auto saved = u->save();
+    ASSERT_FALSE(saved.ok());
+    const std::string cause =
+        "Couldn't create the folder \"" + f.storage->universesFolder().string() + "\": ";
+    EXPECT_NE(saved.error().find(cause), std::string::npos) << saved.error();
     ASSERT_EQ(f.lines().size(), 1u);
     EXPECT_TRUE(f.lines()[0].starts_with("Failed to save VelmariUniverse to "));
+    EXPECT_NE(f.lines()[0].find(cause), std::string::npos) << f.lines()[0];
+}
+
+// What a newer version wrote (a newer schema, or a version that is no whole number) stays as it
+// is: never saved over, and never pruned from the backups.
+TEST(UniverseStorage, FilesOfANewerVersionAreNeitherSavedOverNorPruned) {
+    const fs::path fixtures = fs::path(ORV_TESTS_DIR) / "core/universe/fixtures/schema-versions";
+    for (const char* form : {"newer", "fraction", "string", "exponent", "beyond-int64"}) {
+        SCOPED_TRACE(form);
+        const std::string newer = testing::TempFolder::read(fixtures / (std::string(form) + ".json"));
+        ASSERT_FALSE(newer.empty());
+        Fixture f;
+        auto u = VelmariUniverse::make();
+        u->setId(*Uuid::parse("7E57AB1E-0000-4000-8000-000000000001"));
+        u->setStorage(f.storage);
+        const fs::path file = f.storage->universeFileURL(u->id());
+        testing::TempFolder::write(file, newer);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto saved = u->save();
+            ASSERT_FALSE(saved.ok());
+            EXPECT_NE(saved.error().find(UniverseStorage::kNewerFileText), std::string::npos)
+                << saved.error();
+        }
+        EXPECT_EQ(testing::TempFolder::read(file), newer);
+        EXPECT_TRUE(f.backups().empty());
+
+        // Seven ordinary backups and the newer one, oldest of all: pruning spares the newer one.
+        auto v = f.universe("Present");
+        {
+            UniverseStorage earlier(f.documents.path(), f.scheduler);
+            ASSERT_TRUE(earlier.save(*v).ok());
+        }
+        const std::string id = v->id().toString();
+        testing::TempFolder::write(f.storage->backupsFolderURL() / (id + "-20230101T000000.json"), newer);
+        for (int day = 1; day <= 7; ++day)
+            testing::TempFolder::write(
+                f.storage->backupsFolderURL() / (id + "-2024010" + std::to_string(day) + "T000000.json"),
+                "{}");
+        ASSERT_TRUE(v->save().ok());
+        EXPECT_EQ(f.backups(),
+                  (std::vector<std::string>{id + "-20230101T000000.json", id + "-20240104T000000.json",
+                                            id + "-20240105T000000.json", id + "-20240106T000000.json",
+                                            id + "-20240107T000000.json", id + "-20250203T090507.json"}));
+    }
+}
+
+// Saves cut short by a crash leave hidden temporary files: never universes or backups, and
+// removed at start-up, while files that only look alike stay.
+TEST(UniverseStorage, LeftoverTemporaryFilesAreNeverCountedAndAreRemoved) {
+    Fixture f;
+    auto u = f.universe("Kept");
+    {
+        UniverseStorage earlier(f.documents.path(), f.scheduler);
+        ASSERT_TRUE(earlier.save(*u).ok());
+    }
+    const std::string id = u->id().toString();
+    const fs::path universes = f.storage->universesFolder();
+    const fs::path backups = f.storage->backupsFolderURL();
+    const std::string body = *encodeUniverse(*u);
+    testing::TempFolder::write(universes / ("." + id + ".json.0123456789abcdef.tmp"), body);
+    testing::TempFolder::write(backups / ("." + id + "-20240101T000000.json.fedcba9876543210.tmp"), body);
+    for (int day = 1; day <= 5; ++day)
+        testing::TempFolder::write(backups / (id + "-2024010" + std::to_string(day) + "T000000.json"), "{}");
+    const std::vector<std::string> lookAlikes = {".notes.tmp", "." + id + ".json.0123456789ABCDEF.tmp",
+                                                 id + ".json.0123456789abcdef.tmp", ".x.0123456789abcde.tmp"};
+    for (const auto& name : lookAlikes)
+        testing::TempFolder::write(universes / name, "theirs");
+    fs::create_directories(universes / ".folder.0123456789abcdef.tmp");
+
+    ASSERT_TRUE(u->save().ok());  // one backup more: the five newest real ones stay
+    std::size_t realBackups = 0;
+    for (const auto& name : f.backups())
+        realBackups += name.starts_with(id);
+    EXPECT_EQ(realBackups, 5u);
+
+    f.storage->removeLeftoverTemporaryFiles();
+    EXPECT_FALSE(fs::exists(universes / ("." + id + ".json.0123456789abcdef.tmp")));
+    EXPECT_FALSE(fs::exists(backups / ("." + id + "-20240101T000000.json.fedcba9876543210.tmp")));
+    for (const auto& name : lookAlikes)
+        EXPECT_TRUE(fs::exists(universes / name)) << name;
+    EXPECT_TRUE(fs::is_directory(universes / ".folder.0123456789abcdef.tmp"));
+    EXPECT_EQ(f.lines().size(), 2u);  // one line per folder that had some
 }
 
 TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {

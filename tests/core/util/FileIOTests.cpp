@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,68 @@ TEST_F(FileIOTest, ReadingAMissingFileOrAFolderFailsWithTheirPath) {
         ASSERT_FALSE(result);
         EXPECT_NE(result.error().find(path.string()), std::string::npos) << result.error();
     }
+}
+
+fs::perms modeOf(const fs::path& path) {
+    return fs::status(path).permissions() & fs::perms::mask;
+}
+
+TEST_F(FileIOTest, ASaveKeepsTheFilesPermissions) {
+    for (const fs::perms mode :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, fs::perms::owner_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const auto path = dir_ / "private.json";
+        ASSERT_TRUE(writeFileAtomically(path, "first"));
+        fs::permissions(path, mode);
+        ASSERT_TRUE(writeFileAtomically(path, "second"));
+        EXPECT_EQ(modeOf(path), mode);
+        EXPECT_EQ(readFile(path).value(), "second");
+        fs::permissions(path, fs::perms::owner_all);
+        fs::remove(path);
+    }
+}
+
+TEST_F(FileIOTest, ASaveThroughASymbolicLinkWritesItsTarget) {
+    // A relative link to a link to the real file, in another folder.
+    fs::create_directories(dir_ / "real");
+    fs::create_directories(dir_ / "links");
+    const auto target = dir_ / "real" / "universe.json";
+    ASSERT_TRUE(writeFileAtomically(target, "old"));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("../real/universe.json", dir_ / "links" / "middle.json");
+    fs::create_symlink(dir_ / "links" / "middle.json", dir_ / "universe.json");
+
+    ASSERT_TRUE(writeFileAtomically(dir_ / "universe.json", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "universe.json"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "links" / "middle.json"));
+    EXPECT_EQ(readFile(target).value(), "new");
+    EXPECT_EQ(modeOf(target), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"links", "real", "universe.json"}));
+    // No temporary file is left beside the target either.
+    EXPECT_EQ(fs::directory_iterator(dir_ / "real")->path().filename(), "universe.json");
+
+    // A link that loops fails and changes nothing.
+    fs::create_symlink("loop-b", dir_ / "loop-a");
+    fs::create_symlink("loop-a", dir_ / "loop-b");
+    EXPECT_FALSE(writeFileAtomically(dir_ / "loop-a", "x"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop-a"));
+}
+
+TEST_F(FileIOTest, RenamingWithoutReplacingNeverLosesTheFileThatHasTheName) {
+    ASSERT_TRUE(writeFileAtomically(dir_ / "a", "a"));
+    ASSERT_TRUE(writeFileAtomically(dir_ / "b", "b"));
+    fs::create_directories(dir_ / "folder");
+    for (const char* name : {"b", "folder"}) {
+        SCOPED_TRACE(name);
+        const Status moved = renameWithoutReplacing(dir_ / "a", dir_ / name);
+        ASSERT_FALSE(moved);
+        EXPECT_NE(moved.error().find((dir_ / name).string()), std::string::npos) << moved.error();
+    }
+    EXPECT_EQ(readFile(dir_ / "b").value(), "b");
+    ASSERT_TRUE(renameWithoutReplacing(dir_ / "a", dir_ / "c"));
+    EXPECT_EQ(readFile(dir_ / "c").value(), "a");
+    EXPECT_FALSE(fs::exists(dir_ / "a"));
 }
 
 }  // namespace

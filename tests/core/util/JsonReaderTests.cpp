@@ -1,6 +1,7 @@
 #include "core/util/JsonReader.h"
 
 #include "core/util/JsonWriter.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,32 @@ TEST(JsonReader, IntegerTooLargeForInt64Fails) {
     auto doc = JsonDocument::parse(R"({"big": 18446744073709551615})");
     ASSERT_TRUE(doc);
     EXPECT_THROW((void)rootObject(*doc).optInt("big"), JsonDecodeError);
+}
+
+// Earlier versions wrote large whole doubles as bare integers beyond 64 bits; such a file must
+// still open, in memory and from disk, and the numbers read as what was meant.
+TEST(JsonReader, IntegersBeyond64BitsReadAsNumbers) {
+    const std::string text =
+        R"({"size": 18446744073709551616, "low": -9223372036854775809, "text": "18446744073709551616",)"
+        R"( "list": [123456789012345683968, 1]})";
+    testing::TempFolder folder;
+    const auto file = folder / "old.json";
+    testing::TempFolder::write(file, text);
+    auto parsed = JsonDocument::parse(text);
+    auto loaded = JsonDocument::load(file);
+    for (const auto* doc : {&parsed, &loaded}) {
+        ASSERT_TRUE(*doc) << doc->error();
+        const auto root = rootObject(**doc);
+        EXPECT_EQ(root.requireDouble("size"), 18446744073709551616.0);
+        EXPECT_EQ(root.requireDouble("low"), -9223372036854775809.0);
+        EXPECT_EQ(root.requireString("text"), "18446744073709551616");
+        EXPECT_EQ((*root.requireArray("list").begin()).asDouble(), 123456789012345683968.0);
+    }
+    // Numbers that are malformed, or beyond any double, are still refused.
+    for (std::string_view bad : {"[1e400]", "[-]", "[01]", "[1.]"}) {
+        SCOPED_TRACE(std::string(bad));
+        EXPECT_FALSE(JsonDocument::parse(bad));
+    }
 }
 
 TEST(JsonReader, ReadsUuidsEitherCase) {

@@ -50,7 +50,21 @@ TEST(JsonWriter, KeepsWrittenOrderWhenAsked) {
 }
 
 TEST(JsonWriter, DoublesInShortestRoundTripForm) {
-    const double values[] = {0.1, 1.0 / 3.0, 1e300, -2.5e-8, 5.0, 123456.789, std::numeric_limits<double>::denorm_min()};
+    // Whole values from 2^63 up would come out as bare integers that readers refuse.
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             1e300,
+                             -2.5e-8,
+                             5.0,
+                             123456.789,
+                             std::numeric_limits<double>::denorm_min(),
+                             9223372036854775807.0,
+                             18446744073709551616.0,
+                             -18446744073709551616.0,
+                             123456789012345683968.0,
+                             1e22,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max()};
     for (auto order : {JsonWriter::KeyOrder::Sorted, JsonWriter::KeyOrder::AsWritten}) {
         for (double d : values) {
             SCOPED_TRACE(d);

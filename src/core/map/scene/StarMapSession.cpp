@@ -14,8 +14,11 @@ StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRu
     control_.onClick = [this](MapPoint at) {
         const GalacticCoordinates hex = hexAtViewPoint(effectiveTransform(), at);
         const auto* system = index().visibleSystemAt(hex);
+        const bool picked = system && selected_ != system->coordinates;
         setSelectedCoordinate(system ? std::optional<GalacticCoordinates>(system->coordinates)
                                      : std::nullopt);
+        if (picked && onSystemPicked)
+            onSystemPicked();
     };
     control_.onDoubleClick = [this] {
         if (onResetRequested)
@@ -76,6 +79,13 @@ void StarMapSession::setSelectedCoordinate(std::optional<GalacticCoordinates> co
     selected_ = std::move(coordinates);
     if (onSelectionChanged)
         onSelectionChanged();
+}
+
+const HexData* StarMapSession::selectedVisibleSystem() {
+    if (!selected_)
+        return nullptr;
+    const auto* system = index().visibleSystemAt(*selected_);
+    return system ? &universe_->data()[system->dataIndex] : nullptr;
 }
 
 void StarMapSession::resetToFit() {

@@ -6,6 +6,9 @@
 // Pan and zoom write the universe's mapTransform and never ask for a save; a double click asks
 // the screen to animate back to the fitted view (resetToFit ends that); a click selects the
 // visible system under the pointer or clears the selection.
+//
+// The selected hex stays stored while its system is hidden; selectedVisibleSystem() is the
+// system the card shows.
 
 #include "core/map/scene/MapInteraction.h"
 #include "core/map/scene/MapSceneBuilder.h"
@@ -51,6 +54,8 @@ public:
     MapPointerInput& pointer() { return pointer_; }
 
     const std::optional<GalacticCoordinates>& selectedCoordinate() const { return selected_; }
+    // The selected system while it is visible, else null.
+    const HexData* selectedVisibleSystem();
     void setSelectedCoordinate(std::optional<GalacticCoordinates> coordinates);
     // Ends a reset: the stored transform becomes none, so the map follows the fit again.
     void resetToFit();
@@ -64,6 +69,7 @@ public:
     std::function<void()> onRedraw;          // anything drawn may have changed
     std::function<void()> onResetRequested;  // a double click: animate to the fit, then resetToFit()
     std::function<void()> onSelectionChanged;
+    std::function<void()> onSystemPicked;  // a click selected another system (the screen plays a sound)
 
 private:
     void universeChanged(const UniverseChange& change);

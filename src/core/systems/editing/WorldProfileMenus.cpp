@@ -195,9 +195,8 @@ bool chooseProfileOption(WorldData& world, ProfileRow row, std::int64_t value) {
     return true;
 }
 
-std::string densityText(const WorldData& world) {
-    // The circled e stands for Earth's density, the unit of the figure.
-    return TextServices::formatDecimal(world.uwp.density, 0, 3) + " \u24d4\u03c1";
+std::string densityFigure(const WorldData& world) {
+    return TextServices::formatDecimal(world.uwp.density, 0, 3);
 }
 
 std::string gravityReadout(const WorldData& world) {

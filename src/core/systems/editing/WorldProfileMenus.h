@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -70,7 +71,10 @@ bool hasGravityMenu(const WorldData& world);
 bool chooseProfileOption(WorldData& world, ProfileRow row, std::int64_t value);
 
 // The read-outs between the rows.
-std::string densityText(const WorldData& world);     // "0.8 ⓔρ"
+// The density figure, "0.8"; shown with the Earth-density symbol and ρ after it.
+std::string densityFigure(const WorldData& world);
+inline constexpr std::string_view kDensitySymbol = "e.circle";
+inline constexpr std::string_view kDensityUnit = "\u03c1";
 std::string gravityReadout(const WorldData& world);  // "Negligible G", "Varies G", "0.60 G"
 std::string yearLengthText(const WorldData& world);
 std::string tradeClassesText(const WorldData& world);  // long names joined by ", "
