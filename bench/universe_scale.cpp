@@ -223,6 +223,17 @@ BENCHMARK(BM_EditBlocksMainThread)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 // --- listing ---
 
+// The id and name of one file, read without any cache.
+void BM_ReadOneHeaderUncached(benchmark::State& state) {
+    for (auto _ : state) {
+        auto header = readUniverseHeaderFile(large().file);
+        if (!header)
+            throw std::runtime_error("the large universe has no header");
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ReadOneHeaderUncached)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 constexpr int kListedFiles = 20;
 
 // Twenty universe files, each a hard link to the one large file (the listing reads each); the
@@ -246,10 +257,12 @@ struct ListingFolder {
     }
 };
 
-void BM_ListTwentyHeaders(benchmark::State& state) {
+// With the headers of every file already known: what each refresh of the list costs.
+void BM_ListTwentyHeadersWarm(benchmark::State& state) {
     ListingFolder folder;
     auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
     UniverseManager manager(storage, folder.settings);
+    (void)manager.listUniverseHeaders();
     for (auto _ : state) {
         auto headers = manager.listUniverseHeaders();
         if (headers.empty())
@@ -257,7 +270,24 @@ void BM_ListTwentyHeaders(benchmark::State& state) {
         benchmark::DoNotOptimize(headers);
     }
 }
-BENCHMARK(BM_ListTwentyHeaders)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ListTwentyHeadersWarm)->Unit(benchmark::kMillisecond);
+
+// With nothing known: every file read, as at the first start or after they all changed.
+void BM_ListTwentyHeadersCold(benchmark::State& state) {
+    ListingFolder folder;
+    auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    UniverseManager manager(storage, folder.settings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage->setHeaderCacheFile({});  // a fresh cache, empty
+        state.ResumeTiming();
+        auto headers = manager.listUniverseHeaders();
+        if (headers.empty())
+            throw std::runtime_error("the listing lost the files");
+        benchmark::DoNotOptimize(headers);
+    }
+}
+BENCHMARK(BM_ListTwentyHeadersCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- memory, in a child process that starts with nothing else in it ---
 
@@ -349,6 +379,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    (void)large();  // written before any timing starts
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
