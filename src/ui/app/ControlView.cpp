@@ -12,6 +12,7 @@
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
+#include "ui/app/SelectedRecordScreen.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
@@ -38,7 +39,7 @@ constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's categor
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
 constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
-
+constexpr int kDetailMinimumWidth = 480;            // a screen keeps room for its controls
 
 // The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
 class SidebarTree : public QTreeWidget {
@@ -101,6 +102,11 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     auto* detail = new QWidget;
     detailLayout_ = new QVBoxLayout(detail);
     detailLayout_->setContentsMargins(0, 0, 0, 0);
+    detailLayout_->setSpacing(0);
+    // However small the window, a screen that scrolls keeps a usable width beside the sidebar;
+    // one that needs more still has its own minimum.
+    detailLayout_->addSpacerItem(
+        new QSpacerItem(kDetailMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     splitter_->addWidget(sidebar);
     splitter_->addWidget(detail);
     splitter_->setStretchFactor(0, 0);
@@ -144,6 +150,9 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
             refreshDetail();
         } else if (change == ControlViewModel::Change::expandedCategories) {
             rebuildSidebar();
+        } else if (change == ControlViewModel::Change::selectedRecord) {
+            if (auto* screen = dynamic_cast<SelectedRecordScreen*>(screen_))
+                screen->selectedRecordChanged();
         }
     });
     connectSignal(this, context_.manager->changed, [this](ManagerField field) {
@@ -201,7 +210,7 @@ QWidget* ControlView::buildFooter() {
     layout->addWidget(divider);
 
     // The About button: the credit wraps at word boundaries, the button grows with it.
-    auto* about = new LayoutButton(footer);
+    auto* about = aboutButton_ = new LayoutButton(footer);
     about->setObjectName(QStringLiteral("aboutButton"));
     about->setCursor(Qt::PointingHandCursor);
     about->setAccessibleName(tr("About Orvandel"));
@@ -454,6 +463,21 @@ void ControlView::refreshDetail() {
     }
     screen_ = fresh;
     screenIdentity_ = identity;
+    keepFooterLastInTabChain();
+}
+
+void ControlView::keepFooterLastInTabChain() {
+    // The chain is a ring through the window: the widget before the window is the last one.
+    QWidget* window = this->window();
+    QWidget* last = window->previousInFocusChain();
+    while (last != window &&
+           (last == universeButton_ || last == aboutButton_ || last->focusPolicy() == Qt::NoFocus))
+        last = last->previousInFocusChain();
+    if (last == window)
+        return;
+    // setTabOrder leaves the chain alone when the pair is in order already.
+    QWidget::setTabOrder(last, universeButton_);
+    QWidget::setTabOrder(universeButton_, aboutButton_);
 }
 
 }  // namespace orv

@@ -6,9 +6,11 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/NotesEditor.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -38,26 +39,6 @@ namespace {
 
 constexpr int kViewWidth = 500;
 constexpr int kMenuWidth = 150;
-
-// A rounded box filled with one of the theme's colours.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
-        : QWidget(parent), color_(color), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, Theme::color(color_));
-    }
-
-private:
-    ThemeColor color_;
-    qreal radius_;
-};
 
 // The screen's background reaches every edge of the area.
 class Backdrop : public QWidget {
@@ -166,7 +147,10 @@ QWidget* SystemGeneratorView::buildHeader() {
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
     layout->addWidget(commit_);
-    hex_ = titleText(QString(), 20, header);
+    // Whole where there is room; in a narrow window it elides within its 200 points, the whole
+    // location in its tool tip.
+    hex_ = new ElidedText(header);
+    hex_->setFont(Theme::titleFont(20));
     hex_->setAlignment(Qt::AlignCenter);
     hex_->setMinimumWidth(200);
     layout->addWidget(hex_);
@@ -343,7 +327,9 @@ QWidget* SystemGeneratorView::buildOptions() {
     layout->addWidget(heading(tr("Survey Status"), column), 0, Qt::AlignHCenter);
     surveyed_ = addToggle(layout, tr("Surveyed"), &Options::surveyed);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(200, column->sizeHint().width()));
+    // As wide as its widest text, which the scale and the universe set later.
+    column->setMinimumWidth(200);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return column;
 }
 

@@ -87,10 +87,7 @@ SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariU
                                             tr("Check the spelling or try a new search."), this)),
       list_(new QListView(this)) {
     setObjectName(QStringLiteral("systemList"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
