@@ -4,6 +4,7 @@
 #include "core/universe/UniverseManager.h"
 #include "support/AppTestBase.h"
 #include "support/LocalHttpServer.h"
+#include "support/RunUntilIdle.h"
 #include "support/TravellerMapFixture.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
@@ -60,11 +61,7 @@ struct TravellerMapScreenFixture : testing::AppTestBase {
                 return c;
         return nullptr;
     }
-    void drain() {
-        scheduler.runPosted();
-        while (tasks.runNext())
-            scheduler.runPosted();
-    }
+    void drain() { testing::runUntilIdle(scheduler, tasks); }
     QStringList shownMessages() {
         QStringList texts;
         for (auto* text : screen()->findChildren<WrappingText*>())

@@ -121,6 +121,13 @@ SystemListRowShape SystemListSession::rowShape(std::size_t row) const {
     return *shape;
 }
 
+std::optional<std::string> SystemListSession::wikiTerm(std::size_t row) const {
+    const std::string& name = hexAt(row).starSystem.name;
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
 void SystemListSession::pickRandomSystem() {
     const auto& data = universe_.data();
     if (data.empty())

@@ -51,6 +51,9 @@ public:
     const std::vector<SubsectorKey>& subsectorOptions() const;
     SystemListRow rowTexts(std::size_t row) const;
     SystemListRowShape rowShape(std::size_t row) const;
+    // What the row's "Look Up in Traveller Wiki" item searches for: the system's name. None for a
+    // system without a name, whose row offers no such item.
+    std::optional<std::string> wikiTerm(std::size_t row) const;
 
     // Puts a random system's name into the search text; nothing without systems.
     void pickRandomSystem();

@@ -4,6 +4,7 @@
 #include "ui/app/FormPage.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
+#include "ui/factions/AssetMarks.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -18,14 +19,6 @@ namespace orv {
 
 namespace {
 
-QLabel* mark(std::string_view symbol, const QString& help) {
-    auto* label = new QLabel;
-    label->setPixmap(Icons::icon(symbol, label->palette().color(QPalette::PlaceholderText)).pixmap(14, 14));
-    label->setToolTip(help);
-    label->setAccessibleName(help);
-    return label;
-}
-
 QWidget* rowWidget(const FactionForm::AssetRow& row) {
     auto* widget = new QWidget;
     auto* column = new QVBoxLayout(widget);
@@ -36,10 +29,7 @@ QWidget* rowWidget(const FactionForm::AssetRow& row) {
     auto* name = new QLabel(displayedText(row.name));
     name->setTextFormat(Qt::PlainText);
     first->addWidget(name);
-    if (row.stealthed)
-        first->addWidget(mark("eye.slash", QObject::tr("Stealthed")));
-    if (row.requiresPermission)
-        first->addWidget(mark("checkmark.seal", QObject::tr("Needs planetary government permission")));
+    addAssetMarks(first, row.stealthed, row.requiresPermission);
     first->addStretch(1);
     column->addLayout(first);
     QLabel* detail = makeCaption(toQString(row.detail));

@@ -6,6 +6,7 @@
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
+#include "ui/factions/AssetMarks.h"
 #include "ui/systems/Chip.h"
 #include "ui/systems/TextStyles.h"
 
@@ -107,14 +108,6 @@ void statRow(QVBoxLayout* column, int width, const std::vector<FactionSummary::S
     }
 }
 
-QLabel* mark(std::string_view symbol, const QString& help) {
-    auto* label = new QLabel;
-    label->setPixmap(Icons::icon(symbol, label->palette().color(QPalette::PlaceholderText)).pixmap(14, 14));
-    label->setToolTip(help);
-    label->setAccessibleName(help);
-    return label;
-}
-
 QWidget* assetRow(const FactionSummary::AssetRow& asset, int width) {
     auto* widget = new QWidget;
     auto* v = new QVBoxLayout(widget);
@@ -124,10 +117,7 @@ QWidget* assetRow(const FactionSummary::AssetRow& asset, int width) {
     first->setSpacing(5);
     QLabel* hp = text(asset.hp);
     first->addWidget(fitted(nameText(asset.name), width - hp->sizeHint().width() - 50));
-    if (asset.stealthed)
-        first->addWidget(mark("eye.slash", QObject::tr("Stealthed")));
-    if (asset.requiresPermission)
-        first->addWidget(mark("checkmark.seal", QObject::tr("Needs planetary government permission")));
+    addAssetMarks(first, asset.stealthed, asset.requiresPermission);
     first->addStretch(1);
     first->addWidget(hp);
     v->addLayout(first);

@@ -120,10 +120,7 @@ void StarEditPanel::fillMenus(const Star& star) {
         luminosityMenu_, tr("Luminosity"), classes, &star.luminosity,
         [](LuminosityClass c) { return toQString(luminosityOptionLabel(c)); },
         [this](LuminosityClass c) { edit([c](Star& s) { chooseLuminosityClass(s, c); }); });
-    std::vector<Orbits> orbits;
-    for (Orbits o : allOrbits())
-        if (o != Orbits::starOrbitP)
-            orbits.push_back(o);
+    const std::vector<Orbits> orbits(numberedOrbits().begin(), numberedOrbits().end());
     fillMenu(
         orbitMenu_, tr("Orbit"), orbits, &star.orbit, [](Orbits o) { return QString::number(rawValue(o)); },
         [this](Orbits o) { edit([o](Star& s) { chooseStarOrbit(s, o); }); });

@@ -252,7 +252,7 @@ void SystemListScreen::showRowMenu(int row, const QPoint& globalPosition) {
         return;
     const Uuid id = session_.hexAt(static_cast<std::size_t>(row)).id;
     QMenu menu(this);
-    if (!session_.hexAt(static_cast<std::size_t>(row)).starSystem.name.empty()) {
+    if (session_.wikiTerm(static_cast<std::size_t>(row))) {
         QAction* wiki = menu.addAction(Icons::icon("book"), tr("Look Up in Traveller Wiki"));
         connect(wiki, &QAction::triggered, this, [this, row] { lookUpInWiki(row); });
     }
@@ -264,9 +264,8 @@ void SystemListScreen::showRowMenu(int row, const QPoint& globalPosition) {
 void SystemListScreen::lookUpInWiki(int row) {
     if (row < 0 || row >= model_->rowCount())
         return;
-    const std::string name = session_.hexAt(static_cast<std::size_t>(row)).starSystem.name;
-    if (!name.empty())
-        orv::lookUpInWiki(context_, name);
+    if (const auto term = session_.wikiTerm(static_cast<std::size_t>(row)))
+        orv::lookUpInWiki(context_, *term);
 }
 
 void SystemListScreen::deleteRow(int row) {

@@ -2,6 +2,7 @@
 
 #include "support/LocalHttpServer.h"
 #include "support/RefusingPort.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 
 #include "core/sectors/ImportedWorld.h"
@@ -88,11 +89,7 @@ protected:
     void start() { start(server_.baseAddress()); }
 
     // Runs every request and delivers every answer until the backfills are done.
-    void drain() {
-        scheduler_.runPosted();
-        while (tasks_.runNext())
-            scheduler_.runPosted();
-    }
+    void drain() { testing::runUntilIdle(scheduler_, tasks_); }
 
     std::vector<std::string> askedSectors() const {
         std::vector<std::string> asked;

@@ -90,6 +90,13 @@ TEST_F(SystemListSessionTest, RandomPickSearchesForThePickedName) {
     EXPECT_EQ(dice.remainingInts(), 0u);
 }
 
+TEST_F(SystemListSessionTest, OnlyANamedSystemIsLookedUpInTheWiki) {
+    auto universe = test::universeWith({hex({0, 0, 1, 1}, "Alpha"), hex({0, 0, 2, 2}, "")});
+    SystemListSession session(*universe);
+    EXPECT_EQ(session.wikiTerm(0), "Alpha");
+    EXPECT_EQ(session.wikiTerm(1), std::nullopt);
+}
+
 TEST_F(SystemListSessionTest, DeleteRemovesEveryHexOfTheIdAndSavesAtOnce) {
     testing::TempFolder folder;
     ManualScheduler scheduler;
