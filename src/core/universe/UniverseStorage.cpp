@@ -1,6 +1,7 @@
 #include "core/universe/UniverseStorage.h"
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseHeaderCache.h"
 #include "core/universe/UniverseSnapshot.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
@@ -16,7 +17,11 @@ namespace orv {
 namespace fs = std::filesystem;
 
 UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log& log, Clock now)
-    : documents_(std::move(documents)), scheduler_(&scheduler), log_(&log), now_(std::move(now)) {
+    : documents_(std::move(documents)),
+      scheduler_(&scheduler),
+      log_(&log),
+      now_(std::move(now)),
+      headerCache_(std::make_shared<UniverseHeaderCache>()) {
     if (!now_)
         now_ = [] { return std::chrono::system_clock::now(); };
 }
@@ -55,6 +60,10 @@ fs::path UniverseStorage::universeFileURL(const Uuid& id) const {
 
 fs::path UniverseStorage::backupsFolderURL() const {
     return universesFolder() / "Backups";
+}
+
+void UniverseStorage::setHeaderCacheFile(fs::path cacheFile) {
+    headerCache_ = std::make_shared<UniverseHeaderCache>(std::move(cacheFile));
 }
 
 fs::path UniverseStorage::legacyUniverseFile() const {
@@ -109,7 +118,10 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
         auto bytes = encodeUniverse(universe);
         if (!bytes)
             return fail(bytes.error());
-        return writeFileAtomically(file, *bytes);
+        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+            return stored;
+        headerCache_->remember(file, VelmariUniverse::Header{id, universe.name()});
+        return Status{};
     }();
     if (!written) {
         print("Failed to save VelmariUniverse to " + file.string() + ": " + written.error());
@@ -123,7 +135,7 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
 }
 
 // On the writer's thread: touches only the files and the members that never change after
-// construction (the folder, the clock, the log).
+// construction (the folder, the clock, the log, the header cache, which locks itself).
 UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job& job) {
     const Uuid id = job.snapshot.id();
     const fs::path file = universeFileURL(id);
@@ -133,7 +145,7 @@ UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job
             return folder;
         std::error_code ec;
         if (job.backUp && fs::exists(file, ec)) {
-            if (isNewerUniverseFile(file)) {
+            if (headerCache_->isNewer(file)) {
                 outcome.refusedNewerFile = true;
                 return fail(std::string(kNewerFileText));
             }
@@ -145,7 +157,10 @@ UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job
         auto bytes = encodeSnapshot(job.snapshot);
         if (!bytes)
             return fail(bytes.error());
-        return writeFileAtomically(file, *bytes);
+        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+            return stored;
+        headerCache_->remember(file, VelmariUniverse::Header{id, job.snapshot.name()});
+        return Status{};
     }();
     if (!outcome.status)
         print("Failed to save VelmariUniverse to " + file.string() + ": " + outcome.status.error());
@@ -171,7 +186,7 @@ Status UniverseStorage::backupUniverseFile(const Uuid& id) {
     std::error_code ec;
     if (!fs::exists(file, ec))
         return {};  // made this run: nothing to keep
-    if (isNewerUniverseFile(file)) {
+    if (headerCache_->isNewer(file)) {
         backedUpUniverseIDs_.erase(id);  // every later save looks again
         return fail(std::string(kNewerFileText));
     }
@@ -234,7 +249,7 @@ void UniverseStorage::pruneBackups(const Uuid& id) {
     const std::size_t excess = names.size() - kBackupsKept;
     for (std::size_t i = 0; i < excess; ++i) {
         const fs::path backup = backupsFolderURL() / names[i];
-        if (isNewerUniverseFile(backup))
+        if (headerCache_->isNewer(backup))
             continue;  // a newer version's backup holds what this version cannot know
         std::error_code removeError;
         fs::remove(backup, removeError);

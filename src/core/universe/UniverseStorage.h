@@ -21,6 +21,7 @@
 namespace orv {
 
 class TaskRunner;
+class UniverseHeaderCache;
 class VelmariUniverse;
 
 // What one save of one universe came to; `error` is the user's sentence when it failed.
@@ -67,6 +68,10 @@ public:
     std::filesystem::path backupsFolderURL() const;
     std::filesystem::path legacyUniverseFile() const;  // the older single-file layout
 
+    // The headers of the files it reads and writes; in memory unless given a cache file.
+    UniverseHeaderCache& headerCache() const { return *headerCache_; }
+    void setHeaderCacheFile(std::filesystem::path cacheFile);
+
     // Creates the universes folder with its parents. The failure names the folder and the
     // reason it could not be made; start-up ignores it, a save reports it.
     Status ensureUniversesFolder() const;
@@ -110,6 +115,7 @@ private:
     Log* log_;
     Clock now_;
     std::unordered_set<Uuid> backedUpUniverseIDs_;
+    std::shared_ptr<UniverseHeaderCache> headerCache_;
     // Last: it is the first to go, and waits for the writes that use the members above.
     std::unique_ptr<UniverseWriter> writer_;
     ScopedConnection writtenConnection_;
