@@ -1,4 +1,5 @@
 #include "core/app/WindowCatalog.h"
+#include "core/factions/Faction.h"
 #include "core/universe/UniverseManager.h"
 #include "support/AppTestBase.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -246,6 +248,77 @@ TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) 
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
     QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(SidebarFixture, OpeningOrClosingAGroupKeepsTheListWhereItWasScrolled) {
+    {
+        auto universe = app->context().manager->current();
+        auto edit = universe->beginEdit(SaveMode::none);
+        for (int i = 0; i < 40; ++i) {
+            Faction faction;
+            faction.name = "Polity " + std::to_string(i);
+            faction.category = FactionCategory::political;
+            universe->insert(faction);
+        }
+    }
+    main->resize(900, 500);
+    main->show();
+    QCoreApplication::processEvents();
+    auto row = [this](const QString& text) {
+        const auto found = list()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.isEmpty() ? QRect() : list()->visualItemRect(found.front());
+    };
+    auto click = [this](QPoint at) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    // The arrow left of a header opens and closes it as the header's text does.
+    auto arrow = [&](const QString& text) { return QPoint(row(text).left() - list()->indentation() / 2, row(text).center().y()); };
+    click(row("FACTIONS").center());
+    click(row("Polities").center());
+    QScrollBar* bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list must scroll for this test";
+
+    // The chosen row (the star map) is at the top; the groups below the long one are reached by
+    // scrolling, and opening or closing one of them leaves the list where it was scrolled.
+    click(row("Star Map").center());
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    for (const bool byArrow : {true, false}) {
+        SCOPED_TRACE(byArrow ? "the arrow" : "the header");
+        click(byArrow ? arrow("Religions") : row("Religions").center());
+        EXPECT_TRUE(control().model().isExpanded("religious"));
+        EXPECT_EQ(bar->value(), scrolled);
+        click(byArrow ? arrow("Religions") : row("Religions").center());
+        EXPECT_FALSE(control().model().isExpanded("religious"));
+        EXPECT_EQ(bar->value(), scrolled);
+    }
+    EXPECT_EQ(selected(control()), Destination::Kind::starmap);
+}
+
+TEST_F(SidebarFixture, AnOpenGroupWithoutFactionsStillShowsItsArrow) {
+    main->show();
+    QCoreApplication::processEvents();
+    list()->setCurrentItem(list()->findItems("FACTIONS", Qt::MatchExactly).front());
+    press(Qt::Key_Return);
+    auto arrowInk = [this](const QString& text) {
+        const auto found = list()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        const QRect row = list()->visualItemRect(found.front());
+        const QRect arrow(row.left() - list()->indentation(), row.top(), list()->indentation(), row.height());
+        const QImage image = list()->viewport()->grab(arrow).toImage();
+        const QRgb background = image.pixel(0, 0);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != background;
+        return ink;
+    };
+    ASSERT_GT(arrowInk("Races"), 0);  // closed, no factions
+    control().model().toggleCategory("race");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(control().model().isExpanded("race"));
+    EXPECT_GT(arrowInk("Races"), 0);  // open, still no factions
 }
 
 TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -178,6 +180,28 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
         locked = locked || (label->text() == "Locked to Traveller" && label->isVisible());
     EXPECT_TRUE(locked);
     EXPECT_NE(nullptr, toggle("Imperium")) << "the universe is now on the Traveller scale";
+}
+
+TEST_F(GeneratorScreen, AtTheDefaultWindowWidthNothingIsCutOrScrolledSideways) {
+    main->resize(1200, 800);
+    main->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the layouts after the first roll
+    ASSERT_NE(screen(), nullptr);
+    auto* scroll = screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(scroll->viewport()->width(), 1000) << "the detail pane must be narrower than the header's one line";
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    // The header's texts and the options' headings show whole (the scale's heading on either
+    // scale); the world panel's rows are its own.
+    for (QLabel* label : screen()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            screen()->worldEditor()->isAncestorOf(label))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(scroll->viewport()->width(), label->mapTo(scroll->widget(), QPoint(label->width(), 0)).x());
+    }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,12 +43,21 @@ constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, neve
 constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
 constexpr int kDetailMinimumWidth = 480;            // a screen keeps room for its controls
 
-// The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
+// The sidebar list: the "Tools" section never collapses, so its row draws no arrow; an open
+// faction group shows its open arrow even without factions (the view draws none for an item
+// without children), so that it reads as open and the next click closes it.
 class SidebarTree : public QTreeWidget {
 protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
         if (index.data(kToolsRole).toBool()) return;
         QTreeWidget::drawBranches(painter, rect, index);
+        if (index.data(kCategoryRole).toString().isEmpty() || !isExpanded(index) || model()->rowCount(index) > 0)
+            return;
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
+        option.state |= QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
     }
 };
 
@@ -327,8 +338,10 @@ void ControlView::rebuildSidebar() {
     universeName_->setText(universe->name());
     universeButton_->setText(plainMenuText(displayedText(universe->name())));
 
-    // The keyboard's place in the list survives the rebuild (a group opened with Enter).
+    // The keyboard's place in the list and the list's scroll position survive the rebuild (a
+    // group opened or closed, a faction renamed): the rows the user was looking at stay in place.
     const RowKey current = keyOf(tree_->currentItem());
+    const int scrolled = tree_->verticalScrollBar()->value();
     rebuilding_ = true;
     tree_->clear();
     rowDestinations_.clear();
@@ -375,6 +388,9 @@ void ControlView::rebuildSidebar() {
     for (const auto& row : factionFooterRows()) addRow(factions, row.label, row.symbol, row.destination);
     factions->setExpanded(model_.factionsSectionExpanded());
     if (QTreeWidgetItem* again = itemOf(current)) tree_->setCurrentItem(again, 0, QItemSelectionModel::NoUpdate);
+    // Lay the rows out now, so that the scroll bar has its new range before it takes the old value.
+    tree_->doItemsLayout();
+    tree_->verticalScrollBar()->setValue(scrolled);
     rebuilding_ = false;
     markSelection();
     holdToolRows(toolList.size() + 2);

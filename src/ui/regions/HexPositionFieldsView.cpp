@@ -153,7 +153,7 @@ void HexPositionFieldsView::openSystemsMenu(QWidget* anchor) {
     list->setAttribute(Qt::WA_DeleteOnClose);
     for (const auto& item : menu.items()) {
         const GalacticCoordinates coordinates = item.coordinates;
-        list->addAction(toQString(item.title), this, [this, coordinates] { edit(coordinates); });
+        list->addAction(toQString(item.rowText()), this, [this, coordinates] { edit(coordinates); });
     }
     list->popup(below);
 }

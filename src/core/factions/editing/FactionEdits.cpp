@@ -1,33 +1,17 @@
 #include "core/factions/editing/FactionEdits.h"
 
+#include "core/universe/RecordSave.h"
 #include "core/universe/SaveWatch.h"
 #include "core/universe/VelmariUniverse.h"
 
 namespace orv {
 
-namespace {
-
-template <class Record>
-RecordSaveOutcome put(VelmariUniverse& universe, const Record& record) {
-    SaveWatch watch(universe);
-    const Record* stored = universe.find<Record>(record.id);
-    const bool replaced = stored != nullptr;
-    if (stored && *stored == record)
-        // An unchanged record makes no edit; the save still writes, so that it also finishes
-        // an earlier save whose write failed.
-        return {replaced, universe.save()};
-    universe.upsert(record, SaveMode::now);
-    return {replaced, watch.result()};
-}
-
-}  // namespace
-
 RecordSaveOutcome FactionEdits::saveFaction(VelmariUniverse& universe, const Faction& faction) {
-    return put(universe, faction);
+    return saveRecord(universe, faction);
 }
 
 RecordSaveOutcome FactionEdits::saveFactionList(VelmariUniverse& universe, const FactionList& list) {
-    return put(universe, list);
+    return saveRecord(universe, list);
 }
 
 Status FactionEdits::deleteFactionLists(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
