@@ -70,10 +70,14 @@ private:
 
 SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
                                    QWidget* parent)
+    : SystemListScreen(context, universe, std::make_shared<SystemListCache>(*universe), parent) {}
+
+SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
+                                   std::shared_ptr<SystemListCache> cache, QWidget* parent)
     : QWidget(parent),
       context_(context),
       universe_(std::move(universe)),
-      session_(*universe_),
+      session_(*universe_, std::move(cache)),
       model_(new SystemListModel(session_, this)),
       delegate_(new SystemListDelegate(session_, this)),
       search_(new QLineEdit(this)),
