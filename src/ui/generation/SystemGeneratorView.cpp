@@ -7,6 +7,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ElidedText.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -121,8 +122,10 @@ SystemGeneratorView::SystemGeneratorView(const AppContext& context, QWidget* par
 SystemGeneratorView::~SystemGeneratorView() = default;
 
 QWidget* SystemGeneratorView::buildHeader() {
+    // The title keeps its size; where the pane is too narrow for the whole header, the commit
+    // button and the location text move under the title instead of off the pane's edge.
     auto* header = new QWidget(this);
-    auto* layout = new QHBoxLayout(header);
+    auto* layout = new FlowLayout(header, 12, 4);
     auto* titles = new QVBoxLayout;
     auto* title = titleText(tr("Orvandel Generator"), 32, header);
     QPalette palette = title->palette();
@@ -143,18 +146,21 @@ QWidget* SystemGeneratorView::buildHeader() {
     titles->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(titleBox);
 
-    commit_ = new QPushButton(header);
+    auto* actions = new QWidget(header);
+    auto* actionsLayout = new QHBoxLayout(actions);
+    actionsLayout->setContentsMargins(0, 0, 0, 0);
+    commit_ = new QPushButton(actions);
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
-    layout->addWidget(commit_);
+    actionsLayout->addWidget(commit_);
     // Whole where there is room; in a narrow window it elides within its 200 points, the whole
     // location in its tool tip.
-    hex_ = new ElidedText(header);
+    hex_ = new ElidedText(actions);
     hex_->setFont(Theme::titleFont(20));
     hex_->setAlignment(Qt::AlignCenter);
     hex_->setMinimumWidth(200);
-    layout->addWidget(hex_);
-    layout->addStretch(1);
+    actionsLayout->addWidget(hex_);
+    layout->addWidget(actions);
     return header;
 }
 
