@@ -57,6 +57,10 @@ Result<std::string> encodeUniverse(const VelmariUniverse& universe);
 // A decoded universe, or the failure's sentence; a newer schema fails with
 // FailureKind::newerVersion and UniverseLoadError's description.
 Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text);
+// The same read through one parsed tree of the whole text (readVelmariUniverse): what the
+// record-at-a-time read of decodeUniverse and loadUniverseFile must agree with, in what it
+// takes, what it makes of it and which kind of failure it reports.
+Result<std::shared_ptr<VelmariUniverse>> decodeUniverseDocument(std::string_view text);
 Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path);
 
 // "id" (a UUID) and "name" (a string), both required; every other key is skipped unread. A

@@ -147,10 +147,9 @@ Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
         target = backupsFolderURL() / (stem + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".json");
     if (fs::exists(target, ec))
         return fail("A backup named " + target.filename().string() + " already exists.");
-    auto contents = readFile(universeFileURL(id));
-    if (!contents)
-        return fail(contents.error());
-    return writeFileAtomically(target, *contents);
+    // A copy in the kernel under a temporary name that pruning and Restore never list: a crash
+    // leaves no cut-off backup.
+    return copyFileAtomically(universeFileURL(id), target);
 }
 
 void UniverseStorage::pruneBackups(const Uuid& id) {

@@ -17,6 +17,11 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view c
 
 Result<std::string> readFile(const std::filesystem::path& path);
 
+// Copies `from` to `to` in the kernel (copy_file_range: the bytes never pass through this
+// process) into a temporary name beside `to`, fsyncs it, then renames it to `to` unless
+// something already has that name, and fsyncs the folder: `to` is absent or whole, never cut.
+Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Moves `from` to `to` unless something already has that name; the failure names the cause.
 Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
