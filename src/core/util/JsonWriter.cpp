@@ -5,6 +5,7 @@
 #include <rapidjson/prettywriter.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -240,19 +241,25 @@ struct JsonWriter::Impl {
     }
 
     static std::uint64_t prefixOf(std::string_view key) {
-        std::uint64_t prefix = 0;
-        const std::size_t n = std::min<std::size_t>(key.size(), 8);
-        for (std::size_t k = 0; k < n; ++k)
-            prefix |= std::uint64_t{static_cast<unsigned char>(key[k])} << (56 - 8 * k);
-        return prefix;
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            word = __builtin_bswap64(word);
+        return word;  // big-endian: compares as the bytes do
     }
 
+    // Keys of up to eight bytes are told apart by their prefix and length; only longer ones
+    // keep their text.
     std::string_view keyOf(const Member& m) const { return {keys.data() + m.keyOffset, m.keyLength}; }
 
     bool keyLess(const Member& a, const Member& b) const {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return keyOf(a) < keyOf(b);
+        if (a.keyLength <= 8 || b.keyLength <= 8)
+            return a.keyLength < b.keyLength;
+        return keyOf(a).substr(8) < keyOf(b).substr(8);
     }
 
     // Called before the key's text is written.
@@ -274,7 +281,8 @@ struct JsonWriter::Impl {
         }
         Member m{prefixOf(key), static_cast<std::uint32_t>(keys.size()),
                  static_cast<std::uint32_t>(key.size()), position() + (count > 0 ? 1 : 0), 0};
-        keys.append(key);
+        if (key.size() > 8)
+            keys.append(key);
         if (members.size() > frame.firstMember) {
             Member& previous = members.back();
             previous.end = m.start - 1;  // before the comma
