@@ -1,6 +1,6 @@
 // The Systems list over 58,500 systems: one keystroke (filter over the cached order), a first
-// sort by name, a full re-index and the re-index after one edit, beside the floor of sorting the
-// same number of precomputed collation keys.
+// sort by name, a full re-index, the re-index that takes over unchanged entries, one hex replaced
+// or removed in place, beside the floor of sorting the same number of precomputed collation keys.
 
 #include "core/model/HexData.h"
 #include "core/systems/SystemListIndex.h"
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -112,7 +113,8 @@ void BM_FullReindex(benchmark::State& state) {
     }
 }
 
-// After one hex was edited: the others' keys are taken over, the order is sorted again.
+// After a few hundred hexes changed at once (an import): the others' keys are taken over, the
+// order is sorted again. Timed with one hex named.
 void BM_OneHexChanged(benchmark::State& state) {
     orv::TextServices::setLocale("en_US");
     orv::SystemListIndex index;
@@ -122,6 +124,46 @@ void BM_OneHexChanged(benchmark::State& state) {
         index.rebuild(universe(), &changed);
         auto rows = index.visible(std::nullopt, "", orv::SystemSort::coordinates);
         benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// One hex replaced in place, as an edit in the editor does: its entry is computed again and moved
+// within the cached orders and the rows of the query shown.
+void oneHexReplaced(benchmark::State& state, orv::SystemSort sort, const char* query) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    index.rebuild(universe());
+    (void)index.visible(std::nullopt, query, sort);
+    const std::size_t position = kSystems / 2;
+    for (auto _ : state) {
+        index.replace(universe(), std::span(&position, 1));
+        auto rows = index.visible(std::nullopt, query, sort);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+void BM_OneHexReplacedCoordinateOrder(benchmark::State& state) {
+    oneHexReplaced(state, orv::SystemSort::coordinates, "");
+}
+void BM_OneHexReplacedNameOrderSearching(benchmark::State& state) {
+    oneHexReplaced(state, orv::SystemSort::name, "re");
+}
+
+// One hex deleted: the entries after it move up, the orders and rows drop it (putting it back is
+// not timed).
+void BM_OneHexRemoved(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    orv::SystemListIndex index;
+    index.rebuild(universe());
+    (void)index.visible(std::nullopt, "re", orv::SystemSort::name);
+    const std::size_t position = kSystems / 3;
+    const std::unordered_set<orv::Uuid> ids{universe()[position].id};
+    for (auto _ : state) {
+        auto gone = index.remove(ids);
+        auto rows = index.visible(std::nullopt, "re", orv::SystemSort::name);
+        benchmark::DoNotOptimize(rows.data());
+        state.PauseTiming();
+        index.insert(universe(), gone);
+        state.ResumeTiming();
     }
 }
 
@@ -145,6 +187,9 @@ BENCHMARK(BM_KeystrokeNameOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSortByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullReindex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneHexChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneHexReplacedCoordinateOrder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHexReplacedNameOrderSearching)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneHexRemoved)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorSortPrecomputedKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

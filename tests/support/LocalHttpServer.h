@@ -1,6 +1,7 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for web-client tests: answers GETs from handlers that a test
 // may set or replace at any time, and records the raw target and User-Agent of every request.
+// Tests of the transport itself (headers, redirects, chunked bodies) give it raw routes.
 
 #include <httplib.h>
 
@@ -25,9 +26,14 @@ public:
         std::chrono::milliseconds delay{0};  // waited before answering (cut short when the server stops)
     };
     using Handler = std::function<Answer(const httplib::Request&)>;
+    // Registers handlers straight on the server; they answer before those set with on(), and
+    // their requests are not recorded.
+    using Routes = std::function<void(httplib::Server&)>;
 
-    LocalHttpServer() {
+    explicit LocalHttpServer(const Routes& routes = {}) {
         port_ = server_.bind_to_any_port("127.0.0.1");
+        if (routes)
+            routes(server_);
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             Handler handler;
             {
@@ -45,6 +51,8 @@ public:
             response.status = answer.status;
             response.set_content(answer.body, answer.contentType.c_str());
         });
+        if (port_ <= 0)
+            return;  // no free port: port() says so
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // stop() before the accept loop runs would leave it running for ever.
         while (!server_.is_running())
@@ -68,7 +76,10 @@ public:
     }
 
     std::string baseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string url(const std::string& path) const { return baseAddress() + path; }
     int port() const { return port_; }
+    // Set once the server is going: a slow handler stops waiting.
+    bool stopping() const { return stopping_; }
 
     // Raw request targets (path and query as sent), in the order they arrived.
     std::vector<std::string> targets() const {

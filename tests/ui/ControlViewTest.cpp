@@ -1,25 +1,24 @@
 #include "core/app/WindowCatalog.h"
+#include "core/factions/Faction.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/ElidedText.h"
 #include "ui/app/Elision.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
+#include "ui/app/RollerView.h"
 #include "ui/app/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -28,29 +27,12 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
-using testing::TempFolder;
-
-struct SidebarFixture : ::testing::Test {
-    TempFolder root{"orv-control"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct SidebarFixture : testing::AppTestBase {
+    SidebarFixture() : AppTestBase("orv-control") {}
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ControlView& control() { return *main->controlView(); }
     QTreeWidget* list() { return control().sidebarList(); }
@@ -103,6 +85,44 @@ TEST_F(SidebarFixture, TheKeyboardMovesThroughTheSidebarAsClicksDo) {
     press(Qt::Key_End);
     press(Qt::Key_Return);  // "New Faction"
     EXPECT_EQ(selected(control()), Destination::Kind::newFaction);
+}
+
+TEST_F(SidebarFixture, TabGoesFromTheSidebarListIntoTheDetailScreenThenTheFooter) {
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    auto tab = [this](bool forward) {
+        QWidget* from = main->focusWidget();
+        QTest::keyClick(from, forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        return main->focusWidget();
+    };
+    auto inScreen = [this](QWidget* w) { return w && control().detailScreen()->isAncestorOf(w); };
+    auto tabFromListIntoScreen = [&] {
+        QCoreApplication::processEvents();  // a screen put in the layout shows with the next events
+        list()->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(inScreen(tab(true)));
+        EXPECT_EQ(tab(false), list());
+    };
+
+    // The star map built with the window, then a screen chosen later, then one for a new universe.
+    tabFromListIntoScreen();
+    control().model().select(Destination::of(Destination::Kind::systems));
+    tabFromListIntoScreen();
+    dialogs.typeText("Second");
+    control().universeMenu().newUniverse();
+    tabFromListIntoScreen();
+
+    // A control the screen adds once it is up still comes before the footer, and the footer ends
+    // the ring: from the dice roller above the list, Shift+Tab reaches About.
+    auto* late = new QLineEdit(control().detailScreen());
+    late->show();
+    list()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(tab(false), control().roller()->button());
+    EXPECT_EQ(tab(false), control().findChild<QWidget*>("aboutButton"));
+    EXPECT_EQ(tab(false), control().universeMenuButton());
+    EXPECT_EQ(tab(false), late);
+    EXPECT_EQ(tab(true), control().universeMenuButton());
 }
 
 TEST_F(SidebarFixture, LongNamesAreElidedWithTheWholeNameAsToolTip) {
@@ -188,6 +208,32 @@ TEST_F(SidebarFixture, TheSidebarNeverCollapsesAndHoldsTheToolRowsAtTheSmallestW
     }
 }
 
+TEST_F(SidebarFixture, AtTheSmallestWindowEveryScreenKeepsAUsableWidth) {
+    // A screen whose layout needs more room than the shell keeps for any screen.
+    app->screens().registerScreen(Destination::Kind::starships, [](const Destination&) {
+        auto* screen = new QWidget;
+        auto* layout = new QHBoxLayout(screen);
+        auto* wide = new QWidget;
+        wide->setFixedWidth(700);
+        layout->addWidget(wide);
+        return screen;
+    });
+    main->show();
+    // A screen that scrolls asks for little room by itself; the wide one asks for its own.
+    for (const auto& [kind, least] :
+         {std::pair{Destination::Kind::generator, 480}, std::pair{Destination::Kind::systems, 480},
+          std::pair{Destination::Kind::starships, 700}}) {
+        control().model().select(Destination::of(kind));
+        for (int round = 0; round < 5;
+             ++round)  // the screen shows, then each layout above it learns its size
+            QCoreApplication::processEvents();
+        main->resize(main->minimumSizeHint());
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(std::string(toString(kind)));
+        EXPECT_GE(control().detailScreen()->width(), least);
+    }
+}
+
 TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) {
     QApplication::setQuitOnLastWindowClosed(false);  // as the application runs
     app->windows().open(windows::about);
@@ -202,6 +248,77 @@ TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) 
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
     QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(SidebarFixture, OpeningOrClosingAGroupKeepsTheListWhereItWasScrolled) {
+    {
+        auto universe = app->context().manager->current();
+        auto edit = universe->beginEdit(SaveMode::none);
+        for (int i = 0; i < 40; ++i) {
+            Faction faction;
+            faction.name = "Polity " + std::to_string(i);
+            faction.category = FactionCategory::political;
+            universe->insert(faction);
+        }
+    }
+    main->resize(900, 500);
+    main->show();
+    QCoreApplication::processEvents();
+    auto row = [this](const QString& text) {
+        const auto found = list()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.isEmpty() ? QRect() : list()->visualItemRect(found.front());
+    };
+    auto click = [this](QPoint at) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    // The arrow left of a header opens and closes it as the header's text does.
+    auto arrow = [&](const QString& text) { return QPoint(row(text).left() - list()->indentation() / 2, row(text).center().y()); };
+    click(row("FACTIONS").center());
+    click(row("Polities").center());
+    QScrollBar* bar = list()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list must scroll for this test";
+
+    // The chosen row (the star map) is at the top; the groups below the long one are reached by
+    // scrolling, and opening or closing one of them leaves the list where it was scrolled.
+    click(row("Star Map").center());
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+    for (const bool byArrow : {true, false}) {
+        SCOPED_TRACE(byArrow ? "the arrow" : "the header");
+        click(byArrow ? arrow("Religions") : row("Religions").center());
+        EXPECT_TRUE(control().model().isExpanded("religious"));
+        EXPECT_EQ(bar->value(), scrolled);
+        click(byArrow ? arrow("Religions") : row("Religions").center());
+        EXPECT_FALSE(control().model().isExpanded("religious"));
+        EXPECT_EQ(bar->value(), scrolled);
+    }
+    EXPECT_EQ(selected(control()), Destination::Kind::starmap);
+}
+
+TEST_F(SidebarFixture, AnOpenGroupWithoutFactionsStillShowsItsArrow) {
+    main->show();
+    QCoreApplication::processEvents();
+    list()->setCurrentItem(list()->findItems("FACTIONS", Qt::MatchExactly).front());
+    press(Qt::Key_Return);
+    auto arrowInk = [this](const QString& text) {
+        const auto found = list()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        const QRect row = list()->visualItemRect(found.front());
+        const QRect arrow(row.left() - list()->indentation(), row.top(), list()->indentation(), row.height());
+        const QImage image = list()->viewport()->grab(arrow).toImage();
+        const QRgb background = image.pixel(0, 0);
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != background;
+        return ink;
+    };
+    ASSERT_GT(arrowInk("Races"), 0);  // closed, no factions
+    control().model().toggleCategory("race");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(control().model().isExpanded("race"));
+    EXPECT_GT(arrowInk("Races"), 0);  // open, still no factions
 }
 
 TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {

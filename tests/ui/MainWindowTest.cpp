@@ -3,11 +3,7 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
+#include "support/AppTestBase.h"
 #include "support/TempFolder.h"
 #include "ui/app/AppMenus.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -15,11 +11,13 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/factions/FactionEditingView.h"
 #include "ui/map/StarMapView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -28,7 +26,6 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
 using testing::TempFolder;
 
 VelmariUniverse::Faction raceFaction(const std::string& name) {
@@ -38,31 +35,17 @@ VelmariUniverse::Faction raceFaction(const std::string& name) {
     return f;
 }
 
-struct AppFixture : ::testing::Test {
-    TempFolder root{"orv-ui"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct AppFixture : testing::AppTestBase {
+    AppFixture() : AppTestBase("orv-ui") {}
 
-    void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startApp()); }
     ControlView& control() { return *main->controlView(); }
     QString detailTitle() {
         auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
         if (auto* map = qobject_cast<StarMapView*>(control().detailScreen()))
             placeholder = map->emptyState();
+        if (auto* editor = qobject_cast<FactionEditingView*>(control().detailScreen()))
+            return editor->titleLabel()->text();
         return placeholder ? placeholder->title() : QString();
     }
     QStringList sidebarTexts() {
@@ -113,7 +96,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     ASSERT_EQ(app->manager().current()->factions().size(), 1u);
     const auto record = app->manager().current()->factions().front();
     control().model().select(Destination::forFaction(record.id));
-    EXPECT_EQ(detailTitle(), "Faction Editor");
+    EXPECT_EQ(detailTitle(), "Edit Faction");
     control().universeMenu().switchTo(app->manager().headers()[1].id);
     EXPECT_EQ(control().model().selection(), std::nullopt);
     EXPECT_EQ(detailTitle(), "Nothing Selected");
@@ -244,13 +227,19 @@ TEST_F(AppFixture, EditingTheSelectedFactionKeepsItSelectedAndItsScreen) {
     list->itemClicked(rows.front(), 0);
     ASSERT_EQ(control().model().selection(), Destination::forFaction(vargr));
     QWidget* editor = control().detailScreen();
-    EXPECT_EQ(detailTitle(), "Faction Editor");
+    EXPECT_EQ(detailTitle(), "Edit Faction");
 
+    auto* factionEditor = qobject_cast<FactionEditingView*>(editor);
+    ASSERT_NE(factionEditor, nullptr);
+    EXPECT_FALSE(factionEditor->notice()->isVisibleTo(factionEditor));
     ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.description = "Pack hunters."; }));
     const auto selected = list->selectedItems();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front()->text(0), "Vargr");
     EXPECT_EQ(control().detailScreen(), editor);
+    // The editor keeps its values and says the faction changed elsewhere.
+    EXPECT_TRUE(factionEditor->notice()->isVisibleTo(factionEditor));
+    EXPECT_EQ(factionEditor->form().description, "");
 
     // Renamed, the row follows the new name and stays selected.
     ASSERT_TRUE(universe->edit<Faction>(vargr, [](Faction& f) { f.name = "Vargr Packs"; }));

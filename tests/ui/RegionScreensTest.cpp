@@ -14,6 +14,7 @@
 #include "ui/app/EditableRowList.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/RecordListScreen.h"
+#include "ui/app/SaveMessageLabel.h"
 #include "ui/regions/HexPositionFieldsView.h"
 #include "ui/regions/NebulaEditingView.h"
 #include "ui/regions/RegionEditingView.h"
@@ -280,6 +281,27 @@ TEST(RegionScreensAppTest, TheSidebarRowsOpenTheThreeScreens) {
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ScreenFixture, AFailedSaveShowsTheWholeMessageUnderTheButton) {
+    RecordListScreen& screen = open(&RegionScreens::regions);
+    auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->nameField(), "Spinward Marches");
+    editor->addAnchorButton()->click();
+    editor->addAnchorButton()->click();
+    saved.breakWrites();
+    editor->saveButton()->click();
+    QCoreApplication::processEvents();
+
+    auto* message = editor->findChild<SaveMessageLabel*>();
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(message->isVisible());
+    // The store's sentence names the file by its path, a word longer than the line: it wraps
+    // inside the path and every line of it gets room.
+    EXPECT_NE(message->text().indexOf(QString::fromStdString(saved.storage->universesFolder().string())), -1);
+    EXPECT_LE(message->width(), message->maximumWidth());
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
 }
 
 }  // namespace

@@ -1,15 +1,9 @@
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/map/StarMapView.h"
 #include "ui/sectors/SecFilesView.h"
 
@@ -28,32 +22,15 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
-using testing::TempFolder;
-
 const char* kTwoWorlds =
     "Hex\tName\tUWP\tPBG\tAllegiance\n0101\tAlpha\tA788899-C\t100\tIm\n0102\tBeta\tB788899-C\t100\tZh\n";
 
-struct SecScreenFixture : ::testing::Test {
-    TempFolder root{"orv-ui-sec"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct SecScreenFixture : testing::AppTestBase {
+    SecScreenFixture() : AppTestBase("orv-ui-sec") {}
 
     void SetUp() override {
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         main->controlView()->model().select(Destination::of(Destination::Kind::importExportSEC));
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SecFilesView* screen() { return qobject_cast<SecFilesView*>(main->controlView()->detailScreen()); }
     UniverseManager& manager() { return *app->context().manager; }

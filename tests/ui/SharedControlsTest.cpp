@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +46,32 @@ TEST(NumberStepper, ShowsAnOutOfRangeValueAndWritesOnlyOnUserInput) {
     ASSERT_EQ(edits.count(), 2);
     EXPECT_EQ(edits.at(1).at(0).toLongLong(), 7);
     EXPECT_EQ(stepper.value(), 7);
+}
+
+TEST(NumberStepper, TheWheelStepsOnlyAFocusedStepper) {
+    QWidget page;
+    auto* stepper = new NumberStepper(BoundedNumber{0, 10, 1}, &page);
+    auto* other = new QLineEdit(&page);
+    other->move(0, 40);
+    stepper->setValue(5);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QSignalSpy edits(stepper, &NumberStepper::valueEdited);
+    const auto wheelUp = [stepper] {
+        const QPointF at(stepper->width() / 2.0, stepper->height() / 2.0);
+        QWheelEvent wheel(at, stepper->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(stepper, &wheel);
+    };
+    other->setFocus();
+    wheelUp();  // passing over the stepper while scrolling the page
+    EXPECT_EQ(edits.count(), 0);
+    EXPECT_EQ(stepper->value(), 5);
+    stepper->setFocus();
+    ASSERT_TRUE(stepper->hasFocus());
+    wheelUp();
+    EXPECT_EQ(stepper->value(), 6);
 }
 
 TEST(RollerView, RollsOnFirstShowAndOnEveryClickShowingTheTotal) {

@@ -12,6 +12,7 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 #include "ui/app/AboutView.h"
@@ -42,7 +43,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
@@ -114,10 +114,10 @@ struct ShellFixture : ::testing::Test {
 };
 
 TEST_F(ShellFixture, RefereeMenuOpensOneWindowPerPage) {
-    QMenu* menu = findMenu(main->menuBar(), "Referee");
+    QMenu* menu = findMenu(main->menuBar(), "&Referee");
     ASSERT_NE(nullptr, menu);
     int refereeMenus = 0;
-    for (QAction* action : main->menuBar()->actions()) refereeMenus += action->text() == "Referee" ? 1 : 0;
+    for (QAction* action : main->menuBar()->actions()) refereeMenus += action->text() == "&Referee" ? 1 : 0;
     EXPECT_EQ(1, refereeMenus);
     const QList<QAction*> items = menu->actions();
     ASSERT_EQ(14, items.size());
@@ -271,7 +271,7 @@ TEST(ShellInTheApplication, MainWindowGetsRefereeMenuAboutAndTheUpdateItem) {
                         standardOutputLog());
         MainWindow* main = app.start();
         ASSERT_NE(nullptr, main);
-        QMenu* referee = findMenu(main->menuBar(), "Referee");
+        QMenu* referee = findMenu(main->menuBar(), "&Referee");
         ASSERT_NE(nullptr, referee);
         EXPECT_EQ(14, referee->actions().size());
         auto* appMenus = main->findChild<AppMenus*>();
@@ -306,15 +306,10 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     EXPECT_FALSE(appMenus->action(commands::checkForUpdates)->isEnabled());
     EXPECT_EQ(appMenus->action(commands::checkForUpdates)->toolTip(), "No update feed is set for this build.");
 
-    httplib::Server server;
-    server.Get("/feed", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"version": "99.0", "url": "https://example.org/release"})", "application/json");
-    });
-    server.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    testing::LocalHttpServer server;
+    server.serve("/feed", {200, R"({"version": "99.0", "url": "https://example.org/release"})"});
+    server.serve("/broken", {503, "", "text/plain"});
+    const std::string base = server.baseAddress();
 
     // The shell's commands over a checker with an address, through the application's runner:
     // the request runs on its pool.
@@ -355,9 +350,6 @@ TEST_F(ShellFixture, CheckForUpdatesItemFollowsTheChecker) {
     EXPECT_EQ("alert", dialogs.asked.back().kind);
     EXPECT_EQ("Update Check Failed", dialogs.asked.back().title);
     EXPECT_NE(std::string::npos, dialogs.asked.back().message.find("503"));
-
-    server.stop();
-    thread.join();
 }
 
 }  // namespace

@@ -7,17 +7,11 @@
 #include "core/map/scene/TradeCodeFilterMenu.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
 #include "core/util/TextServices.h"
 #include "core/wiki/TravellerWikiBrowser.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/map/MapControlsPanel.h"
 #include "ui/map/StarMapCanvas.h"
@@ -62,30 +56,17 @@ HexData systemAt(std::int64_t c, std::int64_t w, const std::string& name) {
     return h;
 }
 
-struct MapUi : ::testing::Test {
-    testing::TempFolder root{"orv-ui-map-controls"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct MapUi : testing::AppTestBase {
+    MapUi() : AppTestBase("orv-ui-map-controls") {}
+
     StarMapView* view = nullptr;
     int beeps = 0;
     int sounds = 0;
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         main->resize(1200, 800);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     VelmariUniverse& universe() { return *app->manager().current(); }
     void openMap() {
@@ -241,9 +222,11 @@ TEST_F(MapUi, TheControlsWriteTheSettingsAndTheMapFollows) {
 
     // Player view drops the Awareness section; a filter nobody meets beeps once, clearing it never.
     EXPECT_TRUE(panel().awarenessHeader()->isVisibleTo(&panel()));
+    const int refereeHeight = panel().height();
     panel().viewModeButton(MapViewMode::player)->click();
     EXPECT_EQ(universe().mapViewMode(), MapViewMode::player);
     EXPECT_FALSE(panel().awarenessHeader()->isVisibleTo(&panel()));
+    EXPECT_LT(panel().height(), refereeHeight);  // the panel closes up behind the rows that went
     setTradeCodeChosen(universe(), TradeClass::rich, true);
     EXPECT_EQ(beeps, 1);
     clearTradeCodeFilter(universe());

@@ -3,18 +3,12 @@
 #include "core/app/StoreFailures.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
 #include "core/util/TextServices.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
-#include "ui/app/OrvandelApp.h"
-#include "ui/systems/ElidedLabel.h"
 #include "ui/systems/GasGiantPanel.h"
 #include "ui/systems/NavigationHeader.h"
 #include "ui/systems/OrbitEditorView.h"
@@ -105,15 +99,9 @@ void choose(QComboBox* box, const QString& text) {
     Q_EMIT box->activated(index);
 }
 
-struct SystemEditorScreenTest : ::testing::Test {
-    testing::TempFolder root{"orv-ui-editor"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct SystemEditorScreenTest : testing::AppTestBase {
+    SystemEditorScreenTest() : AppTestBase("orv-ui-editor") {}
+
     SystemsTool* tool = nullptr;
     HexData morrow = hexAt({0, 0, 1, 1}, "Morrow", {});
     WorldData home = body("Home", Orbits::starOrbit3, PlanetOrbits::planetOrbit0, WorldType::planet);
@@ -123,10 +111,7 @@ struct SystemEditorScreenTest : ::testing::Test {
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         home.mainWorld = true;
         edited = hexAt({0, 0, 3, 3}, "Edited", {home, giant, moon});
         edited.starSystem.gasGiant = 12;  // outside the stepper's range
@@ -134,10 +119,6 @@ struct SystemEditorScreenTest : ::testing::Test {
         main->controlView()->model().select(Destination::of(Destination::Kind::systems));
         tool = qobject_cast<SystemsTool*>(main->controlView()->detailScreen());
         ASSERT_NE(tool, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     VelmariUniverse& universe() { return *app->manager().current(); }
 

@@ -4,17 +4,12 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
 #include "core/util/TextServices.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/NumberStepper.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/map/StarMapView.h"
 #include "ui/systems/WorldEditPanel.h"
 
@@ -26,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,30 +31,13 @@
 namespace orv {
 namespace {
 
-using testing::ScriptedDialogService;
-using testing::TempFolder;
-
-struct GeneratorScreen : ::testing::Test {
-    TempFolder root{"orv-ui-generator"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct GeneratorScreen : testing::AppTestBase {
+    GeneratorScreen() : AppTestBase("orv-ui-generator") {}
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         select(Destination::Kind::generator);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void select(Destination::Kind kind) {
         main->controlView()->model().select(Destination::of(kind));
@@ -87,7 +67,7 @@ struct GeneratorScreen : ::testing::Test {
         QTest::keyClick(edit, Qt::Key_Return);
     }
     QString hexText() {
-        for (QLabel* label : screen()->findChildren<QLabel*>())
+        for (ElidedText* label : screen()->findChildren<ElidedText*>())
             if (label->text().startsWith("HEX: "))
                 return label->text();
         return {};
@@ -182,6 +162,14 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
     swn->click();
     EXPECT_EQ(23, levels->count());
     EXPECT_EQ("TL15", levels->currentText());
+    // The column takes the width of the longer heading the switch sets: nothing of it is cut.
+    QCoreApplication::processEvents();
+    QLabel* heading = nullptr;
+    for (QLabel* label : screen()->findChildren<QLabel*>())
+        if (label->text() == "Tech Level (Traveller)")
+            heading = label;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(heading->width(), heading->sizeHint().width());
 
     // Once a system is stored the scale is locked.
     QTest::mouseClick(screen()->generateButton(), Qt::LeftButton);
@@ -192,6 +180,28 @@ TEST_F(GeneratorScreen, StarOptionsEnableEachOtherAndTheScaleSwitchOffersItsLeve
         locked = locked || (label->text() == "Locked to Traveller" && label->isVisible());
     EXPECT_TRUE(locked);
     EXPECT_NE(nullptr, toggle("Imperium")) << "the universe is now on the Traveller scale";
+}
+
+TEST_F(GeneratorScreen, AtTheDefaultWindowWidthNothingIsCutOrScrolledSideways) {
+    main->resize(1200, 800);
+    main->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the layouts after the first roll
+    ASSERT_NE(screen(), nullptr);
+    auto* scroll = screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(scroll->viewport()->width(), 1000) << "the detail pane must be narrower than the header's one line";
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    // The header's texts and the options' headings show whole (the scale's heading on either
+    // scale); the world panel's rows are its own.
+    for (QLabel* label : screen()->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            screen()->worldEditor()->isAncestorOf(label))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(scroll->viewport()->width(), label->mapTo(scroll->widget(), QPoint(label->width(), 0)).x());
+    }
 }
 
 }  // namespace

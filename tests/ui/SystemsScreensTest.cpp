@@ -2,17 +2,11 @@
 #include "core/systems/EditRoute.h"
 #include "core/systems/WorldInfoTarget.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
 #include "core/util/TextServices.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/AppTestBase.h"
 #include "ui/app/CollapsibleSection.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/systems/InformationScreen.h"
 #include "ui/systems/NavigationHeader.h"
@@ -58,26 +52,12 @@ HexData hexNamed(GalacticCoordinates c, const std::string& name) {
     return h;
 }
 
-struct SystemsFixture : ::testing::Test {
-    testing::TempFolder root{"orv-ui-systems"};
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
+struct SystemsFixture : testing::AppTestBase {
+    SystemsFixture() : AppTestBase("orv-ui-systems") {}
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NO_FATAL_FAILURE(startApp());
     }
     VelmariUniverse& universe() { return *app->manager().current(); }
     template <class Screen>

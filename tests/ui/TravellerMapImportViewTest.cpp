@@ -2,17 +2,12 @@
 #include "core/sectors/TravellerMapClient.h"
 #include "core/sectors/TravellerMapImportSession.h"
 #include "core/universe/UniverseManager.h"
-#include "core/util/Log.h"
-#include "core/util/ManualTaskRunner.h"
-#include "core/util/Scheduler.h"
-#include "core/util/Settings.h"
+#include "support/AppTestBase.h"
 #include "support/LocalHttpServer.h"
-#include "support/ScriptedDialogService.h"
-#include "support/TempFolder.h"
+#include "support/RunUntilIdle.h"
 #include "support/TravellerMapFixture.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
-#include "ui/app/OrvandelApp.h"
 #include "ui/app/WrappingText.h"
 #include "ui/map/StarMapView.h"
 #include "ui/sectors/TravellerMapImportView.h"
@@ -30,8 +25,6 @@ namespace orv {
 namespace {
 
 using testing::LocalHttpServer;
-using testing::ScriptedDialogService;
-using testing::TempFolder;
 using testing::TravellerMapFixture;
 
 std::size_t countOf(const MapScene& scene, SceneRole role) {
@@ -41,29 +34,16 @@ std::size_t countOf(const MapScene& scene, SceneRole role) {
     return n;
 }
 
-struct TravellerMapScreenFixture : ::testing::Test {
-    TempFolder root{"orv-ui-tmap"};
+struct TravellerMapScreenFixture : testing::AppTestBase {
+    TravellerMapScreenFixture() : AppTestBase("orv-ui-tmap") {}
+
     LocalHttpServer server;
-    MemorySettings settings;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
 
     void SetUp() override {
         TravellerMapFixture::serveAll(server);
         settings.setString(TravellerMapImporter::kBaseAddressSettingKey, server.baseAddress());
-        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler,
-                                            tasks, dialogs, log);
-        main = app->start();
-        ASSERT_NE(main, nullptr);
+        ASSERT_NO_FATAL_FAILURE(startApp());
         main->controlView()->model().select(Destination::of(Destination::Kind::importTravellerMap));
-    }
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TravellerMapImportView* screen() {
         return qobject_cast<TravellerMapImportView*>(main->controlView()->detailScreen());
@@ -81,11 +61,7 @@ struct TravellerMapScreenFixture : ::testing::Test {
                 return c;
         return nullptr;
     }
-    void drain() {
-        scheduler.runPosted();
-        while (tasks.runNext())
-            scheduler.runPosted();
-    }
+    void drain() { testing::runUntilIdle(scheduler, tasks); }
     QStringList shownMessages() {
         QStringList texts;
         for (auto* text : screen()->findChildren<WrappingText*>())

@@ -24,7 +24,7 @@ inline constexpr std::string_view help = "&Help";  // always the last menu
 // One menu command: where it sits, what it shows, what it does and when it can.
 struct Command {
     std::string id;     // unique: "window.uwp-reference", "file.new-note", …
-    std::string menu;   // the menu's title as shown, mnemonic included ("&File", "Referee")
+    std::string menu;   // the menu's title as shown, mnemonic included ("&File", "&Referee")
     int section = 0;    // a menu lists its sections in ascending order, separated; within one, as added
     std::string title;  // as shown; "&" is shown as written, it makes no mnemonic
     std::string shortcut;     // portable key text ("Ctrl+Shift+U"); empty for none

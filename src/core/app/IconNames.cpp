@@ -80,6 +80,10 @@ constexpr std::array kIcons{
     Pair{"pencil.circle.fill", "pencil"},
     Pair{"delete.backward", "backspace"},
     Pair{"lock.fill", "lock"},
+    // faction editor, faction lists and the faction summary
+    Pair{"eye.slash", "eye-off"},
+    Pair{"checkmark.seal", "seal"},
+    Pair{"flag.fill", "flag"},
     // dice
     Pair{"die.face.1.fill", "dice-1"},
     Pair{"die.face.2.fill", "dice-2"},

@@ -35,7 +35,7 @@ struct RefereePage {
     char shortcutKey;
 };
 
-inline constexpr std::string_view kRefereeMenuTitle = "Referee";
+inline constexpr std::string_view kRefereeMenuTitle = "&Referee";  // Alt+R opens it
 inline constexpr std::string_view kRefereeMenuHeading = "Referee's Screen";
 inline constexpr std::string_view kRefereeUntitledWindow = "Referee's Screen";  // a window without a page
 inline constexpr std::string_view kRefereeImageNotFound = "Image Not Found";

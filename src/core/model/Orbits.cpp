@@ -54,6 +54,16 @@ const std::array<Orbits, kOrbitsCount>& allOrbits() {
     return all;
 }
 
+const std::array<Orbits, kOrbitsCount - 1>& numberedOrbits() {
+    static const std::array<Orbits, kOrbitsCount - 1> numbered = [] {
+        std::array<Orbits, kOrbitsCount - 1> a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<Orbits>(static_cast<int>(i));
+        return a;
+    }();
+    return numbered;
+}
+
 double distanceAU(Orbits orbit) {
     return kDistances[static_cast<std::size_t>(rawValue(orbit) + 1)];
 }

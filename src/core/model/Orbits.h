@@ -44,6 +44,8 @@ std::int64_t rawValue(Orbits orbit);
 // Only -1 to 20 make an orbit.
 std::optional<Orbits> orbitsFromRawValue(std::int64_t rawValue);
 const std::array<Orbits, kOrbitsCount>& allOrbits();
+// 0 to 20, without the primary's own place P: the orbits a star or a world can be moved to.
+const std::array<Orbits, kOrbitsCount - 1>& numberedOrbits();
 // Distance from the star in AU; 0 for the primary's own place.
 double distanceAU(Orbits orbit);
 

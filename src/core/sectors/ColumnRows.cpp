@@ -2,7 +2,7 @@
 
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SectorText.h"
-#include "core/sectors/TrimBlanks.h"
+#include "core/universe/TrimWhitespace.h"
 
 #include <optional>
 #include <string>

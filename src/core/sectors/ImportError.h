@@ -2,9 +2,10 @@
 // The one error of a sector import from the Traveller Map service, with the sentence the import
 // screen shows, and the result type of every request that can fail with it.
 
+#include "core/util/ValueOrError.h"
+
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace orv::TravellerMapImporter {
 
@@ -29,25 +30,11 @@ struct ImportError {
 
 // A value or the ImportError that prevented it.
 template <class T>
-class [[nodiscard]] ImportResult {
+class [[nodiscard]] ImportResult : public ValueOrError<T, ImportError> {
 public:
-    ImportResult(T value) : data_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
-    ImportResult(ImportError error) : data_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
+    using ValueOrError<T, ImportError>::ValueOrError;
 
-    bool ok() const { return data_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    T& value() & { return std::get<0>(data_); }
-    const T& value() const& { return std::get<0>(data_); }
-    T&& value() && { return std::get<0>(std::move(data_)); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-    const T& operator*() const& { return value(); }
-
-    const ImportError& error() const { return std::get<1>(data_); }
-
-private:
-    std::variant<T, ImportError> data_;
+    const ImportError& error() const { return this->failure(); }
 };
 
 }  // namespace orv::TravellerMapImporter

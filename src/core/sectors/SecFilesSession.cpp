@@ -5,6 +5,7 @@
 #include "core/sectors/SecImport.h"
 #include "core/sectors/SecRegionBlock.h"
 #include "core/sectors/SectorText.h"
+#include "core/universe/SaveWatch.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/DialogService.h"
@@ -181,22 +182,15 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
 
     const std::shared_ptr<VelmariUniverse> universe = manager_.current();
     const std::string universeName = universe->name();
-    // The merge saves once as it ends; its outcome comes back through the storage.
-    std::optional<std::string> saveError;
-    SecMergeCounts counts;
-    {
-        ScopedConnection watch;
-        if (const auto& storage = universe->storage()) {
-            watch = storage->saved.connect([&, id = universe->id()](const UniverseSaveOutcome& outcome) {
-                if (outcome.universeID == id)
-                    saveError = outcome.error;
-            });
-        }
-        counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
-    }
+    // The merge saves once as it ends. An import that changes nothing (every world is in memory
+    // from an earlier import whose save failed) still writes, so its result tells whether the file
+    // holds them.
+    SaveWatch watch(*universe);
+    const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
+    const Status written = watch.writtenResult(*universe);
     const std::string result = secMergeResultText(counts, universeName);
-    if (saveError) {
-        setMessages(std::nullopt, result + " The universe couldn't be saved: " + *saveError);
+    if (!written) {
+        setMessages(std::nullopt, result + " The universe couldn't be saved: " + written.error());
         return;
     }
     setMessages(result, std::nullopt);

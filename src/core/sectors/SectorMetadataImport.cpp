@@ -3,7 +3,7 @@
 #include "core/factions/FactionColor.h"
 #include "core/model/HexLayout.h"
 #include "core/sectors/HexPosition.h"
-#include "core/sectors/TrimBlanks.h"
+#include "core/universe/TrimWhitespace.h"
 #include "core/util/CheckedMath.h"
 
 #include <optional>

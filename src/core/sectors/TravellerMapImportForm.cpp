@@ -1,6 +1,5 @@
 #include "core/sectors/TravellerMapImportForm.h"
 
-#include "core/sectors/TrimBlanks.h"
 #include "core/universe/TrimWhitespace.h"
 
 namespace orv::TravellerMapImporter {

@@ -5,22 +5,18 @@
 
 namespace orv {
 
-SystemListSession::SystemListSession(VelmariUniverse& universe) : universe_(universe) {
-    connection_ = universe_.changed.connect([this](const UniverseChange& change) {
-        if (change.contains(UniverseField::data)) {
-            const RecordChanges& hexes = change.records(UniverseField::data);
-            if (hexes.wholeList) {
-                hexesChanged();
-            } else {
-                std::unordered_set<Uuid> ids(hexes.inserted.begin(), hexes.inserted.end());
-                ids.insert(hexes.changed.begin(), hexes.changed.end());
-                ids.insert(hexes.removed.begin(), hexes.removed.end());
-                hexesChanged(&ids);
-            }
+SystemListSession::SystemListSession(VelmariUniverse& universe)
+    : SystemListSession(universe, std::make_shared<SystemListCache>(universe)) {}
+
+SystemListSession::SystemListSession(VelmariUniverse& universe, std::shared_ptr<SystemListCache> cache)
+    : universe_(universe), cache_(std::move(cache)) {
+    connection_ = cache_->changed.connect([this](SystemListCache::Change change) {
+        if (change == SystemListCache::Change::hexes) {
+            rowsStale_ = true;
+            changed(Change::rows);
+        } else {
+            changed(Change::appearance);
         }
-        if (change.containsAny({UniverseField::factions, UniverseField::rutters, UniverseField::sectors,
-                                UniverseField::locationShowsSectorCode}))
-            appearanceChanged();
     });
 }
 
@@ -48,35 +44,9 @@ void SystemListSession::setSubsectorFilter(std::optional<SubsectorKey> key) {
     changed(Change::rows);
 }
 
-void SystemListSession::hexesChanged(const std::unordered_set<Uuid>* ids) {
-    if (!indexStale_ && ids) {
-        pendingIds_ = *ids;
-    } else if (indexStale_ && ids && pendingIds_) {
-        pendingIds_->insert(ids->begin(), ids->end());
-    } else {
-        pendingIds_.reset();
-    }
-    indexStale_ = true;
-    rowsStale_ = true;
-    shapes_.clear();
-    changed(Change::rows);
-}
-
-void SystemListSession::appearanceChanged() {
-    shapeContext_.reset();
-    shapes_.clear();
-    changed(Change::appearance);
-}
-
 void SystemListSession::refresh() const {
-    if (indexStale_) {
-        index_.rebuild(universe_.data(), pendingIds_ ? &*pendingIds_ : nullptr);
-        indexStale_ = false;
-        pendingIds_.reset();
-        rowsStale_ = true;
-    }
     if (rowsStale_) {
-        rows_ = index_.visible(subsectorFilter_, searchText_, sortOrder_);
+        rows_ = cache_->visible(subsectorFilter_, searchText_, sortOrder_);
         rowsStale_ = false;
     }
 }
@@ -101,8 +71,7 @@ const HexData& SystemListSession::hexAt(std::size_t row) const {
 }
 
 const std::vector<SubsectorKey>& SystemListSession::subsectorOptions() const {
-    refresh();
-    return index_.subsectorOptions();
+    return cache_->subsectorOptions();
 }
 
 SystemListRow SystemListSession::rowTexts(std::size_t row) const {
@@ -110,15 +79,18 @@ SystemListRow SystemListSession::rowTexts(std::size_t row) const {
 }
 
 SystemListRowShape SystemListSession::rowShape(std::size_t row) const {
-    const std::size_t position = rows()[row];
-    if (!shapeContext_)
-        shapeContext_ = SystemListRowShapeContext::of(universe_);
-    if (shapes_.size() != universe_.data().size())
-        shapes_.assign(universe_.data().size(), std::nullopt);
-    auto& shape = shapes_[position];
-    if (!shape)
-        shape = systemListRowShape(universe_.data()[position], *shapeContext_);
-    return *shape;
+    return cache_->rowShape(rows()[row]);
+}
+
+std::size_t SystemListSession::indexEntriesBuilt() const {
+    return cache_->entriesBuilt();
+}
+
+std::optional<std::string> SystemListSession::wikiTerm(std::size_t row) const {
+    const std::string& name = hexAt(row).starSystem.name;
+    if (name.empty())
+        return std::nullopt;
+    return name;
 }
 
 void SystemListSession::pickRandomSystem() {

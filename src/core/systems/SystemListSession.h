@@ -1,16 +1,17 @@
 #pragma once
 // The Systems list's state and actions: search text, sort order and subsector filter, the rows
-// they select from the open universe, the random pick and the delete. Keeps its caches in step
-// with the universe and says on `changed` when the rows or their texts must be read again.
+// they select from the open universe, the random pick and the delete. Reads through the
+// universe's SystemListCache and says on `changed` when the rows or their texts must be read again.
 
 #include "core/systems/SubsectorKey.h"
-#include "core/systems/SystemListIndex.h"
+#include "core/systems/SystemListCache.h"
 #include "core/systems/SystemListOrder.h"
 #include "core/systems/SystemListRow.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ public:
         appearance,  // the same rows read differently (names of other systems, factions, rutters)
     };
 
+    // Over a cache of its own, built when first read.
     explicit SystemListSession(VelmariUniverse& universe);
+    // Over the cache of the open universe, which the systems area keeps between screens.
+    SystemListSession(VelmariUniverse& universe, std::shared_ptr<SystemListCache> cache);
     SystemListSession(const SystemListSession&) = delete;
     SystemListSession& operator=(const SystemListSession&) = delete;
 
@@ -51,33 +55,30 @@ public:
     const std::vector<SubsectorKey>& subsectorOptions() const;
     SystemListRow rowTexts(std::size_t row) const;
     SystemListRowShape rowShape(std::size_t row) const;
+    // What the row's "Look Up in Traveller Wiki" item searches for: the system's name. None for a
+    // system without a name, whose row offers no such item.
+    std::optional<std::string> wikiTerm(std::size_t row) const;
+
+    // How many index entries have been computed (a change of one hex adds one).
+    std::size_t indexEntriesBuilt() const;
 
     // Puts a random system's name into the search text; nothing without systems.
     void pickRandomSystem();
     // Removes every hex with that id and saves at once (a failed save is reported by the store).
     void deleteSystem(const Uuid& hexId);
 
-    // The universe's hexes changed; `ids` names them when known (otherwise all are indexed again).
-    void hexesChanged(const std::unordered_set<Uuid>* ids = nullptr);
-    // Factions, rutters, sector names or labels changed: row texts and shapes are read again.
-    void appearanceChanged();
-
 private:
     void refresh() const;
 
     VelmariUniverse& universe_;
+    std::shared_ptr<SystemListCache> cache_;
     ScopedConnection connection_;
     std::string searchText_;
     SystemSort sortOrder_ = SystemSort::coordinates;
     std::optional<SubsectorKey> subsectorFilter_;
 
-    mutable SystemListIndex index_;
-    mutable bool indexStale_ = true;
-    mutable std::optional<std::unordered_set<Uuid>> pendingIds_;  // none: index everything
     mutable bool rowsStale_ = true;
     mutable std::vector<std::size_t> rows_;
-    mutable std::optional<SystemListRowShapeContext> shapeContext_;
-    mutable std::vector<std::optional<SystemListRowShape>> shapes_;  // by position in data
 };
 
 }  // namespace orv

@@ -474,6 +474,9 @@ void JsonWriter::value(double d) {
     // take the exponent form instead.
     if (std::fabs(d) >= 9223372036854775808.0 && text.find_first_of(".eE") == std::string_view::npos)
         text = scientificText(buf, d);
+    // "-0" reads back as the integer 0, which writes as "0": the fraction keeps the minus sign.
+    if (d == 0 && std::signbit(d))
+        text = "-0.0";
     writeNumber(text);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Result of an operation that can fail with a sentence meant for the user.
 
+#include "core/util/ValueOrError.h"
+
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 
 namespace orv {
 
@@ -26,32 +27,17 @@ inline Failure fail(std::string message, FailureKind kind = FailureKind::general
 }
 
 template <class T>
-class [[nodiscard]] Result {
+class [[nodiscard]] Result : public ValueOrError<T, Failure> {
 public:
-    Result(T value) : data_(std::move(value)) {}            // NOLINT(google-explicit-constructor)
-    Result(Failure failure) : data_(std::move(failure)) {}  // NOLINT(google-explicit-constructor)
-
-    bool ok() const { return data_.index() == 0; }
-    explicit operator bool() const { return ok(); }
-
-    T& value() & { return std::get<0>(data_); }
-    const T& value() const& { return std::get<0>(data_); }
-    T&& value() && { return std::get<0>(std::move(data_)); }
-    T* operator->() { return &value(); }
-    const T* operator->() const { return &value(); }
-    T& operator*() & { return value(); }
-    const T& operator*() const& { return value(); }
+    using ValueOrError<T, Failure>::ValueOrError;
 
     // The failure's sentence; empty when the result is a value.
     const std::string& error() const {
         static const std::string none;
-        return ok() ? none : std::get<1>(data_).message;
+        return this->ok() ? none : this->failure().message;
     }
     // general when the result is a value.
-    FailureKind failureKind() const { return ok() ? FailureKind::general : std::get<1>(data_).kind; }
-
-private:
-    std::variant<T, Failure> data_;
+    FailureKind failureKind() const { return this->ok() ? FailureKind::general : this->failure().kind; }
 };
 
 template <>

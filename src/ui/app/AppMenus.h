@@ -28,7 +28,7 @@ public:
 
     // The item of a command; null when there is none.
     QAction* action(std::string_view commandId) const;
-    // The menu of that title ("&File", "Referee", …); null when there is none.
+    // The menu of that title ("&File", "&Referee", …); null when there is none.
     QMenu* menu(std::string_view title) const;
 
     // Lists the open windows at the top of the Window menu (done each time it opens).

@@ -2,6 +2,7 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/factions/FactionScreens.h"
 #include "ui/generation/SystemGeneratorView.h"
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
@@ -18,6 +19,7 @@ void registerAreas(AppRegistry& registry) {
     registerSystemsArea(registry);
     registerGeneration(registry);
     registerRegionScreens(registry);
+    registerFactions(registry);
 }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/RollerView.h"
+#include "ui/app/SelectedRecordScreen.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
@@ -25,7 +26,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOption>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -38,14 +41,23 @@ constexpr int kCategoryRole = Qt::UserRole + 1;     // a faction group's categor
 constexpr int kSectionRole = Qt::UserRole + 2;      // the "FACTIONS" section
 constexpr int kToolsRole = Qt::UserRole + 3;        // the "Tools" section, never collapsed
 constexpr int kSidebarMinimumWidth = 220;           // holds the rows' labels
+constexpr int kDetailMinimumWidth = 480;            // a screen keeps room for its controls
 
-
-// The sidebar list: the "Tools" section never collapses, so its row draws no arrow.
+// The sidebar list: the "Tools" section never collapses, so its row draws no arrow; an open
+// faction group shows its open arrow even without factions (the view draws none for an item
+// without children), so that it reads as open and the next click closes it.
 class SidebarTree : public QTreeWidget {
 protected:
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override {
         if (index.data(kToolsRole).toBool()) return;
         QTreeWidget::drawBranches(painter, rect, index);
+        if (index.data(kCategoryRole).toString().isEmpty() || !isExpanded(index) || model()->rowCount(index) > 0)
+            return;
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = QRect(rect.right() + 1 - indentation(), rect.top(), indentation(), rect.height());
+        option.state |= QStyle::State_Item | QStyle::State_Children | QStyle::State_Open;
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
     }
 };
 
@@ -101,6 +113,11 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
     auto* detail = new QWidget;
     detailLayout_ = new QVBoxLayout(detail);
     detailLayout_->setContentsMargins(0, 0, 0, 0);
+    detailLayout_->setSpacing(0);
+    // However small the window, a screen that scrolls keeps a usable width beside the sidebar;
+    // one that needs more still has its own minimum.
+    detailLayout_->addSpacerItem(
+        new QSpacerItem(kDetailMinimumWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     splitter_->addWidget(sidebar);
     splitter_->addWidget(detail);
     splitter_->setStretchFactor(0, 0);
@@ -144,6 +161,9 @@ ControlView::ControlView(AppContext& context, QWidget* parent)
             refreshDetail();
         } else if (change == ControlViewModel::Change::expandedCategories) {
             rebuildSidebar();
+        } else if (change == ControlViewModel::Change::selectedRecord) {
+            if (auto* screen = dynamic_cast<SelectedRecordScreen*>(screen_))
+                screen->selectedRecordChanged();
         }
     });
     connectSignal(this, context_.manager->changed, [this](ManagerField field) {
@@ -201,7 +221,7 @@ QWidget* ControlView::buildFooter() {
     layout->addWidget(divider);
 
     // The About button: the credit wraps at word boundaries, the button grows with it.
-    auto* about = new LayoutButton(footer);
+    auto* about = aboutButton_ = new LayoutButton(footer);
     about->setObjectName(QStringLiteral("aboutButton"));
     about->setCursor(Qt::PointingHandCursor);
     about->setAccessibleName(tr("About Orvandel"));
@@ -318,8 +338,10 @@ void ControlView::rebuildSidebar() {
     universeName_->setText(universe->name());
     universeButton_->setText(plainMenuText(displayedText(universe->name())));
 
-    // The keyboard's place in the list survives the rebuild (a group opened with Enter).
+    // The keyboard's place in the list and the list's scroll position survive the rebuild (a
+    // group opened or closed, a faction renamed): the rows the user was looking at stay in place.
     const RowKey current = keyOf(tree_->currentItem());
+    const int scrolled = tree_->verticalScrollBar()->value();
     rebuilding_ = true;
     tree_->clear();
     rowDestinations_.clear();
@@ -366,6 +388,9 @@ void ControlView::rebuildSidebar() {
     for (const auto& row : factionFooterRows()) addRow(factions, row.label, row.symbol, row.destination);
     factions->setExpanded(model_.factionsSectionExpanded());
     if (QTreeWidgetItem* again = itemOf(current)) tree_->setCurrentItem(again, 0, QItemSelectionModel::NoUpdate);
+    // Lay the rows out now, so that the scroll bar has its new range before it takes the old value.
+    tree_->doItemsLayout();
+    tree_->verticalScrollBar()->setValue(scrolled);
     rebuilding_ = false;
     markSelection();
     holdToolRows(toolList.size() + 2);
@@ -454,6 +479,21 @@ void ControlView::refreshDetail() {
     }
     screen_ = fresh;
     screenIdentity_ = identity;
+    keepFooterLastInTabChain();
+}
+
+void ControlView::keepFooterLastInTabChain() {
+    // The chain is a ring through the window: the widget before the window is the last one.
+    QWidget* window = this->window();
+    QWidget* last = window->previousInFocusChain();
+    while (last != window &&
+           (last == universeButton_ || last == aboutButton_ || last->focusPolicy() == Qt::NoFocus))
+        last = last->previousInFocusChain();
+    if (last == window)
+        return;
+    // setTabOrder leaves the chain alone when the pair is in order already.
+    QWidget::setTabOrder(last, universeButton_);
+    QWidget::setTabOrder(universeButton_, aboutButton_);
 }
 
 }  // namespace orv

@@ -48,6 +48,11 @@ public:
     RollerView* roller() const { return roller_; }
     // Fills `menu` with the universe menu's items (done each time it opens).
     void fillUniverseMenu(QMenu* menu);
+    // Puts the footer (universe menu, About) back at the end of the window's tab chain, behind
+    // the detail screen: Qt appends a widget that joins the window later (a new screen, a control
+    // a screen builds on demand) at the end, which would put it after the footer. The main window
+    // calls it before each Tab move.
+    void keepFooterLastInTabChain();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +93,7 @@ private:
     ElidedText* title_;
     QTreeWidget* tree_;
     LayoutButton* universeButton_;
+    LayoutButton* aboutButton_ = nullptr;
     ElidedText* universeName_ = nullptr;
     QVBoxLayout* detailLayout_;
     QWidget* screen_ = nullptr;

@@ -1,9 +1,12 @@
 #include "ui/app/FormPage.h"
 
+#include "ui/app/QtText.h"
+#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/Theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -67,6 +70,24 @@ QHBoxLayout* FormPage::addRow(std::initializer_list<QWidget*> widgets, int spaci
 
 void FormPage::finish() {
     column_->addStretch(1);
+}
+
+void FormPage::finishWithSaveButton() {
+    saveButton_ = new QPushButton;
+    saveButton_->setDefault(true);
+    addWidget(saveButton_, 5);
+    saveMessage_ = new SaveMessageLabel;
+    addWidget(saveMessage_);
+    finish();
+}
+
+void FormPage::showSaveButton(const std::string& title, bool enabled) {
+    saveButton_->setText(toQString(title));
+    saveButton_->setEnabled(enabled);
+}
+
+void FormPage::showSaveMessage(const std::string& message) {
+    saveMessage_->setText(toQString(message));
 }
 
 QLabel* makeCaption(const QString& text) {

@@ -85,6 +85,13 @@ void MainWindow::refreshMessageBar() {
     messageBar_->setVisible(!text.empty());
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Whatever joined the window since the last move (a screen's panel built on demand), Tab
+    // goes sidebar list → detail screen → universe menu → About.
+    control_->keepFooterLastInTabChain();
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;

@@ -1,11 +1,17 @@
 #include "ui/app/NumberStepper.h"
 
 #include <QLineEdit>
+#include <QWheelEvent>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
 
 namespace orv {
 
 NumberStepper::NumberStepper(BoundedNumber bounds, QWidget* parent) : QAbstractSpinBox(parent), bounds_(bounds) {
     setKeyboardTracking(false);
+    setFocusPolicy(Qt::StrongFocus);  // not the wheel: passing over a form must not edit it
     display(value_);
     connect(this, &QAbstractSpinBox::editingFinished, this, &NumberStepper::commitTyped);
 }
@@ -28,6 +34,27 @@ void NumberStepper::setBounds(BoundedNumber bounds) {
 
 void NumberStepper::setStepButtonsVisible(bool visible) {
     setButtonSymbols(visible ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+}
+
+void NumberStepper::setNumberHidden(bool hidden) {
+    lineEdit()->setVisible(!hidden);
+    if (!hidden) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    const QRect up = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this);
+    setFixedWidth(std::max(up.width(), 12) + 2 * style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, this) + 2);
+}
+
+void NumberStepper::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 void NumberStepper::stepBy(int steps) {

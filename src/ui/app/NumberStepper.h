@@ -24,6 +24,9 @@ public:
     const BoundedNumber& bounds() const { return bounds_; }
     // A number field: no step buttons, typing only.
     void setStepButtonsVisible(bool visible);
+    // Step buttons only, for a stepper whose label shows the value ("Force: 4"); the arrow keys
+    // still step it.
+    void setNumberHidden(bool hidden);
 
     void stepBy(int steps) override;
 
@@ -34,6 +37,8 @@ protected:
     StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+    // The wheel steps only a focused stepper; otherwise it scrolls the page the stepper is on.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void commitTyped();

@@ -12,6 +12,7 @@
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "ui/app/AppRegistry.h"
 #include "ui/app/Areas.h"
+#include "ui/app/KeyboardConventions.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
@@ -62,6 +63,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     };
 
     windows_->setLastWindowClosedHandler([this] { quit(); });
+    QCoreApplication::instance()->installEventFilter(&keyboard_);
     // Every window that shows the open universe follows its replacement.
     connectSignal(windows_.get(), manager_->changed, [this](ManagerField field) {
         if (field == ManagerField::current) windows_->rebuildUniverseContents();

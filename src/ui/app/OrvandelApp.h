@@ -9,6 +9,7 @@
 #include "core/util/AppPaths.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/DetailScreens.h"
+#include "ui/app/KeyboardConventions.h"
 
 #include <memory>
 
@@ -56,6 +57,7 @@ public:
     MainWindow* mainWindow() const;
 
 private:
+    KeyboardConventions keyboard_;  // Return presses buttons, Tab passes over scroll areas
     AppContext context_;
     FocusedActions focus_;
     DetailScreens screens_;

@@ -1,11 +1,9 @@
 #include "ui/app/ParameterView.h"
 
-#include "ui/app/Theme.h"
+#include "ui/app/RoundedBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace orv {
 
@@ -16,14 +14,6 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     f.setBold(true);
     label->setFont(f);
     return label;
-}
-
-void paintCell(QWidget* widget) {
-    QPainter painter(widget);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(widget->rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
 }
 }  // namespace
 
@@ -42,7 +32,9 @@ ParameterView::ParameterView(const QString& title, const QString& parameter, int
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
-void ParameterView::paintEvent(QPaintEvent*) { paintCell(this); }
+void ParameterView::paintEvent(QPaintEvent*) {
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
+}
 
 ParametersView::ParametersView(const QStringList& titles, const QStringList& parameters, int viewWidth,
                                QWidget* parent)
@@ -58,6 +50,8 @@ ParametersView::ParametersView(const QStringList& titles, const QStringList& par
     setFixedSize(viewWidth + 10, 20 + 4);
 }
 
-void ParametersView::paintEvent(QPaintEvent*) { paintCell(this); }
+void ParametersView::paintEvent(QPaintEvent*) {
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
+}
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "ui/app/RecordListScreen.h"
 
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
@@ -73,13 +74,13 @@ public:
             return {};
         }
         const RecordListRow& r = (*rows_)[static_cast<std::size_t>(index.row())];
+        // Names come from files and may be of any length: only their shown part is converted.
         switch (role) {
             case Qt::DisplayRole:
-                return toQString(r.title);
-            case Qt::AccessibleTextRole:
-                return toQString(r.title + ", " + r.subtitle);
             case Qt::ToolTipRole:
-                return toQString(r.title);
+                return displayedText(r.title);
+            case Qt::AccessibleTextRole:
+                return displayedText(r.title) + QStringLiteral(", ") + displayedText(r.subtitle);
             case kSubtitleRole:
                 return toQString(r.subtitle);
             case kDetailRole:
@@ -166,8 +167,7 @@ public:
             painter->setFont(font);
             painter->setPen(color);
             painter->drawText(QRect(area.left(), y, area.width(), metrics.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter,
-                              metrics.elidedText(s, Qt::ElideRight, area.width()));
+                              Qt::AlignLeft | Qt::AlignVCenter, elidedText(s, metrics, area.width()));
             y += metrics.height();
         };
         line(option.font, text, title);

@@ -59,10 +59,7 @@ RollerView::RollerView(DiceRoll initial, QWidget* parent)
     face->addWidget(total_);
     face->addStretch(1);
     layout->addWidget(button_);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(p);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
     connect(button_, &QPushButton::clicked, this, &RollerView::roll);
     refresh();
 }

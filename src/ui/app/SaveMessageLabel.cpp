@@ -2,18 +2,14 @@
 
 namespace orv {
 
-SaveMessageLabel::SaveMessageLabel(QWidget* parent) : QLabel(parent) {
-    setWordWrap(true);
+SaveMessageLabel::SaveMessageLabel(QWidget* parent) : WrappingText(parent) {
     setMaximumWidth(480);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor(0xB0, 0x20, 0x20));
-    setPalette(p);
+    setColor(QColor(0xB0, 0x20, 0x20));
     hide();
 }
 
 void SaveMessageLabel::setText(const QString& text) {
-    QLabel::setText(text);
+    WrappingText::setText(text);
     setVisible(!text.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <utility>
 
@@ -51,6 +52,13 @@ QColor Theme::color(std::string_view name) {
     for (const auto& c : kColors)
         if (c.name == name) return QColor::fromRgba(c.rgb);
     return {};
+}
+
+void Theme::fillBackground(QWidget* widget, ThemeColor name) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color(name));
+    widget->setPalette(palette);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <string_view>
 
+class QWidget;
+
 namespace orv {
 
 enum class ThemeColor {
@@ -38,6 +40,8 @@ public:
     static QColor color(ThemeColor name);
     // By its asset name ("sidebarBackground"); an invalid colour for an unknown name.
     static QColor color(std::string_view name);
+    // `widget` fills its background with the named colour.
+    static void fillBackground(QWidget* widget, ThemeColor name);
     // A palette entry of factions, regions and rutters, and the text drawn on it.
     static QColor factionColor(FactionColor entry);
     static QColor factionTextColor(FactionColor entry);

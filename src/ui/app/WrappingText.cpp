@@ -52,8 +52,10 @@ void WrappingText::setColor(const QColor& color) {
 int WrappingText::heightForWidth(int width) const {
     if (text_.isEmpty())
         return fontMetrics().height();
+    // Never laid out wider than its maximum, whatever width a layout offers (an item aligned in
+    // its box is asked for the box's width).
     QTextLayout layout(text_, font());
-    return static_cast<int>(std::ceil(layOut(layout, qMax(1, width))));
+    return static_cast<int>(std::ceil(layOut(layout, qBound(1, width, maximumWidth()))));
 }
 
 QSize WrappingText::sizeHint() const {

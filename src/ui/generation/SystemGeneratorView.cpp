@@ -6,9 +6,12 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/app/ElidedText.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/NotesEditor.h"
@@ -24,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -38,26 +40,6 @@ namespace {
 
 constexpr int kViewWidth = 500;
 constexpr int kMenuWidth = 150;
-
-// A rounded box filled with one of the theme's colours.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
-        : QWidget(parent), color_(color), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, Theme::color(color_));
-    }
-
-private:
-    ThemeColor color_;
-    qreal radius_;
-};
 
 // The screen's background reaches every edge of the area.
 class Backdrop : public QWidget {
@@ -140,8 +122,10 @@ SystemGeneratorView::SystemGeneratorView(const AppContext& context, QWidget* par
 SystemGeneratorView::~SystemGeneratorView() = default;
 
 QWidget* SystemGeneratorView::buildHeader() {
+    // The title keeps its size; where the pane is too narrow for the whole header, the commit
+    // button and the location text move under the title instead of off the pane's edge.
     auto* header = new QWidget(this);
-    auto* layout = new QHBoxLayout(header);
+    auto* layout = new FlowLayout(header, 12, 4);
     auto* titles = new QVBoxLayout;
     auto* title = titleText(tr("Orvandel Generator"), 32, header);
     QPalette palette = title->palette();
@@ -162,15 +146,21 @@ QWidget* SystemGeneratorView::buildHeader() {
     titles->setContentsMargins(0, 0, 8, 0);
     layout->addWidget(titleBox);
 
-    commit_ = new QPushButton(header);
+    auto* actions = new QWidget(header);
+    auto* actionsLayout = new QHBoxLayout(actions);
+    actionsLayout->setContentsMargins(0, 0, 0, 0);
+    commit_ = new QPushButton(actions);
     commit_->setMinimumWidth(80);
     connect(commit_, &QPushButton::clicked, this, &SystemGeneratorView::commit);
-    layout->addWidget(commit_);
-    hex_ = titleText(QString(), 20, header);
+    actionsLayout->addWidget(commit_);
+    // Whole where there is room; in a narrow window it elides within its 200 points, the whole
+    // location in its tool tip.
+    hex_ = new ElidedText(actions);
+    hex_->setFont(Theme::titleFont(20));
     hex_->setAlignment(Qt::AlignCenter);
     hex_->setMinimumWidth(200);
-    layout->addWidget(hex_);
-    layout->addStretch(1);
+    actionsLayout->addWidget(hex_);
+    layout->addWidget(actions);
     return header;
 }
 
@@ -343,7 +333,9 @@ QWidget* SystemGeneratorView::buildOptions() {
     layout->addWidget(heading(tr("Survey Status"), column), 0, Qt::AlignHCenter);
     surveyed_ = addToggle(layout, tr("Surveyed"), &Options::surveyed);
     layout->addStretch(1);
-    column->setFixedWidth(std::max(200, column->sizeHint().width()));
+    // As wide as its widest text, which the scale and the universe set later.
+    column->setMinimumWidth(200);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return column;
 }
 

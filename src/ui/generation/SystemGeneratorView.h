@@ -21,6 +21,7 @@ namespace orv {
 
 struct AppContext;
 class AppRegistry;
+class ElidedText;
 class NotesEditor;
 class NumberStepper;
 class StarSystemView;
@@ -63,7 +64,7 @@ private:
 
     QPushButton* commit_ = nullptr;
     QPushButton* generate_ = nullptr;
-    QLabel* hex_ = nullptr;
+    ElidedText* hex_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLabel* sectorXLabel_ = nullptr;
     QLabel* sectorYLabel_ = nullptr;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -265,6 +266,12 @@ void MapControlsPanel::refresh() {
 
 void MapControlsPanel::fitTo(int maxHeight) {
     maxHeight_ = maxHeight;
+    // Rows just shown or hidden: measure now, not after the layouts' next turn.
+    // (A layout caches its items' size hints until they report a change themselves.)
+    for (QWidget* widget : content_->findChildren<QWidget*>())
+        if (widget->layout())
+            widget->updateGeometry();
+    content_->layout()->invalidate();
     content_->adjustSize();
     const QSize wanted = content_->sizeHint();
     // As wide as the toggles' labels need when the user's font makes them wider than usual.

@@ -24,6 +24,7 @@ namespace {
 constexpr int kPanelMargin = 8;
 constexpr int kFitMargin = 8;
 constexpr int kCardMargin = 16;
+constexpr int kCardMinimumHeight = 160;
 
 }  // namespace
 
@@ -149,8 +150,14 @@ void StarMapOverlays::place() {
     fit_->adjustSize();
     fit_->move(area.width() - fit_->width() - kFitMargin, kFitMargin);
     if (card_) {
-        // Below "Fit", within the area.
-        const int top = kFitMargin + fit_->height() + kFitMargin;
+        // Below "Fit", within the area; in a narrow area also below the panel, unless that
+        // leaves the card too little room, when it covers the panel instead.
+        int top = kFitMargin + fit_->height() + kFitMargin;
+        const bool sideBySide =
+            area.width() - card_->width() - kCardMargin >= panel_->geometry().right() + kPanelMargin;
+        const int belowPanel = panel_->geometry().bottom() + kPanelMargin;
+        if (!sideBySide && area.height() - belowPanel - kCardMargin >= kCardMinimumHeight)
+            top = std::max(top, belowPanel);
         card_->fitTo(std::max(area.height() - top - kCardMargin, 0));
         card_->move(area.width() - card_->width() - kCardMargin,
                     area.height() - card_->height() - kCardMargin);

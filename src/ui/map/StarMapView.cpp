@@ -1,7 +1,9 @@
 #include "ui/map/StarMapView.h"
 
 #include "core/campaign/Gamemastering.h"
+#include "core/map/scene/StarMapCaches.h"
 #include "core/map/scene/StarMapSession.h"
+#include "core/universe/OpenUniverseCache.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/TaskRunner.h"
 #include "ui/app/AppContext.h"
@@ -21,11 +23,16 @@
 namespace orv {
 
 StarMapView::StarMapView(const AppContext& context, QWidget* parent)
+    : StarMapView(context,
+                  std::make_shared<StarMapCaches>(context.manager->current(), *context.tasks,
+                                                  context.manager->whileOpen(context.manager->current())),
+                  parent) {}
+
+StarMapView::StarMapView(const AppContext& context, std::shared_ptr<StarMapCaches> caches, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      universe_(context.manager->current()),
-      session_(
-          std::make_unique<StarMapSession>(universe_, *context.tasks, context.manager->whileOpen(universe_))),
+      universe_(caches->universePointer()),
+      session_(std::make_unique<StarMapSession>(std::move(caches))),
       area_(new QWidget(this)),
       stack_(new QStackedLayout(area_)) {
     auto* layout = new QVBoxLayout(this);
@@ -94,8 +101,16 @@ void StarMapView::refresh() {
 
 void registerMap(AppRegistry& registry) {
     const AppContext& context = registry.context();
-    registry.addScreen(Destination::Kind::starmap,
-                       [&context](const Destination&) -> QWidget* { return new StarMapView(context); });
+    // The index of every system and the traced region outlines outlive the screen, which is built
+    // afresh each time the tool is shown: only the first showing of a universe builds them.
+    auto& caches = registry.keep(std::make_unique<OpenUniverseCache<StarMapCaches>>(
+        *context.manager, [&context](const std::shared_ptr<VelmariUniverse>& universe) {
+            return std::make_shared<StarMapCaches>(universe, *context.tasks,
+                                                   context.manager->whileOpen(universe));
+        }));
+    registry.addScreen(Destination::Kind::starmap, [&context, &caches](const Destination&) -> QWidget* {
+        return new StarMapView(context, caches.current());
+    });
 }
 
 }  // namespace orv

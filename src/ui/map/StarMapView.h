@@ -1,7 +1,8 @@
 #pragma once
 // The star map screen of the main window's detail area: the drawn map of the open universe, or,
 // while no system is visible, the empty state naming why, under its toolbar and overlays. It keeps the map's
-// session (caches, input, selection) for as long as it is shown and saves the universe at once when it goes.
+// session (input, selection, and the universe's caches it shares) for as long as it is shown and saves the
+// universe at once when it goes.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
@@ -20,13 +21,17 @@ class AppRegistry;
 class ContentUnavailableView;
 class StarMapCanvas;
 class StarMapOverlays;
+class StarMapCaches;
 class StarMapSession;
 class VelmariUniverse;
 
 class StarMapView : public QWidget {
     Q_OBJECT
 public:
+    // Over caches of its own, built now.
     StarMapView(const AppContext& context, QWidget* parent = nullptr);
+    // Over the caches of the open universe, kept by the map area between screens.
+    StarMapView(const AppContext& context, std::shared_ptr<StarMapCaches> caches, QWidget* parent = nullptr);
     ~StarMapView() override;
 
     StarMapSession& session() { return *session_; }

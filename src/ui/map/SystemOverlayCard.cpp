@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -239,10 +240,20 @@ void SystemOverlayCard::fillMainWorldSection(const SystemCardContent& card) {
 
 void SystemOverlayCard::fitTo(int maxHeight) {
     maxHeight_ = maxHeight;
+    // Sections just rebuilt, a list just opened: measure now, not after the layouts' next turn.
+    // (A layout caches its items' size hints until they report a change themselves.)
+    for (QWidget* widget : body_->findChildren<QWidget*>())
+        if (widget->layout())
+            widget->updateGeometry();
+    body_->layout()->invalidate();
     body_->adjustSize();
     const QMargins m = contentsMargins() + layout()->contentsMargins();
-    const int header = layout()->itemAt(0)->sizeHint().height();
-    const int wanted = m.top() + m.bottom() + header + layout()->spacing() + body_->sizeHint().height();
+    // Wrapped texts (a long title, long notes) are as tall as the fixed width makes them.
+    QLayoutItem* headerRow = layout()->itemAt(0);
+    const int inner = width_ - m.left() - m.right();
+    const int header =
+        headerRow->hasHeightForWidth() ? headerRow->heightForWidth(inner) : headerRow->sizeHint().height();
+    const int wanted = m.top() + m.bottom() + header + layout()->spacing() + body_->height();
     const int height = std::max(std::min({wanted, kMaxHeight, maxHeight}), header + m.top() + m.bottom());
     // Content that scrolls gets a scroll bar beside it rather than under its right edge.
     const int width = width_ + (wanted > height ? scroll_->verticalScrollBar()->sizeHint().width() : 0);

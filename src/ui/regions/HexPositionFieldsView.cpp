@@ -2,6 +2,7 @@
 
 #include "core/regions/editing/HexPositionFields.h"
 #include "core/regions/editing/HexSystemsMenu.h"
+#include "ui/app/Elision.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -35,7 +36,7 @@ NumberStepper* numberField(const QString& placeholder) {
 
 }  // namespace
 
-HexPositionFieldsView::HexPositionFieldsView(UniverseSource universe, QWidget* parent)
+HexPositionFieldsView::HexPositionFieldsView(UniverseSource universe, QWidget* parent, bool withSystemsButton)
     : QWidget(parent),
       universe_(std::move(universe)),
       sectorXLabel_(new QLabel),
@@ -44,7 +45,7 @@ HexPositionFieldsView::HexPositionFieldsView(UniverseSource universe, QWidget* p
       sectorY_(new NumberStepper(kSectorBounds)),
       column_(numberField(tr("Column"))),
       row_(numberField(tr("Row"))),
-      systems_(new QPushButton) {
+      systems_(withSystemsButton ? new QPushButton : nullptr) {
     // In a narrow pane the controls go on as many lines as they need; a label stays with its field.
     auto* layout = new FlowLayout(this, 20, 6);
     const auto pair = [layout](QWidget* label, QWidget* field) {
@@ -74,10 +75,13 @@ HexPositionFieldsView::HexPositionFieldsView(UniverseSource universe, QWidget* p
     auto* rowLabel = new QLabel(tr("Row"));
     rowLabel->setBuddy(row_);
     pair(rowLabel, row_);
-    systems_->setFixedWidth(180);
-    systems_->setAccessibleName(tr("Systems"));
-    systems_->setToolTip(tr("Take the hex of a system"));
-    layout->addWidget(systems_);
+    if (systems_) {
+        systems_->setFixedWidth(180);
+        systems_->setAccessibleName(tr("Systems"));
+        systems_->setToolTip(tr("Take the hex of a system"));
+        layout->addWidget(systems_);
+        connect(systems_, &QPushButton::clicked, this, [this] { openSystemsMenu(); });
+    }
 
     connect(sectorX_, &NumberStepper::valueEdited, this, [this](qint64 v) {
         GalacticCoordinates h = hex_;
@@ -99,7 +103,6 @@ HexPositionFieldsView::HexPositionFieldsView(UniverseSource universe, QWidget* p
         h.row = v;
         edit(h);
     });
-    connect(systems_, &QPushButton::clicked, this, &HexPositionFieldsView::openSystemsMenu);
     setHex({});
 }
 
@@ -115,9 +118,11 @@ void HexPositionFieldsView::setHex(const GalacticCoordinates& hex) {
 }
 
 void HexPositionFieldsView::refresh() {
+    if (!systems_)
+        return;
     const QString name = toQString(HexPositionFields::systemNameAtHex(universe_(), hex_));
     systems_->setToolTip(name);
-    systems_->setText(systems_->fontMetrics().elidedText(name, Qt::ElideRight, systems_->width() - 24));
+    systems_->setText(elidedText(name, systems_->fontMetrics(), systems_->width() - 24));
 }
 
 void HexPositionFieldsView::edit(const GalacticCoordinates& hex) {
@@ -126,9 +131,14 @@ void HexPositionFieldsView::edit(const GalacticCoordinates& hex) {
 }
 
 void HexPositionFieldsView::openSystemsMenu() {
+    if (systems_)
+        openSystemsMenu(systems_);
+}
+
+void HexPositionFieldsView::openSystemsMenu(QWidget* anchor) {
     HexSystemsMenu menu(universe_());
-    const QPoint below = systems_->mapToGlobal(QPoint(0, systems_->height()));
-    const QScreen* screen = systems_->screen();
+    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    const QScreen* screen = anchor->screen();
     const int rowHeight = fontMetrics().height() + 8;
     const auto rowsThatFit =
         static_cast<std::size_t>(screen ? screen->availableGeometry().height() / rowHeight : 30);
@@ -143,7 +153,7 @@ void HexPositionFieldsView::openSystemsMenu() {
     list->setAttribute(Qt::WA_DeleteOnClose);
     for (const auto& item : menu.items()) {
         const GalacticCoordinates coordinates = item.coordinates;
-        list->addAction(toQString(item.title), this, [this, coordinates] { edit(coordinates); });
+        list->addAction(toQString(item.rowText()), this, [this, coordinates] { edit(coordinates); });
     }
     list->popup(below);
 }

@@ -23,17 +23,20 @@ class HexPositionFieldsView : public QWidget {
 public:
     using UniverseSource = std::function<const VelmariUniverse&()>;
 
-    explicit HexPositionFieldsView(UniverseSource universe, QWidget* parent = nullptr);
+    // Without `withSystemsButton` the row ends after the row field, for a form that offers the
+    // systems menu elsewhere (openSystemsMenu under its own control).
+    explicit HexPositionFieldsView(UniverseSource universe, QWidget* parent = nullptr, bool withSystemsButton = true);
 
     // Shows `hex`; emits nothing.
     void setHex(const GalacticCoordinates& hex);
     const GalacticCoordinates& hex() const { return hex_; }
     // Names the system at the hex again (after the universe's systems changed).
     void refresh();
-    // Opens the systems menu under its button.
+    // Opens the systems menu under its button, or under `anchor`.
     void openSystemsMenu();
+    void openSystemsMenu(QWidget* anchor);
 
-    QPushButton* systemsButton() const { return systems_; }
+    QPushButton* systemsButton() const { return systems_; }  // null without the button
     NumberStepper* columnField() const { return column_; }
     NumberStepper* rowField() const { return row_; }
 

@@ -4,7 +4,6 @@
 #include "ui/app/EditableRowList.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
-#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/HexPositionFieldsView.h"
 
@@ -53,12 +52,7 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe,
     hexList_->setAccessibleName(tr("Hexes"));
     addWidget(hexList_);
 
-    save_ = new QPushButton;
-    save_->setDefault(true);
-    addWidget(save_, 5);
-    saveMessage_ = new SaveMessageLabel;
-    addWidget(saveMessage_);
-    finish();
+    finishWithSaveButton();
 
     connect(name_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.name = text.toStdString(); });
@@ -84,7 +78,7 @@ NebulaEditingView::NebulaEditingView(std::shared_ptr<VelmariUniverse> universe,
         form_.removeHexes(std::vector<std::size_t>(rows.begin(), rows.end()));
         showHexes();
     });
-    connect(save_, &QPushButton::clicked, this, &NebulaEditingView::save);
+    connect(saveButton(), &QPushButton::clicked, this, &NebulaEditingView::save);
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
         if (!change.contains(UniverseField::data))
             return;
@@ -109,8 +103,7 @@ void NebulaEditingView::display() {
     caption_->setText(toQString(form_.caption()));
     hexFields_->setHex(form_.typedHex);
     addHex_->setEnabled(form_.canAddHex());
-    save_->setText(toQString(form_.saveTitle()));
-    save_->setEnabled(form_.canSave());
+    showSaveButton(form_);
 }
 
 void NebulaEditingView::showHexes() {
@@ -121,17 +114,15 @@ void NebulaEditingView::showHexes() {
     noHexes_->setVisible(rows.empty());
     hexList_->setVisible(!rows.empty());
     addHex_->setEnabled(form_.canAddHex());
-    save_->setEnabled(form_.canSave());
+    saveButton()->setEnabled(form_.canSave());
 }
 
 void NebulaEditingView::save() {
-    if (!form_.canSave())
+    const Saved saved = saveForm(form_, *universe_);
+    if (saved == Saved::notAllowed)
         return;
-    const bool creating = !form_.isEditing();
-    const Status saved = form_.save(*universe_);
-    saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating)
+    if (saved == Saved::cleared)
         name_->setFocus();
     display();
     showHexes();

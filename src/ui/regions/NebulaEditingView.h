@@ -19,7 +19,6 @@ namespace orv {
 
 class EditableRowList;
 class HexPositionFieldsView;
-class SaveMessageLabel;
 class VelmariUniverse;
 
 class NebulaEditingView : public FormPage {
@@ -35,7 +34,6 @@ public:
     HexPositionFieldsView* hexFields() const { return hexFields_; }
     QPushButton* addHexButton() const { return addHex_; }
     EditableRowList* hexList() const { return hexList_; }
-    QPushButton* saveButton() const { return save_; }
 
 private:
     void display();
@@ -52,8 +50,6 @@ private:
     QPushButton* addHex_;
     QLabel* noHexes_;
     EditableRowList* hexList_;
-    QPushButton* save_;
-    SaveMessageLabel* saveMessage_;
 };
 
 }  // namespace orv

@@ -6,7 +6,6 @@
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
-#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/CornerDiagram.h"
 #include "ui/regions/HexPositionFieldsView.h"
@@ -88,12 +87,7 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe,
     addWidget(labelRow_);
     labelText_ = addCaption();
 
-    save_ = new QPushButton;
-    save_->setDefault(true);
-    addWidget(save_, 5);
-    saveMessage_ = new SaveMessageLabel;
-    addWidget(saveMessage_);
-    finish();
+    finishWithSaveButton();
 
     connect(name_, &QLineEdit::textEdited, this,
             [this](const QString& text) { form_.name = text.toStdString(); });
@@ -133,7 +127,7 @@ RegionEditingView::RegionEditingView(std::shared_ptr<VelmariUniverse> universe,
         form_.labelHex = hex;
         display();
     });
-    connect(save_, &QPushButton::clicked, this, &RegionEditingView::save);
+    connect(saveButton(), &QPushButton::clicked, this, &RegionEditingView::save);
     connect(name_, &QLineEdit::returnPressed, this, [this] {
         if (form_.canSave())
             save();
@@ -168,8 +162,7 @@ void RegionEditingView::display() {
     labelRow_->setVisible(form_.useCustomLabel);
     labelFields_->setHex(form_.labelHex);
     labelText_->setText(toQString(form_.labelPositionText()));
-    save_->setText(toQString(form_.saveTitle()));
-    save_->setEnabled(form_.canSave());
+    showSaveButton(form_);
 }
 
 void RegionEditingView::showAnchors() {
@@ -179,17 +172,15 @@ void RegionEditingView::showAnchors() {
     anchorList_->setRows(rows);
     noAnchors_->setVisible(rows.empty());
     anchorList_->setVisible(!rows.empty());
-    save_->setEnabled(form_.canSave());
+    saveButton()->setEnabled(form_.canSave());
 }
 
 void RegionEditingView::save() {
-    if (!form_.canSave())
+    const Saved saved = saveForm(form_, *universe_);
+    if (saved == Saved::notAllowed)
         return;
-    const bool creating = !form_.isEditing();
-    const Status saved = form_.save(*universe_);
-    saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating)
+    if (saved == Saved::cleared)
         name_->setFocus();
     display();
     showAnchors();

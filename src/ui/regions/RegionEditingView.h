@@ -22,7 +22,6 @@ class EditableRowList;
 class FactionColorPicker;
 class HexPositionFieldsView;
 class NumberStepper;
-class SaveMessageLabel;
 class VelmariUniverse;
 
 class RegionEditingView : public FormPage {
@@ -40,7 +39,6 @@ public:
     QPushButton* addAnchorButton() const { return addAnchor_; }
     EditableRowList* anchorList() const { return anchorList_; }
     QCheckBox* customLabelBox() const { return customLabel_; }
-    QPushButton* saveButton() const { return save_; }
 
 private:
     void display();
@@ -65,8 +63,6 @@ private:
     QWidget* labelRow_;
     HexPositionFieldsView* labelFields_;
     QLabel* labelText_;
-    QPushButton* save_;
-    SaveMessageLabel* saveMessage_;
 };
 
 }  // namespace orv

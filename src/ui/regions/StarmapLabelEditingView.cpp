@@ -6,7 +6,6 @@
 #include "ui/app/FactionColorPicker.h"
 #include "ui/app/PaletteColor.h"
 #include "ui/app/QtText.h"
-#include "ui/app/SaveMessageLabel.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/regions/HexPositionFieldsView.h"
 #include "ui/regions/LabelPreview.h"
@@ -110,12 +109,7 @@ StarmapLabelEditingView::StarmapLabelEditingView(std::shared_ptr<VelmariUniverse
     preview_ = new LabelPreview;
     addWidget(preview_);
 
-    save_ = new QPushButton;
-    save_->setDefault(true);
-    addWidget(save_, 5);
-    saveMessage_ = new SaveMessageLabel;
-    addWidget(saveMessage_);
-    finish();
+    finishWithSaveButton();
 
     connect(text_, &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.text = text.toStdString();
@@ -156,7 +150,7 @@ StarmapLabelEditingView::StarmapLabelEditingView(std::shared_ptr<VelmariUniverse
         form_.position = hex;
         display();
     });
-    connect(save_, &QPushButton::clicked, this, &StarmapLabelEditingView::save);
+    connect(saveButton(), &QPushButton::clicked, this, &StarmapLabelEditingView::save);
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
         if (change.contains(UniverseField::data)) {
             position_->refresh();
@@ -187,8 +181,7 @@ void StarmapLabelEditingView::display() {
     position_->setHex(form_.position);
     preview_->present(toQString(form_.previewText()), form_.previewSize(), toQColor(form_.color),
                       form_.angleDegrees);
-    save_->setText(toQString(form_.saveTitle()));
-    save_->setEnabled(form_.canSave());
+    showSaveButton(form_);
 }
 
 void StarmapLabelEditingView::showCategories() {
@@ -196,13 +189,11 @@ void StarmapLabelEditingView::showCategories() {
 }
 
 void StarmapLabelEditingView::save() {
-    if (!form_.canSave())
+    const Saved saved = saveForm(form_, *universe_);
+    if (saved == Saved::notAllowed)
         return;
-    const bool creating = !form_.isEditing();
-    const Status saved = form_.save(*universe_);
-    saveMessage_->setText(toQString(form_.saveMessage()));
     // A cleared form waits for the next record; keep the keyboard in it.
-    if (saved && creating)
+    if (saved == Saved::cleared)
         text_->setFocus();
     display();
 }

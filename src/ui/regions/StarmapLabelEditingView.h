@@ -12,7 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSlider;
 class QToolButton;
 
@@ -21,7 +20,6 @@ namespace orv {
 class FactionColorPicker;
 class HexPositionFieldsView;
 class LabelPreview;
-class SaveMessageLabel;
 class VelmariUniverse;
 
 class StarmapLabelEditingView : public FormPage {
@@ -39,7 +37,6 @@ public:
     QSlider* angleSlider() const { return angle_; }
     HexPositionFieldsView* positionFields() const { return position_; }
     LabelPreview* preview() const { return preview_; }
-    QPushButton* saveButton() const { return save_; }
 
 private:
     void display();
@@ -60,8 +57,6 @@ private:
     QLabel* caption_;
     HexPositionFieldsView* position_;
     LabelPreview* preview_;
-    QPushButton* save_;
-    SaveMessageLabel* saveMessage_;
 };
 
 }  // namespace orv

@@ -32,7 +32,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return toQString(item(index.row()).title);
+        return toQString(item(index.row()).rowText());
     }
 
 private:

@@ -8,6 +8,8 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
+#include "ui/sectors/OutcomeBox.h"
+#include "ui/sectors/SectorToolPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -27,17 +28,6 @@
 namespace orv {
 
 namespace {
-
-const QColor kSuccess(0x1E, 0x7D, 0x32);
-const QColor kFailure(0xB3, 0x26, 0x1E);
-constexpr int kFormWidth = 640;
-
-QLabel* wrappingLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 // One "Sector X" row: the label in a 70-point column, a whole-number field with step buttons.
 NumberStepper* numberRow(QVBoxLayout* layout, const QString& title, QWidget* parent) {
@@ -57,58 +47,24 @@ NumberStepper* numberRow(QVBoxLayout* layout, const QString& title, QWidget* par
     return field;
 }
 
-QGroupBox* messageBox(WrappingText*& label, const QColor& color, QWidget* parent) {
-    auto* box = new QGroupBox(parent);
-    auto* layout = new QVBoxLayout(box);
-    label = new WrappingText(box);
-    label->setColor(color);
-    layout->addWidget(label);
-    box->hide();
-    return box;
-}
-
 }  // namespace
 
 SecFilesView::SecFilesView(UniverseManager& manager, DialogService& dialogs, SecFilesForm form,
                            SecFilesSession::CarryOver carryOver, QWidget* parent)
     : QWidget(parent),
       session_(std::make_unique<SecFilesSession>(manager, dialogs, std::move(form), std::move(carryOver))) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(background);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    outer->addWidget(scroll);
-
-    auto* page = new QWidget(scroll);
-    page->setAutoFillBackground(false);
-    auto* centring = new QHBoxLayout(page);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(kFormWidth);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    // The column takes nearly all the width up to its cap; the margins share what is left over.
-    centring->addStretch(1);
-    centring->addWidget(column, 100);
-    centring->addStretch(1);
-
-    auto* sections = new QVBoxLayout(column);
+    QVBoxLayout* sections = buildSectorToolPage(this);
+    QWidget* column = sections->parentWidget();
     auto* title = new QLabel(QStringLiteral("Legacy SEC (.sec)"), column);
     title->setFont(Theme::titleFont(20));
     sections->addWidget(title);
     sections->addWidget(buildImportSection());
-    resultBox_ = messageBox(result_, kSuccess, column);
-    errorBox_ = messageBox(error_, kFailure, column);
-    sections->addWidget(resultBox_);
-    sections->addWidget(errorBox_);
+    result_ = new OutcomeBox(OutcomeBox::Kind::success, column);
+    error_ = new OutcomeBox(OutcomeBox::Kind::failure, column);
+    sections->addWidget(result_);
+    sections->addWidget(error_);
     sections->addWidget(buildExportSection());
     sections->addStretch(1);
-    scroll->setWidget(page);
 
     connectSignal(this, session_->changed, [this] { refresh(); });
     focusOnShow_ = session_->importResult() || session_->importError();
@@ -167,10 +123,10 @@ QWidget* SecFilesView::buildImportSection() {
     auto* warningRow = new QHBoxLayout(warning_);
     warningRow->setContentsMargins(0, 0, 0, 0);
     auto* icon = new QLabel(warning_);
-    icon->setPixmap(Icons::icon("exclamationmark.triangle.fill", kFailure).pixmap(16, 16));
+    icon->setPixmap(Icons::icon("exclamationmark.triangle.fill", sectorToolFailureColor()).pixmap(16, 16));
     icon->setAlignment(Qt::AlignTop);
     warningText_ = new WrappingText(warning_);
-    warningText_->setColor(kFailure);
+    warningText_->setColor(sectorToolFailureColor());
     warningRow->addWidget(icon);
     warningRow->addWidget(warningText_, 1);
     layout->addWidget(warning_);
@@ -199,12 +155,8 @@ QWidget* SecFilesView::buildExportSection() {
     connect(sectorChoice_, &QComboBox::activated, this,
             [this](int index) { session_->setSelectedSectorIndex(static_cast<std::size_t>(index)); });
 
-    noSectors_ = wrappingLabel(box);
-    noSectors_->setText(toQString(SecFilesSession::kNoSectorRecordsText));
-    QFont footnote = noSectors_->font();
-    footnote.setPointSizeF(footnote.pointSizeF() * 0.85);
-    noSectors_->setFont(footnote);
-    noSectors_->setForegroundRole(QPalette::PlaceholderText);
+    noSectors_ = footnoteLabel(toQString(SecFilesSession::kNoSectorRecordsText), box);
+    noSectors_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(noSectors_);
 
     export_ = new QPushButton(QStringLiteral("Export as .sec file\u2026"), box);
@@ -228,10 +180,8 @@ void SecFilesView::refresh() {
     warning_->setVisible(current);
     warningText_->setText(toQString(s.activeUniverseWarning()));
 
-    resultBox_->setVisible(s.importResult().has_value());
-    result_->setText(toQString(s.importResult().value_or("")));
-    errorBox_->setVisible(s.importError().has_value());
-    error_->setText(toQString(s.importError().value_or("")));
+    result_->setMessage(s.importResult());
+    error_->setMessage(s.importError());
 
     const std::vector<std::string> sectors = s.sectorChoices();
     QStringList names;

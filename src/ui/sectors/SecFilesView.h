@@ -11,7 +11,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +19,7 @@ namespace orv {
 
 class DialogService;
 class NumberStepper;
+class OutcomeBox;
 class WrappingText;
 class UniverseManager;
 
@@ -50,10 +50,8 @@ private:
     QCheckBox* overwrite_ = nullptr;
     QWidget* warning_ = nullptr;
     WrappingText* warningText_ = nullptr;
-    QGroupBox* resultBox_ = nullptr;
-    WrappingText* result_ = nullptr;
-    QGroupBox* errorBox_ = nullptr;
-    WrappingText* error_ = nullptr;
+    OutcomeBox* result_ = nullptr;
+    OutcomeBox* error_ = nullptr;
     QComboBox* sectorChoice_ = nullptr;
     QWidget* sectorChoiceRow_ = nullptr;
     QLabel* noSectors_ = nullptr;

@@ -7,8 +7,9 @@
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
-#include "ui/app/WrappingText.h"
 #include "ui/sectors/BusySpinner.h"
+#include "ui/sectors/OutcomeBox.h"
+#include "ui/sectors/SectorToolPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -27,32 +27,8 @@ namespace {
 namespace Text = TravellerMapImporter::ImportFormText;
 using TravellerMapImporter::TravellerMapImportSession;
 
-const QColor kSuccess(0x1E, 0x7D, 0x32);
-const QColor kFailure(0xB3, 0x26, 0x1E);
-constexpr int kFormWidth = 640;
-
 QString q(std::string_view text) {
     return toQString(text);
-}
-
-QLabel* footnoteLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    label->setFont(font);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-QGroupBox* messageBox(WrappingText*& label, const QColor& color, QWidget* parent) {
-    auto* box = new QGroupBox(parent);
-    auto* layout = new QVBoxLayout(box);
-    label = new WrappingText(box);
-    label->setColor(color);
-    layout->addWidget(label);
-    box->hide();
-    return box;
 }
 
 // A picker row: the label, then the choices.
@@ -78,30 +54,8 @@ TravellerMapImportView::TravellerMapImportView(const AppContext& context, QWidge
               return TravellerMapImporter::TravellerMapClient(std::make_shared<CurlHttpTransport>(),
                                                               {TravellerMapImporter::baseAddress(*settings)});
           })) {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(background);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    outer->addWidget(scroll);
-
-    auto* page = new QWidget(scroll);
-    page->setAutoFillBackground(false);
-    auto* centring = new QHBoxLayout(page);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(kFormWidth);
-    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    centring->addStretch(1);
-    centring->addWidget(column, 100);
-    centring->addStretch(1);
-
-    auto* sections = new QVBoxLayout(column);
+    QVBoxLayout* sections = buildSectorToolPage(this);
+    QWidget* column = sections->parentWidget();
     auto* title = new QLabel(q(Text::kTitle), column);
     title->setFont(Theme::titleFont(20));
     title->setWordWrap(true);
@@ -109,13 +63,12 @@ TravellerMapImportView::TravellerMapImportView(const AppContext& context, QWidge
     sections->addWidget(buildSectorSection());
     sections->addWidget(buildWhatSection());
     sections->addWidget(buildImportSection());
-    resultBox_ = messageBox(result_, kSuccess, column);
-    errorBox_ = messageBox(error_, kFailure, column);
-    sections->addWidget(resultBox_);
-    sections->addWidget(errorBox_);
+    result_ = new OutcomeBox(OutcomeBox::Kind::success, column);
+    error_ = new OutcomeBox(OutcomeBox::Kind::failure, column);
+    sections->addWidget(result_);
+    sections->addWidget(error_);
     sections->addWidget(footnoteLabel(q(Text::kFootnote), column));
     sections->addStretch(1);
-    scroll->setWidget(page);
 
     connectSignal(this, session_->changed, [this] { refresh(); });
     refresh();
@@ -253,10 +206,8 @@ void TravellerMapImportView::refresh() {
     cancel_->setText(q(s.isCancelling() ? Text::kCancelling : Text::kCancel));
     progress_->setText(toQString(s.progress().value_or("")));
 
-    resultBox_->setVisible(s.resultMessage().has_value());
-    result_->setText(toQString(s.resultMessage().value_or("")));
-    errorBox_->setVisible(s.errorMessage().has_value());
-    error_->setText(toQString(s.errorMessage().value_or("")));
+    result_->setMessage(s.resultMessage());
+    error_->setMessage(s.errorMessage());
 }
 
 }  // namespace orv

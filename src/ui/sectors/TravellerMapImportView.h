@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +16,7 @@ namespace orv {
 
 struct AppContext;
 class BusySpinner;
-class WrappingText;
+class OutcomeBox;
 
 namespace TravellerMapImporter {
 class TravellerMapImportSession;
@@ -55,10 +54,8 @@ private:
     BusySpinner* spinner_ = nullptr;
     QLabel* importText_ = nullptr;
     QLabel* progress_ = nullptr;
-    QGroupBox* resultBox_ = nullptr;
-    WrappingText* result_ = nullptr;
-    QGroupBox* errorBox_ = nullptr;
-    WrappingText* error_ = nullptr;
+    OutcomeBox* result_ = nullptr;
+    OutcomeBox* error_ = nullptr;
 };
 
 }  // namespace orv

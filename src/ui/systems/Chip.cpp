@@ -1,6 +1,7 @@
 #include "ui/systems/Chip.h"
 
 #include "core/systems/RutterDestinations.h"
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
@@ -53,8 +54,7 @@ void Chip::paint(QPainter& painter, const QRect& rect, const QString& text, cons
     }
     painter.setFont(font);
     painter.setPen(foreground);
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(text, Qt::ElideRight, inner.width()));
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, elidedText(text, metrics, inner.width()));
     painter.restore();
 }
 

@@ -23,11 +23,7 @@ QLabel* secondaryText(QWidget* parent, int width) {
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setFixedWidth(width);
-    QPalette p = label->palette();
-    QColor c = p.color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
+    textStyle::makeSecondary(label);
     return label;
 }
 

@@ -39,13 +39,8 @@ QLabel* plain(const QString& text, QWidget* parent, const QFont& font = listFont
     label->setFont(font);
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::WindowText);  // also inside the row buttons
-    if (dimmed) {
-        QPalette p = label->palette();
-        QColor c = p.color(QPalette::WindowText);
-        c.setAlphaF(0.6f);
-        p.setColor(QPalette::WindowText, c);
-        label->setPalette(p);
-    }
+    if (dimmed)
+        textStyle::makeSecondary(label);
     return label;
 }
 
@@ -142,10 +137,7 @@ InformationScreen::InformationScreen(AppContext& context, QWidget* parent)
       statistics_(*universe_),
       scroll_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("information"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll_->setWidgetResizable(true);

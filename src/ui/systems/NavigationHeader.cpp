@@ -1,5 +1,6 @@
 #include "ui/systems/NavigationHeader.h"
 
+#include "ui/app/Elision.h"
 #include "ui/app/Icons.h"
 #include "ui/systems/TextStyles.h"
 
@@ -18,7 +19,7 @@ NavigationHeader::NavigationHeader(const QString& backTitle, QWidget* parent)
     layout_->setContentsMargins(8, 6, 12, 6);
     back_->setFlat(true);
     // A long name of the screen below must leave room for this screen's title and actions.
-    back_->setText(back_->fontMetrics().elidedText(backTitle, Qt::ElideRight, 220));
+    back_->setText(elidedText(backTitle, back_->fontMetrics(), 220));
     back_->setAccessibleName(tr("Back to %1").arg(backTitle));
     back_->setObjectName(QStringLiteral("back"));
     back_->setToolTip(tr("Back (Alt+Left)"));

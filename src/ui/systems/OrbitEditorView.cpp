@@ -64,9 +64,8 @@ OrbitEditorView::OrbitEditorView(SystemEditorSession& session, Uuid worldId, int
     // The options never change while the pane lives: orbits 0 to 20 and the world types.
     {
         const QSignalBlocker block(sunOrbit_);
-        for (Orbits orbit : allOrbits())
-            if (orbit != Orbits::starOrbitP)
-                sunOrbit_->addItem(QString::number(rawValue(orbit)), static_cast<int>(rawValue(orbit)));
+        for (Orbits orbit : numberedOrbits())
+            sunOrbit_->addItem(QString::number(rawValue(orbit)), static_cast<int>(rawValue(orbit)));
     }
     {
         const QSignalBlocker block(type_);

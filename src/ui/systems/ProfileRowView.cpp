@@ -1,12 +1,13 @@
 #include "ui/systems/ProfileRowView.h"
 
+#include "ui/app/IconToolButton.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
+#include <QToolButton>
 
 namespace orv {
 
@@ -63,12 +64,16 @@ void ProfileRowView::setTrailingControl(QWidget* control) {
         box->setAlignment(control, Qt::AlignTop);
 }
 
+QToolButton* ProfileRowView::editMenuButton(const QString& rowName, QMenu* menu, QWidget* parent) {
+    auto* button = iconToolButton("pencil.circle.fill", tr("Edit %1").arg(rowName), parent);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+    return button;
+}
+
 void ProfileRowView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
 }
 
 }  // namespace orv

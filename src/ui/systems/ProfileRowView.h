@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
+class QToolButton;
 
 namespace orv {
 
@@ -23,6 +25,8 @@ public:
     void setValueHtml(const QString& html);
     // Placed after the flexible space; the row takes ownership.
     void setTrailingControl(QWidget* control);
+    // The pencil that opens a row's menu of choices, named "Edit <row>", for the trailing edge.
+    static QToolButton* editMenuButton(const QString& rowName, QMenu* menu, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

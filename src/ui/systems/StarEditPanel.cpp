@@ -3,7 +3,6 @@
 #include "core/model/Star.h"
 #include "core/systems/editing/StarEditRules.h"
 #include "core/systems/editing/SystemEditorSession.h"
-#include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
 #include "ui/systems/ProfileRowView.h"
 #include "ui/systems/TextStyles.h"
@@ -19,22 +18,6 @@
 namespace orv {
 
 namespace {
-
-QToolButton* pencil(const QString& rowName, QMenu* menu, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(Icons::icon("pencil.circle.fill"));
-    const QString help = QObject::tr("Edit %1").arg(rowName);
-    if (button->icon().isNull())
-        button->setText(help);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
-    return button;
-}
 
 // One checkable item per option, the current one checked.
 template <class Value, class Label, class Choose>
@@ -81,11 +64,7 @@ StarEditPanel::StarEditPanel(SystemEditorSession& session, Uuid starId, bool isP
     classCode_->setAlignment(Qt::AlignCenter);
     classCode_->setFixedWidth(menuWidth + 10);
     classCode_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette p = classCode_->palette();
-    QColor secondary = p.color(QPalette::WindowText);
-    secondary.setAlphaF(0.6f);
-    p.setColor(QPalette::WindowText, secondary);
-    classCode_->setPalette(p);
+    textStyle::makeSecondary(classCode_);
     nameLayout->addWidget(classCode_);
     nameRow->setFixedWidth(viewWidth + 10);
     layout->addWidget(nameRow);
@@ -116,7 +95,7 @@ ProfileRowView* StarEditPanel::editRow(const QString& name, QMenu*& menu) {
         if (const std::optional<Star> star = session_.star(starId_))
             fillMenus(*star);
     });
-    row->setTrailingControl(pencil(name, menu, row));
+    row->setTrailingControl(ProfileRowView::editMenuButton(name, menu, row));
     return row;
 }
 
@@ -141,10 +120,7 @@ void StarEditPanel::fillMenus(const Star& star) {
         luminosityMenu_, tr("Luminosity"), classes, &star.luminosity,
         [](LuminosityClass c) { return toQString(luminosityOptionLabel(c)); },
         [this](LuminosityClass c) { edit([c](Star& s) { chooseLuminosityClass(s, c); }); });
-    std::vector<Orbits> orbits;
-    for (Orbits o : allOrbits())
-        if (o != Orbits::starOrbitP)
-            orbits.push_back(o);
+    const std::vector<Orbits> orbits(numberedOrbits().begin(), numberedOrbits().end());
     fillMenu(
         orbitMenu_, tr("Orbit"), orbits, &star.orbit, [](Orbits o) { return QString::number(rawValue(o)); },
         [this](Orbits o) { edit([o](Star& s) { chooseStarOrbit(s, o); }); });

@@ -2,14 +2,14 @@
 
 #include "core/systems/StarSystemSummary.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
+#include "ui/app/ShownTexts.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -91,19 +91,11 @@ void StarSystemView::setStarSystem(const StarSystem& system) {
 }
 
 QStringList StarSystemView::shownTexts() const {
-    QStringList texts;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (label->isVisibleTo(this) && !label->text().isEmpty())
-            texts << label->text();
-    return texts;
+    return shownLabelTexts(this);
 }
 
 void StarSystemView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
 }
 
 }  // namespace orv

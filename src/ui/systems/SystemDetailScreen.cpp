@@ -40,9 +40,7 @@ QLabel* label(const QString& text, const QFont& font, QWidget* parent, const QCo
 }
 
 QColor secondary(const QWidget* widget) {
-    QColor c = widget->palette().color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(widget->palette().color(QPalette::WindowText));
 }
 
 QLabel* sectionLabel(const QString& text, QWidget* parent) {
@@ -63,10 +61,7 @@ SystemDetailScreen::SystemDetailScreen(AppContext& context, std::shared_ptr<Velm
       header_(new NavigationHeader(tr("Systems"), this)),
       scroll_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("systemDetail"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

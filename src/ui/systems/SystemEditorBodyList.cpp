@@ -1,6 +1,8 @@
 #include "ui/systems/SystemEditorBodyList.h"
 
 #include "core/systems/editing/SystemEditorSession.h"
+#include "ui/app/Elision.h"
+#include "ui/app/IconToolButton.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
@@ -31,9 +33,8 @@ constexpr int kSatelliteIndent = 12;
 constexpr int kSymbolSize = 12;
 
 QColor secondary(const QPalette& palette, bool selected) {
-    QColor c = palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(
+        palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
 }
 
 // Draws the rows: a section's caption, a star with its sun, a body with its orbit column.
@@ -78,7 +79,7 @@ public:
             painter->setFont(textStyle::bold(opt.font));
             painter->setPen(text);
             painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                              QFontMetrics(painter->font()).elidedText(label, Qt::ElideRight, r.width()));
+                              elidedText(label, QFontMetrics(painter->font()), r.width()));
             painter->restore();
             return;
         }
@@ -97,22 +98,10 @@ public:
         painter->setFont(opt.font);
         painter->setPen(text);
         painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-                          QFontMetrics(opt.font).elidedText(label, Qt::ElideRight, r.width()));
+                          elidedText(label, QFontMetrics(opt.font), r.width()));
         painter->restore();
     }
 };
-
-QToolButton* barButton(std::string_view symbol, const QString& help, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(Icons::icon(symbol));
-    if (button->icon().isNull())
-        button->setText(help);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
 
 QString selectionKey(const EditorSelection& selection) {
     return QString(selection.isStar() ? QLatin1Char('s') : QLatin1Char('w')) +
@@ -125,10 +114,10 @@ SystemEditorBodyList::SystemEditorBodyList(SystemEditorSession& session, QWidget
     : QWidget(parent),
       session_(session),
       list_(new QListWidget(this)),
-      add_(barButton("plus", tr("Add a world to the selected star"), this)),
-      duplicate_(barButton("plus.square.on.square", tr("Duplicate the selected world"), this)),
-      delete_(barButton("trash", tr("Delete the selected world"), this)),
-      star_(barButton("star", tr("Add or remove a star"), this)),
+      add_(iconToolButton("plus", tr("Add a world to the selected star"), this)),
+      duplicate_(iconToolButton("plus.square.on.square", tr("Duplicate the selected world"), this)),
+      delete_(iconToolButton("trash", tr("Delete the selected world"), this)),
+      star_(iconToolButton("star", tr("Add or remove a star"), this)),
       addMenu_(new QMenu(this)),
       starMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("systemEditorBodies"));

@@ -3,6 +3,7 @@
 #include "core/systems/editing/SystemEditorSession.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/PlainNotesEdit.h"
 #include "ui/systems/TextStepper.h"
@@ -12,8 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -23,34 +22,10 @@ namespace {
 
 using Session = SystemEditorSession;
 
-// A rounded box filled with one of the theme's colours.
-class RoundedBox : public QWidget {
-public:
-    RoundedBox(ThemeColor color, qreal radius, QWidget* parent)
-        : QWidget(parent), color_(color), radius_(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), radius_, radius_);
-        painter.fillPath(path, Theme::color(color_));
-    }
-
-private:
-    ThemeColor color_;
-    qreal radius_;
-};
-
 QLabel* secondaryCaption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(textStyle::caption());
-    QPalette p = label->palette();
-    QColor c = p.color(QPalette::WindowText);
-    c.setAlphaF(0.6f);
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
+    textStyle::makeSecondary(label);
     return label;
 }
 

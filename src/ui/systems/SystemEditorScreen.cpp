@@ -12,6 +12,7 @@
 #include "ui/systems/SystemEditorBodyList.h"
 #include "ui/systems/SystemEditorHeader.h"
 #include "ui/systems/SystemEditorWorldPane.h"
+#include "ui/systems/TextStyles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,10 +36,7 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
       session_(*universe_, route.hex),
       navigation_(new NavigationHeader(toQString(systemDisplayName(route.hex.starSystem)), this)) {
     setObjectName(QStringLiteral("systemEditor"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,9 +101,12 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
 }
 
 SystemEditorScreen::~SystemEditorScreen() {
-    // The panes call the session while they go; disconnect first, then let them go before it.
+    // Every part below holds the session, a member that goes before the children would: they
+    // go first, and nothing they report on the way reaches the session.
     sessionConnection_.disconnect();
     delete paneScroll_->takeWidget();
+    delete bodies_;
+    delete header_;
 }
 
 void SystemEditorScreen::changed(const SystemEditorSession::Changes& changes) {
@@ -147,11 +148,7 @@ void SystemEditorScreen::rebuildPane() {
     switch (session_.pane()) {
         case SystemEditorSession::Pane::hint: {
             hint_ = new QLabel(tr("Select a world or star to edit."), pane);
-            QPalette p = hint_->palette();
-            QColor c = p.color(QPalette::WindowText);
-            c.setAlphaF(0.6f);
-            p.setColor(QPalette::WindowText, c);
-            hint_->setPalette(p);
+            textStyle::makeSecondary(hint_);
             layout->addWidget(hint_);
             break;
         }

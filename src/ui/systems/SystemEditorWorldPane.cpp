@@ -3,9 +3,9 @@
 #include "core/systems/SystemDetail.h"
 #include "core/systems/editing/GasGiantSizes.h"
 #include "core/systems/editing/SystemEditorSession.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
-#include "ui/systems/ElidedLabel.h"
 #include "ui/systems/GasGiantPanel.h"
 #include "ui/systems/OrbitEditorView.h"
 #include "ui/systems/TextStyles.h"
@@ -29,7 +29,7 @@ SystemEditorWorldPane::SystemEditorWorldPane(SystemEditorSession& session,
       dialogs_(dialogs),
       worldId_(worldId),
       viewWidth_(viewWidth),
-      title_(new ElidedLabel(this)),
+      title_(new ElidedText(this)),
       legend_(new QLabel(toQString(kProfileLegend), this)),
       orbits_(new OrbitEditorView(session, worldId, viewWidth, this)) {
     setObjectName(QStringLiteral("worldPane"));
@@ -42,6 +42,7 @@ SystemEditorWorldPane::SystemEditorWorldPane(SystemEditorSession& session,
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 2);
     title_->setObjectName(QStringLiteral("worldName"));
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // never wider than the pane gives
     title_->setFont(Theme::titleFont(18));
     headerLayout->addWidget(title_, 1);
     legend_->setFont(textStyle::mono(textStyle::caption()));

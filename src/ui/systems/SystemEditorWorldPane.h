@@ -14,7 +14,7 @@ class QLabel;
 namespace orv {
 
 class DialogService;
-class ElidedLabel;
+class ElidedText;
 class GasGiantPanel;
 class OrbitEditorView;
 class SystemEditorSession;
@@ -31,7 +31,7 @@ public:
     // Reads the world again; called after every change of the working system.
     void refresh();
 
-    ElidedLabel* title() const { return title_; }
+    ElidedText* title() const { return title_; }
     QLabel* legend() const { return legend_; }
     OrbitEditorView* orbitEditor() const { return orbits_; }
     GasGiantPanel* gasGiantPanel() const { return gasGiant_; }
@@ -45,7 +45,7 @@ private:
     DialogService& dialogs_;
     Uuid worldId_;
     int viewWidth_;
-    ElidedLabel* title_;
+    ElidedText* title_;
     QLabel* legend_;
     OrbitEditorView* orbits_;
     GasGiantPanel* gasGiant_ = nullptr;

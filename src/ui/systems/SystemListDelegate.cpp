@@ -2,6 +2,7 @@
 
 #include "core/systems/SystemListRow.h"
 #include "core/systems/SystemListSession.h"
+#include "ui/app/Elision.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
@@ -53,9 +54,7 @@ Columns columnsFor(int width) {
 }
 
 QColor secondary(const QPalette& palette) {
-    QColor c = palette.color(QPalette::Text);
-    c.setAlphaF(0.6f);
-    return c;
+    return textStyle::secondary(palette.color(QPalette::Text));
 }
 
 // Draws `text` elided into [x, x + width) on the line at y; returns the advance used.
@@ -66,7 +65,7 @@ int drawText(QPainter& p, const QFont& font, const QColor& color, int x, int y, 
     p.setFont(font);
     p.setPen(color);
     const QFontMetrics fm(font);
-    const QString shown = fm.elidedText(text, Qt::ElideRight, width);
+    const QString shown = elidedText(text, fm, width);
     p.drawText(QRect(x, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, shown);
     return fm.horizontalAdvance(shown);
 }

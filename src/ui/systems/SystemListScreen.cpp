@@ -70,10 +70,14 @@ private:
 
 SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
                                    QWidget* parent)
+    : SystemListScreen(context, universe, std::make_shared<SystemListCache>(*universe), parent) {}
+
+SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
+                                   std::shared_ptr<SystemListCache> cache, QWidget* parent)
     : QWidget(parent),
       context_(context),
       universe_(std::move(universe)),
-      session_(*universe_),
+      session_(*universe_, std::move(cache)),
       model_(new SystemListModel(session_, this)),
       delegate_(new SystemListDelegate(session_, this)),
       search_(new QLineEdit(this)),
@@ -87,10 +91,7 @@ SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariU
                                             tr("Check the spelling or try a new search."), this)),
       list_(new QListView(this)) {
     setObjectName(QStringLiteral("systemList"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
-    setPalette(pal);
+    Theme::fillBackground(this, ThemeColor::sidebarBackground);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -255,7 +256,7 @@ void SystemListScreen::showRowMenu(int row, const QPoint& globalPosition) {
         return;
     const Uuid id = session_.hexAt(static_cast<std::size_t>(row)).id;
     QMenu menu(this);
-    if (!session_.hexAt(static_cast<std::size_t>(row)).starSystem.name.empty()) {
+    if (session_.wikiTerm(static_cast<std::size_t>(row))) {
         QAction* wiki = menu.addAction(Icons::icon("book"), tr("Look Up in Traveller Wiki"));
         connect(wiki, &QAction::triggered, this, [this, row] { lookUpInWiki(row); });
     }
@@ -267,9 +268,8 @@ void SystemListScreen::showRowMenu(int row, const QPoint& globalPosition) {
 void SystemListScreen::lookUpInWiki(int row) {
     if (row < 0 || row >= model_->rowCount())
         return;
-    const std::string name = session_.hexAt(static_cast<std::size_t>(row)).starSystem.name;
-    if (!name.empty())
-        orv::lookUpInWiki(context_, name);
+    if (const auto term = session_.wikiTerm(static_cast<std::size_t>(row)))
+        orv::lookUpInWiki(context_, *term);
 }
 
 void SystemListScreen::deleteRow(int row) {

@@ -32,6 +32,9 @@ class SystemListScreen : public QWidget {
 public:
     SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
                      QWidget* parent = nullptr);
+    // Over the universe's cache that the systems area keeps between screens.
+    SystemListScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
+                     std::shared_ptr<SystemListCache> cache, QWidget* parent = nullptr);
     ~SystemListScreen() override;
 
     SystemListSession& session() { return session_; }

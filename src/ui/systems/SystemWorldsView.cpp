@@ -3,14 +3,14 @@
 #include "core/systems/SystemWorldsSummary.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
+#include "ui/app/ShownTexts.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -169,19 +169,11 @@ void SystemWorldsView::refreshDisclosure() {
 }
 
 QStringList SystemWorldsView::shownTexts() const {
-    QStringList texts;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (label->isVisibleTo(this) && !label->text().isEmpty())
-            texts << label->text();
-    return texts;
+    return shownLabelTexts(this);
 }
 
 void SystemWorldsView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::parameterBackground));
+    paintRoundedBackground(this, ThemeColor::parameterBackground);
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "ui/systems/SystemsTool.h"
 
 #include "core/systems/EditRoute.h"
+#include "core/systems/SystemListCache.h"
 #include "core/universe/UniverseManager.h"
 #include "ui/app/AppContext.h"
 #include "ui/systems/SystemDetailScreen.h"
@@ -12,10 +13,13 @@
 namespace orv {
 
 SystemsTool::SystemsTool(AppContext& context, QWidget* parent)
+    : SystemsTool(context, std::make_shared<SystemListCache>(*context.manager->current()), parent) {}
+
+SystemsTool::SystemsTool(AppContext& context, std::shared_ptr<SystemListCache> cache, QWidget* parent)
     : QStackedWidget(parent),
       context_(context),
       universe_(context.manager->current()),
-      list_(new SystemListScreen(context, universe_, this)) {
+      list_(new SystemListScreen(context, universe_, std::move(cache), this)) {
     setObjectName(QStringLiteral("systemsTool"));
     addWidget(list_);
     connect(list_, &SystemListScreen::hexOpened, this, &SystemsTool::pushDetail);

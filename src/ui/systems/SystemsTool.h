@@ -9,6 +9,7 @@
 
 namespace orv {
 
+class SystemListCache;
 class SystemListScreen;
 class VelmariUniverse;
 struct AppContext;
@@ -19,6 +20,8 @@ class SystemsTool : public QStackedWidget {
     Q_OBJECT
 public:
     explicit SystemsTool(AppContext& context, QWidget* parent = nullptr);
+    // The list reads through the open universe's cache, kept by the systems area between screens.
+    SystemsTool(AppContext& context, std::shared_ptr<SystemListCache> cache, QWidget* parent = nullptr);
 
     SystemListScreen* listScreen() const { return list_; }
     int depth() const { return count(); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 namespace orv::textStyle {
 
@@ -39,6 +40,17 @@ QFont mono(const QFont& base) {
 QFont bold(QFont font) {
     font.setBold(true);
     return font;
+}
+
+QColor secondary(QColor primary) {
+    primary.setAlphaF(0.6f);
+    return primary;
+}
+
+void makeSecondary(QWidget* widget) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, secondary(p.color(QPalette::WindowText)));
+    widget->setPalette(p);
 }
 
 }  // namespace orv::textStyle

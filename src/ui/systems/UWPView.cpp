@@ -2,13 +2,12 @@
 
 #include "core/systems/UWPLine.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace orv {
 
@@ -35,16 +34,16 @@ void UWPView::setWorld(const UWP& uwp, std::int64_t belts, std::int64_t gasGiant
     line_->setText(toQString(uwpLine(uwp, belts, gasGiants, world, twoLines)));
 }
 
+void UWPView::setLine(const QString& line) {
+    line_->setText(line);
+}
+
 QString UWPView::line() const {
     return line_->text();
 }
 
 void UWPView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 5, 5);
-    painter.fillPath(path, Theme::color(ThemeColor::uwpBackground));
+    paintRoundedBackground(this, ThemeColor::uwpBackground);
 }
 
 }  // namespace orv

@@ -21,6 +21,8 @@ public:
     // The code and multiplier come from `uwp`, the day, year and trade codes from `world`.
     void setWorld(const UWP& uwp, std::int64_t belts, std::int64_t gasGiants, const WorldData& world,
                   bool twoLines);
+    // A code line made elsewhere (a world's information page).
+    void setLine(const QString& line);
     QString line() const;
 
 protected:

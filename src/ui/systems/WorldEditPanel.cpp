@@ -6,13 +6,16 @@
 #include "core/systems/editing/WorldFactionsMenu.h"
 #include "core/systems/editing/WorldTagMenu.h"
 #include "core/universe/VelmariUniverse.h"
+#include "ui/app/Elision.h"
+#include "ui/app/FlowLayout.h"
+#include "ui/app/IconToolButton.h"
 #include "ui/app/Icons.h"
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/Chip.h"
-#include "ui/app/FlowLayout.h"
 #include "ui/systems/NotesEditor.h"
 #include "ui/systems/ProfileRowView.h"
 #include "ui/systems/TextStyles.h"
@@ -23,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,38 +36,11 @@ namespace orv {
 
 namespace {
 
-// The rounded box behind the notes.
-class NotesBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(path, Theme::color(ThemeColor::sidebarBackground));
-    }
-};
-
 QToolButton* menuButton(const QString& text, QMenu* menu, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
-QToolButton* iconButton(std::string_view symbol, const QString& help, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(Icons::icon(symbol));
-    if (button->icon().isNull())
-        button->setText(help);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setAutoRaise(true);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
@@ -106,7 +80,7 @@ WorldEditPanel::WorldEditPanel(std::shared_ptr<VelmariUniverse> universe, Dialog
     bases_ = new ProfileRowView({tr("Bases")}, viewWidth_, this);
     auto* basesMenu = new QMenu(this);
     connect(basesMenu, &QMenu::aboutToShow, this, [this, basesMenu] { fillBasesMenu(basesMenu); });
-    bases_->setTrailingControl(editMenuButton(tr("Bases"), basesMenu));
+    bases_->setTrailingControl(ProfileRowView::editMenuButton(tr("Bases"), basesMenu, this));
     layout->addWidget(bases_);
 
     layout->addWidget(addProfileRow(ProfileRow::size));
@@ -170,20 +144,12 @@ QWidget* WorldEditPanel::buildNameRow() {
     return row;
 }
 
-QToolButton* WorldEditPanel::editMenuButton(const QString& rowName, QMenu* menu) {
-    auto* button = iconButton("pencil.circle.fill", tr("Edit %1").arg(rowName), this);
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
-    return button;
-}
-
 ProfileRowView* WorldEditPanel::addProfileRow(ProfileRow row) {
     const std::string name = profileMenu(WorldData{}, row).name;
     auto* view = new ProfileRowView({toQString(name)}, viewWidth_, this);
     auto* menu = new QMenu(view);
     connect(menu, &QMenu::aboutToShow, this, [this, menu, row] { fillProfileMenu(menu, row); });
-    QToolButton* button = editMenuButton(toQString(name), menu);
+    QToolButton* button = ProfileRowView::editMenuButton(toQString(name), menu, this);
     view->setTrailingControl(button);
     if (row == ProfileRow::gravity)
         gravityMenu_ = button;
@@ -242,7 +208,7 @@ void WorldEditPanel::fillRaceMenu(QMenu* menu) {
 }
 
 QWidget* WorldEditPanel::buildNotes() {
-    auto* box = new NotesBox(this);
+    auto* box = new RoundedBox(ThemeColor::sidebarBackground, 5, this);  // behind the notes
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(2);
@@ -289,7 +255,7 @@ QWidget* WorldEditPanel::buildTagsRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 5);
-    auto* dice = iconButton("dice.fill", tr("Random World Tags"), row);
+    auto* dice = iconToolButton("dice.fill", tr("Random World Tags"), row);
     connect(dice, &QToolButton::clicked, this,
             [this] { edit([](WorldEditForm& f) { f.randomizeWorldTags(); }); });
     layout->addWidget(dice, 0, Qt::AlignTop);
@@ -327,7 +293,7 @@ QWidget* WorldEditPanel::buildFactionsRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* clear = iconButton("delete.backward", tr("Clear Factions"), row);
+    auto* clear = iconToolButton("delete.backward", tr("Clear Factions"), row);
     connect(clear, &QToolButton::clicked, this,
             [this] { edit([](WorldEditForm& f) { f.clearFactions(); }); });
     layout->addWidget(clear, 0, Qt::AlignTop);
@@ -375,7 +341,7 @@ void WorldEditPanel::refresh() {
         name_->setText(name);
     const QString race = toQString(raceMenuLabel(*world));
     race_->setToolTip(race);
-    race_->setText(race_->fontMetrics().elidedText(race, Qt::ElideRight, menuWidth_ - 10));
+    race_->setText(elidedText(race, race_->fontMetrics(), menuWidth_ - 10));
     uwp_->setWorld(world->uwp, belts_, gasGiants_, *world, false);
     for (auto& [row, view] : rows_)
         view->setValue(toQString(profileMenu(*world, row).valueText));

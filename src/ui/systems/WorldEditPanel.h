@@ -55,7 +55,6 @@ private:
     QWidget* buildTagsRow();
     QWidget* buildFactionsRow();
     ProfileRowView* addProfileRow(ProfileRow row);
-    QToolButton* editMenuButton(const QString& rowName, QMenu* menu);
     void fillProfileMenu(QMenu* menu, ProfileRow row);
     void fillBasesMenu(QMenu* menu);
     void fillRaceMenu(QMenu* menu);

@@ -9,54 +9,18 @@
 #include "ui/app/ParameterView.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
-#include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
+#include "ui/systems/UWPView.h"
 #include "ui/systems/WikiLookup.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orv {
-
-namespace {
-
-// The profile strip: "UWP:" and the code line on the tinted rounded strip.
-class UWPStrip : public QWidget {
-public:
-    UWPStrip(const QString& line, int viewWidth, QWidget* parent) : QWidget(parent) {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(5, 2, 5, 2);
-        QFont base = font();
-        base.setPixelSize(14);
-        auto* title = new QLabel(tr("UWP:"), this);
-        title->setFont(textStyle::bold(base));
-        layout->addWidget(title, 0, Qt::AlignTop);
-        auto* code = new QLabel(line, this);
-        code->setFont(textStyle::mono(base));
-        code->setTextFormat(Qt::PlainText);
-        code->setWordWrap(true);
-        code->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(code, 1, Qt::AlignTop);
-        setFixedWidth(viewWidth + 10);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(path, Theme::color(ThemeColor::uwpBackground));
-    }
-};
-
-}  // namespace
 
 WorldInfoView::WorldInfoView(AppContext& context, std::optional<WorldInfoTarget> target, QWidget* parent)
     : QWidget(parent),
@@ -126,7 +90,9 @@ void WorldInfoView::refresh() {
     headerBox->setFixedWidth(kViewWidth + 10);
     outer->addWidget(headerBox);
     outer->addSpacing(4);
-    outer->addWidget(new UWPStrip(toQString(info.uwpLine), kViewWidth, panel));
+    auto* uwp = new UWPView(kViewWidth, panel);
+    uwp->setLine(toQString(info.uwpLine));
+    outer->addWidget(uwp);
     for (const WorldInfoRow& row : info.rows) {
         QStringList titles, values;
         for (const auto& t : row.titles)

@@ -144,7 +144,7 @@ TEST(ShellCommands, MenusItemsShortcutsAndWhatTheyOpen) {
     ASSERT_EQ(menus.size(), 4u);
     EXPECT_EQ(menus[0].title, "&File");
     EXPECT_EQ(menus[1].title, "&Window");
-    EXPECT_EQ(menus[2].title, "Referee");
+    EXPECT_EQ(menus[2].title, "&Referee");
     EXPECT_EQ(menus[3].title, "&Help");
     EXPECT_EQ(layout(table)[3], "&Help: help.help | help.about | help.check-for-updates");
 

@@ -1,10 +1,17 @@
 #include "core/app/IconNames.h"
 
+#include "core/app/Sidebar.h"
+#include "core/model/WorldData.h"
+#include "core/systems/WorldInfo.h"
+#include "core/systems/editing/WorldProfileMenus.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -34,6 +41,22 @@ TEST(IconNames, EverySymbolOfTheTableIsInTheInstalledFont) {
     for (const auto& [symbol, name] : iconTable()) {
         SCOPED_TRACE(std::string(symbol));
         EXPECT_TRUE(map.contains(name)) << name;
+    }
+}
+
+// A symbol the rules hand to a screen but the table lacks is drawn as nothing, or as a box when
+// a screen puts it in a text: every one of them has its icon.
+TEST(IconNames, EverySymbolTheRulesNameIsInTheTable) {
+    std::vector<std::string> symbols{std::string(kDensitySymbol)};
+    for (const auto& row : worldInfoRows(WorldData{}))
+        if (!row.symbol.empty()) symbols.push_back(row.symbol);
+    for (const bool traveller : {false, true})
+        for (const auto& row : toolRows(traveller)) symbols.push_back(row.symbol);
+    for (const auto& category : factionCategories()) symbols.emplace_back(category.symbol);
+    for (const auto& row : factionFooterRows()) symbols.push_back(row.symbol);
+    for (const std::string& symbol : symbols) {
+        SCOPED_TRACE(symbol);
+        EXPECT_TRUE(iconNameForSymbol(symbol).has_value());
     }
 }
 

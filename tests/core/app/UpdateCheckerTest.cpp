@@ -3,26 +3,22 @@
 #include "core/util/HttpTransport.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <chrono>
-#include <thread>
+#include <string>
+#include <utility>
 
 namespace orv {
 namespace {
 
 // A feed server on 127.0.0.1 with one route per situation.
-class FeedServer {
+class FeedServer : public testing::LocalHttpServer {
 public:
     FeedServer() {
-        auto json = [this](const char* path, std::string body) {
-            server_.Get(path, [body](const httplib::Request&, httplib::Response& res) {
-                res.set_content(body, "application/json");
-            });
-        };
+        auto json = [this](const char* path, std::string body) { serve(path, {200, std::move(body)}); };
         json("/newer", R"({"version": "1.10.0", "url": "https://example.org/release"})");
         json("/same", R"({"version": "1.9"})");
         json("/older", R"({"version": "1.8.99", "url": "https://example.org/old"})");
@@ -30,24 +26,8 @@ public:
         json("/not-json", "<html>moved</html>");
         json("/no-version", R"({"url": "https://example.org"})");
         json("/odd-version", R"({"version": "2.0-beta"})");
-        server_.Get("/error", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 500;
-            res.set_content("oops", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        serve("/error", {500, "oops", "text/plain"});
     }
-    ~FeedServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
 };
 
 // Compared as "1.9.0", shown as About shows it, with the build number.

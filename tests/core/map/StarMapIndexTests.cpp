@@ -123,5 +123,101 @@ TEST(StarMapIndex, SpatialQueryReturnsExactlyTheVisibleSystemsInTheRectangleInSt
     }
 }
 
+// An index kept up to date from the universe's changes (as the map area keeps one while no map
+// is shown) must end where a fresh build ends, whatever the edits; most edits rebuild only the
+// systems they name.
+TEST(StarMapIndex, FollowingRandomEditsEndsWhereAFreshBuildEnds) {
+    std::mt19937 random(11);
+    const auto below = [&](int n) { return static_cast<std::int64_t>(random() % static_cast<unsigned>(n)); };
+    const auto randomSystem = [&] {
+        HexData h = system(below(30) - 15, below(30) - 15, "S" + std::to_string(below(1000)));
+        h.starSystem.velmaris = below(4) != 0;
+        h.starSystem.sathar = below(3) == 0;
+        return h;
+    };
+    std::vector<HexData> data;
+    for (int i = 0; i < 150; ++i)
+        data.push_back(randomSystem());
+    data.push_back(data[7]);  // two systems with one id, as an old file may hold
+    auto u = maptest::universeWith(data);
+    std::vector<Rutter> rutters;
+    for (int i = 0; i < 40; ++i) {
+        Rutter r;
+        r.age = RutterAge::recent;
+        r.mainTradeRoute = i % 2 == 0;
+        r.start = u->data()[random() % u->data().size()].coordinates;
+        r.end = u->data()[random() % u->data().size()].coordinates;
+        rutters.push_back(r);
+    }
+    u->setRutters(rutters);
+    u->setMapViewMode(MapViewMode::player);
+    StarMapIndex index(*u);
+    ScopedConnection connection = u->changed.connect([&](const UniverseChange& c) { index.apply(c); });
+
+    const auto randomId = [&] { return u->data()[random() % u->data().size()].id; };
+    int followed = 0;
+    for (int step = 0; step < 300; ++step) {
+        const std::size_t built = index.entriesBuilt();
+        std::size_t touched = 1;
+        const auto op = below(8);
+        switch (op) {
+            case 0:
+                u->edit<HexData>(randomId(), [&](HexData& h) { h.starSystem.name = "Renamed"; });
+                break;
+            case 1:
+                u->edit<HexData>(randomId(), [&](HexData& h) { h.coordinates = randomSystem().coordinates; });
+                break;
+            case 2:
+                u->edit<HexData>(randomId(),
+                                 [&](HexData& h) { h.starSystem.velmaris = !h.starSystem.velmaris; });
+                break;
+            case 3:
+                u->insert(randomSystem());
+                break;
+            case 4:
+                if (u->data().size() > 30)
+                    u->remove<HexData>(randomId());
+                touched = 0;
+                break;
+            case 5: {
+                const Uuid old = randomId();
+                HexData fresh = randomSystem();
+                fresh.coordinates = u->find<HexData>(old)->coordinates;
+                u->replace(old, std::move(fresh));  // another id in the same place
+                break;
+            }
+            case 6: {
+                auto edit = u->beginEdit(SaveMode::none);
+                u->insert(randomSystem());
+                u->remove<HexData>(randomId());
+                u->edit<HexData>(randomId(), [&](HexData& h) { h.coordinates = randomSystem().coordinates; });
+                touched = 2;
+                break;
+            }
+            default:
+                u->setMapViewMode(u->mapViewMode() == MapViewMode::player ? MapViewMode::referee
+                                                                          : MapViewMode::player);
+                touched = 0;
+                break;
+        }
+        index.refresh();
+        SCOPED_TRACE("step " + std::to_string(step) + ", op " + std::to_string(op));
+        expectSameAsFresh(*u, index);
+        const StarMapIndex fresh(*u);
+        ASSERT_EQ(index.rutterSegments().size(), fresh.rutterSegments().size());
+        for (std::size_t i = 0; i < fresh.rutterSegments().size(); ++i)
+            EXPECT_EQ(index.rutterSegments()[i].key, fresh.rutterSegments()[i].key);
+        for (const HexData& hex : u->data())
+            EXPECT_EQ(index.isOccupied(hex.coordinates), fresh.isOccupied(hex.coordinates));
+        for (std::size_t i = 0; i < fresh.systems().size(); ++i)
+            EXPECT_EQ(index.systems()[i].dataIndex, i);
+        if (index.entriesBuilt() - built <= touched)
+            ++followed;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+    EXPECT_GT(followed, 270);
+}
+
 }  // namespace
 }  // namespace orv

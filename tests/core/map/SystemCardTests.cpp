@@ -97,6 +97,8 @@ TEST_F(SystemCard, ProfileLineHasTheTradeCodesOnASecondLine) {
     EXPECT_EQ(cardMainWorldProfile(h.starSystem), "A788899-5 KS 71C D:20h\\Y:1.0y\n[Ri Ag]");
     w.tradeClasses.clear();
     EXPECT_EQ(cardMainWorldProfile(h.starSystem), "A788899-5 KS 71C D:20h\\Y:1.0y\n[]");
+    // The legend under it, one backslash between day and year.
+    EXPECT_EQ(std::string(kCardColumnHeader), "StpSizAtm.Hyd.PopGovLaw-TL B PBG Day\\Year [TC]");
 }
 
 TEST_F(SystemCard, OnlyTheRefereeSeesNotesTagsAndFactions) {

@@ -12,6 +12,13 @@ namespace {
 using testing::jsonText;
 using testing::readJsonText;
 
+TEST(Orbits, TheNumberedOrbitsAreZeroToTwentyWithoutThePrimary) {
+    const auto& numbered = numberedOrbits();
+    ASSERT_EQ(numbered.size(), 21u);
+    for (std::size_t i = 0; i < numbered.size(); ++i)
+        EXPECT_EQ(rawValue(numbered[i]), static_cast<std::int64_t>(i));
+}
+
 TEST(Orbits, DistanceTable) {
     const double want[] = {0.0,    0.2,    0.4,    0.7,     1.0,     1.6,    2.8,   5.2,
                            10.0,   19.6,   38.8,   77.2,    154.0,   307.6,  614.8, 1229.2,

@@ -68,6 +68,13 @@ TEST_F(HexPositionFieldsTest, SystemsMenuSortsByLowercasedNameKeepingStoredOrder
     EXPECT_EQ(menu.matching("unnamed"), (std::vector<std::size_t>{0}));
     EXPECT_TRUE(menu.matching("gamma").empty());
 
+    // Rows carry their location, so that systems of one name (an imported sector holds hundreds
+    // without a name) can be told apart and found by hex.
+    EXPECT_EQ(menu.items()[0].rowText(), "Unnamed System \u00b7 10-0303");
+    EXPECT_EQ(menu.items()[3].rowText(), "beta \u00b7 00-0101");
+    EXPECT_EQ(menu.matching("0303"), (std::vector<std::size_t>{0}));
+    EXPECT_EQ(menu.matching("00-0"), (std::vector<std::size_t>{1, 2, 3}));
+
     EXPECT_TRUE(HexSystemsMenu(*VelmariUniverse::make()).items().empty());
     EXPECT_FALSE(HexSystemsMenu::offersSearch(30, 30));
     EXPECT_TRUE(HexSystemsMenu::offersSearch(31, 30));

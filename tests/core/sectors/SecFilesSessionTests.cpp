@@ -219,6 +219,24 @@ TEST_F(SessionFixture, ImportThatCannotBeSavedSaysSo) {
     EXPECT_TRUE(manager->saveError());
 }
 
+// The worlds of a failed import are already in memory, so importing the file again skips them
+// all; that second try must still reach the file, not read as done while the file lacks them.
+TEST_F(SessionFixture, RetriedImportAfterAFailedSaveWritesTheFile) {
+    const Uuid home = manager->current()->id();
+    const std::string text = sampleSecText(region);
+    breakStorage();
+    session->importText(text, "Sector");
+    ASSERT_TRUE(session->importError());
+
+    fs::remove(storage->universesFolder());
+    session->importText(text, "Sector");
+    EXPECT_FALSE(session->importError()) << *session->importError();
+    const auto saved = reloaded(home);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->data().size(), 3u);
+    EXPECT_FALSE(manager->saveError());
+}
+
 TEST_F(SessionFixture, ExportWritesTheChosenSectorWithEveryRegion) {
     auto& universe = *manager->current();
     EXPECT_FALSE(session->canExport());

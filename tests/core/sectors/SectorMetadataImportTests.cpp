@@ -1,7 +1,7 @@
 #include "core/sectors/SectorMetadataImport.h"
 
 #include "core/sectors/HexPosition.h"
-#include "core/sectors/TrimBlanks.h"
+#include "core/universe/TrimWhitespace.h"
 
 #include <gtest/gtest.h>
 

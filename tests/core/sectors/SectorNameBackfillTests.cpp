@@ -1,6 +1,8 @@
 #include "core/sectors/SectorNameBackfill.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RefusingPort.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 
 #include "core/sectors/ImportedWorld.h"
@@ -12,11 +14,6 @@
 #include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -92,11 +89,7 @@ protected:
     void start() { start(server_.baseAddress()); }
 
     // Runs every request and delivers every answer until the backfills are done.
-    void drain() {
-        scheduler_.runPosted();
-        while (tasks_.runNext())
-            scheduler_.runPosted();
-    }
+    void drain() { testing::runUntilIdle(scheduler_, tasks_); }
 
     std::vector<std::string> askedSectors() const {
         std::vector<std::string> asked;
@@ -189,27 +182,20 @@ TEST_F(SectorNameBackfillTest, NothingToAskOrNothingGotIsNoSave) {
 }
 
 TEST_F(SectorNameBackfillTest, OfflineItStopsAfterTheFirstFailure) {
-    // A bound socket that never listens refuses every connection.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    // A port that refuses every connection.
+    const testing::RefusingPort refusing;
+    ASSERT_EQ(refusing.failure(), "");
 
     const Uuid id = writeUniverse(
         "Offline",
         {label("A", "Sector Name", 1, 1), label("B", "Sector Name", 2, 1), label("C", "Sector Name", 3, 1)});
-    start("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)));
+    start(refusing.baseAddress());
     scheduler_.runPosted();
     ASSERT_TRUE(tasks_.runNext());
     scheduler_.runPosted();
     EXPECT_EQ(tasks_.queued(), 0u);  // no second request
     EXPECT_EQ(saves_by_[id], 0);
     EXPECT_TRUE(manager_->current()->sectors().empty());
-    ::close(fd);
 }
 
 TEST_F(SectorNameBackfillTest, SwitchingUniverseMeanwhileLeavesBothUniversesAndFilesAlone) {

@@ -1,16 +1,12 @@
 #include "core/sectors/TravellerMapClient.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RefusingPort.h"
 
 #include "core/util/HttpTransport.h"
 #include "core/util/Settings.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -125,21 +121,13 @@ TEST_F(TravellerMapClientTest, TransportFailuresAreNetworkErrors) {
     EXPECT_TRUE(message.ends_with(". Please try again.")) << message;
     EXPECT_EQ(message.find(".."), std::string::npos) << message;
 
-    // A bound socket that never listens refuses the connection.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    const TravellerMapClient refused(
-        std::make_shared<CurlHttpTransport>(),
-        {"http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)), milliseconds(5000)});
+    // A port that refuses the connection.
+    const testing::RefusingPort refusing;
+    ASSERT_EQ(refusing.failure(), "");
+    const TravellerMapClient refused(std::make_shared<CurlHttpTransport>(),
+                                     {refusing.baseAddress(), milliseconds(5000)});
     EXPECT_EQ(refused.fetchCoordinates("Reft").error().kind, ImportError::Kind::network);
     EXPECT_TRUE(refused.fetchAllegiances().empty());
-    ::close(fd);
 }
 
 TEST_F(TravellerMapClientTest, AnAddressThatCannotBeFormedIsABadResponseWithoutARequest) {

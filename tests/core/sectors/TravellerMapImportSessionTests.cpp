@@ -1,6 +1,7 @@
 #include "core/sectors/TravellerMapImportSession.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 #include "support/TravellerMapFixture.h"
 
@@ -50,11 +51,7 @@ protected:
         });
     }
 
-    void drain() {
-        scheduler_.runPosted();
-        while (tasks_.runNext())
-            scheduler_.runPosted();
-    }
+    void drain() { testing::runUntilIdle(scheduler_, tasks_); }
 
     VelmariUniverse& universe() { return *manager_->current(); }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 namespace orv {
 namespace {
@@ -90,6 +91,13 @@ TEST_F(SystemListSessionTest, RandomPickSearchesForThePickedName) {
     EXPECT_EQ(dice.remainingInts(), 0u);
 }
 
+TEST_F(SystemListSessionTest, OnlyANamedSystemIsLookedUpInTheWiki) {
+    auto universe = test::universeWith({hex({0, 0, 1, 1}, "Alpha"), hex({0, 0, 2, 2}, "")});
+    SystemListSession session(*universe);
+    EXPECT_EQ(session.wikiTerm(0), "Alpha");
+    EXPECT_EQ(session.wikiTerm(1), std::nullopt);
+}
+
 TEST_F(SystemListSessionTest, DeleteRemovesEveryHexOfTheIdAndSavesAtOnce) {
     testing::TempFolder folder;
     ManualScheduler scheduler;
@@ -126,6 +134,102 @@ TEST_F(SystemListSessionTest, RowShapesFollowFactionAndRutterChanges) {
     EXPECT_TRUE(session.rowShape(0).factions);
     EXPECT_TRUE(session.rowShape(0).rutters);
     EXPECT_EQ(session.rowShape(0), shapeOf(session.rowTexts(0)));
+}
+
+// The list follows a change of a few hexes without indexing the others again; whatever the
+// changes, it must show what a list built afresh over the same universe shows.
+TEST_F(SystemListSessionTest, FollowingChangesShowsWhatAFreshListShows) {
+    std::mt19937 rng(7);
+    const std::vector<std::string> names{"", "Alpha", "alpha", "Beta", "Mora 9", "Mora 10", "Zed", "b"};
+    const auto pick = [&](const auto& list) { return list[rng() % list.size()]; };
+    const auto randomHex = [&] {
+        std::vector<WorldData> worlds;
+        if (rng() % 3 != 0)
+            worlds.push_back(test::mainWorld(pick(names)));
+        if (rng() % 2 == 0)
+            worlds.push_back(test::world(pick(names)));
+        if (!worlds.empty() && rng() % 4 == 0)
+            worlds.back().notes = "one\ntwo";
+        const GalacticCoordinates c{static_cast<std::int64_t>(rng() % 2), 0,
+                                    static_cast<std::int64_t>(1 + rng() % 20),
+                                    static_cast<std::int64_t>(1 + rng() % 44)};
+        return hex(c, pick(names), std::move(worlds));
+    };
+    std::vector<HexData> start;
+    for (int i = 0; i < 120; ++i)
+        start.push_back(randomHex());
+    start.push_back(start[5]);  // two hexes with one id, as an old file may hold
+    auto universe = test::universeWith(std::move(start));
+    universe->setRutters({test::rutter(Uuid::random(), universe->data()[3].coordinates, {0, 0, 9, 9})});
+    SystemListSession session(*universe);
+
+    const auto randomId = [&] { return universe->data()[rng() % universe->data().size()].id; };
+    const std::vector<std::string> queries{"", "a", "mora 1", "00-", "?", "zz"};
+    int followed = 0;
+    for (int step = 0; step < 400; ++step) {
+        if (step % 25 == 0) {
+            session.setSortOrder(
+                pick(std::vector<SystemSort>(kAllSystemSorts.begin(), kAllSystemSorts.end())));
+            session.setSearchText(pick(queries));
+            const auto options = session.subsectorOptions();
+            session.setSubsectorFilter(rng() % 2 == 0 || options.empty() ? std::nullopt
+                                                                         : std::optional(pick(options)));
+        }
+        const std::size_t builtBefore = session.indexEntriesBuilt();
+        std::size_t touched = 1;
+        const unsigned op = rng() % 7;
+        SCOPED_TRACE("op " + std::to_string(op));
+        switch (op) {
+            case 0:
+                universe->edit<HexData>(randomId(), [&](HexData& h) { h.starSystem.name = pick(names); });
+                break;
+            case 1:
+                universe->edit<HexData>(randomId(),
+                                        [&](HexData& h) { h.coordinates = randomHex().coordinates; });
+                break;
+            case 2:
+                universe->edit<HexData>(randomId(), [&](HexData& h) {
+                    h.starSystem.stars[0].worlds = randomHex().starSystem.stars[0].worlds;
+                });
+                break;
+            case 3:
+                universe->insert(randomHex());
+                break;
+            case 4:
+                if (universe->data().size() > 20)
+                    universe->remove<HexData>(randomId());
+                touched = 0;
+                break;
+            case 5: {
+                const Uuid old = randomId();
+                HexData fresh = randomHex();
+                fresh.coordinates = universe->find<HexData>(old)->coordinates;
+                universe->replace(old, std::move(fresh));  // another id in the same place
+                break;
+            }
+            default: {
+                auto edit = universe->beginEdit(SaveMode::none);
+                universe->insert(randomHex());
+                universe->remove<HexData>(randomId());
+                universe->edit<HexData>(randomId(), [&](HexData& h) { h.starSystem.name = pick(names); });
+                touched = 2;
+                break;
+            }
+        }
+        SCOPED_TRACE("step " + std::to_string(step));
+        SystemListSession fresh(*universe);
+        fresh.setSortOrder(session.sortOrder());
+        fresh.setSearchText(session.searchText());
+        fresh.setSubsectorFilter(session.subsectorFilter());
+        ASSERT_EQ(session.rows(), fresh.rows());
+        ASSERT_EQ(session.subsectorOptions(), fresh.subsectorOptions());
+        for (std::size_t row = 0; row < session.rows().size(); ++row)
+            ASSERT_EQ(session.rowShape(row), fresh.rowShape(row)) << "row " << row;
+        if (session.indexEntriesBuilt() - builtBefore <= touched)
+            ++followed;
+    }
+    // Nearly every change was followed by indexing only the hexes it named.
+    EXPECT_GT(followed, 360);
 }
 
 }  // namespace

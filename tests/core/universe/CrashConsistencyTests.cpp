@@ -86,19 +86,24 @@ std::int64_t stateOf(const VelmariUniverse& u) {
     return std::stoll(u.name().substr(std::string("State ").size()));
 }
 
-// A later run of the application: saves states from `first` on as fast as it can, telling the
-// parent through `progress` which state each save is about to write, until it is killed.
-[[noreturn]] void saveUntilKilled(const fs::path& documents, const std::vector<HexData>& base, std::int64_t first,
-                                  int progress) {
+// A run of the application: saves states from `first` on as fast as it can, telling the parent
+// through `progress` which state each save is about to write, until it is killed; with `once`,
+// writes `first` only and ends.
+[[noreturn]] void runSaves(const fs::path& documents, const std::vector<HexData>& base, std::int64_t first,
+                           int progress, bool once) {
     ManualScheduler scheduler;
     CapturedLog log;
     UniverseStorage storage(documents, scheduler, log);
     for (std::int64_t i = first;; ++i) {
         auto u = state(base, i);
-        if (::write(progress, &i, sizeof i) != sizeof i)
+        if (progress >= 0 && ::write(progress, &i, sizeof i) != sizeof i)
             std::_Exit(3);
-        if (!storage.save(*u))
+        if (auto saved = storage.save(*u); !saved) {
+            std::fprintf(stderr, "state %lld: %s\n", static_cast<long long>(i), saved.error().c_str());
             std::_Exit(4);
+        }
+        if (once)
+            std::_Exit(0);
     }
 }
 
@@ -119,7 +124,16 @@ TEST(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitter
     ManualScheduler scheduler;
     CapturedLog log;
     UniverseStorage storage(documents.path(), scheduler, log);
-    ASSERT_TRUE(storage.save(*state(base, 0)));
+    // Only forked runs write: a file written here first would seed the temporary names' random
+    // engine, and every run forked after it would then try the same names.
+    std::fflush(nullptr);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0)
+        runSaves(documents.path(), base, 0, -1, true);
+    int written = 0;
+    ASSERT_EQ(::waitpid(writer, &written, 0), writer);
+    ASSERT_TRUE(WIFEXITED(written) && WEXITSTATUS(written) == 0);
     const fs::path file = storage.universeFileURL(kUniverseID);
     std::printf("universe file: %ju bytes, %d systems\n", static_cast<std::uintmax_t>(fs::file_size(file)), kSystems);
 
@@ -135,7 +149,7 @@ TEST(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitter
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeEnds[0]);
-            saveUntilKilled(documents.path(), base, onDisk + 1, pipeEnds[1]);
+            runSaves(documents.path(), base, onDisk + 1, pipeEnds[1], false);
         }
         ::close(pipeEnds[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));

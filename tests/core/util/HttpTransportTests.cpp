@@ -1,14 +1,13 @@
 #include "core/util/HttpTransport.h"
 
+#include "support/LocalHttpServer.h"
+#include "support/RefusingPort.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
+#include <chrono>
+#include <string>
 #include <thread>
 
 namespace orv {
@@ -16,39 +15,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A local server on a free port, serving what each test registers.
-class LocalServer {
-public:
-    LocalServer() {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        EXPECT_GT(port_, 0);
-    }
-    ~LocalServer() {
-        stopping_ = true;
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
-    httplib::Server& server() { return server_; }
-    void start() {
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() before the accept loop runs would leave it running for ever.
-        while (!server_.is_running()) std::this_thread::sleep_for(milliseconds(1));
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int port() const { return port_; }
-    bool stopping() const { return stopping_; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;
-};
+using testing::LocalHttpServer;
 
 class HttpTransportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& s = local_.server();
+    void SetUp() override { EXPECT_GT(local_.port(), 0); }
+
+    void routes(httplib::Server& s) {
         s.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
             res.set_content("body of " + std::string(req.matches[1]), "text/plain");
@@ -81,10 +54,9 @@ protected:
             res.set_redirect(local_.url("/status/200"));
         });
         s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-        local_.start();
     }
 
-    LocalServer local_;
+    LocalHttpServer local_{[this](httplib::Server& s) { routes(s); }};
 };
 
 TEST_F(HttpTransportTest, ReportsTheStatusAndKeepsTheBody) {
@@ -173,20 +145,12 @@ TEST_F(HttpTransportTest, FollowsRedirectsButBoundsALoop) {
 }
 
 TEST(HttpTransport, RefusedConnectionIsATransportError) {
-    // A bound socket that never listens: connecting to it is refused.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-    const int port = ntohs(addr.sin_port);
+    // A port that refuses the connection.
+    const testing::RefusingPort refusing;
+    ASSERT_EQ(refusing.failure(), "");
 
     CurlHttpTransport transport;
-    const auto response = transport.get({"http://127.0.0.1:" + std::to_string(port) + "/", {}, milliseconds(5000)});
-    ::close(fd);
+    const auto response = transport.get({refusing.baseAddress() + "/", {}, milliseconds(5000)});
     EXPECT_EQ(response.status, 0);
     ASSERT_TRUE(response.transportError);
     EXPECT_FALSE(response.transportError->empty());

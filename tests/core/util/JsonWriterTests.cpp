@@ -52,6 +52,7 @@ TEST(JsonWriter, KeepsWrittenOrderWhenAsked) {
 TEST(JsonWriter, DoublesInShortestRoundTripForm) {
     // Whole values from 2^63 up would come out as bare integers that readers refuse.
     const double values[] = {0.1,
+                             -0.0,
                              1.0 / 3.0,
                              1e300,
                              -2.5e-8,
@@ -76,7 +77,9 @@ TEST(JsonWriter, DoublesInShortestRoundTripForm) {
             ASSERT_TRUE(text);
             auto doc = JsonDocument::parse(*text);
             ASSERT_TRUE(doc) << *text;
-            EXPECT_EQ((*doc->root().asArray().begin()).asDouble(), d);
+            const double read = (*doc->root().asArray().begin()).asDouble();
+            EXPECT_EQ(read, d);
+            EXPECT_EQ(std::signbit(read), std::signbit(d)) << *text;
         }
     }
     JsonWriter w;

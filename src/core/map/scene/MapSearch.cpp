@@ -25,17 +25,16 @@ char asciiLower(char c) {
 // Most names are ASCII, which folds to its lower case: compare in place rather than build a
 // folded copy of every text of every system.
 bool containsFolded(std::string_view text, std::string_view folded) {
-    if (isAscii(text)) {
-        if (folded.size() > text.size())
-            return false;
-        const auto end = text.end() - static_cast<std::ptrdiff_t>(folded.size()) + 1;
-        for (auto start = text.begin(); start != end; ++start)
-            if (std::equal(folded.begin(), folded.end(), start,
-                           [](char f, char t) { return f == asciiLower(t); }))
-                return true;
+    if (!isAscii(text))
+        return TextServices::searchKey(text).find(folded) != std::string::npos;
+    if (folded.size() > text.size())
         return false;
-    }
-    return TextServices::searchKey(text).find(folded) != std::string::npos;
+    const auto last = text.end() - static_cast<std::ptrdiff_t>(folded.size());
+    for (auto start = text.begin(); start <= last; ++start)
+        if (std::equal(folded.begin(), folded.end(), start,
+                       [](char f, char t) { return f == asciiLower(t); }))
+            return true;
+    return false;
 }
 
 }  // namespace

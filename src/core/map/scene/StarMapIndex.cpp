@@ -73,8 +73,15 @@ void StarMapIndex::apply(const UniverseChange& change) {
     if (!change.contains(UniverseField::data) || (dirty_ & kSystems) != 0)
         return;
     const RecordChanges& hexes = change.records(UniverseField::data);
-    if (hexes.wholeList || !hexes.removed.empty()) {
-        dirty_ |= kSystems;  // positions moved: start again
+    if (hexes.wholeList) {
+        dirty_ |= kSystems;
+        return;
+    }
+    if (!hexes.removed.empty()) {
+        // Positions moved: one walk lines the systems up with the data again.
+        (void)hexesMoved({hexes.removed.begin(), hexes.removed.end()},
+                         {hexes.inserted.begin(), hexes.inserted.end()},
+                         {hexes.changed.begin(), hexes.changed.end()});
         return;
     }
     const std::size_t known = systems_.size();
@@ -82,7 +89,9 @@ void StarMapIndex::apply(const UniverseChange& change) {
     for (const Uuid& id : hexes.inserted) {
         const auto index = universe_.indexOf<HexData>(id);
         if (!index || *index < known) {
-            dirty_ |= kSystems;  // inserted before the end
+            // Inserted before the end (another id in a hex's place).
+            (void)hexesMoved({}, {hexes.inserted.begin(), hexes.inserted.end()},
+                             {hexes.changed.begin(), hexes.changed.end()});
             return;
         }
     }
@@ -97,6 +106,85 @@ void StarMapIndex::apply(const UniverseChange& change) {
     if (!hexes.inserted.empty())
         hexesAppended();
     hexesChanged(changed);
+}
+
+namespace {
+
+// A set lookup for each of 58,500 systems costs more than comparing with the few ids a change
+// usually names.
+bool named(const std::unordered_set<Uuid>& ids, const Uuid& id) {
+    if (ids.size() > 4)
+        return ids.contains(id);
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
+                              const std::unordered_set<Uuid>& inserted,
+                              const std::unordered_set<Uuid>& changed) {
+    if ((dirty_ & kSystems) != 0)
+        return false;
+    const auto& data = universe_.data();
+    const MapSystemVisibility rules(universe_);
+    constexpr std::uint32_t kGone = UINT32_MAX;
+    std::vector<std::uint32_t> moved(systems_.size(), kGone);  // old index → new index
+    std::vector<System> next;
+    next.reserve(data.size());
+    std::vector<std::uint32_t> fresh;  // new indices of systems made now
+    std::size_t i = 0;
+    const auto skipRemoved = [&] {
+        while (i < systems_.size() && named(removed, systems_[i].id)) {
+            const auto it = occupied_.find(systems_[i].coordinates);
+            if (it != occupied_.end() && --it->second == 0)
+                occupied_.erase(it);
+            ++i;
+        }
+    };
+    for (std::size_t j = 0; j < data.size(); ++j) {
+        skipRemoved();
+        const HexData& hex = data[j];
+        const bool kept = i < systems_.size() && systems_[i].id == hex.id;
+        // An inserted id that an old system still has stands twice: which is which is unknown.
+        if (kept == named(inserted, hex.id)) {
+            dirty_ |= kSystems;
+            return false;
+        }
+        if (kept && !named(changed, hex.id)) {
+            moved[i] = static_cast<std::uint32_t>(j);
+            next.push_back(std::move(systems_[i++]));
+            next.back().dataIndex = j;
+            continue;
+        }
+        if (kept) {
+            // Changed in place: leaves its old hex and bucket.
+            const auto it = occupied_.find(systems_[i].coordinates);
+            if (it != occupied_.end() && --it->second == 0)
+                occupied_.erase(it);
+            ++i;
+        }
+        next.push_back(makeSystem(j));
+        next.back().visible = rules.shows(hex);
+        fresh.push_back(static_cast<std::uint32_t>(j));
+    }
+    skipRemoved();
+    if (i != systems_.size()) {
+        dirty_ |= kSystems;
+        return false;
+    }
+    // The buckets keep their order, as the kept systems do.
+    for (auto it = buckets_.begin(); it != buckets_.end();) {
+        auto& bucket = it->second;
+        std::erase_if(bucket, [&](std::uint32_t index) { return moved[index] == kGone; });
+        for (std::uint32_t& index : bucket)
+            index = moved[index];
+        it = bucket.empty() ? buckets_.erase(it) : std::next(it);
+    }
+    systems_ = std::move(next);
+    for (std::uint32_t index : fresh)
+        insertIntoBucket(index);
+    dirty_ |= kVisibleList | kRutters;
+    return true;
 }
 
 void StarMapIndex::hexesAppended() {
@@ -125,7 +213,11 @@ void StarMapIndex::hexesChanged(std::span<const std::size_t> dataIndices) {
         System fresh = makeSystem(i);
         fresh.visible = rules.shows(universe_.data()[i]);
         const auto index = static_cast<std::uint32_t>(i);
+        // The visible list, its bounds and the rutters follow only where systems are and which show.
+        if (fresh.visible != systems_[i].visible)
+            dirty_ |= kVisibleList | kRutters;
         if (!(fresh.coordinates == systems_[i].coordinates)) {
+            dirty_ |= kVisibleList | kRutters;
             removeFromBucket(index);
             systems_[i] = std::move(fresh);
             insertIntoBucket(index);
@@ -133,7 +225,6 @@ void StarMapIndex::hexesChanged(std::span<const std::size_t> dataIndices) {
             systems_[i] = std::move(fresh);
         }
     }
-    dirty_ |= kVisibleList | kRutters;
 }
 
 void StarMapIndex::refresh() {
@@ -152,6 +243,7 @@ StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
     const HexData& hex = universe_.data()[dataIndex];
     ++entriesBuilt_;
     System s;
+    s.id = hex.id;
     s.dataIndex = dataIndex;
     s.coordinates = hex.coordinates;
     s.center = mapCenter(hex.coordinates);

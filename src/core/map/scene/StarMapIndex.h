@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orv {
@@ -21,6 +22,7 @@ namespace orv {
 class StarMapIndex {
 public:
     struct System {
+        Uuid id;
         std::size_t dataIndex = 0;  // position in the universe's data
         GalacticCoordinates coordinates;
         MapPoint center;  // map space
@@ -40,6 +42,11 @@ public:
     void hexesChanged(std::span<const std::size_t> dataIndices);
     // Hexes were appended to the data since the index last saw it.
     void hexesAppended();
+    // Hexes of the `removed` ids went and hexes of the `inserted` ids came, anywhere in the data;
+    // the others kept their order, and those of the `changed` ids changed in place. False, with
+    // everything marked out of date, when the data does not line up with that.
+    bool hexesMoved(const std::unordered_set<Uuid>& removed, const std::unordered_set<Uuid>& inserted,
+                    const std::unordered_set<Uuid>& changed);
     // Recomputes whatever is marked out of date. Cheap when nothing is.
     void refresh();
 

@@ -4,10 +4,13 @@ namespace orv {
 
 StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
                                TaskRunner::StillWanted stillWanted)
-    : universe_(std::move(universe)),
-      index_(*universe_),
-      tracer_(runner, std::move(stillWanted)),
-      builder_(*universe_, index_, tracer_.cache()) {
+    : StarMapSession(std::make_shared<StarMapCaches>(std::move(universe), runner, std::move(stillWanted))) {}
+
+StarMapSession::StarMapSession(std::shared_ptr<StarMapCaches> caches)
+    : caches_(std::move(caches)),
+      universe_(caches_->universePointer()),
+      index_(caches_->index()),
+      builder_(*universe_, index_, caches_->borders()) {
     control_.read = [this] { return effectiveTransform(); };
     control_.write = [this](const MapTransform& t) { universe_->setMapTransform(t); };
     control_.scaleRange = [this] { return scaleRange(); };
@@ -27,20 +30,11 @@ StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRu
             resetToFit();
     };
     pointer_.setHandler(&control_);
-    tracer_.setOnTraced([this] { redraw(); });
-    tracer_.refresh(universe_->regions());
-    connection_ =
-        universe_->changed.connect([this](const UniverseChange& change) { universeChanged(change); });
+    tracedConnection_ = caches_->traced.connect([this] { redraw(); });
+    connection_ = caches_->changed.connect([this](const UniverseChange&) { redraw(); });
 }
 
 StarMapSession::~StarMapSession() = default;
-
-void StarMapSession::universeChanged(const UniverseChange& change) {
-    index_.apply(change);
-    if (change.contains(UniverseField::regions))
-        tracer_.refresh(universe_->regions());
-    redraw();
-}
 
 void StarMapSession::redraw() {
     if (onRedraw)

@@ -1,6 +1,7 @@
 #pragma once
 // The star map screen's state over one open universe: the caches a frame needs (index and
-// region borders, kept up to date from the universe's changes), the view size, the pointer input
+// region borders, kept up to date from the universe's changes, and shared with the screens built
+// before and after this one), the view size, the pointer input
 // wired to the universe's stored transform, the selected hex, and the frame it builds.
 //
 // Pan and zoom write the universe's mapTransform and never ask for a save; a double click asks
@@ -14,6 +15,7 @@
 #include "core/map/scene/MapSceneBuilder.h"
 #include "core/map/scene/MapVisibility.h"
 #include "core/map/scene/RegionBorderCache.h"
+#include "core/map/scene/StarMapCaches.h"
 #include "core/map/scene/StarMapIndex.h"
 #include "core/universe/VelmariUniverse.h"
 
@@ -29,6 +31,8 @@ public:
     // universe stopped being the open one.
     StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
                    TaskRunner::StillWanted stillWanted = {});
+    // Over caches that outlive the session (those of the open universe).
+    explicit StarMapSession(std::shared_ptr<StarMapCaches> caches);
     ~StarMapSession();
     StarMapSession(const StarMapSession&) = delete;
     StarMapSession& operator=(const StarMapSession&) = delete;
@@ -37,7 +41,7 @@ public:
     const std::shared_ptr<VelmariUniverse>& universePointer() const { return universe_; }
     // Brought up to date on each call.
     const StarMapIndex& index();
-    const RegionBorderCache& borders() const { return tracer_.cache(); }
+    const RegionBorderCache& borders() const { return caches_->borders(); }
 
     void setViewSize(double width, double height);
     double viewWidth() const { return width_; }
@@ -72,12 +76,11 @@ public:
     std::function<void()> onSystemPicked;  // a click selected another system (the screen plays a sound)
 
 private:
-    void universeChanged(const UniverseChange& change);
     void redraw();
 
+    std::shared_ptr<StarMapCaches> caches_;
     std::shared_ptr<VelmariUniverse> universe_;
-    StarMapIndex index_;
-    RegionBorderTracer tracer_;
+    StarMapIndex& index_;
     MapSceneBuilder builder_;
     MapScene scene_;
     MapTransformControl control_;
@@ -86,6 +89,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     ScopedConnection connection_;
+    ScopedConnection tracedConnection_;
 };
 
 }  // namespace orv

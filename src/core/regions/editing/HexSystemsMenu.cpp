@@ -24,8 +24,8 @@ HexSystemsMenu::HexSystemsMenu(const VelmariUniverse& universe) {
     for (std::size_t i : order) {
         const HexData& hex = data[i];
         const bool unnamed = hex.starSystem.name.empty();
-        items_.push_back(
-            Item{hex.id, unnamed ? std::string("Unnamed System") : hex.starSystem.name, hex.coordinates});
+        items_.push_back(Item{hex.id, unnamed ? std::string("Unnamed System") : hex.starSystem.name,
+                              hex.coordinates, hex.coordinates.description()});
         keys_.push_back(unnamed ? std::string("unnamed system") : std::move(sortKeys[i]));
     }
 }
@@ -34,7 +34,8 @@ std::vector<std::size_t> HexSystemsMenu::matching(std::string_view query) const 
     const std::string needle = TextServices::lowercased(query);
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (needle.empty() || keys_[i].find(needle) != std::string::npos)
+        if (needle.empty() || keys_[i].find(needle) != std::string::npos ||
+            TextServices::lowercased(items_[i].location).find(needle) != std::string::npos)
             found.push_back(i);
     return found;
 }

@@ -21,6 +21,10 @@ public:
         Uuid hexID;
         std::string title;  // the system's name, or "Unnamed System"
         GalacticCoordinates coordinates;
+        // "00-0102": tells apart systems of one name (an imported sector's many unnamed ones).
+        std::string location;
+        // "Unnamed System · 00-0102", the row the menu shows.
+        std::string rowText() const { return title + " \u00b7 " + location; }
     };
 
     // Sorted by the name lower-cased in the current locale, in code-point order; equal keys keep
@@ -28,8 +32,8 @@ public:
     explicit HexSystemsMenu(const VelmariUniverse& universe);
 
     const std::vector<Item>& items() const { return items_; }
-    // Positions of the items whose title contains `query`, ignoring case, in menu order; every
-    // position for an empty query.
+    // Positions of the items whose title or location contains `query`, ignoring case, in menu
+    // order; every position for an empty query.
     std::vector<std::size_t> matching(std::string_view query) const;
     // The search field is offered once the menu holds more entries than fit on the screen.
     static bool offersSearch(std::size_t itemCount, std::size_t rowsThatFit) {

@@ -3,7 +3,7 @@
 // from the nebula it is given (or blank), it touches the universe only in save().
 
 #include "core/regions/Nebula.h"
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,19 +1,12 @@
 #include "core/regions/editing/OverlayEdits.h"
 
+#include "core/universe/RecordSave.h"
 #include "core/universe/SaveWatch.h"
 #include "core/universe/VelmariUniverse.h"
 
 namespace orv {
 
 namespace {
-
-template <class Record>
-RecordSaveOutcome put(VelmariUniverse& universe, const Record& record) {
-    SaveWatch watch(universe);
-    const bool replaced = universe.find<Record>(record.id) != nullptr;
-    universe.upsert(record);
-    return {replaced, watch.result()};
-}
 
 template <class Record>
 Status removeAll(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
@@ -29,15 +22,15 @@ Status removeAll(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
 }  // namespace
 
 RecordSaveOutcome OverlayEdits::saveRegion(VelmariUniverse& universe, const Region& region) {
-    return put(universe, region);
+    return saveRecord(universe, region);
 }
 
 RecordSaveOutcome OverlayEdits::saveLabel(VelmariUniverse& universe, const StarmapLabel& label) {
-    return put(universe, label);
+    return saveRecord(universe, label);
 }
 
 RecordSaveOutcome OverlayEdits::saveNebula(VelmariUniverse& universe, const Nebula& nebula) {
-    return put(universe, nebula);
+    return saveRecord(universe, nebula);
 }
 
 Status OverlayEdits::deleteRegions(VelmariUniverse& universe, const std::vector<Uuid>& ids) {

@@ -7,6 +7,7 @@
 #include "core/regions/Nebula.h"
 #include "core/regions/Region.h"
 #include "core/regions/StarmapLabel.h"
+#include "core/universe/RecordSaveOutcome.h"
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
@@ -15,12 +16,6 @@
 namespace orv {
 
 class VelmariUniverse;
-
-// How an editor's save came out: where the record went, and whether the file was written.
-struct RecordSaveOutcome {
-    bool replaced = false;  // a stored record had its id and was replaced at its index
-    Status written;
-};
 
 struct OverlayEdits {
     static RecordSaveOutcome saveRegion(VelmariUniverse& universe, const Region& region);

@@ -4,7 +4,7 @@
 // touches the universe only in save().
 
 #include "core/regions/Region.h"
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 
 #include <cstddef>
 #include <cstdint>

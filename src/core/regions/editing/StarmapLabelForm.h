@@ -4,7 +4,7 @@
 // universe only in save().
 
 #include "core/regions/StarmapLabel.h"
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 
 #include <optional>
 #include <string>

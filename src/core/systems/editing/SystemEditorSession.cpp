@@ -2,7 +2,7 @@
 
 #include "core/generation/BodyRegeneration.h"
 #include "core/model/SystemEditing.h"
-#include "core/universe/UniverseStorage.h"
+#include "core/universe/SaveWatch.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/DialogService.h"
 
@@ -402,16 +402,7 @@ Status SystemEditorSession::commit(const std::optional<Uuid>& overwriting) {
     hex.starSystem.totalNumberOfWorlds = static_cast<std::int64_t>(hex.starSystem.allWorlds().size());
     hex.notes = systemNotes_;
 
-    // The store reports a failed write on its storage's signal; watch it for this action.
-    bool attempted = false;
-    std::optional<std::string> error;
-    ScopedConnection watch;
-    if (const auto& storage = universe_.storage()) {
-        watch = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
-            attempted = true;
-            error = outcome.error;
-        });
-    }
+    SaveWatch watch(universe_);
     {
         auto edit = universe_.beginEdit(SaveMode::now);
         if (overwriting)
@@ -421,12 +412,7 @@ Status SystemEditorSession::commit(const std::optional<Uuid>& overwriting) {
         else
             universe_.insert(std::move(hex));
     }
-    // Saving an unchanged hex still writes the file: an earlier write may have failed.
-    if (!attempted && universe_.storage())
-        (void)universe_.save();
-    if (error)
-        return fail(*error);
-    return {};
+    return watch.writtenResult(universe_);
 }
 
 SystemEditorSession::SaveResult SystemEditorSession::saveChanges(DialogService& dialogs) {

@@ -1,11 +1,11 @@
 #pragma once
-// The save rule the overlay editors share: the id a save writes under, and whether the form then
-// keeps its values (a change saved to the record it edits) or clears for the next record (a
-// record appended). When the file could not be written the form keeps everything and the
-// store's sentence; a creation also keeps its id, so saving again replaces the record already
-// in memory instead of adding a second one.
+// The save rule the record editors share (regions, labels, nebulae, factions, faction lists): the id a save
+// writes under, and whether the form then keeps its values (a change saved to the record it edits) or clears
+// for the next record (a record appended). When the file could not be written the form keeps everything and
+// the store's sentence; a creation also keeps its id, so saving again replaces the record already in memory
+// instead of adding a second one.
 
-#include "core/regions/editing/OverlayEdits.h"
+#include "core/universe/RecordSaveOutcome.h"
 #include "core/util/Uuid.h"
 
 #include <optional>

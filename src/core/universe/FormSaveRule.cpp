@@ -1,4 +1,4 @@
-#include "core/regions/editing/FormSaveRule.h"
+#include "core/universe/FormSaveRule.h"
 
 namespace orv {
 

@@ -1,0 +1,18 @@
+#include "core/map/scene/StarMapCaches.h"
+
+namespace orv {
+
+StarMapCaches::StarMapCaches(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
+                             TaskRunner::StillWanted stillWanted)
+    : universe_(std::move(universe)), index_(*universe_), tracer_(runner, std::move(stillWanted)) {
+    tracer_.setOnTraced([this] { traced(); });
+    tracer_.refresh(universe_->regions());
+    connection_ = universe_->changed.connect([this](const UniverseChange& change) {
+        index_.apply(change);
+        if (change.contains(UniverseField::regions))
+            tracer_.refresh(universe_->regions());
+        changed(change);
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,122 @@
+#include "core/systems/SystemListCache.h"
+
+#include "SystemsFixtures.h"
+#include "core/systems/SystemListSession.h"
+#include "core/universe/OpenUniverseCache.h"
+#include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/util/Log.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using test::hex;
+
+class SystemListCacheTest : public test::SystemsTest {};
+
+std::vector<std::string> rowNames(const SystemListSession& session) {
+    std::vector<std::string> names;
+    for (std::size_t row = 0; row < session.rows().size(); ++row)
+        names.push_back(session.hexAt(row).starSystem.name);
+    return names;
+}
+
+std::vector<HexData> numberedHexes(int count) {
+    std::vector<HexData> hexes;
+    for (int i = 0; i < count; ++i)
+        hexes.push_back(hex({0, 0, 1 + i % 8, 1 + (i / 8) % 10}, "Sys" + std::to_string(i)));
+    return hexes;
+}
+
+// A list screen is built again each time its tool is shown; the cache it reads through is not.
+TEST_F(SystemListCacheTest, ScreensBuiltAgainReuseTheIndexAndFollowOnlyWhatChanged) {
+    auto universe = test::universeWith(numberedHexes(200));
+    auto cache = SystemListCache::keeping(universe);
+
+    auto first = std::make_unique<SystemListSession>(*universe, cache);
+    EXPECT_EQ(first->rows().size(), 200u);
+    EXPECT_EQ(cache->entriesBuilt(), 200u);
+    first.reset();
+
+    // While no screen shows the list, edits are still taken in, one entry each.
+    universe->edit<HexData>(universe->data()[7].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+    universe->remove<HexData>(universe->data()[9].id);
+    SystemListSession second(*universe, cache);
+    second.setSearchText("renamed");
+    EXPECT_EQ(rowNames(second), (std::vector<std::string>{"Renamed"}));
+    second.setSearchText("");
+    EXPECT_EQ(second.rows().size(), 199u);
+    EXPECT_EQ(cache->entriesBuilt(), 201u);
+
+    // A list replaced whole is indexed again.
+    universe->setData(numberedHexes(50));
+    EXPECT_EQ(second.rows().size(), 50u);
+    EXPECT_EQ(cache->entriesBuilt(), 251u);
+    EXPECT_EQ(second.subsectorOptions(), (std::vector<SubsectorKey>{{0, 0, "A"}}));
+}
+
+// Two screens over one cache (the old one not yet destroyed when the new one reads) keep their own
+// query, order and filter; a change reaches both.
+TEST_F(SystemListCacheTest, SessionsSharingACacheKeepTheirOwnRows) {
+    auto universe = test::universeWith(
+        {hex({0, 0, 1, 1}, "Beta"), hex({0, 0, 2, 2}, "Alpha"), hex({0, 0, 9, 1}, "Alphane")});
+    auto cache = SystemListCache::keeping(universe);
+    SystemListSession a(*universe, cache);
+    SystemListSession b(*universe, cache);
+    a.setSortOrder(SystemSort::name);
+    b.setSearchText("alph");
+    b.setSubsectorFilter(SubsectorKey{0, 0, "A"});
+    for (int round = 0; round < 2; ++round) {  // alternate, so a kept last query would show
+        SCOPED_TRACE(round);
+        EXPECT_EQ(rowNames(a), (std::vector<std::string>{"Alpha", "Alphane", "Beta"}));
+        EXPECT_EQ(rowNames(b), (std::vector<std::string>{"Alpha"}));
+    }
+
+    std::vector<SystemListSession::Change> seenByA, seenByB;
+    ScopedConnection ca = a.changed.connect([&](auto change) { seenByA.push_back(change); });
+    ScopedConnection cb = b.changed.connect([&](auto change) { seenByB.push_back(change); });
+    universe->edit<HexData>(universe->data()[0].id, [](HexData& h) { h.starSystem.name = "Alphabet"; });
+    universe->setRutters({Rutter{}});
+    using Change = SystemListSession::Change;
+    EXPECT_EQ(seenByA, (std::vector<Change>{Change::rows, Change::appearance}));
+    EXPECT_EQ(seenByB, seenByA);
+    EXPECT_EQ(rowNames(a), (std::vector<std::string>{"Alpha", "Alphabet", "Alphane"}));
+    EXPECT_EQ(rowNames(b), (std::vector<std::string>{"Alphabet", "Alpha"}));
+}
+
+// As the systems area keeps it: one cache per open universe, which holds its universe, and a fresh
+// one for the next universe opened.
+TEST_F(SystemListCacheTest, AnotherUniverseGetsAFreshCache) {
+    testing::TempFolder documents{"orv-list-cache"};
+    ManualScheduler scheduler;
+    MemorySettings settings;
+    CapturedLog log;
+    UniverseManager manager(std::make_shared<UniverseStorage>(documents.path(), scheduler, log), settings);
+    OpenUniverseCache<SystemListCache> lists(manager, &SystemListCache::keeping);
+
+    manager.setCurrent(test::universeWith({hex({0, 0, 1, 1}, "Old")}));
+    std::shared_ptr<SystemListCache> old = lists.current();
+    EXPECT_EQ(lists.current(), old);
+    SystemListSession oldScreen(*manager.current(), old);
+    EXPECT_EQ(rowNames(oldScreen), (std::vector<std::string>{"Old"}));
+
+    std::weak_ptr<VelmariUniverse> oldUniverse = manager.current();
+    manager.setCurrent(test::universeWith({hex({0, 0, 1, 1}, "New"), hex({0, 0, 2, 1}, "Newer")}));
+    EXPECT_FALSE(oldUniverse.expired());  // the old screen's cache still holds its universe
+    std::shared_ptr<SystemListCache> fresh = lists.current();
+    EXPECT_NE(fresh, old);
+    SystemListSession screen(*manager.current(), fresh);
+    EXPECT_EQ(rowNames(screen), (std::vector<std::string>{"New", "Newer"}));
+    EXPECT_EQ(fresh->entriesBuilt(), 2u);
+
+    old.reset();
+    EXPECT_FALSE(oldUniverse.expired());  // the old session still holds the cache it reads
+}
+
+}  // namespace
+}  // namespace orv
