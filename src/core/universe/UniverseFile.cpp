@@ -2,15 +2,18 @@
 
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
+#include "core/util/FileIO.h"
 #include "core/util/JsonMemberStream.h"
 #include "core/util/JsonTopLevelScan.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/MessageText.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -292,13 +295,50 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     return universe;
 }
 
-void writeJson(JsonWriter& w, const VelmariUniverse& u) {
-    w.beginObject();
-    w.field(kSchemaVersionKey, kUniverseSchemaVersion);
+namespace {
+
+// The top-level members in the order of their keys, so that the writer holds none of the
+// document back: only each record, while it is written, waits for its keys to be put in order.
+struct TopLevelMember {
+    std::string_view key;
+    void (*write)(JsonWriter&, const VelmariUniverse&);
+};
+
+const std::vector<TopLevelMember>& topLevelMembersInKeyOrder() {
+    static const std::vector<TopLevelMember> members = [] {
+        std::vector<TopLevelMember> m = {{kSchemaVersionKey,
+                                          [](JsonWriter& w, const VelmariUniverse&) {
+                                              w.field(kSchemaVersionKey, kUniverseSchemaVersion);
+                                          }},
 #define ORV_WRITE_FIELD(name, setter, Type, initial, change, save, file) \
-    writeField<FieldStorage::file>(w, #name, u.name());
-    ORV_UNIVERSE_FIELDS(ORV_WRITE_FIELD)
+    {#name,                                                              \
+     [](JsonWriter& w, const VelmariUniverse& u) { writeField<FieldStorage::file>(w, #name, u.name()); }},
+                                         ORV_UNIVERSE_FIELDS(ORV_WRITE_FIELD)
 #undef ORV_WRITE_FIELD
+        };
+        std::stable_sort(m.begin(), m.end(),
+                         [](const TopLevelMember& a, const TopLevelMember& b) { return a.key < b.key; });
+        return m;
+    }();
+    return members;
+}
+
+// Hands the writer's chunks to the file being written.
+class ChunkOutput final : public JsonOutput {
+public:
+    explicit ChunkOutput(const ChunkWriter& write) : write_(write) {}
+    Status write(std::string_view chunk) override { return write_(chunk); }
+
+private:
+    const ChunkWriter& write_;
+};
+
+}  // namespace
+
+void writeJson(JsonWriter& w, const VelmariUniverse& u) {
+    w.beginObjectInKeyOrder();
+    for (const TopLevelMember& member : topLevelMembersInKeyOrder())
+        member.write(w, u);
     w.endObject();
 }
 
@@ -306,6 +346,17 @@ Result<std::string> encodeUniverse(const VelmariUniverse& universe) {
     JsonWriter w(JsonWriter::KeyOrder::Sorted);
     writeJson(w, universe);
     return w.finish();
+}
+
+Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe) {
+    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) -> Status {
+        ChunkOutput output(write);
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
+        writeJson(w, universe);
+        if (auto finished = w.finish(); !finished)
+            return fail(finished.error());
+        return {};
+    });
 }
 
 namespace {

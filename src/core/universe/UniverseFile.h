@@ -53,6 +53,9 @@ void writeJson(JsonWriter& w, const VelmariUniverse& universe);
 
 // Pretty-printed with sorted keys, as the universe file and its backup document hold it.
 Result<std::string> encodeUniverse(const VelmariUniverse& universe);
+// The same text written to `path` as it is made, in chunks, atomically (writeFileAtomically):
+// the whole document is never held in memory. The failure is encodeUniverse's or the write's.
+Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe);
 
 // A decoded universe, or the failure's sentence; a newer schema fails with
 // FailureKind::newerVersion and UniverseLoadError's description.

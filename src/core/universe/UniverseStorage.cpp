@@ -84,10 +84,7 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
             return folder;
         if (auto backedUp = backupUniverseFile(id); !backedUp)
             return backedUp;
-        auto bytes = encodeUniverse(universe);
-        if (!bytes)
-            return fail(bytes.error());
-        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+        if (auto stored = writeUniverseFile(file, universe); !stored)
             return stored;
         headerCache_->remember(file, VelmariUniverse::Header{id, universe.name()});
         return Status{};

@@ -92,7 +92,8 @@ std::filesystem::path linkTarget(const std::filesystem::path& path, int& error) 
 
 // Makes a rename in `folder` durable; some file systems cannot sync a folder, which is no failure.
 int syncFolder(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0)
         return 0;
@@ -126,7 +127,8 @@ int copyAll(int in, int out) {
             return errno;
         if (n == 0)
             return 0;
-        if (const int error = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n))); error != 0)
+        if (const int error = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+            error != 0)
             return error;
     }
 }
@@ -135,8 +137,8 @@ int copyAll(int in, int out) {
 
 Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
     const auto failure = [&](int error) {
-        return fail("Could not copy \"" + from.string() + "\" to \"" + to.string() + "\": " + reasonOf(error) +
-                    ".");
+        return fail("Could not copy \"" + from.string() + "\" to \"" + to.string() +
+                    "\": " + reasonOf(error) + ".");
     };
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
@@ -167,7 +169,8 @@ Status copyFileAtomically(const std::filesystem::path& from, const std::filesyst
     return {};
 }
 
-Status writeFileAtomically(const std::filesystem::path& requested, std::string_view contents) {
+Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
+                                   const std::function<Status(const ChunkWriter&)>& produce) {
     if (requested.empty() || !requested.has_filename())
         return writeFailure(requested, EISDIR);
     int error = 0;
@@ -187,20 +190,32 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
 
-    if (error == 0)
-        error = writeAll(fd, contents);
-    if (error == 0) error = fsyncRetrying(fd);
+    Status produced;
+    if (error == 0) {
+        produced = produce([&](std::string_view chunk) -> Status {
+            if (const int failed = writeAll(fd, chunk); failed != 0)
+                return writeFailure(requested, failed);
+            return {};
+        });
+    }
+    if (error == 0 && produced)
+        error = fsyncRetrying(fd);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error == 0 && ::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
+    if (error == 0 && produced && ::rename(tmpPath.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0 || !produced) {
         ::unlink(tmpPath.c_str());
-        return writeFailure(requested, error);
+        return error != 0 ? writeFailure(requested, error) : produced;
     }
 
     // Make the rename itself durable.
     if (const int synced = syncFolder(path); synced != 0)
         return writeFailure(requested, synced);
     return {};
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) { return write(contents); });
 }
 
 Result<std::string> readFile(const std::filesystem::path& path) {

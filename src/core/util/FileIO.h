@@ -4,6 +4,7 @@
 #include "core/util/Result.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace orv {
 // that exists keeps its permissions; a symbolic link keeps pointing where it did, and the file
 // it points to (at the end of a chain of links) is the one written.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// The same for a text made a chunk at a time: `produce` hands each chunk to the writer it is
+// given, in order. A failure of `produce` (its own, or one of the writer's it passes on) leaves
+// the old file whole and is returned as it is.
+using ChunkWriter = std::function<Status(std::string_view chunk)>;
+Status writeFileAtomicallyInChunks(const std::filesystem::path& path,
+                                   const std::function<Status(const ChunkWriter&)>& produce);
 
 Result<std::string> readFile(const std::filesystem::path& path);
 

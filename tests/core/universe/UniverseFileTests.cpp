@@ -369,10 +369,31 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     EXPECT_EQ(encode(u), encode(*original));
 }
 
-TEST(UniverseFile, TransformThatCannotBeWrittenFailsTheEncoding) {
+TEST(UniverseFile, TransformThatCannotBeWrittenFailsTheEncodingAndLeavesTheFileWhole) {
+    // Megabytes of systems come before "mapTransform": the file has had chunks of the new text
+    // written when the transform fails it.
     auto u = VelmariUniverse::make();
+    std::vector<HexData> hexes(400);
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        hexes[i].coordinates =
+            GalacticCoordinates{0, 0, 1 + static_cast<int>(i % 32), 1 + static_cast<int>(i / 32)};
+        hexes[i].notes = std::string(10000, 'n');
+    }
+    u->setData(std::move(hexes));
     u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
-    EXPECT_FALSE(encodeUniverse(*u).ok());
+    const auto encoded = encodeUniverse(*u);
+    ASSERT_FALSE(encoded.ok());
+
+    testing::TempFolder folder;
+    testing::TempFolder::write(folder / "universe.json", "old text");
+    const Status written = writeUniverseFile(folder / "universe.json", *u);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), encoded.error());
+    EXPECT_EQ(testing::TempFolder::read(folder / "universe.json"), "old text");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"universe.json"});
 }
 
 TEST(UniverseHeader, ReadsOnlyIdAndName) {

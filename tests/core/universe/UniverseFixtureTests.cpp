@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -29,7 +29,7 @@ std::string fixtureBytes(const std::filesystem::path& file = kRichUniverse) {
 // Files as earlier versions wrote them: every key of the format, and a dozen generated systems
 // (many records of one kind, whose members the records write out of key order).
 const std::vector<std::filesystem::path> kWrittenEarlier = {kRichUniverse,
-                                                             kFixtures / "generated-systems.json"};
+                                                            kFixtures / "generated-systems.json"};
 
 TEST(UniverseFixture, ReadsAndWritesFilesOfEarlierVersionsByteForByte) {
     for (const auto& file : kWrittenEarlier) {

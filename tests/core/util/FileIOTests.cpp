@@ -143,7 +143,8 @@ TEST_F(FileIOTest, RenamingWithoutReplacingNeverLosesTheFileThatHasTheName) {
 
 TEST_F(FileIOTest, ACopyIsWholeOrAbsentAndNeverReplacesWhatHasTheName) {
     std::string big(5 * 1024 * 1024 + 3, '\0');
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 + 7);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 131 + 7);
     ASSERT_TRUE(writeFileAtomically(dir_ / "source", big));
     ASSERT_TRUE(writeFileAtomically(dir_ / "taken", "kept"));
 
