@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include "core/util/EnumText.h"
+#include "core/util/Utf8.h"
 #include "core/util/WholeNumber.h"
 
 #include <cstdint>
@@ -82,14 +83,6 @@ std::string trimmedLowercase(std::string_view text) {
     std::string out;
     trimmed.toUTF8String(out);
     return out;
-}
-
-bool isAscii(std::string_view text) {
-    for (char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SectorText.h"
 #include "core/universe/TrimWhitespace.h"
+#include "core/util/Utf8.h"
 
 #include <optional>
 #include <string>
@@ -65,7 +66,7 @@ SectorRow parseColumnRow(std::string_view line) {
     if (tokens.empty())
         return {};
     const std::string_view uwp = tokens.front();
-    if (Graphemes::count(uwp) < 7 || !Graphemes::isAscii(uwp))
+    if (Graphemes::count(uwp) < 7 || !isAscii(uwp))
         return {};
     tokens.erase(tokens.begin());
     if (tokens.empty())

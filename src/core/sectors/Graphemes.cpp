@@ -1,5 +1,7 @@
 #include "core/sectors/Graphemes.h"
 
+#include "core/util/Utf8.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/utext.h>
@@ -116,10 +118,6 @@ bool Graphemes::containsLetter(std::string_view text) {
 bool Graphemes::isWhiteSpace(std::string_view character) {
     const UChar32 c = firstCodePoint(character);
     return c >= 0 && u_isUWhiteSpace(c);
-}
-
-bool Graphemes::isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string_view Graphemes::prefix(std::string_view text, std::size_t n) {

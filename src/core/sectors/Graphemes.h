@@ -35,7 +35,6 @@ public:
     static bool containsLetter(std::string_view text);
     // The character is white space or a line break (Unicode White_Space).
     static bool isWhiteSpace(std::string_view character);
-    static bool isAscii(std::string_view text);
 
     // The first n characters of a text.
     static std::string_view prefix(std::string_view text, std::size_t n);

@@ -1,6 +1,7 @@
 #include "core/sectors/SectorText.h"
 
 #include "core/sectors/Graphemes.h"
+#include "core/util/Utf8.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -51,7 +52,7 @@ std::vector<std::string_view> splitSectorLines(std::string_view text) {
 
 std::vector<std::string_view> splitAtBlanks(std::string_view text) {
     std::vector<std::string_view> pieces;
-    if (Graphemes::isAscii(text)) {
+    if (isAscii(text)) {
         std::size_t start = 0;
         while (start < text.size()) {
             const std::size_t blank = text.find(' ', start);

@@ -3,6 +3,7 @@
 #include "core/model/ExtendedHex.h"
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SectorText.h"
+#include "core/util/Utf8.h"
 
 #include <algorithm>
 #include <utility>
@@ -85,7 +86,7 @@ BaseSet parseBases(std::string_view bases) {
 }
 
 std::int64_t pbgDigit(std::string_view pbg, std::size_t position) {
-    if (Graphemes::isAscii(pbg))
+    if (isAscii(pbg))
         return position < pbg.size() ? digitValue(pbg.substr(position, 1)) : 0;
     return digitValue(Graphemes(pbg)[position]);
 }

@@ -1,6 +1,7 @@
 #include "core/util/TextServices.h"
 
 #include "core/util/Ordering.h"
+#include "core/util/Utf8.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
@@ -131,7 +132,7 @@ std::string TextServices::lowercased(std::string_view text) {
     // Plain ASCII lowers byte by byte in every locale but Turkish and Azeri (I to dotless ı); lists
     // of tens of thousands of names sort on these keys.
     const bool dotlessI = localeId.starts_with("tr") || localeId.starts_with("az");
-    if (!dotlessI && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (!dotlessI && isAscii(text)) {
         std::string out(text);
         for (char& c : out)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -166,7 +167,7 @@ bool TextServices::containsCaseInsensitive(std::string_view haystack, std::strin
 
 std::string TextServices::searchKey(std::string_view text) {
     // ASCII folds to its lower case and is already composed: skip ICU for the common case.
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (isAscii(text)) {
         std::string out(text);
         for (char& c : out)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -1,7 +1,11 @@
 #pragma once
-// UTF-8 encoding of a single code point, for texts built from computed characters.
+// UTF-8 helpers: the encoding of a single code point, for texts built from computed characters,
+// and the test for a text that is plain ASCII (one character per byte), the fast path of the
+// text rules.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace orv {
 
@@ -22,6 +26,11 @@ inline void appendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+// Every byte is below 0x80.
+inline bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace orv

@@ -7,16 +7,13 @@
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
+#include "core/util/Utf8.h"
 
 #include <algorithm>
 
 namespace orv {
 
 namespace {
-
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
