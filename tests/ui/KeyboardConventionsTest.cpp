@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace orv {
 namespace {
@@ -173,6 +176,41 @@ TEST_F(KeyboardFixture, ATextAreaReachedByTheKeyboardShowsTheRingAroundItUntilTh
         press(area, Qt::Key_Tab);
         EXPECT_FALSE(area->hasFocus());
         EXPECT_LE(ringPixelsAround(page, area), byMouse);
+    }
+}
+
+TEST_F(KeyboardFixture, TabBringsTheWholeOfTheNextControlIntoAScrolledView) {
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* area = new QScrollArea;
+    area->setFixedSize(180, 80);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    std::vector<QLineEdit*> fields;
+    for (int i = 0; i < 4; ++i) {
+        fields.push_back(new QLineEdit(QString("field %1").arg(i)));
+        fields.back()->setFixedWidth(120);
+        row->addWidget(fields.back());
+    }
+    area->setWidget(content);
+    layout->addWidget(area);
+    showActive(page);
+
+    auto inView = [&](QWidget* w) {
+        const QRect shown(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(shown);
+    };
+    fields[0]->setFocus(Qt::OtherFocusReason);
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(press(fields[static_cast<std::size_t>(i - 1)], Qt::Key_Tab), fields[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(inView(fields[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 2; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(press(fields[static_cast<std::size_t>(i + 1)], Qt::Key_Backtab), fields[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(inView(fields[static_cast<std::size_t>(i)]));
     }
 }
 

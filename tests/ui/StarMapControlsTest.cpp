@@ -188,6 +188,43 @@ TEST_F(MapUi, TheCardsFactionButtonsComeInTabOrderWhereTheyAreShown) {
     }
 }
 
+TEST_F(MapUi, InANarrowMapTheOverlayThatHoldsTheKeyboardIsOnTop) {
+    universe().setData({systemAt(0, 0, "Regina")});
+    openMap();
+    main->resize(1, 1);  // its smallest
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, pointOf(0, 0));
+    SystemOverlayCard* card = overlays().card();
+    ASSERT_NE(card, nullptr);
+    // The map controls and their awareness switches open, down under the card.
+    panel().mainHeader()->click();
+    panel().awarenessHeader()->click();
+    QCoreApplication::processEvents();
+    // A switch of the panel that the card covers in part, and a point of it under the card.
+    QWidget* covered = nullptr;
+    QPoint under;
+    for (QCheckBox* box : panel().findChildren<QCheckBox*>()) {
+        const QRect shown(box->mapTo(view, QPoint(0, 0)), box->size());
+        const QRect overlap = shown.intersected(QRect(card->mapTo(view, QPoint(0, 0)), card->size()));
+        if (box->isVisible() && !overlap.isEmpty()) {
+            covered = box;
+            under = overlap.center();
+        }
+    }
+    if (!covered)
+        GTEST_SKIP() << "the card leaves the panel free at this size";
+    ASSERT_TRUE(card->isAncestorOf(view->childAt(under)));
+
+    covered->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->childAt(under), covered);
+    card->closeButton()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(card->isAncestorOf(view->childAt(under)));
+}
+
 TEST_F(MapUi, FitReturnsToTheFittedView) {
     universe().setData({systemAt(0, 0, "Alpha"), systemAt(6, 3, "Beta")});
     openMap();

@@ -44,6 +44,21 @@ bool isTextArea(QObject* watched) {
     return area && !holdsTabStop(area);
 }
 
+// The whole of a control the keyboard moved to, not only its text cursor (what Qt's scroll area
+// follows), is brought into view in each scroll area around it.
+void revealWhole(QWidget* widget) {
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
+            continue;
+        const QRect shown(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+        constexpr int margin = 8;
+        // The far corner first, so that a control wider than the view keeps its start in sight.
+        area->ensureVisible(shown.right(), shown.bottom(), margin, margin);
+        area->ensureVisible(shown.left(), shown.top(), margin, margin);
+    }
+}
+
 // Drawn just outside the area, under it, so that no frame or rounded background hides it.
 class FocusRing : public QFocusFrame {
 public:
@@ -101,6 +116,16 @@ bool KeyboardConventions::eventFilter(QObject* watched, QEvent* event) {
             }
             auto* area = qobject_cast<QScrollArea*>(watched);
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (widget && !area && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+                // After the scroll areas' own adjustment, which runs once the focus has moved.
+                QMetaObject::invokeMethod(
+                    widget, [guard = QPointer<QWidget>(widget)] {
+                        QWidget* focused = guard.data();
+                        if (focused && focused->hasFocus())
+                            revealWhole(focused);
+                    },
+                    Qt::QueuedConnection);
+            }
             if (!area || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) ||
                 !holdsTabStop(area))
                 break;

@@ -54,6 +54,7 @@ FactionListEditingView::FactionListEditingView(std::shared_ptr<VelmariUniverse> 
     factions_->setHeaderHidden(true);
     factions_->setRootIsDecorated(false);
     factions_->setUniformRowHeights(true);
+    factions_->setAllColumnsShowFocus(true);  // the keyboard's row is ringed whole
     factions_->setAccessibleName(tr("Factions"));
     // A long name is cut short, never pushing the short name out of sight.
     factions_->header()->setStretchLastSection(false);

@@ -69,6 +69,8 @@ StarMapOverlays::StarMapOverlays(const AppContext& context, StarMapSession& sess
     connectSignal(this, session_.universe().changed,
                   [this](const UniverseChange& change) { universeChanged(change); });
     area_->installEventFilter(this);
+    // Where the card covers the panel (a narrow map), the one that holds the keyboard comes on top.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget*) { stack(); });
     refresh();
 }
 
@@ -162,10 +164,19 @@ void StarMapOverlays::place() {
         card_->move(area.width() - card_->width() - kCardMargin,
                     area.height() - card_->height() - kCardMargin);
     }
-    panel_->raise();
+    stack();
+}
+
+void StarMapOverlays::stack() {
+    QWidget* focused = QApplication::focusWidget();
+    const bool panelFocused = focused && panel_->isAncestorOf(focused);
+    if (!panelFocused)
+        panel_->raise();
     fit_->raise();
     if (card_)
         card_->raise();
+    if (panelFocused)
+        panel_->raise();
 }
 
 bool StarMapOverlays::eventFilter(QObject* watched, QEvent* event) {

@@ -49,6 +49,7 @@ private:
     void refresh();
     void refreshCard();
     void place();
+    void stack();
 
     const AppContext& context_;
     StarMapSession& session_;
