@@ -1,9 +1,10 @@
 #pragma once
 // A universe's list of records with ids, in stored order, with a lookup of the first record
-// per id that is built on first use and kept up to date by appends.
+// per id that is built on first use and kept up to date by appends and removals.
 
 #include "core/util/Uuid.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -53,8 +54,8 @@ public:
         index_.reset();
     }
     void append(T record) {
-        if (index_)
-            index_->try_emplace(record.id, items_.size());  // an earlier record with this id stays first
+        if (index_ && !index_->try_emplace(record.id, items_.size()).second)
+            twinIds_ = true;  // an earlier record with this id stays first
         items_.push_back(std::move(record));
     }
     // Stores `record` at `index`; false, and nothing stored, when it equals the record there.
@@ -67,13 +68,29 @@ public:
             index_.reset();
         return true;
     }
-    // Removes every record with `id`, keeping the order of the others; how many went.
+    // Removes every record with `id`, keeping the order of the others; how many went. The lookup
+    // follows (rebuilding it would cost more than the removal on a list of 58,500 hexes).
     std::size_t removeAll(const Uuid& id) {
-        if (!indexOf(id))
+        const auto first = indexOf(id);
+        if (!first)
             return 0;
-        const std::size_t removed = std::erase_if(items_, [&](const T& r) { return r.id == id; });
-        index_.reset();
-        return removed;
+        std::vector<std::size_t> gone{*first};  // ascending; one unless ids stand twice
+        if (twinIds_) {
+            for (std::size_t i = *first + 1; i < items_.size(); ++i)
+                if (items_[i].id == id)
+                    gone.push_back(i);
+            const auto from = items_.begin() + static_cast<std::ptrdiff_t>(*first);
+            items_.erase(std::remove_if(from, items_.end(), [&](const T& r) { return r.id == id; }),
+                         items_.end());
+        } else {
+            items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*first));
+        }
+        index_->erase(id);
+        for (auto& entry : *index_)
+            if (entry.second > *first)
+                entry.second -= static_cast<std::size_t>(
+                    std::upper_bound(gone.begin(), gone.end(), entry.second) - gone.begin());
+        return gone.size();
     }
 
     friend bool operator==(const RecordList& a, const RecordList& b) { return a.items_ == b.items_; }
@@ -83,14 +100,17 @@ private:
         if (!index_) {
             index_ = std::make_unique<std::unordered_map<Uuid, std::size_t>>();
             index_->reserve(items_.size());
+            twinIds_ = false;
             for (std::size_t i = 0; i < items_.size(); ++i)
-                index_->try_emplace(items_[i].id, i);
+                twinIds_ |= !index_->try_emplace(items_[i].id, i).second;
         }
         return *index_;
     }
 
     std::vector<T> items_;
     mutable std::unique_ptr<std::unordered_map<Uuid, std::size_t>> index_;
+    // Whether some id stands twice, as an old file may hold it (known while the lookup is kept).
+    mutable bool twinIds_ = false;
 };
 
 }  // namespace orv

@@ -73,6 +73,11 @@ void StarMapIndex::apply(const UniverseChange& change) {
         dirty_ |= kSystems;
         return;
     }
+    if (!hexes.removed.empty() && hexes.inserted.empty() && hexes.changed.empty()) {
+        // A deletion: the systems after it move up in place.
+        (void)hexesRemoved({hexes.removed.begin(), hexes.removed.end()});
+        return;
+    }
     if (!hexes.removed.empty()) {
         // Positions moved: one walk lines the systems up with the data again.
         (void)hexesMoved({hexes.removed.begin(), hexes.removed.end()},
@@ -115,6 +120,49 @@ bool named(const std::unordered_set<Uuid>& ids, const Uuid& id) {
 }
 
 }  // namespace
+
+bool StarMapIndex::hexesRemoved(const std::unordered_set<Uuid>& removed) {
+    if ((dirty_ & kSystems) != 0)
+        return false;
+    // The systems before the first removed one keep their places; the rest move up in place.
+    std::size_t first = 0;
+    while (first < systems_.size() && !named(removed, systems_[first].id))
+        ++first;
+    constexpr std::uint32_t kGone = UINT32_MAX;
+    std::vector<std::uint32_t> moved(systems_.size() - first, kGone);  // old index - first → new index
+    std::size_t kept = first;
+    for (std::size_t i = first; i < systems_.size(); ++i) {
+        if (named(removed, systems_[i].id)) {
+            const auto it = occupied_.find(systems_[i].coordinates);
+            if (it != occupied_.end() && --it->second == 0)
+                occupied_.erase(it);
+            continue;
+        }
+        moved[i - first] = static_cast<std::uint32_t>(kept);
+        if (kept != i)
+            systems_[kept] = std::move(systems_[i]);
+        systems_[kept].dataIndex = kept;
+        ++kept;
+    }
+    systems_.resize(kept);
+    for (auto it = buckets_.begin(); it != buckets_.end();) {
+        auto& bucket = it->second;
+        std::erase_if(bucket,
+                      [&](std::uint32_t index) { return index >= first && moved[index - first] == kGone; });
+        for (std::uint32_t& index : bucket)
+            if (index >= first)
+                index = moved[index - first];
+        it = bucket.empty() ? buckets_.erase(it) : std::next(it);
+    }
+    dirty_ |= kVisibleList | kRutters;
+    // The data must line up: same count, and the first moved system where the data has it.
+    const auto& data = universe_.data();
+    if (systems_.size() != data.size() || (first < data.size() && !(data[first].id == systems_[first].id))) {
+        dirty_ |= kSystems;
+        return false;
+    }
+    return true;
+}
 
 bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
                               const std::unordered_set<Uuid>& inserted,

@@ -47,6 +47,9 @@ public:
     // everything marked out of date, when the data does not line up with that.
     bool hexesMoved(const std::unordered_set<Uuid>& removed, const std::unordered_set<Uuid>& inserted,
                     const std::unordered_set<Uuid>& changed);
+    // Only hexes of the `removed` ids went; the others kept their order and contents. False, with
+    // everything marked out of date, when the data does not line up with that.
+    bool hexesRemoved(const std::unordered_set<Uuid>& removed);
     // Recomputes whatever is marked out of date. Cheap when nothing is.
     void refresh();
 
