@@ -11,6 +11,7 @@
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/FileIO.h"
+#include "core/util/JsonWriter.h"
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
@@ -123,6 +124,29 @@ void BM_EncodeUniverse(benchmark::State& state) {
     setBytes(state);
 }
 BENCHMARK(BM_EncodeUniverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The encoder as a save runs it: the text handed on in chunks (here dropped), never held whole.
+struct DroppedChunks final : JsonOutput {
+    std::size_t size = 0;
+    Status write(std::string_view chunk) override {
+        benchmark::DoNotOptimize(chunk.data());
+        size += chunk.size();
+        return {};
+    }
+};
+
+void BM_EncodeUniverseInChunks(benchmark::State& state) {
+    auto universe = *loadUniverseFile(large().file);
+    for (auto _ : state) {
+        DroppedChunks chunks;
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, chunks);
+        writeJson(w, *universe);
+        if (auto finished = w.finish(); !finished || chunks.size != large().size)
+            throw std::runtime_error("the encoder wrote other bytes than the file holds");
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_EncodeUniverseInChunks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BareRapidJsonPrettyWrite(benchmark::State& state) {
     std::string text = fileText();

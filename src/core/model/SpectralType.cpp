@@ -1,6 +1,7 @@
 #include "core/model/SpectralType.h"
 
 #include "core/model/Dice.h"
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -47,19 +48,11 @@ std::string_view toString(LuminosityClass luminosity) {
 }
 
 std::optional<SpectralType> parseSpectralType(std::string_view text) {
-    for (std::size_t i = 0; i < kSpectralTexts.size(); ++i) {
-        if (kSpectralTexts[i] == text)
-            return kAllSpectralTypes[i];
-    }
-    return std::nullopt;
+    return enumFromTable<SpectralType>(kSpectralTexts, text);
 }
 
 std::optional<LuminosityClass> parseLuminosityClass(std::string_view text) {
-    for (std::size_t i = 0; i < kLuminosityTexts.size(); ++i) {
-        if (kLuminosityTexts[i] == text)
-            return kAllLuminosityClasses[i];
-    }
-    return std::nullopt;
+    return enumFromTable<LuminosityClass>(kLuminosityTexts, text);
 }
 
 std::string_view description(LuminosityClass luminosity) {

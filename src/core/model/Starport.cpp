@@ -1,5 +1,6 @@
 #include "core/model/Starport.h"
 
+#include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 
@@ -62,11 +63,8 @@ std::string_view toString(Starport starport) {
 }
 
 std::optional<Starport> parseStarport(std::string_view storedText) {
-    for (Starport s : kAllStarports) {
-        if (info(s).stored == storedText)
-            return s;
-    }
-    return std::nullopt;
+    return enumFromTable<Starport>(kStarportInfo, storedText,
+                                   [](const StarportInfo& entry) { return entry.stored; });
 }
 
 std::string_view code(Starport starport) {

@@ -27,10 +27,9 @@ Result<std::string> UniverseDocument::writeUniverse() const {
 }
 
 Status UniverseDocument::writeUniverse(const std::filesystem::path& path) const {
-    auto bytes = writeUniverse();
-    if (!bytes)
-        return fail(bytes.error());
-    return writeFileAtomically(path, *bytes);
+    if (!universe)
+        return fail("There is no universe to write.");
+    return writeUniverseFile(path, *universe);
 }
 
 }  // namespace orv

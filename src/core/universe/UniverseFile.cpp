@@ -2,13 +2,22 @@
 
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
+#include "core/util/FileIO.h"
+#include "core/util/JsonMemberStream.h"
 #include "core/util/JsonTopLevelScan.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/MessageText.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
 
 namespace orv {
 
@@ -122,6 +131,14 @@ void readField(const JsonValue& value, std::string_view what, T& out) {
             out = T{};
         }
     }
+}
+
+// One more record at the end of a record list, read from `value`; other fields take none.
+template <class Stored>
+void appendRecordTo(Stored&, const JsonValue&) {}
+template <class T>
+void appendRecordTo(RecordList<T>& list, const JsonValue& value) {
+    list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
 
 // --- writing, by the field's type ---
@@ -278,13 +295,50 @@ std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json) {
     return universe;
 }
 
-void writeJson(JsonWriter& w, const VelmariUniverse& u) {
-    w.beginObject();
-    w.field(kSchemaVersionKey, kUniverseSchemaVersion);
+namespace {
+
+// The top-level members in the order of their keys, so that the writer holds none of the
+// document back: only each record, while it is written, waits for its keys to be put in order.
+struct TopLevelMember {
+    std::string_view key;
+    void (*write)(JsonWriter&, const VelmariUniverse&);
+};
+
+const std::vector<TopLevelMember>& topLevelMembersInKeyOrder() {
+    static const std::vector<TopLevelMember> members = [] {
+        std::vector<TopLevelMember> m = {{kSchemaVersionKey,
+                                          [](JsonWriter& w, const VelmariUniverse&) {
+                                              w.field(kSchemaVersionKey, kUniverseSchemaVersion);
+                                          }},
 #define ORV_WRITE_FIELD(name, setter, Type, initial, change, save, file) \
-    writeField<FieldStorage::file>(w, #name, u.name());
-    ORV_UNIVERSE_FIELDS(ORV_WRITE_FIELD)
+    {#name,                                                              \
+     [](JsonWriter& w, const VelmariUniverse& u) { writeField<FieldStorage::file>(w, #name, u.name()); }},
+                                         ORV_UNIVERSE_FIELDS(ORV_WRITE_FIELD)
 #undef ORV_WRITE_FIELD
+        };
+        std::stable_sort(m.begin(), m.end(),
+                         [](const TopLevelMember& a, const TopLevelMember& b) { return a.key < b.key; });
+        return m;
+    }();
+    return members;
+}
+
+// Hands the writer's chunks to the file being written.
+class ChunkOutput final : public JsonOutput {
+public:
+    explicit ChunkOutput(const ChunkWriter& write) : write_(write) {}
+    Status write(std::string_view chunk) override { return write_(chunk); }
+
+private:
+    const ChunkWriter& write_;
+};
+
+}  // namespace
+
+void writeJson(JsonWriter& w, const VelmariUniverse& u) {
+    w.beginObjectInKeyOrder();
+    for (const TopLevelMember& member : topLevelMembersInKeyOrder())
+        member.write(w, u);
     w.endObject();
 }
 
@@ -292,6 +346,17 @@ Result<std::string> encodeUniverse(const VelmariUniverse& universe) {
     JsonWriter w(JsonWriter::KeyOrder::Sorted);
     writeJson(w, universe);
     return w.finish();
+}
+
+Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe) {
+    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) -> Status {
+        ChunkOutput output(write);
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
+        writeJson(w, universe);
+        if (auto finished = w.finish(); !finished)
+            return fail(finished.error());
+        return {};
+    });
 }
 
 namespace {
@@ -322,11 +387,172 @@ constexpr std::array<std::string_view, 2> kHeaderKeys = {"id", "name"};
 
 }  // namespace
 
+// Reads a universe file as it arrives in pieces, one member at a time and each record of the
+// record lists on its own, so that a large file is never held whole, nor parsed into one tree:
+// the same rules as readVelmariUniverse, in the same order of precedence (a text that is no
+// JSON, then a newer schema, then the first malformed value in the order of the file).
+class UniverseFileReader final : public JsonMemberSink {
+public:
+    Take take(std::string_view key) override {
+        current_.reset();
+        schema_ = false;
+        if (key == kSchemaVersionKey) {
+            schema_ = !schemaText_.has_value();
+            return Take::whole;
+        }
+        const auto field = storedFieldNamed(key);
+        // Unknown keys and repeated ones are still parsed, so that a text the reader takes is
+        // always JSON throughout.
+        if (!field || seen_[static_cast<std::size_t>(*field)])
+            return Take::whole;
+        seen_[static_cast<std::size_t>(*field)] = true;
+        current_ = field;
+        return hasRecordIds(*field) ? Take::elements : Take::whole;
+    }
+
+    void value(std::string_view text) override {
+        if (!parse(text))
+            return;
+        if (schema_)
+            schemaText_ = std::string(text);
+        if (!current_ || error_)
+            return;
+        const JsonValue root = document_.root();
+        if (root.isNull())
+            return;  // null reads as missing
+        try {
+            readNamedField(*current_, root);
+        } catch (const JsonDecodeError& e) {
+            error_ = e.what();
+        }
+    }
+
+    void element(std::string_view text) override {
+        if (!parse(text) || !current_ || error_)
+            return;
+        try {
+            appendRecord(*current_, document_.root());
+        } catch (const JsonDecodeError& e) {
+            error_ = e.what();
+        }
+    }
+
+    void elementsEnd() override {}
+
+    // The universe read, or the failure; nullopt for a text that holds no object at all, whose
+    // failure the whole-text reader words.
+    std::optional<Result<std::shared_ptr<VelmariUniverse>>> finish(JsonMemberStream& stream) {
+        switch (stream.finish()) {
+            case JsonMemberStream::Outcome::notAnObject:
+                return std::nullopt;
+            case JsonMemberStream::Outcome::malformed:
+                return fail("The data isn't valid JSON" + reasonInParentheses(stream.failure()) + ".");
+            case JsonMemberStream::Outcome::object:
+                break;
+        }
+        if (syntaxError_)
+            return fail(*syntaxError_);
+        try {
+            if (schemaText_) {
+                auto version = JsonDocument::parse(*schemaText_);
+                if (version && !version->root().isNull())
+                    checkSchemaVersion(version->root());
+            }
+        } catch (const UniverseLoadError& e) {
+            return fail(e.what(), FailureKind::newerVersion);
+        }
+        if (error_)
+            return fail(*error_);
+        try {
+            universe_->resolveLegacyRutterFactions();
+            universe_->resolveLegacyWorldFactions();  // decodes the older faction records
+        } catch (const JsonDecodeError& e) {
+            return fail(e.what());
+        }
+        return universe_;
+    }
+
+private:
+    bool parse(std::string_view text) {
+        if (syntaxError_)
+            return false;
+        if (auto parsed = document_.reparse(text); !parsed) {
+            syntaxError_ = parsed.error();
+            return false;
+        }
+        return true;
+    }
+
+    void readNamedField(UniverseField field, const JsonValue& value) {
+        VelmariUniverse& u = *universe_;
+        switch (field) {
+#define ORV_READ_FIELD(name, setter, Type, initial, change, save, file) \
+    case UniverseField::name:                                           \
+        readField<FieldStorage::file>(value, #name, u.name##_);         \
+        break;
+            ORV_UNIVERSE_FIELDS(ORV_READ_FIELD)
+#undef ORV_READ_FIELD
+        }
+    }
+
+    void appendRecord(UniverseField field, const JsonValue& value) {
+        VelmariUniverse& u = *universe_;
+        switch (field) {
+#define ORV_APPEND_RECORD(name, setter, Type, initial, change, save, file) \
+    case UniverseField::name:                                              \
+        appendRecordTo(u.name##_, value);                                  \
+        break;
+            ORV_UNIVERSE_FIELDS(ORV_APPEND_RECORD)
+#undef ORV_APPEND_RECORD
+        }
+    }
+
+    std::shared_ptr<VelmariUniverse> universe_ = VelmariUniverse::make();
+    JsonDocument document_ = JsonDocument::reusable();
+    std::bitset<kUniverseFieldCount> seen_;
+    std::optional<UniverseField> current_;
+    bool schema_ = false;
+    std::optional<std::string> schemaText_;
+    std::optional<std::string> syntaxError_;
+    std::optional<std::string> error_;
+};
+
 Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text) {
+    UniverseFileReader reader;
+    JsonMemberStream stream(reader);
+    (void)stream.feed(text);  // the text is read where it lies; only records are copied out
+    if (auto read = reader.finish(stream))
+        return std::move(*read);
+    return readDocument(JsonDocument::parse(text));
+}
+
+Result<std::shared_ptr<VelmariUniverse>> decodeUniverseDocument(std::string_view text) {
     return readDocument(JsonDocument::parse(text));
 }
 
 Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path) {
+    UniverseFileReader reader;
+    JsonMemberStream stream(reader);
+    const auto unreadable = [&] { return fail(jsonUnreadableFileText(path)); };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable();
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const auto buffer = std::make_unique<char[]>(kPiece);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), kPiece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return unreadable();
+        }
+        if (n == 0 || !stream.feed(std::string_view(buffer.get(), static_cast<std::size_t>(n))))
+            break;
+    }
+    ::close(fd);
+    if (auto read = reader.finish(stream))
+        return std::move(*read);
     return readDocument(JsonDocument::load(path));
 }
 

@@ -53,10 +53,17 @@ void writeJson(JsonWriter& w, const VelmariUniverse& universe);
 
 // Pretty-printed with sorted keys, as the universe file and its backup document hold it.
 Result<std::string> encodeUniverse(const VelmariUniverse& universe);
+// The same text written to `path` as it is made, in chunks, atomically (writeFileAtomically):
+// the whole document is never held in memory. The failure is encodeUniverse's or the write's.
+Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe);
 
 // A decoded universe, or the failure's sentence; a newer schema fails with
 // FailureKind::newerVersion and UniverseLoadError's description.
 Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text);
+// The same read through one parsed tree of the whole text (readVelmariUniverse): what the
+// record-at-a-time read of decodeUniverse and loadUniverseFile must agree with, in what it
+// takes, what it makes of it and which kind of failure it reports.
+Result<std::shared_ptr<VelmariUniverse>> decodeUniverseDocument(std::string_view text);
 Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path);
 
 // "id" (a UUID) and "name" (a string), both required; every other key is skipped unread. A

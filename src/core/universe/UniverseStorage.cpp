@@ -115,10 +115,7 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
             return folder;
         if (auto backedUp = backupUniverseFile(id); !backedUp)
             return backedUp;
-        auto bytes = encodeUniverse(universe);
-        if (!bytes)
-            return fail(bytes.error());
-        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+        if (auto stored = writeUniverseFile(file, universe); !stored)
             return stored;
         headerCache_->remember(file, VelmariUniverse::Header{id, universe.name()});
         return Status{};
@@ -223,10 +220,9 @@ Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
         target = backupsFolderURL() / (stem + "_" + (n < 10 ? "0" : "") + std::to_string(n) + ".json");
     if (fs::exists(target, ec))
         return fail("A backup named " + target.filename().string() + " already exists.");
-    auto contents = readFile(universeFileURL(id));
-    if (!contents)
-        return fail(contents.error());
-    return writeFileAtomically(target, *contents);
+    // A copy in the kernel under a temporary name that pruning and Restore never list: a crash
+    // leaves no cut-off backup.
+    return copyFileAtomically(universeFileURL(id), target);
 }
 
 void UniverseStorage::pruneBackups(const Uuid& id) {

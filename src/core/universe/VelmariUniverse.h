@@ -232,6 +232,7 @@ public:
 private:
     friend class UniverseEdit;
     friend std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
+    friend class UniverseFileReader;
 
     template <class T>
     static const T& itemsOf(const T& value) {

@@ -2,6 +2,7 @@
 // Shared pieces of the enum convention: every value in order, lookup of a stored text in a
 // table indexed by the enum, and JSON reads that name an unknown text in their error.
 
+#include "core/util/EnumTextIndex.h"
 #include "core/util/JsonReader.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -25,9 +27,23 @@ const std::array<E, N>& allEnumValues() {
 }
 
 // The value whose table entry has exactly `text` as its stored text; `storedText` picks that
-// text out of an entry. The table is indexed by the enum's values.
+// text out of an entry. The table is indexed by the enum's values and has static storage (a
+// constant at namespace scope): its perfect hash is made on the first read and kept.
 template <class E, class Table, class StoredText>
 std::optional<E> enumFromTable(const Table& table, std::string_view text, StoredText storedText) {
+    static const Table* const indexed = &table;
+    static const EnumTextIndex index = [&] {
+        std::vector<std::string_view> texts;
+        for (const auto& entry : table)
+            texts.push_back(storedText(entry));
+        return EnumTextIndex(texts);
+    }();
+    if (indexed == &table) {
+        const auto i = index.candidate(text);
+        if (i && storedText(table[*i]) == text)
+            return static_cast<E>(*i);
+        return std::nullopt;
+    }
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (storedText(table[i]) == text)
             return static_cast<E>(i);

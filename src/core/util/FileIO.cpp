@@ -90,9 +90,87 @@ std::filesystem::path linkTarget(const std::filesystem::path& path, int& error) 
     return {};
 }
 
+// Makes a rename in `folder` durable; some file systems cannot sync a folder, which is no failure.
+int syncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return 0;
+    const int error = fsyncRetrying(dirFd);
+    ::close(dirFd);
+    return error == EINVAL || error == ENOTSUP ? 0 : error;
+}
+
+// Copies all of `in` to `out` from their starts; errno or 0.
+int copyAll(int in, int out) {
+    bool kernelCopy = true;
+    char buffer[1 << 16];
+    for (;;) {
+        if (kernelCopy) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return 0;
+            if (errno == EINTR)
+                continue;
+            // Across file systems on older kernels, or where the file system has no such copy.
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+                return errno;
+            kernelCopy = false;
+        }
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (const int error = writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)));
+            error != 0)
+            return error;
+    }
+}
+
 }  // namespace
 
-Status writeFileAtomically(const std::filesystem::path& requested, std::string_view contents) {
+Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto failure = [&](int error) {
+        return fail("Could not copy \"" + from.string() + "\" to \"" + to.string() +
+                    "\": " + reasonOf(error) + ".");
+    };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return failure(errno);
+    int error = 0;
+    std::filesystem::path tmpPath;
+    const int out = openTemporary(to, tmpPath, error);
+    if (out < 0) {
+        ::close(in);
+        return failure(error);
+    }
+    error = copyAll(in, out);
+    ::close(in);
+    if (error == 0)
+        error = fsyncRetrying(out);
+    if (::close(out) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        ::unlink(tmpPath.c_str());
+        return failure(error);
+    }
+    if (auto moved = renameWithoutReplacing(tmpPath, to); !moved) {
+        ::unlink(tmpPath.c_str());
+        return moved;
+    }
+    if (const int synced = syncFolder(to); synced != 0)
+        return failure(synced);
+    return {};
+}
+
+Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
+                                   const std::function<Status(const ChunkWriter&)>& produce) {
     if (requested.empty() || !requested.has_filename())
         return writeFailure(requested, EISDIR);
     int error = 0;
@@ -112,27 +190,32 @@ Status writeFileAtomically(const std::filesystem::path& requested, std::string_v
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
 
-    if (error == 0)
-        error = writeAll(fd, contents);
-    if (error == 0) error = fsyncRetrying(fd);
+    Status produced;
+    if (error == 0) {
+        produced = produce([&](std::string_view chunk) -> Status {
+            if (const int failed = writeAll(fd, chunk); failed != 0)
+                return writeFailure(requested, failed);
+            return {};
+        });
+    }
+    if (error == 0 && produced)
+        error = fsyncRetrying(fd);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-    if (error == 0 && ::rename(tmpPath.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
+    if (error == 0 && produced && ::rename(tmpPath.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0 || !produced) {
         ::unlink(tmpPath.c_str());
-        return writeFailure(requested, error);
+        return error != 0 ? writeFailure(requested, error) : produced;
     }
 
     // Make the rename itself durable.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        error = fsyncRetrying(dirFd);
-        ::close(dirFd);
-        // Some file systems cannot sync a folder; the file itself is already in place.
-        if (error != 0 && error != EINVAL && error != ENOTSUP)
-            return writeFailure(requested, error);
-    }
+    if (const int synced = syncFolder(path); synced != 0)
+        return writeFailure(requested, synced);
     return {};
+}
+
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) { return write(contents); });
 }
 
 Result<std::string> readFile(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include "core/util/Result.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,19 @@ namespace orv {
 // it points to (at the end of a chain of links) is the one written.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// The same for a text made a chunk at a time: `produce` hands each chunk to the writer it is
+// given, in order. A failure of `produce` (its own, or one of the writer's it passes on) leaves
+// the old file whole and is returned as it is.
+using ChunkWriter = std::function<Status(std::string_view chunk)>;
+Status writeFileAtomicallyInChunks(const std::filesystem::path& path,
+                                   const std::function<Status(const ChunkWriter&)>& produce);
+
 Result<std::string> readFile(const std::filesystem::path& path);
+
+// Copies `from` to `to` in the kernel (copy_file_range: the bytes never pass through this
+// process) into a temporary name beside `to`, fsyncs it, then renames it to `to` unless
+// something already has that name, and fsyncs the folder: `to` is absent or whole, never cut.
+Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Moves `from` to `to` unless something already has that name; the failure names the cause.
 Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,6 +1,5 @@
 #include "core/util/JsonReader.h"
 
-#include "core/util/JsonTopLevelScan.h"
 #include "core/util/MessageText.h"
 
 #include <simdjson.h>
@@ -75,57 +74,33 @@ dom::element nullElement() {
 }
 }  // namespace
 
-JsonValue::JsonValue() {
-    store(element_, nullElement());
-}
+JsonValue::JsonValue() { store(element_, nullElement()); }
 
-bool JsonValue::isNull() const {
-    return JsonAccess::element(*this).is_null();
-}
-bool JsonValue::isBool() const {
-    return JsonAccess::element(*this).is_bool();
-}
-bool JsonValue::isInt() const {
-    return JsonAccess::element(*this).is_int64();
-}
-bool JsonValue::isNumber() const {
-    return JsonAccess::element(*this).is_number();
-}
-bool JsonValue::isString() const {
-    return JsonAccess::element(*this).is_string();
-}
-bool JsonValue::isObject() const {
-    return JsonAccess::element(*this).is_object();
-}
-bool JsonValue::isArray() const {
-    return JsonAccess::element(*this).is_array();
-}
+bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
+bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
+bool JsonValue::isInt() const { return JsonAccess::element(*this).is_int64(); }
+bool JsonValue::isNumber() const { return JsonAccess::element(*this).is_number(); }
+bool JsonValue::isString() const { return JsonAccess::element(*this).is_string(); }
+bool JsonValue::isObject() const { return JsonAccess::element(*this).is_object(); }
+bool JsonValue::isArray() const { return JsonAccess::element(*this).is_array(); }
 
 const char* JsonValue::typeName() const {
     switch (JsonAccess::element(*this).type()) {
-        case dom::element_type::ARRAY:
-            return "an array";
-        case dom::element_type::OBJECT:
-            return "an object";
+        case dom::element_type::ARRAY: return "an array";
+        case dom::element_type::OBJECT: return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64:
-            return "an integer";
-        case dom::element_type::DOUBLE:
-            return "a number";
-        case dom::element_type::STRING:
-            return "a string";
-        case dom::element_type::BOOL:
-            return "a boolean";
-        case dom::element_type::NULL_VALUE:
-            return "null";
+        case dom::element_type::UINT64: return "an integer";
+        case dom::element_type::DOUBLE: return "a number";
+        case dom::element_type::STRING: return "a string";
+        case dom::element_type::BOOL: return "a boolean";
+        case dom::element_type::NULL_VALUE: return "null";
     }
     return "a value";
 }
 
 bool JsonValue::asBool(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_bool();
-    if (r.error())
-        mismatch(what, "a boolean", typeName());
+    if (r.error()) mismatch(what, "a boolean", typeName());
     return r.value_unsafe();
 }
 
@@ -135,29 +110,25 @@ std::int64_t JsonValue::asInt(std::string_view what) const {
         throw JsonDecodeError("The number for " + quoted(what) + " is too large.");
     }
     auto r = e.get_int64();
-    if (r.error())
-        mismatch(what, "an integer", typeName());
+    if (r.error()) mismatch(what, "an integer", typeName());
     return r.value_unsafe();
 }
 
 double JsonValue::asDouble(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_double();  // integers convert too
-    if (r.error())
-        mismatch(what, "a number", typeName());
+    if (r.error()) mismatch(what, "a number", typeName());
     return r.value_unsafe();
 }
 
 std::string_view JsonValue::asStringView(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_string();
-    if (r.error())
-        mismatch(what, "a string", typeName());
+    if (r.error()) mismatch(what, "a string", typeName());
     return r.value_unsafe();
 }
 
 JsonObject JsonValue::asObject(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_object();
-    if (r.error())
-        mismatch(what, "an object", typeName());
+    if (r.error()) mismatch(what, "an object", typeName());
     JsonObject o;
     store(o.object_, r.value_unsafe());
     return o;
@@ -165,8 +136,7 @@ JsonObject JsonValue::asObject(std::string_view what) const {
 
 JsonArray JsonValue::asArray(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_array();
-    if (r.error())
-        mismatch(what, "an array", typeName());
+    if (r.error()) mismatch(what, "an array", typeName());
     JsonArray a;
     store(a.array_, r.value_unsafe());
     return a;
@@ -175,14 +145,11 @@ JsonArray JsonValue::asArray(std::string_view what) const {
 Uuid JsonValue::asUuid(std::string_view what) const {
     auto text = asStringView(what);
     auto id = Uuid::parse(text);
-    if (!id)
-        throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
+    if (!id) throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
     return *id;
 }
 
-std::string JsonValue::toJson() const {
-    return simdjson::minify(JsonAccess::element(*this));
-}
+std::string JsonValue::toJson() const { return simdjson::minify(JsonAccess::element(*this)); }
 
 // --- JsonObject ---
 
@@ -214,14 +181,11 @@ JsonObject::Iterator JsonObject::end() const {
     return i;
 }
 
-std::size_t JsonObject::size() const {
-    return load<dom::object>(object_).size();
-}
+std::size_t JsonObject::size() const { return load<dom::object>(object_).size(); }
 
 std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     auto r = load<dom::object>(object_).at_key(key);
-    if (r.error())
-        return std::nullopt;
+    if (r.error()) return std::nullopt;
     return JsonAccess::make(r.value_unsafe());
 }
 
@@ -230,15 +194,13 @@ namespace {
 // Keys are short; a plain loop beats a call to memcmp for every member.
 bool sameBytes(const char* a, const char* b, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != b[k])
-            return false;
+        if (a[k] != b[k]) return false;
     return true;
 }
 
 }  // namespace
 
-void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found,
-                         std::size_t count) const {
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const {
     std::size_t missing = count;
     // Members usually come in the order of `keys`, so each search starts after the last match.
     std::size_t next = 0;
@@ -248,8 +210,7 @@ void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>*
         const std::size_t length = it.key_length();
         const char* key = it.key_c_str();
         for (std::size_t n = 0, i = next; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-            if (keys[i].size() != length || !sameBytes(keys[i].data(), key, length))
-                continue;
+            if (keys[i].size() != length || !sameBytes(keys[i].data(), key, length)) continue;
             if (!found[i]) {
                 found[i] = JsonAccess::make(it.value());
                 --missing;
@@ -284,74 +245,51 @@ JsonValue JsonObject::require(std::string_view key) const {
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asInt(key);
 }
 std::optional<double> JsonObject::optDouble(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asDouble(key);
 }
 std::optional<bool> JsonObject::optBool(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asBool(key);
 }
 std::optional<std::string> JsonObject::optString(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asString(key);
 }
 std::optional<JsonObject> JsonObject::optObject(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asObject(key);
 }
 std::optional<JsonArray> JsonObject::optArray(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asArray(key);
 }
 std::optional<Uuid> JsonObject::optUuid(std::string_view key) const {
     auto v = get(key);
-    if (!v)
-        return std::nullopt;
+    if (!v) return std::nullopt;
     return v->asUuid(key);
 }
 
-std::int64_t JsonObject::requireInt(std::string_view key) const {
-    return require(key).asInt(key);
-}
-double JsonObject::requireDouble(std::string_view key) const {
-    return require(key).asDouble(key);
-}
-bool JsonObject::requireBool(std::string_view key) const {
-    return require(key).asBool(key);
-}
-std::string JsonObject::requireString(std::string_view key) const {
-    return require(key).asString(key);
-}
-JsonObject JsonObject::requireObject(std::string_view key) const {
-    return require(key).asObject(key);
-}
-JsonArray JsonObject::requireArray(std::string_view key) const {
-    return require(key).asArray(key);
-}
-Uuid JsonObject::requireUuid(std::string_view key) const {
-    return require(key).asUuid(key);
-}
+std::int64_t JsonObject::requireInt(std::string_view key) const { return require(key).asInt(key); }
+double JsonObject::requireDouble(std::string_view key) const { return require(key).asDouble(key); }
+bool JsonObject::requireBool(std::string_view key) const { return require(key).asBool(key); }
+std::string JsonObject::requireString(std::string_view key) const { return require(key).asString(key); }
+JsonObject JsonObject::requireObject(std::string_view key) const { return require(key).asObject(key); }
+JsonArray JsonObject::requireArray(std::string_view key) const { return require(key).asArray(key); }
+Uuid JsonObject::requireUuid(std::string_view key) const { return require(key).asUuid(key); }
 
 // --- JsonArray ---
 
-JsonValue JsonArray::Iterator::operator*() const {
-    return JsonAccess::make(*load<dom::array::iterator>(it_));
-}
+JsonValue JsonArray::Iterator::operator*() const { return JsonAccess::make(*load<dom::array::iterator>(it_)); }
 
 JsonArray::Iterator& JsonArray::Iterator::operator++() {
     auto it = load<dom::array::iterator>(it_);
@@ -376,9 +314,7 @@ JsonArray::Iterator JsonArray::end() const {
     return i;
 }
 
-std::size_t JsonArray::size() const {
-    return load<dom::array>(array_).size();
-}
+std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
 
 // --- JsonDocument ---
 
@@ -401,8 +337,10 @@ public:
         return std::make_unique<dom::parser>();
     }
 
+    // A parser that grew beyond kMaxKeptCapacity for a large document goes: its buffers would
+    // hold on to about twice that document's size for as long as the application runs.
     void give(std::unique_ptr<dom::parser> parser) {
-        if (!parser)
+        if (!parser || parser->capacity() > kMaxKeptCapacity)
             return;
         std::lock_guard lock(mutex_);
         if (idle_.size() < kMaxIdle)
@@ -411,6 +349,7 @@ public:
 
 private:
     static constexpr std::size_t kMaxIdle = 2;
+    static constexpr std::size_t kMaxKeptCapacity = std::size_t{64} << 20;
     std::mutex mutex_;
     std::vector<std::unique_ptr<dom::parser>> idle_;
 };
@@ -504,11 +443,36 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) +
-                    ".");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
+}
+
+static_assert(kJsonPadding == simdjson::SIMDJSON_PADDING);
+
+std::string jsonUnreadableFileText(const std::filesystem::path& path) {
+    return "The file " + path.string() + " couldn't be read" +
+           reasonInParentheses(simdjson::error_message(simdjson::IO_ERROR)) + ".";
+}
+
+JsonDocument JsonDocument::reusable() {
+    return JsonDocument();
+}
+
+Status JsonDocument::reparse(std::string_view paddedText) {
+    auto r = impl_->parser->parse(paddedText.data(), paddedText.size(), false);
+    if (r.error() == simdjson::NUMBER_ERROR) {
+        if (auto widened = widenLargeIntegers(paddedText))
+            r = impl_->parser->parse(widened->data(), widened->size(), true);
+    }
+    if (r.error()) {
+        impl_->root = nullElement();
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) +
+                    ".");
+    }
+    impl_->root = r.value_unsafe();
+    return {};
 }
 
 Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
@@ -526,73 +490,12 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) +
-                    ".");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
 }
 
-JsonValue JsonDocument::root() const {
-    return JsonAccess::make(impl_->root);
-}
-
-namespace {
-
-bool stringsFound(const JsonTopLevelScanner& scanner, std::span<std::optional<std::string>> found) {
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        found[i].reset();
-        if (const auto& token = scanner.token(i)) {
-            auto text = unescapeJsonString(*token);
-            if (!text)
-                return false;  // present, but not a string
-            found[i] = std::move(*text);
-        }
-    }
-    return true;
-}
-
-// The token as a caller of scanTopLevelToken sees it: with no white space after it.
-std::optional<std::string> tokenFound(const JsonTopLevelScanner& scanner) {
-    return scanner.token(0);
-}
-
-}  // namespace
-
-std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key) {
-    JsonTopLevelScanner scanner(std::span(&key, 1));
-    if (!scanner.feed(text) || !scanner.finish())
-        return std::nullopt;
-    return tokenFound(scanner);
-}
-
-std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key) {
-    JsonTopLevelScanner scanner(std::span(&key, 1));
-    if (!scanJsonFile(path, scanner).value_or(false))
-        return std::nullopt;
-    return tokenFound(scanner);
-}
-
-bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
-                         std::span<std::optional<std::string>> found) {
-    JsonTopLevelScanner scanner(keys);
-    if (!scanner.feed(text) || !scanner.finish()) {
-        for (auto& slot : found)
-            slot.reset();
-        return false;
-    }
-    return stringsFound(scanner, found);
-}
-
-bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
-                               std::span<std::optional<std::string>> found) {
-    JsonTopLevelScanner scanner(keys);
-    if (!scanJsonFile(path, scanner).value_or(false)) {
-        for (auto& slot : found)
-            slot.reset();
-        return false;
-    }
-    return stringsFound(scanner, found);
-}
+JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
 
 }  // namespace orv

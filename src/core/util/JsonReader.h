@@ -102,7 +102,9 @@ public:
     std::optional<JsonArray> optArray(std::string_view key) const;
     std::optional<Uuid> optUuid(std::string_view key) const;
 
-    std::int64_t intOr(std::string_view key, std::int64_t fallback) const { return optInt(key).value_or(fallback); }
+    std::int64_t intOr(std::string_view key, std::int64_t fallback) const {
+        return optInt(key).value_or(fallback);
+    }
     double doubleOr(std::string_view key, double fallback) const { return optDouble(key).value_or(fallback); }
     bool boolOr(std::string_view key, bool fallback) const { return optBool(key).value_or(fallback); }
     std::string stringOr(std::string_view key, std::string_view fallback) const {
@@ -204,6 +206,12 @@ private:
     std::array<std::optional<JsonValue>, N> found_{};
 };
 
+// "The file <path> couldn't be read (…).", as JsonDocument::load words it.
+std::string jsonUnreadableFileText(const std::filesystem::path& path);
+
+// How many readable bytes must follow a text that is parsed where it lies.
+inline constexpr std::size_t kJsonPadding = 64;
+
 // A parsed document; owns the parser memory every JsonValue of it points into.
 class JsonDocument {
 public:
@@ -214,6 +222,14 @@ public:
     // Failure sentences: "The data isn't valid JSON (…)." / "The file couldn't be read (…)."
     static Result<JsonDocument> parse(std::string_view text);
     static Result<JsonDocument> load(const std::filesystem::path& path);
+
+    // For many small texts parsed one after another (the records of a large file): the document
+    // keeps its parser, and each reparse() replaces what it held, so the values of the text
+    // before become invalid.
+    static JsonDocument reusable();
+    // `paddedText` must be followed by at least kJsonPadding readable bytes: it is parsed where
+    // it lies. The failure reads as parse()'s; the root is then null.
+    Status reparse(std::string_view paddedText);
 
     JsonValue root() const;
 
@@ -242,7 +258,8 @@ std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& 
 template <class Read>
 auto decodeJson(std::string_view text, Read&& read) -> Result<decltype(read(std::declval<JsonValue>()))> {
     auto doc = JsonDocument::parse(text);
-    if (!doc) return fail(doc.error());
+    if (!doc)
+        return fail(doc.error());
     try {
         return read(doc->root());
     } catch (const JsonDecodeError& e) {

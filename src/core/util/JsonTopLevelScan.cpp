@@ -1,5 +1,8 @@
 #include "core/util/JsonTopLevelScan.h"
 
+#include "core/util/JsonReader.h"
+#include "core/util/JsonStreamBytes.h"
+
 #include <simdjson.h>
 
 #include <cerrno>
@@ -9,10 +12,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace orv {
 
 namespace {
@@ -20,51 +19,6 @@ namespace {
 // Raw keys longer than this cannot unescape to any key a caller asks for ("\u0069" is six bytes
 // for one letter, and the keys asked for are short); they are skipped unread.
 constexpr std::size_t kKeyLimit = 64;
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-bool isScalarByte(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || c == '-' || c == '+' || c == '.' || c == 'E';
-}
-
-// The first byte in [at, end) that ends a run of plain text: inside a container (not in a
-// string) a quote or a bracket; inside a string a quote, a backslash or a control character.
-const char* skipPlain(const char* at, const char* end, bool inString) {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i control = _mm_set1_epi8(0x1F);
-    const __m128i openBracket = _mm_set1_epi8('[');
-    const __m128i closeBracket = _mm_set1_epi8(']');
-    const __m128i openBrace = _mm_set1_epi8('{');
-    const __m128i closeBrace = _mm_set1_epi8('}');
-    while (end - at >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        __m128i hits = _mm_cmpeq_epi8(bytes, quote);
-        if (inString) {
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(bytes, backslash));
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(_mm_max_epu8(bytes, control), control));
-        } else {
-            hits = _mm_or_si128(
-                hits, _mm_or_si128(_mm_cmpeq_epi8(bytes, openBracket), _mm_cmpeq_epi8(bytes, closeBracket)));
-            hits = _mm_or_si128(
-                hits, _mm_or_si128(_mm_cmpeq_epi8(bytes, openBrace), _mm_cmpeq_epi8(bytes, closeBrace)));
-        }
-        if (const int mask = _mm_movemask_epi8(hits); mask != 0)
-            return at + __builtin_ctz(static_cast<unsigned>(mask));
-        at += 16;
-    }
-#endif
-    for (; at < end; ++at) {
-        const char c = *at;
-        if (inString ? (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
-                     : (c == '"' || c == '[' || c == ']' || c == '{' || c == '}'))
-            return at;
-    }
-    return end;
-}
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
@@ -207,42 +161,10 @@ bool JsonTopLevelScanner::fail() {
     return false;
 }
 
-bool JsonTopLevelScanner::checkUtf8(std::string_view piece) {
-    const auto lengthOf = [](unsigned char lead) -> std::size_t {
-        return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    };
-    if (!utf8Tail_.empty()) {
-        // Complete the character that the last piece cut with the first bytes of this one.
-        const std::size_t length = lengthOf(static_cast<unsigned char>(utf8Tail_.front()));
-        const std::size_t take = std::min(length - utf8Tail_.size(), piece.size());
-        utf8Tail_.append(piece.substr(0, take));
-        piece.remove_prefix(take);
-        if (utf8Tail_.size() < length)
-            return true;
-        if (!simdjson::validate_utf8(utf8Tail_.data(), utf8Tail_.size()))
-            return false;
-        utf8Tail_.clear();
-    }
-    // A character cut by the end of this piece waits for the next one.
-    std::size_t whole = piece.size();
-    for (std::size_t back = 1; back <= 3 && back <= piece.size(); ++back) {
-        const auto c = static_cast<unsigned char>(piece[piece.size() - back]);
-        if ((c & 0xC0) == 0x80)
-            continue;
-        if (c >= 0xC0 && lengthOf(c) > back)
-            whole = piece.size() - back;
-        break;
-    }
-    if (!simdjson::validate_utf8(piece.data(), whole))
-        return false;
-    utf8Tail_.assign(piece.substr(whole));
-    return true;
-}
-
 bool JsonTopLevelScanner::feed(std::string_view piece) {
     if (state_ == State::failed)
         return false;
-    if (!checkUtf8(piece))
+    if (!utf8_.feed(piece))
         return fail();
     const char* at = piece.data();
     const char* end = at + piece.size();
@@ -255,7 +177,7 @@ bool JsonTopLevelScanner::feed(std::string_view piece) {
 bool JsonTopLevelScanner::finish() {
     if (state_ == State::inScalar)
         return fail();  // a scalar of the root object must be followed by "," or "}"
-    if (state_ != State::afterRoot || !utf8Tail_.empty())
+    if (state_ != State::afterRoot || !utf8_.finish())
         return fail();
     return true;
 }
@@ -294,7 +216,7 @@ void JsonTopLevelScanner::valueEnded() {
 bool JsonTopLevelScanner::step(const char*& at, const char* end) {
     switch (state_) {
         case State::beforeRoot:
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             if (at == end)
                 return true;
@@ -306,7 +228,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return true;
 
         case State::beforeKey:
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             if (at == end)
                 return true;
@@ -346,7 +268,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return true;
 
         case State::afterKey:
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             if (at == end)
                 return true;
@@ -357,7 +279,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return true;
 
         case State::beforeValue: {
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             if (at == end)
                 return true;
@@ -372,7 +294,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
                     value_ = c == '{' ? "{}" : "[]";
                 nesting_.assign(1, c == '{');
                 state_ = State::inContainer;
-            } else if (isScalarByte(c)) {
+            } else if (isJsonScalarByte(c)) {
                 if (wanted_)
                     value_ = std::string(1, c);
                 state_ = State::inScalar;
@@ -392,7 +314,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
                     state_ = State::inString;
                     continue;
                 }
-                const char* stop = skipPlain(at, end, true);
+                const char* stop = skipPlainJson(at, end, true);
                 if (wanted_)
                     value_.append(at, stop);
                 at = stop;
@@ -415,11 +337,11 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
         case State::inScalar:
             while (at < end) {
                 const char c = *at;
-                if (isSpace(c) || c == ',' || c == '}') {
+                if (isJsonSpace(c) || c == ',' || c == '}') {
                     valueEnded();
                     return true;
                 }
-                if (!isScalarByte(c))
+                if (!isJsonScalarByte(c))
                     return false;
                 if (wanted_)
                     value_ += c;
@@ -429,7 +351,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
 
         case State::inContainer:
             while (at < end) {
-                at = skipPlain(at, end, false);
+                at = skipPlainJson(at, end, false);
                 if (at == end)
                     return true;
                 const char c = *at++;
@@ -460,7 +382,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
                     state_ = State::inContainerString;
                     continue;
                 }
-                at = skipPlain(at, end, true);
+                at = skipPlainJson(at, end, true);
                 if (at == end)
                     return true;
                 const char c = *at++;
@@ -476,7 +398,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return true;
 
         case State::afterValue:
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             if (at == end)
                 return true;
@@ -494,7 +416,7 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return false;
 
         case State::afterRoot:
-            for (; at < end && isSpace(*at); ++at) {
+            for (; at < end && isJsonSpace(*at); ++at) {
             }
             return at == end;
 
@@ -502,6 +424,64 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             return false;
     }
     return false;
+}
+
+namespace {
+
+bool stringsFound(const JsonTopLevelScanner& scanner, std::span<std::optional<std::string>> found) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i].reset();
+        if (const auto& token = scanner.token(i)) {
+            auto text = unescapeJsonString(*token);
+            if (!text)
+                return false;  // present, but not a string
+            found[i] = std::move(*text);
+        }
+    }
+    return true;
+}
+
+// The token as a caller of scanTopLevelToken sees it: with no white space after it.
+std::optional<std::string> tokenFound(const JsonTopLevelScanner& scanner) {
+    return scanner.token(0);
+}
+
+}  // namespace
+
+std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key) {
+    JsonTopLevelScanner scanner(std::span(&key, 1));
+    if (!scanner.feed(text) || !scanner.finish())
+        return std::nullopt;
+    return tokenFound(scanner);
+}
+
+std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key) {
+    JsonTopLevelScanner scanner(std::span(&key, 1));
+    if (!scanJsonFile(path, scanner).value_or(false))
+        return std::nullopt;
+    return tokenFound(scanner);
+}
+
+bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
+                         std::span<std::optional<std::string>> found) {
+    JsonTopLevelScanner scanner(keys);
+    if (!scanner.feed(text) || !scanner.finish()) {
+        for (auto& slot : found)
+            slot.reset();
+        return false;
+    }
+    return stringsFound(scanner, found);
+}
+
+bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
+                               std::span<std::optional<std::string>> found) {
+    JsonTopLevelScanner scanner(keys);
+    if (!scanJsonFile(path, scanner).value_or(false)) {
+        for (auto& slot : found)
+            slot.reset();
+        return false;
+    }
+    return stringsFound(scanner, found);
 }
 
 }  // namespace orv

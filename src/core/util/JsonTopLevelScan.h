@@ -6,6 +6,8 @@
 // not match, an unclosed string, a control character inside a string, bytes that are not UTF-8,
 // or anything but white space after the end.
 
+#include "core/util/JsonStreamBytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -57,7 +59,6 @@ private:
     bool step(const char*& at, const char* end);
     void keyEnded();
     void valueEnded();
-    bool checkUtf8(std::string_view piece);
 
     std::span<const std::string_view> keys_;
     std::vector<std::optional<std::string>> tokens_;
@@ -69,7 +70,7 @@ private:
     std::optional<std::size_t> wanted_;  // the key the value being read belongs to
     std::string value_;                  // the raw text of a wanted scalar or string
     std::vector<bool> nesting_;          // open containers inside a value, true for an object
-    std::string utf8Tail_;               // the start of a character that the next piece completes
+    Utf8Stream utf8_;
 };
 
 // Feeds the file at `path` to `scanner` in pieces of a megabyte and finishes it: whether the file

@@ -5,19 +5,19 @@
 #include <rapidjson/prettywriter.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 namespace orv {
 
 namespace {
 
-// RapidJSON output stream that writes straight into the result, so finish() hands the text over
-// without copying it.
+// RapidJSON output stream over a buffer that is either the whole result (finish() hands it over
+// without copying) or the part of the text not yet handed to a JsonOutput.
 struct StringOutput {
     using Ch = char;
     std::string text;
@@ -114,88 +114,54 @@ std::string_view validUtf8(std::string_view text, std::string& scratch) {
 }  // namespace
 
 struct JsonWriter::Impl {
-    enum class Kind : std::uint8_t { Null, Bool, Number, String, Object, Array };
-
-    // Sorted mode records the document as a flat list of values in written order (a container
-    // is followed by its contents) and writes it at finish(). Keys and texts live in `chars`.
-    struct Event {
-        Kind kind;
-        bool boolean = false;
-        std::uint32_t keyOffset = 0;
-        std::uint32_t keyLength = 0;
-        std::uint32_t textOffset = 0;
-        std::uint32_t textLength = 0;
-        std::uint32_t end = 0;  // containers: the index just past their contents
-    };
-
-    // An object's member while its keys are sorted: the first eight key bytes, big-endian and
-    // zero-padded, order most pairs without reading the keys.
+    // With sorted keys, text goes straight out as it is written. Each object remembers where its
+    // members start; one whose keys arrived out of order has its members put in order where they
+    // lie when it closes. Only the text of open objects whose order is not known yet is held
+    // back; the rest goes to the output in chunks.
     struct Member {
-        std::uint64_t prefix;
-        std::uint32_t index;
+        std::uint64_t prefix;  // the first eight key bytes, big-endian and zero-padded
+        std::uint32_t keyOffset;
+        std::uint32_t keyLength;
+        std::size_t start;  // from the newline that starts the member, as an offset in the text
+        std::size_t end;    // just past its value
     };
-
-    // Buffers of the sorted mode, kept per thread between writers: a save of a large universe
-    // would otherwise fault in tens of megabytes of fresh memory every time.
-    struct Spare {
-        std::vector<Event> events;
-        std::string chars;
-        std::vector<Member> members;
-        std::size_t lastOutputSize = 0;  // a guess at the size of the next document
+    struct Frame {
+        bool object = false;
+        bool inKeyOrder = false;  // the caller writes the keys in order: nothing to hold back
+        bool outOfOrder = false;
+        std::size_t count = 0;        // members or elements so far
+        std::size_t firstMember = 0;  // in `members`
+        std::size_t keysMark = 0;     // the size of `keys` when the object opened
     };
-    static Spare& spare() {
-        thread_local Spare buffers;
-        return buffers;
-    }
-    static constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
+    static constexpr std::size_t kChunk = std::size_t{1} << 20;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    explicit Impl(KeyOrder o) : order(o), pretty(output) {
-        pretty.SetIndent(' ', 2);
-        if (sorted()) {
-            Spare& s = spare();
-            events.swap(s.events);
-            chars.swap(s.chars);
-            members.swap(s.members);
-        }
-    }
-
-    ~Impl() {
-        if (!sorted())
-            return;
-        events.clear();
-        chars.clear();
-        members.clear();
-        Spare& s = spare();
-        if (events.capacity() * sizeof(Event) <= kMaxKeptBytes && events.capacity() > s.events.capacity())
-            events.swap(s.events);
-        if (chars.capacity() <= kMaxKeptBytes && chars.capacity() > s.chars.capacity())
-            chars.swap(s.chars);
-        if (members.capacity() > s.members.capacity())
-            members.swap(s.members);
-    }
+    Impl(KeyOrder o, JsonOutput* out) : order(o), sink(out), pretty(output) { pretty.SetIndent(' ', 2); }
 
     KeyOrder order;
+    JsonOutput* sink;
     StringOutput output;
     Pretty pretty;
     std::string error;
     std::string scratch;
 
     // The structure, checked the same way in both modes so that a misuse fails finish() instead
-    // of writing malformed text: the open containers, innermost last (true for an object),
-    // whether an object's key waits for its value, and whether the top-level value was started.
-    std::vector<bool> nesting;
+    // of writing malformed text: the open containers, innermost last, whether an object's key
+    // waits for its value, and whether the top-level value was started.
+    std::vector<Frame> frames;
     bool keyPending = false;
     bool rootStarted = false;
 
-    std::vector<Event> events;
-    std::string chars;
-    std::vector<std::uint32_t> open;  // indices of the containers not closed yet
-    std::vector<Member> members;      // scratch for sorting, used as a stack by emit()
-    std::uint32_t pendingKeyOffset = 0;
-    std::uint32_t pendingKeyLength = 0;
-    bool hasPendingKey = false;
+    std::vector<Member> members;           // of the open objects, innermost last
+    std::string keys;                      // their keys, unescaped
+    std::vector<std::string> orderedKeys;  // the last key of each open object in key order
+    std::size_t flushed = 0;               // text handed to the sink so far
+    std::size_t heldFrame = kNone;         // the outermost open object whose order is not known yet
+    std::size_t heldFrom = 0;              // where its text starts
 
     bool sorted() const { return order == KeyOrder::Sorted; }
+    std::size_t position() const { return flushed + output.used; }
+    char* at(std::size_t offset) { return output.text.data() + (offset - flushed); }
 
     void setError(std::string message) {
         if (error.empty())
@@ -206,18 +172,20 @@ struct JsonWriter::Impl {
     bool admitValue() {
         if (!error.empty())
             return false;
-        if (nesting.empty()) {
+        if (frames.empty()) {
             if (rootStarted) {
                 setError("A JSON document can hold only one top-level value.");
                 return false;
             }
             rootStarted = true;
-        } else if (nesting.back()) {
+        } else if (frames.back().object) {
             if (!keyPending) {
                 setError("A value inside an object was written without a key.");
                 return false;
             }
             keyPending = false;
+        } else {
+            ++frames.back().count;
         }
         return true;
     }
@@ -225,7 +193,7 @@ struct JsonWriter::Impl {
     bool admitKey() {
         if (!error.empty())
             return false;
-        if (nesting.empty() || !nesting.back()) {
+        if (frames.empty() || !frames.back().object) {
             setError("A key was written outside an object.");
             return false;
         }
@@ -240,12 +208,12 @@ struct JsonWriter::Impl {
     bool admitClose(bool object) {
         if (!error.empty())
             return false;
-        if (nesting.empty()) {
+        if (frames.empty()) {
             setError(object ? "An object was closed that was never opened."
                             : "An array was closed that was never opened.");
             return false;
         }
-        if (nesting.back() != object) {
+        if (frames.back().object != object) {
             setError(object ? "An object was closed where an array was open."
                             : "An array was closed where an object was open.");
             return false;
@@ -254,69 +222,74 @@ struct JsonWriter::Impl {
             setError("An object was closed after a key that has no value.");
             return false;
         }
-        nesting.pop_back();
         return true;
     }
 
-    // Offsets are 32-bit to keep the list small; a document beyond that fails instead of wrapping.
-    bool fits(std::size_t more) {
-        if (chars.size() + more <= UINT32_MAX && events.size() < UINT32_MAX)
-            return true;
-        setError("The JSON document is too large to write.");
-        return false;
-    }
-
-    std::pair<std::uint32_t, std::uint32_t> copy(std::string_view text) {
-        if (text.empty() || !fits(text.size()))
-            return {0, 0};
-        const auto offset = static_cast<std::uint32_t>(chars.size());
-        chars.append(text);
-        return {offset, static_cast<std::uint32_t>(text.size())};
-    }
-
-    // Records a value that admitValue() let through.
-    Event& add(Kind kind) {
-        fits(0);
-        Event& event = events.emplace_back();
-        event.kind = kind;
-        if (hasPendingKey) {
-            event.keyOffset = pendingKeyOffset;
-            event.keyLength = pendingKeyLength;
+    void open(bool object, bool inKeyOrder) {
+        Frame frame;
+        frame.object = object;
+        frame.inKeyOrder = !sorted() || !object || inKeyOrder;
+        frame.firstMember = members.size();
+        frame.keysMark = keys.size();
+        frames.push_back(frame);
+        if (object && sorted() && inKeyOrder)
+            orderedKeys.emplace_back();
+        if (!frame.inKeyOrder && heldFrame == kNone) {
+            heldFrame = frames.size() - 1;
+            heldFrom = position();
         }
-        hasPendingKey = false;
-        return event;
     }
 
-    void addText(Kind kind, std::string_view text) {
-        auto [offset, length] = copy(text);
-        Event& event = add(kind);
-        event.textOffset = offset;
-        event.textLength = length;
+    static std::uint64_t prefixOf(std::string_view key) {
+        unsigned char bytes[8] = {};
+        std::memcpy(bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            word = __builtin_bswap64(word);
+        return word;  // big-endian: compares as the bytes do
     }
 
-    void openContainer(Kind kind) {
-        add(kind);
-        open.push_back(static_cast<std::uint32_t>(events.size() - 1));
-    }
-
-    std::string_view keyOf(std::uint32_t index) const {
-        const Event& e = events[index];
-        return {chars.data() + e.keyOffset, e.keyLength};
-    }
-
-    std::uint64_t prefixOf(std::uint32_t index) const {
-        const Event& e = events[index];
-        std::uint64_t prefix = 0;
-        const std::size_t n = std::min<std::size_t>(e.keyLength, 8);
-        for (std::size_t k = 0; k < n; ++k)
-            prefix |= std::uint64_t{static_cast<unsigned char>(chars[e.keyOffset + k])} << (56 - 8 * k);
-        return prefix;
-    }
+    // Keys of up to eight bytes are told apart by their prefix and length; only longer ones
+    // keep their text.
+    std::string_view keyOf(const Member& m) const { return {keys.data() + m.keyOffset, m.keyLength}; }
 
     bool keyLess(const Member& a, const Member& b) const {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        return keyOf(a.index) < keyOf(b.index);
+        if (a.keyLength <= 8 || b.keyLength <= 8)
+            return a.keyLength < b.keyLength;
+        return keyOf(a).substr(8) < keyOf(b).substr(8);
+    }
+
+    // Called before the key's text is written.
+    void noteKey(std::string_view key) {
+        Frame& frame = frames.back();
+        const std::size_t count = frame.count++;
+        if (!sorted())
+            return;
+        if (frame.inKeyOrder) {
+            std::string& last = orderedKeys.back();
+            if (count > 0 && key < std::string_view(last))
+                setError("A key was written out of order in an object written in key order.");
+            last.assign(key);
+            return;
+        }
+        if (keys.size() + key.size() > UINT32_MAX) {
+            setError("The JSON document is too large to write.");
+            return;
+        }
+        Member m{prefixOf(key), static_cast<std::uint32_t>(keys.size()),
+                 static_cast<std::uint32_t>(key.size()), position() + (count > 0 ? 1 : 0), 0};
+        if (key.size() > 8)
+            keys.append(key);
+        if (members.size() > frame.firstMember) {
+            Member& previous = members.back();
+            previous.end = m.start - 1;  // before the comma
+            if (keyLess(m, previous))
+                frame.outOfOrder = true;
+        }
+        members.push_back(m);
     }
 
     // Stable sort by key of members[first, last); objects hold few members, and records usually
@@ -341,124 +314,122 @@ struct JsonWriter::Impl {
         }
     }
 
-    std::uint32_t next(std::uint32_t index) const {
-        const Event& e = events[index];
-        return e.kind == Kind::Object || e.kind == Kind::Array ? e.end : index + 1;
-    }
-
-    // Writes the value at `index` and its contents.
-    void emit(std::uint32_t index) {
-        const Event& node = events[index];
-        switch (node.kind) {
-            case Kind::Null:
-                pretty.Null();
-                break;
-            case Kind::Bool:
-                pretty.Bool(node.boolean);
-                break;
-            case Kind::Number:
-                pretty.RawValue(chars.data() + node.textOffset, node.textLength, rapidjson::kNumberType);
-                break;
-            case Kind::String:
-                pretty.String(chars.data() + node.textOffset, node.textLength);
-                break;
-            case Kind::Array:
-                pretty.StartArray();
-                for (std::uint32_t i = index + 1; i < node.end; i = next(i))
-                    emit(i);
-                pretty.EndArray();
-                break;
-            case Kind::Object: {
-                const std::size_t first = members.size();
-                for (std::uint32_t i = index + 1; i < node.end; i = next(i))
-                    members.push_back({prefixOf(i), i});
-                const std::size_t last = members.size();
+    // Called before the closing text is written: the members of an object that came out of
+    // order are put in order where they lie (each member's text is moved whole; its indentation
+    // depends only on its depth).
+    void close() {
+        const Frame frame = frames.back();
+        frames.pop_back();
+        if (frame.object && sorted() && frame.inKeyOrder)
+            orderedKeys.pop_back();
+        if (!frame.inKeyOrder && members.size() > frame.firstMember) {
+            const std::size_t first = frame.firstMember;
+            const std::size_t last = members.size();
+            members.back().end = position();
+            if (frame.outOfOrder) {
+                const std::size_t from = members[first].start;
+                const std::size_t to = members.back().end;
+                scratch.clear();
                 sortMembers(first, last);
-                pretty.StartObject();
-                // By position: nested objects push onto `members` and may move its storage.
                 for (std::size_t k = first; k < last; ++k) {
-                    const std::uint32_t child = members[k].index;
-                    const Event& e = events[child];
-                    pretty.Key(chars.data() + e.keyOffset, e.keyLength);
-                    emit(child);
+                    if (k > first)
+                        scratch += ',';
+                    scratch.append(at(members[k].start), members[k].end - members[k].start);
                 }
-                pretty.EndObject();
-                members.resize(first);
-                break;
+                std::memcpy(at(from), scratch.data(), to - from);
             }
         }
+        members.resize(frame.firstMember);
+        keys.resize(frame.keysMark);
+        if (heldFrame == frames.size())
+            heldFrame = kNone;
+    }
+
+    // Hands the text that can no longer change to the sink once there is a chunk of it.
+    void flush(bool all) {
+        if (!sink || !error.empty())
+            return;
+        const std::size_t ready = (heldFrame == kNone ? position() : heldFrom) - flushed;
+        if (ready == 0 || (!all && ready < kChunk))
+            return;
+        if (auto written = sink->write(std::string_view(output.text.data(), ready)); !written) {
+            setError(written.error());
+            return;
+        }
+        std::memmove(output.text.data(), output.text.data() + ready, output.used - ready);
+        output.used -= ready;
+        flushed += ready;
     }
 };
 
-JsonWriter::JsonWriter(KeyOrder order) : impl_(std::make_unique<Impl>(order)) {}
+JsonWriter::JsonWriter(KeyOrder order) : impl_(std::make_unique<Impl>(order, nullptr)) {}
+JsonWriter::JsonWriter(KeyOrder order, JsonOutput& output) : impl_(std::make_unique<Impl>(order, &output)) {}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::beginObject() {
-    if (!impl_->admitValue()) return;
-    impl_->nesting.push_back(true);
-    if (impl_->sorted()) {
-        impl_->openContainer(Impl::Kind::Object);
-    } else {
-        impl_->pretty.StartObject();
-    }
+    startObject(false);
+}
+
+void JsonWriter::beginObjectInKeyOrder() {
+    startObject(true);
+}
+
+void JsonWriter::startObject(bool inKeyOrder) {
+    if (!impl_->admitValue())
+        return;
+    impl_->pretty.StartObject();
+    impl_->open(true, inKeyOrder);
 }
 
 void JsonWriter::endObject() {
-    if (!closeContainer(true)) return;
-    if (!impl_->sorted()) impl_->pretty.EndObject();
+    if (!closeContainer(true))
+        return;
+    impl_->pretty.EndObject();
+    impl_->flush(false);
 }
 
 void JsonWriter::beginArray() {
-    if (!impl_->admitValue()) return;
-    impl_->nesting.push_back(false);
-    if (impl_->sorted()) {
-        impl_->openContainer(Impl::Kind::Array);
-    } else {
-        impl_->pretty.StartArray();
-    }
+    if (!impl_->admitValue())
+        return;
+    impl_->pretty.StartArray();
+    impl_->open(false, false);
 }
 
 void JsonWriter::endArray() {
-    if (!closeContainer(false)) return;
-    if (!impl_->sorted()) impl_->pretty.EndArray();
+    if (!closeContainer(false))
+        return;
+    impl_->pretty.EndArray();
+    impl_->flush(false);
 }
 
-// Checks the close matches what is open; in sorted mode also ends the recorded container.
+// Checks the close matches what is open, and puts an object's members in order.
 bool JsonWriter::closeContainer(bool object) {
-    if (!impl_->admitClose(object)) return false;
-    if (!impl_->sorted()) return true;
-    impl_->events[impl_->open.back()].end = static_cast<std::uint32_t>(impl_->events.size());
-    impl_->open.pop_back();
+    if (!impl_->admitClose(object))
+        return false;
+    impl_->close();
     return true;
 }
 
 void JsonWriter::key(std::string_view name) {
-    if (!impl_->admitKey()) return;
+    if (!impl_->admitKey())
+        return;
     auto text = validUtf8(name, impl_->scratch);
-    if (impl_->sorted()) {
-        std::tie(impl_->pendingKeyOffset, impl_->pendingKeyLength) = impl_->copy(text);
-        impl_->hasPendingKey = true;
-    } else {
-        impl_->pretty.Key(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    }
+    impl_->noteKey(text);
+    if (!impl_->error.empty())
+        return;
+    impl_->pretty.Key(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
 void JsonWriter::null() {
-    if (!impl_->admitValue()) return;
-    if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Null);
-    } else {
-        impl_->pretty.Null();
-    }
+    if (!impl_->admitValue())
+        return;
+    impl_->pretty.Null();
 }
 
 void JsonWriter::value(bool b) {
-    if (!impl_->admitValue()) return;
-    if (impl_->sorted()) {
-        impl_->add(Impl::Kind::Bool).boolean = b;
-    } else {
-        impl_->pretty.Bool(b);
-    }
+    if (!impl_->admitValue())
+        return;
+    impl_->pretty.Bool(b);
 }
 
 namespace {
@@ -475,26 +446,20 @@ std::string_view scientificText(char (&buf)[64], double v) {
 }
 }  // namespace
 
+void JsonWriter::writeNumber(std::string_view text) {
+    if (!impl_->admitValue())
+        return;
+    impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
+}
+
 void JsonWriter::writeInt(std::int64_t v) {
-    if (!impl_->admitValue()) return;
     char buf[64];
-    auto text = numberText(buf, v);
-    if (impl_->sorted()) {
-        impl_->addText(Impl::Kind::Number, text);
-    } else {
-        impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-    }
+    writeNumber(numberText(buf, v));
 }
 
 void JsonWriter::writeUInt(std::uint64_t v) {
-    if (!impl_->admitValue()) return;
     char buf[64];
-    auto text = numberText(buf, v);
-    if (impl_->sorted()) {
-        impl_->addText(Impl::Kind::Number, text);
-    } else {
-        impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-    }
+    writeNumber(numberText(buf, v));
 }
 
 void JsonWriter::value(double d) {
@@ -503,7 +468,6 @@ void JsonWriter::value(double d) {
                                       : "An infinite value can't be written as JSON.");
         return;
     }
-    if (!impl_->admitValue()) return;
     char buf[64];
     auto text = numberText(buf, d);  // shortest text that reads back as the same double
     // Shortest may be a bare integer, which readers refuse beyond 64 bits: large whole values
@@ -513,21 +477,14 @@ void JsonWriter::value(double d) {
     // "-0" reads back as the integer 0, which writes as "0": the fraction keeps the minus sign.
     if (d == 0 && std::signbit(d))
         text = "-0.0";
-    if (impl_->sorted()) {
-        impl_->addText(Impl::Kind::Number, text);
-    } else {
-        impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-    }
+    writeNumber(text);
 }
 
 void JsonWriter::value(std::string_view text) {
-    if (!impl_->admitValue()) return;
+    if (!impl_->admitValue())
+        return;
     auto valid = validUtf8(text, impl_->scratch);
-    if (impl_->sorted()) {
-        impl_->addText(Impl::Kind::String, valid);
-    } else {
-        impl_->pretty.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
-    }
+    impl_->pretty.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
 void JsonWriter::value(const Uuid& id) {
@@ -553,19 +510,13 @@ void JsonWriter::value(const JsonValue& json) {
     } else if (json.isInt()) {
         writeInt(json.asInt());
     } else if (json.isNumber()) {
-        // Integers beyond int64 keep their digits through the raw text.
-        if (!impl_->admitValue()) return;
-        auto text = json.toJson();
-        if (impl_->sorted()) {
-            impl_->addText(Impl::Kind::Number, text);
-        } else {
-            impl_->pretty.RawValue(text.data(), text.size(), rapidjson::kNumberType);
-        }
+        writeNumber(json.toJson());  // integers beyond int64 keep their digits through the raw text
     } else if (json.isString()) {
         value(json.asStringView());
     } else if (json.isArray()) {
         beginArray();
-        for (JsonValue element : json.asArray()) value(element);
+        for (JsonValue element : json.asArray())
+            value(element);
         endArray();
     } else {
         beginObject();
@@ -587,19 +538,15 @@ void JsonWriter::rawJson(std::string_view json) {
 }
 
 Result<std::string> JsonWriter::finish() {
-    if (!impl_->nesting.empty()) impl_->setError("The JSON document was left with an open object or array.");
-    if (!impl_->rootStarted) impl_->setError("Nothing was written.");
-    if (impl_->sorted()) {
-        if (impl_->error.empty()) {
-            // Growing the text by doubling would copy and fault in most of it several times over.
-            auto& last = Impl::spare().lastOutputSize;
-            impl_->output.reserve(std::max(last + last / 8, impl_->chars.size() * 2));
-            impl_->emit(0);
-            last = impl_->output.used;
-        }
-    }
-    if (!impl_->error.empty()) return fail(impl_->error);
-    if (!impl_->sorted() && !impl_->pretty.IsComplete()) return fail("Nothing was written.");
+    if (!impl_->frames.empty())
+        impl_->setError("The JSON document was left with an open object or array.");
+    if (!impl_->rootStarted)
+        impl_->setError("Nothing was written.");
+    impl_->flush(true);
+    if (!impl_->error.empty())
+        return fail(impl_->error);
+    if (!impl_->pretty.IsComplete())
+        return fail("Nothing was written.");
     return impl_->output.take();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Pretty-printed JSON output (indent 2) over RapidJSON. With sorted keys, every object at
 // every level comes out with its keys in byte order, whatever order the record wrote them in.
+// The text is made as it is written: into one string, or to a JsonOutput in chunks, holding
+// back only the open objects whose keys may still need putting in order.
 
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
@@ -14,16 +16,29 @@ namespace orv {
 
 class JsonValue;
 
+// Where a writer's text goes, a chunk at a time; a failure stops the writing and is what
+// JsonWriter::finish() reports.
+class JsonOutput {
+public:
+    virtual ~JsonOutput() = default;
+    virtual Status write(std::string_view chunk) = 0;
+};
+
 class JsonWriter {
 public:
     enum class KeyOrder { AsWritten, Sorted };
 
     explicit JsonWriter(KeyOrder order = KeyOrder::Sorted);
+    // Writes to `output` instead; finish() then hands over an empty text.
+    JsonWriter(KeyOrder order, JsonOutput& output);
     ~JsonWriter();
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject();
+    // An object whose keys the caller writes in byte order (the top level of a large document):
+    // none of it is held back for sorting, and a key out of order makes finish() fail.
+    void beginObjectInKeyOrder();
     void endObject();
     void beginArray();
     void endArray();
@@ -59,7 +74,9 @@ public:
     Result<std::string> finish();
 
 private:
+    void startObject(bool inKeyOrder);
     bool closeContainer(bool object);
+    void writeNumber(std::string_view text);
     void writeInt(std::int64_t v);
     void writeUInt(std::uint64_t v);
     struct Impl;

@@ -25,6 +25,7 @@ public:
         std::seed_seq seq(words.begin(), words.end());
         engine_.seed(seq);
     }
+    explicit EngineRandom(std::uint64_t seed) { engine_.seed(seed); }
 
     std::int64_t uniformInt(std::int64_t low, std::int64_t high) override {
         if (low > high) {
@@ -92,6 +93,24 @@ ScriptedRandom::ScriptedRandom() {
 
 ScriptedRandom::~ScriptedRandom() {
     scriptedOverride.store(previous_, std::memory_order_release);
+}
+
+SeededRandom::SeededRandom(std::uint64_t seed) : engine_(std::make_unique<EngineRandom>(seed)) {
+    previous_ = scriptedOverride.exchange(this, std::memory_order_acq_rel);
+}
+
+SeededRandom::~SeededRandom() {
+    scriptedOverride.store(previous_, std::memory_order_release);
+}
+
+std::int64_t SeededRandom::uniformInt(std::int64_t low, std::int64_t high) {
+    std::lock_guard lock(mutex_);
+    return engine_->uniformInt(low, high);
+}
+
+double SeededRandom::uniformDouble(double low, double high) {
+    std::lock_guard lock(mutex_);
+    return engine_->uniformDouble(low, high);
 }
 
 ScriptedRandom& ScriptedRandom::ints(std::initializer_list<std::int64_t> values) {

@@ -46,4 +46,22 @@ private:
     RandomSource* previous_ = nullptr;
 };
 
+// Installs, for every thread while it lives, an engine started from `seed`: the same seed gives
+// the same rolls in the same order, for checks that run one piece of work twice and compare.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed);
+    ~SeededRandom() override;
+    SeededRandom(const SeededRandom&) = delete;
+    SeededRandom& operator=(const SeededRandom&) = delete;
+
+    std::int64_t uniformInt(std::int64_t low, std::int64_t high) override;
+    double uniformDouble(double low, double high) override;
+
+private:
+    std::mutex mutex_;
+    std::unique_ptr<RandomSource> engine_;
+    RandomSource* previous_ = nullptr;
+};
+
 }  // namespace orv

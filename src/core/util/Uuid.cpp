@@ -28,6 +28,26 @@ int hexValue(char c) {
 
 }  // namespace
 
+namespace {
+thread_local std::uint64_t* sequence = nullptr;  // the state of the innermost ScopedUuidSequence
+
+std::uint64_t nextInSequence(std::uint64_t& state) {
+    // splitmix64
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+ScopedUuidSequence::ScopedUuidSequence(std::uint64_t seed) : state_(seed), outer_(sequence) {
+    sequence = &state_;
+}
+
+ScopedUuidSequence::~ScopedUuidSequence() {
+    sequence = outer_;
+}
+
 Uuid Uuid::random() {
     thread_local std::mt19937_64 engine{[] {
         std::random_device device;
@@ -36,7 +56,7 @@ Uuid Uuid::random() {
     }()};
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < 16; i += 8) {
-        std::uint64_t word = engine();
+        std::uint64_t word = sequence ? nextInSequence(*sequence) : engine();
         for (std::size_t k = 0; k < 8; ++k) bytes[i + k] = static_cast<std::uint8_t>(word >> (8 * k));
     }
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4

@@ -32,6 +32,20 @@ private:
     std::array<std::uint8_t, 16> bytes_{};
 };
 
+// While one lives, Uuid::random() on this thread gives the same sequence each time one is made
+// with the same seed: for checks that run one read twice and compare what each made.
+class ScopedUuidSequence {
+public:
+    explicit ScopedUuidSequence(std::uint64_t seed);
+    ~ScopedUuidSequence();
+    ScopedUuidSequence(const ScopedUuidSequence&) = delete;
+    ScopedUuidSequence& operator=(const ScopedUuidSequence&) = delete;
+
+private:
+    std::uint64_t state_;
+    std::uint64_t* outer_;
+};
+
 }  // namespace orv
 
 template <>

@@ -2,6 +2,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/RandomSource.h"
 
 #include "support/TempFolder.h"
 
@@ -368,10 +369,31 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     EXPECT_EQ(encode(u), encode(*original));
 }
 
-TEST(UniverseFile, TransformThatCannotBeWrittenFailsTheEncoding) {
+TEST(UniverseFile, TransformThatCannotBeWrittenFailsTheEncodingAndLeavesTheFileWhole) {
+    // Megabytes of systems come before "mapTransform": the file has had chunks of the new text
+    // written when the transform fails it.
     auto u = VelmariUniverse::make();
+    std::vector<HexData> hexes(400);
+    for (std::size_t i = 0; i < hexes.size(); ++i) {
+        hexes[i].coordinates =
+            GalacticCoordinates{0, 0, 1 + static_cast<int>(i % 32), 1 + static_cast<int>(i / 32)};
+        hexes[i].notes = std::string(10000, 'n');
+    }
+    u->setData(std::move(hexes));
     u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
-    EXPECT_FALSE(encodeUniverse(*u).ok());
+    const auto encoded = encodeUniverse(*u);
+    ASSERT_FALSE(encoded.ok());
+
+    testing::TempFolder folder;
+    testing::TempFolder::write(folder / "universe.json", "old text");
+    const Status written = writeUniverseFile(folder / "universe.json", *u);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), encoded.error());
+    EXPECT_EQ(testing::TempFolder::read(folder / "universe.json"), "old text");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"universe.json"});
 }
 
 TEST(UniverseHeader, ReadsOnlyIdAndName) {
@@ -414,6 +436,108 @@ TEST(UniverseHeader, NameWithoutIdReadsAsUniverseButNotAsHeader) {
     const std::string json = R"({"name":"Orphan"})";
     EXPECT_TRUE(decode(json).ok());
     EXPECT_FALSE(readUniverseHeader(json).has_value());
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// Both reads of one text, with the same ids drawn for what the text leaves without one.
+struct BothReads {
+    Result<std::shared_ptr<VelmariUniverse>> streamed;
+    Result<std::shared_ptr<VelmariUniverse>> whole;
+};
+
+BothReads readBoth(const std::string& text) {
+    auto streamed = [&] {
+        ScopedUuidSequence ids(7);
+        SeededRandom rolls(7);
+        return decodeUniverse(text);
+    }();
+    auto whole = [&] {
+        ScopedUuidSequence ids(7);
+        SeededRandom rolls(7);
+        return decodeUniverseDocument(text);
+    }();
+    return {std::move(streamed), std::move(whole)};
+}
+
+TEST(UniverseFile, TheRecordAtATimeReadAgreesWithTheWholeTextRead) {
+    const std::string rich =
+        testing::TempFolder::read(std::string(ORV_TESTS_DIR) + "/core/universe/fixtures/rich-universe.json");
+    const std::string hex =
+        R"({"id":"57BD92D5-614C-4CC6-8F67-E4CCF4F2D423","coordinates":{"sectorX":0,"sectorY":0,)"
+        R"("column":1,"row":1},"notes":"n","starSystem":{"id":"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA",)"
+        R"("name":"S","stars":[],"gasGiant":0,"planetoidBelts":0,"totalNumberOfWorlds":0,)"
+        R"("velmaris":true,"sathar":false,"other":false}})";
+    // The parser takes 1,024 levels of nesting, the root object included.
+    const auto nested = [](std::size_t levels) {
+        return std::string(levels, '[') + std::string(levels, ']');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ok;
+        FailureKind kind = FailureKind::general;
+    };
+    const std::vector<Case> cases = {
+        {"the rich fixture", rich, true},
+        {"a repeated key: the first counts, even when null", R"({"name":null,"name":"Second"})", true},
+        {"a repeated record list", R"({"data":[)" + hex + R"(],"data":[]})", true},
+        {"unknown keys of any shape", R"({"zzz":{"a":[1,{"b":null}]},"name":"N","aaa":[[]]})", true},
+        {"records in a list that is null", R"({"data":null})", true},
+        {"a record list that is no list", R"({"data":{"id":"x"}})", false},
+        {"a malformed record", R"({"data":[{"id":5}]})", false},
+        {"a newer schema after malformed records", R"({"data":[{"id":5}],"schemaVersion":2})", false,
+         FailureKind::newerVersion},
+        {"a newer schema before them", R"({"schemaVersion":"x","data":[1]})", false,
+         FailureKind::newerVersion},
+        {"broken text after a newer schema", R"({"schemaVersion":2,"data":[)", false},
+        {"a bad number inside an unknown key", R"({"other":[01],"name":"N"})", false},
+        {"a large integer of an older version", R"({"data":[],"zoom":123456789012345678901234})", true},
+        {"an array", "[]", false},
+        {"nothing", "", false},
+        {"nesting the parser just takes", R"({"unknown":)" + nested(1023) + "}", true},
+        {"nesting one level too deep", R"({"unknown":)" + nested(1024) + "}", false},
+        {"as deep inside a record list", R"({"data":[)" + nested(1022) + "]}", false},
+        {"one level too deep there", R"({"data":[)" + nested(1023) + "]}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BothReads reads = readBoth(c.text);
+        ASSERT_EQ(reads.whole.ok(), c.ok) << (reads.whole.ok() ? "" : reads.whole.error());
+        ASSERT_EQ(reads.streamed.ok(), c.ok) << (reads.streamed.ok() ? "" : reads.streamed.error());
+        if (c.ok) {
+            const auto difference = firstStoredDifference(**reads.streamed, **reads.whole);
+            EXPECT_EQ(difference, std::nullopt) << toString(*difference);
+        } else {
+            EXPECT_EQ(reads.streamed.failureKind(), c.kind);
+            EXPECT_EQ(reads.whole.failureKind(), c.kind);
+        }
+    }
+}
+
+TEST(UniverseFile, AFileOfManyPiecesReadsAsItsText) {
+    // Long notes make the file several times the size of one piece of the reader.
+    auto universe = VelmariUniverse::make();
+    std::vector<HexData> hexes;
+    for (int i = 0; i < 700; ++i) {
+        HexData hex;
+        hex.coordinates = GalacticCoordinates{0, 0, 1 + i % 32, 1 + i / 32};
+        hex.notes = std::string(5000 + static_cast<std::size_t>(i), static_cast<char>('a' + i % 26)) + "\"]}";
+        hexes.push_back(std::move(hex));
+    }
+    universe->setData(std::move(hexes));
+    // Read once, so that the text holds what a read makes of a system without stars.
+    const std::string text = encode(**decodeUniverse(encode(*universe)));
+    ASSERT_GT(text.size(), std::size_t{3} << 20);
+    testing::TempFolder folder;
+    testing::TempFolder::write(folder / "big.json", text);
+    auto loaded = loadUniverseFile(folder / "big.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_TRUE(encode(**loaded) == text);  // not EXPECT_EQ: the texts are megabytes long
 }
 
 }  // namespace

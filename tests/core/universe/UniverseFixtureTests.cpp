@@ -1,5 +1,5 @@
-// A universe file with every key and most record fields set, written by an earlier version of
-// the writer: reading and writing it again must give the same bytes, through every write path.
+// Universe files written by earlier versions of the writer: reading and writing them again must
+// give the same bytes, through every read and write path.
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
@@ -12,38 +12,46 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
 
-const std::filesystem::path kRichUniverse =
-    std::filesystem::path(ORV_TESTS_DIR) / "core/universe/fixtures/rich-universe.json";
+const std::filesystem::path kFixtures = std::filesystem::path(ORV_TESTS_DIR) / "core/universe/fixtures";
+const std::filesystem::path kRichUniverse = kFixtures / "rich-universe.json";
 
-std::string fixtureBytes() {
-    std::string bytes = testing::TempFolder::read(kRichUniverse);
-    EXPECT_FALSE(bytes.empty()) << kRichUniverse;
+std::string fixtureBytes(const std::filesystem::path& file = kRichUniverse) {
+    std::string bytes = testing::TempFolder::read(file);
+    EXPECT_FALSE(bytes.empty()) << file;
     return bytes;
 }
 
-TEST(UniverseFixture, ReadsAndWritesTheRichUniverseByteForByte) {
-    const std::string bytes = fixtureBytes();
-    auto decoded = decodeUniverse(bytes);
-    ASSERT_TRUE(decoded.ok()) << decoded.error();
-    auto encoded = encodeUniverse(**decoded);
-    ASSERT_TRUE(encoded.ok()) << encoded.error();
-    EXPECT_EQ(*encoded, bytes);
-}
+// Files as earlier versions wrote them: every key of the format, and a dozen generated systems
+// (many records of one kind, whose members the records write out of key order).
+const std::vector<std::filesystem::path> kWrittenEarlier = {kRichUniverse,
+                                                            kFixtures / "generated-systems.json"};
 
-TEST(UniverseFixture, SavingTheRichUniverseWritesTheSameBytes) {
-    testing::TempFolder documents;
-    ManualScheduler scheduler;
-    CapturedLog log;
-    auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
-    auto decoded = loadUniverseFile(kRichUniverse);
-    ASSERT_TRUE(decoded.ok()) << decoded.error();
-    (*decoded)->setStorage(storage);
-    ASSERT_TRUE((*decoded)->save().ok());
-    EXPECT_EQ(testing::TempFolder::read(storage->universeFileURL((*decoded)->id())), fixtureBytes());
+TEST(UniverseFixture, ReadsAndWritesFilesOfEarlierVersionsByteForByte) {
+    for (const auto& file : kWrittenEarlier) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string bytes = fixtureBytes(file);
+        auto decoded = decodeUniverse(bytes);
+        ASSERT_TRUE(decoded.ok()) << decoded.error();
+        auto encoded = encodeUniverse(**decoded);
+        ASSERT_TRUE(encoded.ok()) << encoded.error();
+        EXPECT_TRUE(*encoded == bytes);  // not EXPECT_EQ: tens of kilobytes
+
+        // The same through a read from the file, and a save through the storage.
+        testing::TempFolder documents;
+        ManualScheduler scheduler;
+        CapturedLog log;
+        auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
+        auto loaded = loadUniverseFile(file);
+        ASSERT_TRUE(loaded.ok()) << loaded.error();
+        (*loaded)->setStorage(storage);
+        ASSERT_TRUE((*loaded)->save().ok());
+        EXPECT_TRUE(testing::TempFolder::read(storage->universeFileURL((*loaded)->id())) == bytes);
+    }
 }
 
 // The fixture only proves something for the keys it holds.

@@ -141,5 +141,36 @@ TEST_F(FileIOTest, RenamingWithoutReplacingNeverLosesTheFileThatHasTheName) {
     EXPECT_FALSE(fs::exists(dir_ / "a"));
 }
 
+TEST_F(FileIOTest, ACopyIsWholeOrAbsentAndNeverReplacesWhatHasTheName) {
+    std::string big(5 * 1024 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 131 + 7);
+    ASSERT_TRUE(writeFileAtomically(dir_ / "source", big));
+    ASSERT_TRUE(writeFileAtomically(dir_ / "taken", "kept"));
+
+    ASSERT_TRUE(copyFileAtomically(dir_ / "source", dir_ / "copy"));
+    EXPECT_TRUE(readFile(dir_ / "copy").value() == big);  // not EXPECT_EQ: megabytes
+
+    struct Case {
+        const char* name;
+        fs::path from;
+        fs::path to;
+    };
+    const Case cases[] = {
+        {"a name that is taken", dir_ / "source", dir_ / "taken"},
+        {"a source that is missing", dir_ / "missing", dir_ / "other"},
+        {"a folder that is missing", dir_ / "source", dir_ / "nowhere" / "copy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Status copied = copyFileAtomically(c.from, c.to);
+        ASSERT_FALSE(copied);
+        EXPECT_EQ(copied.error().back(), '.');
+    }
+    EXPECT_EQ(readFile(dir_ / "taken").value(), "kept");
+    // No temporary file is left behind for a listing to pick up.
+    EXPECT_EQ(listing(), (std::vector<std::string>{"copy", "source", "taken"}));
+}
+
 }  // namespace
 }  // namespace orv

@@ -274,6 +274,9 @@ TEST(JsonWriter, SortedKeysFollowByteOrderAndKeepRepeatsInWrittenOrder) {
          {"populationMultiplier", "population", "populationX", "populatio", "populationMultipliex"}},
         {"bytes past ASCII, upper case and empty", {"\xC3\xA9t\xC3\xA9", "zeta", "Zeta", "", "a"}},
         {"embedded NUL", {std::string("ab\0c", 4), "ab", std::string("ab\0", 3), "abc"}},
+        {"NUL and length around eight bytes",
+         {"abcdefghi", std::string("abcdefgh\0", 9), "abcdefgh", std::string("abcdefg\0", 8), "abcdefg",
+          std::string("abcdefgh\0a", 10)}},
         {"repeated key", {"b", "a", "b", "a"}},
         {"already sorted", {"a", "b", "c"}},
         {"many members", many},
@@ -319,6 +322,100 @@ TEST(JsonWriter, WritersOneAfterAnotherOrAtOnceStayIndependent) {
     ASSERT_TRUE(text) << text.error();
     EXPECT_EQ(*text, "{\n  \"inner\": \"{\\n  \\\"x\\\": 1,\\n  \\\"y\\\": 0\\n}\",\n  \"z\": 1\n}");
     EXPECT_EQ(flatObject({"b", "a"}, JsonWriter::KeyOrder::Sorted), smallText);
+}
+
+// Collects the chunks a writer hands over; fails the one numbered `failAt`.
+struct Chunks final : JsonOutput {
+    std::vector<std::string> pieces;
+    int failAt = -1;
+    Status write(std::string_view chunk) override {
+        if (static_cast<int>(pieces.size()) == failAt)
+            return fail("The disk is full.");
+        pieces.emplace_back(chunk);
+        return {};
+    }
+    std::string text() const {
+        std::string all;
+        for (const auto& piece : pieces)
+            all += piece;
+        return all;
+    }
+};
+
+// Megabytes of records whose keys come out of order, nested, between members of a top level
+// written in key order, and one large object that must be held back whole until it closes.
+void writeLargeDocument(JsonWriter& w, bool topInKeyOrder) {
+    topInKeyOrder ? w.beginObjectInKeyOrder() : w.beginObject();
+    w.field("a", "first");
+    w.key("big");
+    w.beginObject();
+    for (int i = 30000; i > 0; --i)
+        w.field("key" + std::to_string(i), std::string(40, static_cast<char>('a' + i % 26)));
+    w.endObject();
+    w.key("data");
+    w.beginArray();
+    for (int i = 0; i < 20000; ++i) {
+        w.beginObject();
+        w.field("z", i);
+        w.key("nested");
+        w.beginObject();
+        w.field("y", "\"quoted\" text");
+        w.field("b", true);
+        w.key("a");
+        w.beginArray();
+        w.value(1.5);
+        w.endArray();
+        w.endObject();
+        w.field("m", std::string(60, 'm'));
+        w.key("e");
+        w.beginObject();
+        w.endObject();
+        w.endObject();
+    }
+    w.endArray();
+    w.field("zz", "last");
+    w.endObject();
+}
+
+TEST(JsonWriter, TextWrittenInChunksIsTheTextWrittenWhole) {
+    JsonWriter whole;
+    writeLargeDocument(whole, false);
+    auto expected = whole.finish();
+    ASSERT_TRUE(expected) << expected.error();
+    ASSERT_GT(expected->size(), std::size_t{4} << 20);
+    EXPECT_LT(expected->find("\"key1\": "), expected->find("\"key10\": "));
+    EXPECT_LT(expected->find("\"a\": [\n"), expected->find("\"b\": true"));
+
+    for (const bool topInKeyOrder : {false, true}) {
+        SCOPED_TRACE(topInKeyOrder ? "top level in key order" : "top level sorted");
+        Chunks chunks;
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, chunks);
+        writeLargeDocument(w, topInKeyOrder);
+        auto finished = w.finish();
+        ASSERT_TRUE(finished) << finished.error();
+        EXPECT_EQ(*finished, "");
+        EXPECT_TRUE(chunks.text() == *expected);  // not EXPECT_EQ: megabytes
+        // Held back only while it may change: in key order, the text goes out as it is made.
+        EXPECT_EQ(chunks.pieces.size() > 2, topInKeyOrder) << chunks.pieces.size();
+    }
+}
+
+TEST(JsonWriter, AFailedChunkOrAKeyOutOfOrderFailsTheWriting) {
+    Chunks chunks;
+    chunks.failAt = 1;
+    JsonWriter w(JsonWriter::KeyOrder::Sorted, chunks);
+    writeLargeDocument(w, true);
+    auto finished = w.finish();
+    ASSERT_FALSE(finished);
+    EXPECT_EQ(finished.error(), "The disk is full.");
+    EXPECT_EQ(chunks.pieces.size(), 1u);  // nothing after the failure
+
+    JsonWriter ordered;
+    ordered.beginObjectInKeyOrder();
+    ordered.field("b", 1);
+    ordered.field("a", 2);
+    ordered.endObject();
+    EXPECT_FALSE(ordered.finish());
 }
 
 }  // namespace
