@@ -71,7 +71,9 @@ public:
     std::size_t removeAll(const Uuid& id) {
         if (!indexOf(id))
             return 0;
-        const std::size_t removed = std::erase_if(items_, [&](const T& r) { return r.id == id; });
+        // By value: `id` may live in one of the records being moved.
+        const std::size_t removed =
+            std::erase_if(items_, [target = id](const T& r) { return r.id == target; });
         index_.reset();
         return removed;
     }
