@@ -52,7 +52,8 @@ inline std::string world(Lcg& r, bool mainWorld, int orbit) {
 }
 
 // The index-th system; sectors fill `sectorsWide` to a row, rows of sectors growing downwards.
-inline std::string hex(Lcg& r, int index, int sectorsWide = 1 << 30) {
+// `bodies` worlds circle its star, or one to four when it is 0.
+inline std::string hex(Lcg& r, int index, int sectorsWide = 1 << 30, int bodies = 0) {
     const int column = 1 + index % 32;
     const int row = 1 + (index / 32) % 40;
     const int sector = index / (32 * 40);
@@ -65,7 +66,7 @@ inline std::string hex(Lcg& r, int index, int sectorsWide = 1 << 30) {
     h += "{\"id\":\"" + uuid(r) +
          "\",\"name\":\"\",\"spectralType\":\"G\",\"temperature\":" + std::to_string(r.below(10)) +
          ",\"luminosity\":\"V\",\"mass\":1.02,\"orbit\":-1,\"worlds\":[";
-    const int worlds = 1 + r.below(4);
+    const int worlds = bodies > 0 ? bodies : 1 + r.below(4);
     for (int i = 0; i < worlds; ++i) {
         if (i > 0)
             h += ',';
@@ -79,13 +80,13 @@ inline std::string hex(Lcg& r, int index, int sectorsWide = 1 << 30) {
 }
 
 // A whole universe file: an id, a name and the systems.
-inline std::string universeJson(int systems, int sectorsWide = 1 << 30) {
+inline std::string universeJson(int systems, int sectorsWide = 1 << 30, int bodies = 0) {
     Lcg r;
     std::string data = "[";
     for (int i = 0; i < systems; ++i) {
         if (i > 0)
             data += ',';
-        data += hex(r, i, sectorsWide);
+        data += hex(r, i, sectorsWide, bodies);
     }
     data += "]";
     return "{\"id\":\"" + uuid(r) + "\",\"name\":\"Benchmark\",\"data\":" + data + "}";

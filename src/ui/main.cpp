@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     orv::AppPaths paths;
     paths.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     paths.applicationData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    paths.caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
     QDir().mkpath(QString::fromStdString(paths.applicationData.string()));
 
     // One copy at a time: a second start brings the running one forward and ends.

@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,6 +115,65 @@ TEST_F(KeyboardFixture, TabPassesOverAScrollAreaToTheControlsItHoldsButStopsOnAP
     inside->hide();
     before->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(press(before, Qt::Key_Tab), form);
+}
+
+
+// Pixels of the highlight colour in the band of `width` just outside `inner` on `page`.
+int ringPixelsAround(QWidget& page, const QWidget* inner, int width = 2) {
+    const QImage image = page.grab().toImage();
+    const QColor ring = page.palette().color(QPalette::Highlight);
+    const QRect outer = inner->geometry().adjusted(-width, -width, width, width);
+    int count = 0;
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (inner->geometry().contains(x, y) || !image.rect().contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - ring.red()) + qAbs(c.green() - ring.green()) + qAbs(c.blue() - ring.blue()) < 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(KeyboardFixture, ATextAreaReachedByTheKeyboardShowsTheRingAroundItUntilTheFocusMovesOn) {
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    layout->setSpacing(12);
+    auto* before = new QLineEdit;
+    // As the notes and description fields are: no frame, a transparent or rounded background.
+    auto* description = new QPlainTextEdit;
+    description->setFrameShape(QFrame::NoFrame);
+    description->setTabChangesFocus(true);
+    auto* notes = new QTextEdit;
+    notes->setTabChangesFocus(true);
+    notes->setStyleSheet("QTextEdit { border: 1px solid gray; border-radius: 6px; background: transparent; }");
+    auto* after = new QLineEdit;
+    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(description),
+                       static_cast<QWidget*>(notes), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    showActive(page);
+
+    for (QWidget* area : {static_cast<QWidget*>(description), static_cast<QWidget*>(notes)}) {
+        SCOPED_TRACE(area->metaObject()->className());
+        // Clicked into: no ring, as for every other control.
+        before->setFocus(Qt::MouseFocusReason);
+        page.setAttribute(Qt::WA_KeyboardFocusChange, false);
+        area->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        const int byMouse = ringPixelsAround(page, area);
+
+        before->setFocus(Qt::MouseFocusReason);
+        for (QWidget* at = before; at && at != area && at != after;)
+            at = press(at, Qt::Key_Tab);
+        ASSERT_TRUE(area->hasFocus());
+        const int byKeyboard = ringPixelsAround(page, area);
+        EXPECT_GT(byKeyboard - byMouse, area->width() + area->height()) << byMouse << " " << byKeyboard;
+
+        press(area, Qt::Key_Tab);
+        EXPECT_FALSE(area->hasFocus());
+        EXPECT_LE(ringPixelsAround(page, area), byMouse);
+    }
 }
 
 }  // namespace

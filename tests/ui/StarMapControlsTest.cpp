@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -148,6 +149,43 @@ TEST_F(MapUi, ClickingASystemSelectsItAndShowsItsCard) {
     EXPECT_EQ(overlays().card(), nullptr);
     EXPECT_FALSE(view->selectedCoordinate().has_value());
     EXPECT_EQ(sounds, 2);
+}
+
+TEST_F(MapUi, TheCardsFactionButtonsComeInTabOrderWhereTheyAreShown) {
+    HexData regina = systemAt(0, 0, "Regina");
+    Faction navy;
+    navy.name = "Imperial Navy";
+    navy.short_ = "IN";
+    regina.starSystem.stars[0].worlds[0].factionIDs = {navy.id};
+    universe().setFactions({navy});
+    universe().setData({regina});
+    openMap();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, pointOf(0, 0));
+    ASSERT_NE(overlays().card(), nullptr);
+    SystemOverlayCard* card = overlays().card();
+
+    // Tab from the card's last header button: the faction above the worlds list comes first,
+    // also once an edit has rebuilt that section.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(card->factionButtons().size(), 1u);
+        QWidget* faction = card->factionButtons()[0];
+        card->closeButton()->setFocus(Qt::OtherFocusReason);
+        QWidget* reached = nullptr;
+        for (int i = 0; i < 6 && reached != faction; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            reached = QApplication::focusWidget();
+            if (reached != faction) {
+                EXPECT_EQ(reached, card->findChild<QScrollArea*>()) << "passed " << reached->metaObject()->className();
+            }
+        }
+        EXPECT_EQ(reached, faction);
+        universe().edit<HexData>(regina.id, [](HexData& h) { h.starSystem.name = "Regina Prime"; });
+        ASSERT_EQ(overlays().card(), card);
+    }
 }
 
 TEST_F(MapUi, FitReturnsToTheFittedView) {

@@ -35,8 +35,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -238,6 +241,31 @@ TEST_F(SystemEditorScreenTest, PanesFollowTheSelectionAndEditsStayInTheWorkingCo
     editor->navigation()->backButton()->click();
     EXPECT_EQ(tool->depth(), 2);
     EXPECT_EQ(universe().data()[1], edited);
+}
+
+TEST_F(SystemEditorScreenTest, OpeningPutsTheKeyboardInTheListAndTabStillReachesTheHeader) {
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    SystemEditorScreen* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), editor->bodies()->list());
+
+    // From the sidebar, Tab goes through the toolbar and the header form before the list.
+    QWidget* sidebar = main->controlView()->sidebarList();
+    sidebar->setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < 40 && QApplication::focusWidget() != editor->bodies()->list(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        reached.push_back(QApplication::focusWidget());
+    }
+    ASSERT_FALSE(reached.empty());
+    EXPECT_EQ(reached.front(), editor->navigation()->backButton());
+    EXPECT_NE(std::find(reached.begin(), reached.end(), editor->saveButton()), reached.end());
+    EXPECT_NE(std::find(reached.begin(), reached.end(), editor->header()->nameField()), reached.end());
+    EXPECT_EQ(reached.back(), editor->bodies()->list());
 }
 
 TEST_F(SystemEditorScreenTest, SavingAsksBeforeOverwritingAndReturnsToTheDetailPane) {

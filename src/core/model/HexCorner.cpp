@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <queue>
-#include <tuple>
 
 namespace orv {
 
@@ -23,29 +21,6 @@ HexCorner cornerAcross(const Cube& a, const Cube& b, const Cube& third) {
     return HexCorner::of(a, b, p == third ? pPrime : p);
 }
 
-struct OpenEntry {
-    double priority;
-    double deviation;
-    std::uint64_t sequence;
-    HexCorner corner;
-};
-
-// Orders the heap so the top is the smallest priority, then the smaller deviation, then the earliest
-// entry: the same choice as scanning the whole open list for its minimum.
-struct LaterEntry {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const {
-        return std::tie(a.priority, a.deviation, a.sequence) > std::tie(b.priority, b.deviation, b.sequence);
-    }
-};
-
-// Steps, deviation and predecessor of one reached corner, kept together so each neighbour costs one lookup.
-struct SearchNode {
-    std::int64_t steps;
-    double deviation;
-    HexCorner predecessor;
-    bool hasPredecessor;
-};
-
 }  // namespace
 
 HexCorner HexCorner::of(HexLayout::Cube a, HexLayout::Cube b, HexLayout::Cube c) {
@@ -57,16 +32,7 @@ HexCorner HexCorner::of(HexLayout::Cube a, HexLayout::Cube b, HexLayout::Cube c)
 MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius) {
     if (cells.empty())
         return {};
-    const double xScale = 1.5 * hexRadius;
-    const double yScale = HexLayout::sqrt3() * hexRadius;
-    double sumX = 0.0;
-    double sumY = 0.0;
-    for (const Cube& cell : cells) {
-        const double x = static_cast<double>(cell.x);
-        sumX += xScale * x;
-        sumY += yScale * (static_cast<double>(cell.z) + 0.5 * x);
-    }
-    return {sumX / 3.0, sumY / 3.0};
+    return detail::centroidOf(cells, 1.5 * hexRadius, HexLayout::sqrt3() * hexRadius);
 }
 
 MapPoint hexCornerUnitPoint(std::span<const HexLayout::Cube> cells) {
@@ -92,71 +58,6 @@ std::vector<HexCorner> hexCornerChain(const HexCornerPredecessors& predecessors,
     }
     std::reverse(chain.begin(), chain.end());
     return chain;
-}
-
-std::vector<HexCorner> hexCornerPath(const HexCorner& start, const HexCorner& goal) {
-    if (start == goal)
-        return {start};
-
-    const MapPoint s = hexCornerUnitPoint(start.cells);
-    const MapPoint g = hexCornerUnitPoint(goal.cells);
-    const double dX = g.x - s.x;
-    const double dY = g.y - s.y;
-    const double length = std::hypot(dX, dY);
-
-    std::unordered_map<HexCorner, SearchNode> nodes;
-    nodes.reserve(4096);
-    nodes.emplace(start, SearchNode{0, 0.0, start, false});
-
-    std::priority_queue<OpenEntry, std::vector<OpenEntry>, LaterEntry> open;
-    std::uint64_t sequence = 0;
-    open.push(OpenEntry{std::hypot(s.x - g.x, s.y - g.y), 0.0, sequence++, start});
-    int expansions = 0;
-
-    while (!open.empty()) {
-        const OpenEntry entry = open.top();
-        open.pop();
-        if (entry.corner == goal) {
-            HexCornerPredecessors predecessors;
-            for (HexCorner at = goal; !(at == start);) {
-                const SearchNode& node = nodes.at(at);
-                if (!node.hasPredecessor)
-                    break;
-                predecessors.emplace(at, node.predecessor);
-                at = node.predecessor;
-            }
-            return hexCornerChain(predecessors, start, goal);
-        }
-
-        const auto found = nodes.find(entry.corner);
-        const std::int64_t steps = found != nodes.end() ? found->second.steps : 0;
-        const double deviation = found != nodes.end() ? found->second.deviation : 0.0;
-        ++expansions;
-
-        for (const HexCorner& next : hexCornerNeighbours(entry.corner)) {
-            const MapPoint p = hexCornerUnitPoint(next.cells);
-            const double offLine = length > 0.0 ? std::fabs(dX * (s.y - p.y) - dY * (s.x - p.x)) / length
-                                                : std::hypot(s.x - p.x, s.y - p.y);
-            const double nextDeviation = deviation + offLine;
-            const std::int64_t nextSteps = steps + 1;
-
-            const auto [known, inserted] =
-                nodes.try_emplace(next, SearchNode{nextSteps, nextDeviation, entry.corner, true});
-            if (!inserted) {
-                SearchNode& node = known->second;
-                if (node.steps < nextSteps)
-                    continue;
-                if (node.steps == nextSteps && !(nextDeviation < node.deviation))
-                    continue;
-                node = SearchNode{nextSteps, nextDeviation, entry.corner, true};
-            }
-            const double priority = static_cast<double>(nextSteps) + std::hypot(p.x - g.x, p.y - g.y);
-            open.push(OpenEntry{priority, nextDeviation, sequence++, next});
-        }
-        if (expansions >= kHexCornerPathExpansionLimit)
-            break;
-    }
-    return {start, goal};
 }
 
 }  // namespace orv

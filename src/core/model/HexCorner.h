@@ -43,6 +43,20 @@ namespace orv {
 
 using HexCornerPredecessors = std::unordered_map<HexCorner, HexCorner>;
 
+namespace detail {
+// The sums of hexCentroid, shared with the corner search so that both give the very same doubles.
+inline MapPoint centroidOf(std::span<const HexLayout::Cube> cells, double xScale, double yScale) {
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (const HexLayout::Cube& cell : cells) {
+        const double x = static_cast<double>(cell.x);
+        sumX += xScale * x;
+        sumY += yScale * (static_cast<double>(cell.z) + 0.5 * x);
+    }
+    return {sumX / 3.0, sumY / 3.0};
+}
+}  // namespace detail
+
 // The mean of the cells' centres at radius R: the corner's point when they are a corner's
 // three cells. No cells give (0, 0).
 MapPoint hexCentroid(std::span<const HexLayout::Cube> cells, double hexRadius);

@@ -2,6 +2,7 @@
 
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
+#include "core/util/JsonTopLevelScan.h"
 #include "core/util/JsonWriter.h"
 
 #include <array>
@@ -188,8 +189,10 @@ void checkSchemaVersion(const JsonValue& version) {
 
 }  // namespace
 
-bool isNewerUniverseFile(const std::filesystem::path& path) {
-    const auto token = scanTopLevelTokenInFile(path, kSchemaVersionKey);
+namespace {
+
+// Whether a "schemaVersion" written as `token` (absent: none) makes its file one to leave alone.
+bool isNewerSchemaToken(const std::optional<std::string>& token) {
     if (!token)
         return false;
     auto version = JsonDocument::parse(*token);
@@ -203,6 +206,33 @@ bool isNewerUniverseFile(const std::filesystem::path& path) {
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool isNewerUniverseFile(const std::filesystem::path& path) {
+    return isNewerSchemaToken(scanTopLevelTokenInFile(path, kSchemaVersionKey));
+}
+
+std::optional<UniverseFileSummary> summarizeUniverseFile(const std::filesystem::path& path) {
+    static constexpr std::array<std::string_view, 3> keys = {"id", "name", kSchemaVersionKey};
+    JsonTopLevelScanner scanner(keys);
+    const auto scanned = scanJsonFile(path, scanner);
+    if (!scanned)
+        return std::nullopt;
+    UniverseFileSummary summary;
+    if (!*scanned)
+        return summary;  // not JSON: no header, and not newer (it is corrupt)
+    summary.newer = isNewerSchemaToken(scanner.token(2));
+    std::array<std::optional<std::string>, 2> text;
+    for (std::size_t i = 0; i < 2; ++i)
+        if (const auto& token = scanner.token(i))
+            text[i] = unescapeJsonString(*token);
+    if (text[0] && text[1]) {
+        if (auto id = Uuid::parse(*text[0]))
+            summary.header = VelmariUniverse::Header{*id, std::move(*text[1])};
+    }
+    return summary;
 }
 
 UniverseLoadError::UniverseLoadError(std::optional<std::int64_t> schemaVersion)

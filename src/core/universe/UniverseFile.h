@@ -38,6 +38,15 @@ private:
 // that is not JSON is not newer (it is corrupt).
 bool isNewerUniverseFile(const std::filesystem::path& path);
 
+// What the universe list needs of one file, read in one pass that skips over everything else:
+// its header (nullopt when the file is no complete JSON object with a UUID "id" and a string
+// "name") and whether isNewerUniverseFile holds. Nullopt when the file cannot be read.
+struct UniverseFileSummary {
+    std::optional<VelmariUniverse::Header> header;
+    bool newer = false;
+};
+std::optional<UniverseFileSummary> summarizeUniverseFile(const std::filesystem::path& path);
+
 // Throws UniverseLoadError for a newer schema, JsonDecodeError for a malformed value.
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
 void writeJson(JsonWriter& w, const VelmariUniverse& universe);

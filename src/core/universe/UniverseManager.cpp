@@ -3,6 +3,7 @@
 #include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseHeaderCache.h"
 #include "core/util/AppPaths.h"
 #include "core/util/FileIO.h"
 
@@ -46,8 +47,14 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
 
 UniverseManager::UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler, Log& log,
                                  PostLoadTask postLoad)
-    : UniverseManager(std::make_shared<UniverseStorage>(paths.documents, scheduler, log), settings,
-                      std::move(postLoad)) {}
+    : UniverseManager(
+          [&] {
+              auto storage = std::make_shared<UniverseStorage>(paths.documents, scheduler, log);
+              if (!paths.caches.empty())
+                  storage->setHeaderCacheFile(paths.caches / "universe-headers.json");
+              return storage;
+          }(),
+          settings, std::move(postLoad)) {}
 
 UniverseManager::~UniverseManager() = default;
 
@@ -110,7 +117,7 @@ std::vector<UniverseManager::ListedFile> UniverseManager::listUniverseFiles() co
         const fs::path& path = it->path();
         if (path.extension() != ".json")
             continue;
-        if (auto header = readUniverseHeaderFile(path))
+        if (auto header = storage_->headerCache().header(path))
             files.push_back({std::move(*header), path});
     }
     // A file under another name than its id stands in for that id only where no file has the
@@ -136,6 +143,7 @@ std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() cons
     std::vector<Header> headers;
     for (auto& file : listUniverseFiles())
         headers.push_back(std::move(file.header));
+    storage_->headerCache().save();
     std::stable_sort(headers.begin(), headers.end(),
                      [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
     return headers;
@@ -191,7 +199,7 @@ bool UniverseManager::newerFileInFolder() const {
             files.push_back(it->path());
     std::sort(files.begin(), files.end());
     return std::any_of(files.begin(), files.end(),
-                       [](const fs::path& file) { return isNewerUniverseFile(file); });
+                       [this](const fs::path& file) { return storage_->headerCache().isNewer(file); });
 }
 
 std::shared_ptr<VelmariUniverse> UniverseManager::makeSavedUniverse(std::string_view name) {
@@ -294,7 +302,7 @@ Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> univers
     if (!universe)
         return fail("There is no universe to restore.");
     // A file from a newer version holds data this version would erase.
-    if (isNewerUniverseFile(storage_->universeFileURL(universe->id())))
+    if (storage_->headerCache().isNewer(storage_->universeFileURL(universe->id())))
         return fail(UniverseLoadError::newerSchemaDescription());
     // The open universe's last edits belong in the file that may be about to be replaced.
     if (current_)

@@ -1,6 +1,7 @@
 #include "core/universe/UniverseStorage.h"
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseHeaderCache.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
 
@@ -15,7 +16,11 @@ namespace orv {
 namespace fs = std::filesystem;
 
 UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log& log, Clock now)
-    : documents_(std::move(documents)), scheduler_(&scheduler), log_(&log), now_(std::move(now)) {
+    : documents_(std::move(documents)),
+      scheduler_(&scheduler),
+      log_(&log),
+      now_(std::move(now)),
+      headerCache_(std::make_shared<UniverseHeaderCache>()) {
     if (!now_)
         now_ = [] { return std::chrono::system_clock::now(); };
 }
@@ -30,6 +35,10 @@ fs::path UniverseStorage::universeFileURL(const Uuid& id) const {
 
 fs::path UniverseStorage::backupsFolderURL() const {
     return universesFolder() / "Backups";
+}
+
+void UniverseStorage::setHeaderCacheFile(fs::path cacheFile) {
+    headerCache_ = std::make_shared<UniverseHeaderCache>(std::move(cacheFile));
 }
 
 fs::path UniverseStorage::legacyUniverseFile() const {
@@ -78,7 +87,10 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
         auto bytes = encodeUniverse(universe);
         if (!bytes)
             return fail(bytes.error());
-        return writeFileAtomically(file, *bytes);
+        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+            return stored;
+        headerCache_->remember(file, VelmariUniverse::Header{id, universe.name()});
+        return Status{};
     }();
     if (!written) {
         print("Failed to save VelmariUniverse to " + file.string() + ": " + written.error());
@@ -98,7 +110,7 @@ Status UniverseStorage::backupUniverseFile(const Uuid& id) {
     std::error_code ec;
     if (!fs::exists(file, ec))
         return {};  // made this run: nothing to keep
-    if (isNewerUniverseFile(file)) {
+    if (headerCache_->isNewer(file)) {
         backedUpUniverseIDs_.erase(id);  // every later save looks again
         return fail(std::string(kNewerFileText));
     }
@@ -161,7 +173,7 @@ void UniverseStorage::pruneBackups(const Uuid& id) {
     const std::size_t excess = names.size() - kBackupsKept;
     for (std::size_t i = 0; i < excess; ++i) {
         const fs::path backup = backupsFolderURL() / names[i];
-        if (isNewerUniverseFile(backup))
+        if (headerCache_->isNewer(backup))
             continue;  // a newer version's backup holds what this version cannot know
         std::error_code removeError;
         fs::remove(backup, removeError);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 namespace orv {
 
+class UniverseHeaderCache;
 class VelmariUniverse;
 
 // What one save of one universe came to; `error` is the user's sentence when it failed.
@@ -45,6 +47,10 @@ public:
     std::filesystem::path universeFileURL(const Uuid& id) const;
     std::filesystem::path backupsFolderURL() const;
     std::filesystem::path legacyUniverseFile() const;  // the older single-file layout
+
+    // The headers of the files it reads and writes; in memory unless given a cache file.
+    UniverseHeaderCache& headerCache() const { return *headerCache_; }
+    void setHeaderCacheFile(std::filesystem::path cacheFile);
 
     // Creates the universes folder with its parents. The failure names the folder and the
     // reason it could not be made; start-up ignores it, a save reports it.
@@ -85,6 +91,7 @@ private:
     Log* log_;
     Clock now_;
     std::unordered_set<Uuid> backedUpUniverseIDs_;
+    std::shared_ptr<UniverseHeaderCache> headerCache_;
 };
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "core/util/JsonReader.h"
 
+#include "core/util/JsonTopLevelScan.h"
 #include "core/util/MessageText.h"
 
 #include <simdjson.h>
@@ -74,33 +75,57 @@ dom::element nullElement() {
 }
 }  // namespace
 
-JsonValue::JsonValue() { store(element_, nullElement()); }
+JsonValue::JsonValue() {
+    store(element_, nullElement());
+}
 
-bool JsonValue::isNull() const { return JsonAccess::element(*this).is_null(); }
-bool JsonValue::isBool() const { return JsonAccess::element(*this).is_bool(); }
-bool JsonValue::isInt() const { return JsonAccess::element(*this).is_int64(); }
-bool JsonValue::isNumber() const { return JsonAccess::element(*this).is_number(); }
-bool JsonValue::isString() const { return JsonAccess::element(*this).is_string(); }
-bool JsonValue::isObject() const { return JsonAccess::element(*this).is_object(); }
-bool JsonValue::isArray() const { return JsonAccess::element(*this).is_array(); }
+bool JsonValue::isNull() const {
+    return JsonAccess::element(*this).is_null();
+}
+bool JsonValue::isBool() const {
+    return JsonAccess::element(*this).is_bool();
+}
+bool JsonValue::isInt() const {
+    return JsonAccess::element(*this).is_int64();
+}
+bool JsonValue::isNumber() const {
+    return JsonAccess::element(*this).is_number();
+}
+bool JsonValue::isString() const {
+    return JsonAccess::element(*this).is_string();
+}
+bool JsonValue::isObject() const {
+    return JsonAccess::element(*this).is_object();
+}
+bool JsonValue::isArray() const {
+    return JsonAccess::element(*this).is_array();
+}
 
 const char* JsonValue::typeName() const {
     switch (JsonAccess::element(*this).type()) {
-        case dom::element_type::ARRAY: return "an array";
-        case dom::element_type::OBJECT: return "an object";
+        case dom::element_type::ARRAY:
+            return "an array";
+        case dom::element_type::OBJECT:
+            return "an object";
         case dom::element_type::INT64:
-        case dom::element_type::UINT64: return "an integer";
-        case dom::element_type::DOUBLE: return "a number";
-        case dom::element_type::STRING: return "a string";
-        case dom::element_type::BOOL: return "a boolean";
-        case dom::element_type::NULL_VALUE: return "null";
+        case dom::element_type::UINT64:
+            return "an integer";
+        case dom::element_type::DOUBLE:
+            return "a number";
+        case dom::element_type::STRING:
+            return "a string";
+        case dom::element_type::BOOL:
+            return "a boolean";
+        case dom::element_type::NULL_VALUE:
+            return "null";
     }
     return "a value";
 }
 
 bool JsonValue::asBool(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_bool();
-    if (r.error()) mismatch(what, "a boolean", typeName());
+    if (r.error())
+        mismatch(what, "a boolean", typeName());
     return r.value_unsafe();
 }
 
@@ -110,25 +135,29 @@ std::int64_t JsonValue::asInt(std::string_view what) const {
         throw JsonDecodeError("The number for " + quoted(what) + " is too large.");
     }
     auto r = e.get_int64();
-    if (r.error()) mismatch(what, "an integer", typeName());
+    if (r.error())
+        mismatch(what, "an integer", typeName());
     return r.value_unsafe();
 }
 
 double JsonValue::asDouble(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_double();  // integers convert too
-    if (r.error()) mismatch(what, "a number", typeName());
+    if (r.error())
+        mismatch(what, "a number", typeName());
     return r.value_unsafe();
 }
 
 std::string_view JsonValue::asStringView(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_string();
-    if (r.error()) mismatch(what, "a string", typeName());
+    if (r.error())
+        mismatch(what, "a string", typeName());
     return r.value_unsafe();
 }
 
 JsonObject JsonValue::asObject(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_object();
-    if (r.error()) mismatch(what, "an object", typeName());
+    if (r.error())
+        mismatch(what, "an object", typeName());
     JsonObject o;
     store(o.object_, r.value_unsafe());
     return o;
@@ -136,7 +165,8 @@ JsonObject JsonValue::asObject(std::string_view what) const {
 
 JsonArray JsonValue::asArray(std::string_view what) const {
     auto r = JsonAccess::element(*this).get_array();
-    if (r.error()) mismatch(what, "an array", typeName());
+    if (r.error())
+        mismatch(what, "an array", typeName());
     JsonArray a;
     store(a.array_, r.value_unsafe());
     return a;
@@ -145,11 +175,14 @@ JsonArray JsonValue::asArray(std::string_view what) const {
 Uuid JsonValue::asUuid(std::string_view what) const {
     auto text = asStringView(what);
     auto id = Uuid::parse(text);
-    if (!id) throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
+    if (!id)
+        throw JsonDecodeError("The value for " + quoted(what) + " is not a valid UUID.");
     return *id;
 }
 
-std::string JsonValue::toJson() const { return simdjson::minify(JsonAccess::element(*this)); }
+std::string JsonValue::toJson() const {
+    return simdjson::minify(JsonAccess::element(*this));
+}
 
 // --- JsonObject ---
 
@@ -181,11 +214,14 @@ JsonObject::Iterator JsonObject::end() const {
     return i;
 }
 
-std::size_t JsonObject::size() const { return load<dom::object>(object_).size(); }
+std::size_t JsonObject::size() const {
+    return load<dom::object>(object_).size();
+}
 
 std::optional<JsonValue> JsonObject::find(std::string_view key) const {
     auto r = load<dom::object>(object_).at_key(key);
-    if (r.error()) return std::nullopt;
+    if (r.error())
+        return std::nullopt;
     return JsonAccess::make(r.value_unsafe());
 }
 
@@ -194,13 +230,15 @@ namespace {
 // Keys are short; a plain loop beats a call to memcmp for every member.
 bool sameBytes(const char* a, const char* b, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k)
-        if (a[k] != b[k]) return false;
+        if (a[k] != b[k])
+            return false;
     return true;
 }
 
 }  // namespace
 
-void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found, std::size_t count) const {
+void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>* found,
+                         std::size_t count) const {
     std::size_t missing = count;
     // Members usually come in the order of `keys`, so each search starts after the last match.
     std::size_t next = 0;
@@ -210,7 +248,8 @@ void JsonObject::findAll(const std::string_view* keys, std::optional<JsonValue>*
         const std::size_t length = it.key_length();
         const char* key = it.key_c_str();
         for (std::size_t n = 0, i = next; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
-            if (keys[i].size() != length || !sameBytes(keys[i].data(), key, length)) continue;
+            if (keys[i].size() != length || !sameBytes(keys[i].data(), key, length))
+                continue;
             if (!found[i]) {
                 found[i] = JsonAccess::make(it.value());
                 --missing;
@@ -245,51 +284,74 @@ JsonValue JsonObject::require(std::string_view key) const {
 
 std::optional<std::int64_t> JsonObject::optInt(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asInt(key);
 }
 std::optional<double> JsonObject::optDouble(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asDouble(key);
 }
 std::optional<bool> JsonObject::optBool(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asBool(key);
 }
 std::optional<std::string> JsonObject::optString(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asString(key);
 }
 std::optional<JsonObject> JsonObject::optObject(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asObject(key);
 }
 std::optional<JsonArray> JsonObject::optArray(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asArray(key);
 }
 std::optional<Uuid> JsonObject::optUuid(std::string_view key) const {
     auto v = get(key);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     return v->asUuid(key);
 }
 
-std::int64_t JsonObject::requireInt(std::string_view key) const { return require(key).asInt(key); }
-double JsonObject::requireDouble(std::string_view key) const { return require(key).asDouble(key); }
-bool JsonObject::requireBool(std::string_view key) const { return require(key).asBool(key); }
-std::string JsonObject::requireString(std::string_view key) const { return require(key).asString(key); }
-JsonObject JsonObject::requireObject(std::string_view key) const { return require(key).asObject(key); }
-JsonArray JsonObject::requireArray(std::string_view key) const { return require(key).asArray(key); }
-Uuid JsonObject::requireUuid(std::string_view key) const { return require(key).asUuid(key); }
+std::int64_t JsonObject::requireInt(std::string_view key) const {
+    return require(key).asInt(key);
+}
+double JsonObject::requireDouble(std::string_view key) const {
+    return require(key).asDouble(key);
+}
+bool JsonObject::requireBool(std::string_view key) const {
+    return require(key).asBool(key);
+}
+std::string JsonObject::requireString(std::string_view key) const {
+    return require(key).asString(key);
+}
+JsonObject JsonObject::requireObject(std::string_view key) const {
+    return require(key).asObject(key);
+}
+JsonArray JsonObject::requireArray(std::string_view key) const {
+    return require(key).asArray(key);
+}
+Uuid JsonObject::requireUuid(std::string_view key) const {
+    return require(key).asUuid(key);
+}
 
 // --- JsonArray ---
 
-JsonValue JsonArray::Iterator::operator*() const { return JsonAccess::make(*load<dom::array::iterator>(it_)); }
+JsonValue JsonArray::Iterator::operator*() const {
+    return JsonAccess::make(*load<dom::array::iterator>(it_));
+}
 
 JsonArray::Iterator& JsonArray::Iterator::operator++() {
     auto it = load<dom::array::iterator>(it_);
@@ -314,7 +376,9 @@ JsonArray::Iterator JsonArray::end() const {
     return i;
 }
 
-std::size_t JsonArray::size() const { return load<dom::array>(array_).size(); }
+std::size_t JsonArray::size() const {
+    return load<dom::array>(array_).size();
+}
 
 // --- JsonDocument ---
 
@@ -440,7 +504,8 @@ Result<JsonDocument> JsonDocument::parse(std::string_view text) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) +
+                    ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
@@ -461,116 +526,73 @@ Result<JsonDocument> JsonDocument::load(const std::filesystem::path& path) {
             r = doc.impl_->parser->parse(widened->data(), widened->size(), true);
     }
     if (r.error()) {
-        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) + ".");
+        return fail("The data isn't valid JSON" + reasonInParentheses(simdjson::error_message(r.error())) +
+                    ".");
     }
     doc.impl_->root = r.value_unsafe();
     return doc;
 }
 
-JsonValue JsonDocument::root() const { return JsonAccess::make(impl_->root); }
+JsonValue JsonDocument::root() const {
+    return JsonAccess::make(impl_->root);
+}
 
 namespace {
 
-bool scanStrings(const simdjson::padded_string& padded, std::span<const std::string_view> keys,
-                 std::span<std::optional<std::string>> found) {
-    namespace od = simdjson::ondemand;
-    thread_local od::parser parser;
-    for (auto& slot : found)
-        slot.reset();
-    od::document doc;
-    if (parser.iterate(padded).get(doc))
-        return false;
-    od::object object;
-    if (doc.get_object().get(object))
-        return false;
-    std::vector<bool> seen(keys.size(), false);
-    // Walk every member to the closing brace, so a truncated text is refused as a full read would.
-    for (auto member : object) {
-        od::field field;
-        if (std::move(member).get(field))
-            return false;
-        std::string_view key;
-        if (field.unescaped_key().get(key))
-            return false;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (seen[i] || key != keys[i])
-                continue;
-            seen[i] = true;
-            std::string_view text;
-            if (field.value().get_string().get(text))
-                return false;
-            found[i] = std::string(text);
-            break;
+bool stringsFound(const JsonTopLevelScanner& scanner, std::span<std::optional<std::string>> found) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        found[i].reset();
+        if (const auto& token = scanner.token(i)) {
+            auto text = unescapeJsonString(*token);
+            if (!text)
+                return false;  // present, but not a string
+            found[i] = std::move(*text);
         }
-        // Any other member is skipped by the iterator without being decoded.
     }
-    // Only the end of the input may follow the object.
-    const char* trailing = nullptr;
-    return doc.current_location().get(trailing) == simdjson::OUT_OF_BOUNDS;
+    return true;
 }
 
-std::optional<std::string> scanToken(const simdjson::padded_string& padded, std::string_view key) {
-    namespace od = simdjson::ondemand;
-    thread_local od::parser parser;
-    od::document doc;
-    if (parser.iterate(padded).get(doc))
-        return std::nullopt;
-    od::object object;
-    if (doc.get_object().get(object))
-        return std::nullopt;
-    std::optional<std::string> found;
-    for (auto member : object) {
-        od::field field;
-        if (std::move(member).get(field))
-            return std::nullopt;
-        std::string_view name;
-        if (field.unescaped_key().get(name))
-            return std::nullopt;
-        if (found || name != key)
-            continue;
-        od::json_type type;
-        if (field.value().type().get(type))
-            return std::nullopt;
-        if (type == od::json_type::object || type == od::json_type::array) {
-            found = type == od::json_type::object ? "{}" : "[]";
-            continue;  // the iterator skips the container's contents
-        }
-        std::string_view token = field.value().raw_json_token();
-        while (!token.empty() &&
-               (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' || token.back() == '\t'))
-            token.remove_suffix(1);
-        found = std::string(token);
-    }
-    const char* trailing = nullptr;
-    if (doc.current_location().get(trailing) != simdjson::OUT_OF_BOUNDS)
-        return std::nullopt;
-    return found;
+// The token as a caller of scanTopLevelToken sees it: with no white space after it.
+std::optional<std::string> tokenFound(const JsonTopLevelScanner& scanner) {
+    return scanner.token(0);
 }
 
 }  // namespace
 
 std::optional<std::string> scanTopLevelToken(std::string_view text, std::string_view key) {
-    return scanToken(simdjson::padded_string(text), key);
+    JsonTopLevelScanner scanner(std::span(&key, 1));
+    if (!scanner.feed(text) || !scanner.finish())
+        return std::nullopt;
+    return tokenFound(scanner);
 }
 
 std::optional<std::string> scanTopLevelTokenInFile(const std::filesystem::path& path, std::string_view key) {
-    simdjson::padded_string padded;
-    if (simdjson::padded_string::load(path.string()).get(padded))
+    JsonTopLevelScanner scanner(std::span(&key, 1));
+    if (!scanJsonFile(path, scanner).value_or(false))
         return std::nullopt;
-    return scanToken(padded, key);
+    return tokenFound(scanner);
 }
 
 bool scanTopLevelStrings(std::string_view text, std::span<const std::string_view> keys,
                          std::span<std::optional<std::string>> found) {
-    return scanStrings(simdjson::padded_string(text), keys, found);
+    JsonTopLevelScanner scanner(keys);
+    if (!scanner.feed(text) || !scanner.finish()) {
+        for (auto& slot : found)
+            slot.reset();
+        return false;
+    }
+    return stringsFound(scanner, found);
 }
 
 bool scanTopLevelStringsInFile(const std::filesystem::path& path, std::span<const std::string_view> keys,
                                std::span<std::optional<std::string>> found) {
-    simdjson::padded_string padded;
-    if (simdjson::padded_string::load(path.string()).get(padded))
+    JsonTopLevelScanner scanner(keys);
+    if (!scanJsonFile(path, scanner).value_or(false)) {
+        for (auto& slot : found)
+            slot.reset();
         return false;
-    return scanStrings(padded, keys, found);
+    }
+    return stringsFound(scanner, found);
 }
 
 }  // namespace orv

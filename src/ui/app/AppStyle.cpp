@@ -14,7 +14,11 @@ bool keyboardFocused(const QStyleOption* option) {
     return (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_KeyboardFocusChange);
 }
 
-void drawRing(QPainter* painter, const QRect& rect, const QColor& color) {
+}  // namespace
+
+AppStyle::AppStyle() = default;
+
+void AppStyle::drawRing(QPainter* painter, const QRect& rect, const QColor& color) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(color, 2));
@@ -22,10 +26,6 @@ void drawRing(QPainter* painter, const QRect& rect, const QColor& color) {
     painter->drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 3, 3);
     painter->restore();
 }
-
-}  // namespace
-
-AppStyle::AppStyle() = default;
 
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The application's style: the platform's own, with a keyboard focus ring that can be seen on
 // every control (push buttons, flat and segmented ones too, tool buttons, sidebar rows, combo
-// boxes, sliders, frameless fields), where the platform's is faint or none.
+// boxes, sliders, frameless fields), where the platform's is faint or none. Text areas get theirs
+// from KeyboardConventions, drawn with `drawRing`.
 
 #include <QProxyStyle>
 
@@ -10,6 +11,9 @@ namespace orv {
 class AppStyle : public QProxyStyle {
 public:
     AppStyle();
+
+    // The ring itself, inside `rect`.
+    static void drawRing(QPainter* painter, const QRect& rect, const QColor& color);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;

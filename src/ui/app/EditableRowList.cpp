@@ -20,6 +20,7 @@ EditableRowList::EditableRowList(int columns, bool numbered, QWidget* parent)
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);  // the keyboard's row is ringed whole, not its first cell
     header()->setStretchLastSection(true);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (numbered_) {

@@ -1,14 +1,21 @@
 #include "ui/app/KeyboardConventions.h"
 
+#include "ui/app/AppStyle.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -27,6 +34,29 @@ bool holdsTabStop(const QScrollArea* area) {
     return std::any_of(inside.begin(), inside.end(),
                        [window](const QWidget* w) { return takesTabFocus(w, window); });
 }
+
+// Areas that draw no focus of their own: text fields of several lines, and a page of text. Item
+// views mark their current row instead.
+bool isTextArea(QObject* watched) {
+    if (qobject_cast<QPlainTextEdit*>(watched) || qobject_cast<QTextEdit*>(watched))
+        return true;
+    auto* area = qobject_cast<QScrollArea*>(watched);
+    return area && !holdsTabStop(area);
+}
+
+// Drawn just outside the area, under it, so that no frame or rounded background hides it.
+class FocusRing : public QFocusFrame {
+public:
+    using QFocusFrame::QFocusFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!widget() || !widget()->hasFocus() || !widget()->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        QPainter painter(this);
+        AppStyle::drawRing(&painter, rect(), widget()->palette().color(QPalette::Highlight));
+    }
+};
 
 // Buttons that Return presses: push and tool buttons and their kin, not check boxes or radio
 // buttons (Space toggles those), and not in dialogs, where Return is the default button's.
@@ -61,6 +91,14 @@ bool KeyboardConventions::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::FocusIn: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && isTextArea(watched) && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                if (!ring_)
+                    ring_ = new FocusRing(widget);
+                ring_->setWidget(widget);
+                ring_->show();
+                ring_->update();
+            }
             auto* area = qobject_cast<QScrollArea*>(watched);
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (!area || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) ||
@@ -80,6 +118,10 @@ bool KeyboardConventions::eventFilter(QObject* watched, QEvent* event) {
                 Qt::QueuedConnection);
             break;
         }
+        case QEvent::FocusOut:
+            if (ring_ && watched == ring_->widget())
+                ring_->setWidget(nullptr);
+            break;
         default:
             break;
     }

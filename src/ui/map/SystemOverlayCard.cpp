@@ -236,6 +236,13 @@ void SystemOverlayCard::fillMainWorldSection(const SystemCardContent& card) {
         section->addWidget(row);
     }
     bodyLayout_->insertWidget(0, mainWorld_);
+    // Made after the rest of the card, the section would join the end of the Tab chain; it is
+    // the first thing in the body.
+    QWidget* previous = scroll_;
+    for (ChipButton* button : factionButtons_) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void SystemOverlayCard::fitTo(int maxHeight) {

@@ -14,6 +14,7 @@
 #include "ui/systems/SystemEditorWorldPane.h"
 #include "ui/systems/TextStyles.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,8 +87,6 @@ SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<Velm
     stack->addLayout(body, 1);
     layout->addWidget(content, 1);
 
-    // Opening the editor puts the keyboard in the list: the arrows choose what to edit.
-    setFocusProxy(bodies_->list());
     navigation_->setTitle(toQString(session_.title()));
     // The awareness labels follow the universe's scale and the location line its sector names.
     connectSignal(this, universe_->changed, [this](const UniverseChange& change) {
@@ -107,6 +106,13 @@ SystemEditorScreen::~SystemEditorScreen() {
     delete paneScroll_->takeWidget();
     delete bodies_;
     delete header_;
+}
+
+void SystemEditorScreen::focusInEvent(QFocusEvent* event) {
+    // Opening the editor puts the keyboard in the list: the arrows choose what to edit. Not a
+    // focus proxy: Tab would then jump from the sidebar straight to the list, past the header.
+    QWidget::focusInEvent(event);
+    bodies_->list()->setFocus(event->reason());
 }
 
 void SystemEditorScreen::changed(const SystemEditorSession::Changes& changes) {

@@ -54,6 +54,9 @@ Q_SIGNALS:
     // Back to the detail pane: after a save, or when the user goes back (the copy is dropped).
     void dismissed();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void changed(const SystemEditorSession::Changes& changes);
     void rebuildPane();

@@ -176,6 +176,7 @@ TEST(HexCorner, PathAcrossNegativeSectorBordersIsShortestAndMatchesTheScannedSea
         {"straight across columns", {-1, 0, 20, 1}, {0, 0, 20, 1}, 3, 0},
         {"straight down rows", {-1, 1, 32, 30}, {-1, 0, 32, 12}, 1, 4},
         {"short hop over the corner", {-1, 1, 32, 40}, {0, 0, 1, 1}, 4, 1},
+        {"a hundred hexes, shallow", {-2, 1, 5, 20}, {1, 0, 9, 6}, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +190,29 @@ TEST(HexCorner, PathAcrossNegativeSectorBordersIsShortestAndMatchesTheScannedSea
         EXPECT_EQ(scannedPath(start, goal), path);
         // Same answer the other way round, reversed, in length at least.
         EXPECT_EQ(path.size(), hexCornerPath(goal, start).size());
+    }
+}
+
+TEST(HexCorner, OddCornersAndCornersNearTheEndsOfTheIntegersFindThePlainSearchesPath) {
+    constexpr std::int64_t big = std::int64_t{1} << 50;
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::string name;
+        HexCorner start, goal;
+    };
+    // Three cells that meet nowhere still have "neighbours"; the goal is a few of those away.
+    const HexCorner odd = HexCorner::of({0, 0}, {2, 0}, {0, 3});
+    HexCorner oddGoal = odd;
+    for (const int side : {0, 2, 1, 0, 2, 2, 1})
+        oddGoal = hexCornerNeighbours(oddGoal)[static_cast<std::size_t>(side)];
+    const std::vector<Case> cases{
+        {"far from the origin", cornerOf({big, -big}, 0), cornerOf({big + 9, -big - 4}, 3)},
+        {"across the end of the integers", cornerOf({top - 2, 5}, 1), cornerOf({top - 1, 3}, 4)},
+        {"three cells that meet nowhere", odd, oddGoal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(scannedPath(c.start, c.goal), hexCornerPath(c.start, c.goal));
     }
 }
 

@@ -1,0 +1,386 @@
+// Opening, encoding, saving and listing a universe of 58,500 systems of ten worlds (about
+// 790 MB), each beside its floor: simdjson loading and parsing the same file, RapidJSON's
+// PrettyWriter writing the same bytes, the bare atomic write of those bytes, a kernel file copy.
+// Also the main thread's share of one edit's save, the listing of twenty such files, and the
+// peak and idle memory of a start-up and a save, measured in a fresh child process.
+//
+// One run takes several minutes and up to about 3 GB; run one such program at a time.
+
+#include "core/model/HexData.h"
+#include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/util/FileIO.h"
+#include "core/util/Log.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/LargeUniverse.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <simdjson.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace orv;
+namespace fs = std::filesystem;
+
+// The large universe's file, written once per run.
+struct LargeFile {
+    bench::ScratchFolder folder{"orv-bench-scale"};
+    fs::path file = folder.path / "universe.json";
+    std::uintmax_t size = bench::writeLargeUniverse(file);
+};
+
+LargeFile& large() {
+    static LargeFile f;
+    return f;
+}
+
+std::string fileText() {
+    auto text = readFile(large().file);
+    if (!text.ok())
+        throw std::runtime_error(text.error());
+    return std::move(*text);
+}
+
+void setBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(large().size));
+}
+
+// --- open ---
+
+void BM_OpenFile(benchmark::State& state) {
+    for (auto _ : state) {
+        auto universe = loadUniverseFile(large().file);
+        if (!universe.ok())
+            throw std::runtime_error(universe.error());
+        state.PauseTiming();
+        universe = fail("released");
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// simdjson as a one-shot open uses it: a parser of its own, released afterwards.
+void BM_BareSimdjsonLoadAndParse(benchmark::State& state) {
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(large().file.string()).get(text))
+            throw std::runtime_error("load failed");
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root))
+            throw std::runtime_error("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareSimdjsonLoadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with a parser whose buffers are already made (as when one file is parsed again).
+void BM_BareSimdjsonLoadAndParseWarm(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(large().file.string()).get(text))
+            throw std::runtime_error("load failed");
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root))
+            throw std::runtime_error("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareSimdjsonLoadAndParseWarm)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- encode ---
+
+void BM_EncodeUniverse(benchmark::State& state) {
+    auto universe = *loadUniverseFile(large().file);
+    for (auto _ : state) {
+        auto bytes = encodeUniverse(*universe);
+        benchmark::DoNotOptimize(bytes);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_EncodeUniverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BareRapidJsonPrettyWrite(benchmark::State& state) {
+    std::string text = fileText();
+    auto document = std::make_unique<rapidjson::Document>();
+    document->ParseInsitu(text.data());
+    if (document->HasParseError())
+        throw std::runtime_error("RapidJSON could not parse the file");
+    for (auto _ : state) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+        writer.SetIndent(' ', 2);
+        document->Accept(writer);
+        benchmark::DoNotOptimize(buffer.GetString());
+        state.PauseTiming();
+        if (buffer.GetSize() != large().size)
+            throw std::runtime_error("RapidJSON wrote other bytes than the file holds");
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareRapidJsonPrettyWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- save ---
+
+struct SaveFolder {
+    bench::ScratchFolder documents{"orv-bench-save"};
+    ManualScheduler scheduler;
+    CapturedLog log;
+};
+
+// A save after the first of the run: encoding and the atomic write with its fsyncs.
+void BM_SaveUniverse(benchmark::State& state) {
+    SaveFolder folder;
+    auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    auto universe = *loadUniverseFile(large().file);
+    (void)storage->save(*universe);  // the first save of the run makes the file
+    for (auto _ : state) {
+        auto saved = storage->save(*universe);
+        if (!saved.ok())
+            throw std::runtime_error(saved.error());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_SaveUniverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BareWriteFsyncRename(benchmark::State& state) {
+    bench::ScratchFolder folder{"orv-bench-write"};
+    const std::string bytes = fileText();
+    for (auto _ : state) {
+        auto written = writeFileAtomically(folder.path / "universe.json", bytes);
+        if (!written.ok())
+            throw std::runtime_error(written.error());
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The once-per-run backup of the file a first save replaces.
+void BM_FirstSaveBackup(benchmark::State& state) {
+    SaveFolder folder;
+    const Uuid id = Uuid::random();
+    fs::create_directories(folder.documents.path / "Universes");
+    fs::copy_file(large().file, folder.documents.path / "Universes" / (id.toString() + ".json"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(folder.documents.path / "Universes" / "Backups");
+        UniverseStorage storage(folder.documents.path, folder.scheduler, folder.log);
+        state.ResumeTiming();
+        (void)storage.backupUniverseFile(id);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_FirstSaveBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BareKernelCopy(benchmark::State& state) {
+    bench::ScratchFolder folder{"orv-bench-copy"};
+    for (auto _ : state) {
+        fs::copy_file(large().file, folder.path / "copy.json", fs::copy_options::overwrite_existing);
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareKernelCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What one edit costs the thread that makes it, its save included as far as it runs there.
+void BM_EditBlocksMainThread(benchmark::State& state) {
+    SaveFolder folder;
+    auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    auto universe = *loadUniverseFile(large().file);
+    universe->setStorage(storage);
+    (void)universe->save();
+    const Uuid id = universe->data()[universe->data().size() / 2].id;
+    int round = 0;
+    for (auto _ : state) {
+        universe->edit<HexData>(id, [&](HexData& hex) { hex.notes = "Edited " + std::to_string(++round); });
+    }
+}
+BENCHMARK(BM_EditBlocksMainThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- listing ---
+
+// The id and name of one file, read without any cache.
+void BM_ReadOneHeaderUncached(benchmark::State& state) {
+    for (auto _ : state) {
+        auto header = readUniverseHeaderFile(large().file);
+        if (!header)
+            throw std::runtime_error("the large universe has no header");
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_ReadOneHeaderUncached)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kListedFiles = 20;
+
+// Twenty universe files, each a hard link to the one large file (the listing reads each); the
+// first is named by the id inside, which the start-up opens.
+struct ListingFolder {
+    bench::ScratchFolder documents{"orv-bench-list"};
+    ManualScheduler scheduler;
+    CapturedLog log;
+    MemorySettings settings;
+    ListingFolder() {
+        const fs::path universes = documents.path / "Universes";
+        fs::create_directories(universes);
+        const auto header = readUniverseHeaderFile(large().file);
+        if (!header)
+            throw std::runtime_error("the large universe has no header");
+        fs::create_hard_link(large().file, universes / (header->id.toString() + ".json"));
+        for (int i = 1; i < kListedFiles; ++i)
+            fs::create_hard_link(large().file, universes / (Uuid::random().toString() + ".json"));
+        settings.setBool(UniverseManager::kDidMigrateKey, true);
+        settings.setString(UniverseManager::kLastUniverseIDKey, header->id.toString());
+    }
+};
+
+// With the headers of every file already known: what each refresh of the list costs.
+void BM_ListTwentyHeadersWarm(benchmark::State& state) {
+    ListingFolder folder;
+    auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    UniverseManager manager(storage, folder.settings);
+    (void)manager.listUniverseHeaders();
+    for (auto _ : state) {
+        auto headers = manager.listUniverseHeaders();
+        if (headers.empty())
+            throw std::runtime_error("the listing lost the files");
+        benchmark::DoNotOptimize(headers);
+    }
+}
+BENCHMARK(BM_ListTwentyHeadersWarm)->Unit(benchmark::kMillisecond);
+
+// With nothing known: every file read, as at the first start or after they all changed.
+void BM_ListTwentyHeadersCold(benchmark::State& state) {
+    ListingFolder folder;
+    auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    UniverseManager manager(storage, folder.settings);
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage->setHeaderCacheFile({});  // a fresh cache, empty
+        state.ResumeTiming();
+        auto headers = manager.listUniverseHeaders();
+        if (headers.empty())
+            throw std::runtime_error("the listing lost the files");
+        benchmark::DoNotOptimize(headers);
+    }
+}
+BENCHMARK(BM_ListTwentyHeadersCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// --- memory, in a child process that starts with nothing else in it ---
+
+std::int64_t statusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(status, line))
+        if (line.compare(0, n, field) == 0)
+            return std::stoll(line.substr(n + 1));
+    return -1;
+}
+
+void resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The child: opens the universe at start-up as the application does, settles, saves it.
+int memoryChild(const fs::path& documents) {
+    ManualScheduler scheduler;
+    CapturedLog log;
+    MemorySettings settings;
+    settings.setBool(UniverseManager::kDidMigrateKey, true);
+    const auto listed = readUniverseHeaderFile(documents / "Universes" / "universe.json");
+    if (!listed)
+        return 2;
+    fs::rename(documents / "Universes" / "universe.json",
+               documents / "Universes" / (listed->id.toString() + ".json"));
+    settings.setString(UniverseManager::kLastUniverseIDKey, listed->id.toString());
+    const std::int64_t before = statusKilobytes("VmRSS:");
+    auto storage = std::make_shared<UniverseStorage>(documents, scheduler, log);
+    UniverseManager manager(storage, settings);
+    scheduler.runPosted();
+    const std::int64_t startUpPeak = statusKilobytes("VmHWM:");
+    const std::int64_t idle = statusKilobytes("VmRSS:");
+    resetPeak();
+    (void)manager.current()->save();
+    scheduler.runPosted();
+    const std::int64_t savePeak = statusKilobytes("VmHWM:");
+    std::printf("%lld %lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(startUpPeak),
+                static_cast<long long>(idle), static_cast<long long>(savePeak));
+    return 0;
+}
+
+void BM_MemoryVsFileSize(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::ScratchFolder documents{"orv-bench-memory"};
+        fs::create_directories(documents.path / "Universes");
+        fs::copy_file(large().file, documents.path / "Universes" / "universe.json");
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            const std::string folder = documents.path.string();
+            execl("/proc/self/exe", "bench_universe_scale", "--memory-child", folder.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        std::string out;
+        char buffer[256];
+        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(n));
+        close(pipeEnds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::istringstream numbers(out);
+        double before = 0, startUpPeak = 0, idle = 0, savePeak = 0;
+        if (!(numbers >> before >> startUpPeak >> idle >> savePeak))
+            throw std::runtime_error("the memory child failed: " + out);
+        const double file = static_cast<double>(large().size) / 1024.0;
+        state.counters["startUpPeak_x"] = startUpPeak / file;
+        state.counters["savePeak_x"] = savePeak / file;
+        state.counters["idle_x"] = idle / file;
+        state.counters["beforeOpen_MB"] = before / 1024.0;
+        state.counters["file_MB"] = file / 1024.0;
+    }
+}
+BENCHMARK(BM_MemoryVsFileSize)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--memory-child")
+        return memoryChild(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    (void)large();  // written before any timing starts
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "core/universe/UniverseHeaderCache.h"
+
+#include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/util/Log.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+const std::string kId = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+
+std::string universeNamed(const std::string& name) {
+    return R"({"data":[],"id":")" + kId + R"(","name":")" + name + R"("})";
+}
+
+timespec modificationTime(const fs::path& file) {
+    struct stat status {};
+    ::stat(file.c_str(), &status);
+    return status.st_mtim;
+}
+
+void setModificationTime(const fs::path& file, timespec when) {
+    const timespec times[2] = {when, when};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+}
+
+TEST(UniverseHeaderCache, ReadsAFileAgainOnlyWhenItsSizeTimeOrInodeChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        std::string expectedName;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](const fs::path&) {}, "One"},
+        {"another size", [](const fs::path& file) { TempFolder::write(file, universeNamed("Three")); },
+         "Three"},
+        {"same size and inode, another time",
+         [](const fs::path& file) {
+             const timespec before = modificationTime(file);
+             TempFolder::write(file, universeNamed("Uno"));  // rewritten in place
+             setModificationTime(file, {before.tv_sec + 5, before.tv_nsec});
+         },
+         "Uno"},
+        {"same size and time, another inode",
+         [](const fs::path& file) {
+             const timespec before = modificationTime(file);
+             const fs::path replacement = file.parent_path() / "replacement";
+             TempFolder::write(replacement, universeNamed("Eno"));
+             fs::rename(replacement, file);
+             setModificationTime(file, before);
+         },
+         "Eno"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder / "universe.json";
+        TempFolder::write(file, universeNamed("One"));
+        UniverseHeaderCache cache;
+        ASSERT_EQ(cache.header(file)->name, "One");
+        ASSERT_EQ(cache.header(file)->name, "One");
+        EXPECT_EQ(cache.misses(), 1u);
+        c.change(file);
+        EXPECT_EQ(cache.header(file)->name, c.expectedName);
+    }
+}
+
+TEST(UniverseHeaderCache, AColdReadSkipsBracketsAndEscapedQuotesInsideTheData) {
+    TempFolder folder;
+    const fs::path file = folder / "tricky.json";
+    // Written as the application writes: "id" and "name" come after the data, whose strings
+    // hold every character that could throw a careless skip off.
+    TempFolder::write(file,
+                      "{\n  \"data\": [\n    {\n      \"notes\": \"] } \\\" [ { \\\\\",\n"
+                      "      \"name\": \"not the universe\"\n    }\n  ],\n  \"id\": \"" +
+                          kId + "\",\n  \"name\": \"The \\\"Real\\\" One\",\n  \"schemaVersion\": 1\n}\n");
+    UniverseHeaderCache cache;
+    const auto header = cache.header(file);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->id.toString(), kId);
+    EXPECT_EQ(header->name, "The \"Real\" One");
+    EXPECT_FALSE(cache.isNewer(file));
+}
+
+TEST(UniverseHeaderCache, KeepsItsEntriesBetweenRunsAndForgetsFilesThatAreGone) {
+    TempFolder folder;
+    const fs::path cacheFile = folder / "cache" / "headers.json";
+    const fs::path kept = folder / "kept.json";
+    const fs::path gone = folder / "gone.json";
+    const fs::path newer = folder / "newer.json";
+    TempFolder::write(kept, universeNamed("Kept"));
+    TempFolder::write(gone, universeNamed("Gone"));
+    TempFolder::write(newer, R"({"schemaVersion":2,"name":"Later"})");
+    {
+        UniverseHeaderCache cache(cacheFile);
+        EXPECT_TRUE(cache.header(kept));
+        EXPECT_TRUE(cache.header(gone));
+        EXPECT_FALSE(cache.header(newer));  // no id: not listed
+        EXPECT_TRUE(cache.isNewer(newer));
+        fs::remove(gone);
+        cache.save();
+    }
+    UniverseHeaderCache again(cacheFile);
+    EXPECT_EQ(again.header(kept)->name, "Kept");
+    EXPECT_TRUE(again.isNewer(newer));
+    EXPECT_EQ(again.misses(), 0u);
+    TempFolder::write(gone, universeNamed("Back"));
+    EXPECT_EQ(again.header(gone)->name, "Back");
+    EXPECT_EQ(again.misses(), 1u);
+}
+
+TEST(UniverseHeaderCache, ListingAfterTheApplicationsOwnSaveReadsNoFile) {
+    TempFolder documents;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    MemorySettings settings;
+    auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
+    UniverseManager manager(storage, settings);  // makes and saves "My Universe"
+    manager.createUniverse("Second");
+    manager.renameCurrentUniverse("Renamed");
+    const std::size_t readsBefore = storage->headerCache().misses();
+    const auto headers = manager.listUniverseHeaders();
+    ASSERT_EQ(headers.size(), 2u);
+    EXPECT_EQ(headers[1].name, "Renamed");
+    EXPECT_EQ(storage->headerCache().misses(), readsBefore);
+}
+
+}  // namespace
+}  // namespace orv
