@@ -5,6 +5,7 @@
 #include "core/model/HexData.h"
 #include "core/systems/SystemListIndex.h"
 #include "core/util/TextServices.h"
+#include "support/SyntheticUniverse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +21,7 @@ namespace {
 
 constexpr int kSystems = 58'500;
 
-struct Lcg {
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
-    std::uint64_t next() {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return state >> 33;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-};
+using orv::bench::Lcg;
 
 std::string name(Lcg& r) {
     static const char* syllables[] = {"re", "gi", "na",  "ef", "ate", "dr", "in",  "ax",

@@ -7,6 +7,7 @@
 #include "core/sectors/ImportedWorld.h"
 #include "core/sectors/TravellerMapMerge.h"
 #include "core/universe/VelmariUniverse.h"
+#include "support/SyntheticUniverse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +24,7 @@ using namespace orv::TravellerMapImporter;
 constexpr int kSystems = 50000;
 constexpr std::int64_t kImportedSectorX = -3;
 
-struct Lcg {
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;
-    std::uint64_t below(std::uint64_t n) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return (state >> 33) % n;
-    }
-};
+using orv::bench::Lcg;
 
 HexData systemAt(Lcg& r, std::int64_t sectorX, std::int64_t sectorY, int column, int row,
                  const char* allegiance) {

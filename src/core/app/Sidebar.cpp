@@ -1,9 +1,9 @@
 #include "core/app/Sidebar.h"
 
+#include "core/factions/Faction.h"
 #include "core/util/TextServices.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orv {
 
@@ -11,22 +11,11 @@ namespace {
 
 using K = Destination::Kind;
 
-constexpr std::array<FactionCategoryInfo, 6> kCategories{{
-    {"megacorporation", "Megacorps", "building.2.fill"},
-    {"race", "Races", "figure.stand.and.figure.teen"},
-    {"group", "Groups", "person.text.rectangle.fill"},
-    {"political", "Polities", "cube.transparent.fill"},
-    {"religious", "Religions", "scroll.fill"},
-    {"other", "Others", "inset.filled.square.dashed.micro"},
-}};
-
 SidebarFaction fieldsOf(const Faction& record) {
     return SidebarFaction{record.name, record.short_, std::string(toString(record.category)), record.color};
 }
 
 }  // namespace
-
-std::span<const FactionCategoryInfo> factionCategories() { return kCategories; }
 
 std::vector<SidebarRow> toolRows(bool traveller) {
     std::vector<SidebarRow> rows{
@@ -76,15 +65,15 @@ std::vector<FactionGroup> factionGroups(const std::vector<VelmariUniverse::Facti
     }
 
     std::vector<FactionGroup> groups;
-    for (const auto& info : kCategories) {
+    for (const FactionCategory category : allFactionCategories()) {
         FactionGroup group;
-        group.category = std::string(info.category);
-        group.title = std::string(info.title);
-        group.symbol = std::string(info.symbol);
+        group.category = std::string(toString(category));
+        group.title = std::string(heading(category));
+        group.symbol = std::string(symbol(category));
         group.expanded = expanded.contains(group.category);
         std::vector<const Entry*> members;
         for (const auto& e : entries)
-            if (e.fields.category == info.category) members.push_back(&e);
+            if (e.fields.category == group.category) members.push_back(&e);
         group.hasFactions = !members.empty();
         if (group.expanded) {
             // Lower-cased names compared by code point (byte order of UTF-8); ties keep list order.

@@ -6,9 +6,7 @@
 #include "core/universe/VelmariUniverse.h"
 
 #include <set>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -42,14 +40,6 @@ struct FactionGroup {
     bool expanded = false;
     std::vector<FactionRow> rows;  // only when expanded, sorted by name
 };
-
-struct FactionCategoryInfo {
-    std::string_view category;
-    std::string_view title;
-    std::string_view symbol;
-};
-// The six categories in declaration order.
-std::span<const FactionCategoryInfo> factionCategories();
 
 // The "Tools" section; "Trade" and the name "Routes" only on the Traveller scale.
 std::vector<SidebarRow> toolRows(bool usesTravellerTechLevels);

@@ -4,8 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include "core/util/EnumText.h"
+#include "core/util/WholeNumber.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -92,31 +92,6 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-}
-
-// An optional sign, then one or more lower-case hexadecimal digits and nothing else.
-std::optional<std::int64_t> parseSignedHex(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    for (char c : text) {
-        if (!isHexDigit(c))
-            return std::nullopt;
-    }
-    std::uint64_t magnitude = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, 16);
-    if (ec != std::errc() || ptr != text.data() + text.size())
-        return std::nullopt;
-    // At most five digits follow a sign here, so no magnitude comes near the 64-bit limits.
-    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-}
-
 }  // namespace
 
 const std::array<FactionColor, 24>& allFactionColors() {
@@ -157,7 +132,7 @@ std::optional<ColorComponents> parseColorText(std::string_view text) {
         s = {s[0], s[0], s[1], s[1], s[2], s[2]};
     if (s.size() != 6)
         return std::nullopt;
-    auto v = parseSignedHex(s);
+    auto v = parseWholeNumber(s, 16);
     if (!v)
         return std::nullopt;
     const auto bits = static_cast<std::uint64_t>(*v);

@@ -25,10 +25,6 @@ constexpr std::array<std::array<std::int64_t, 11>, 5> kOrbitTable = {{
     {17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7},  // outermost world: orbit
 }};
 
-bool isGasGiantSatellite(WorldType type) {
-    return type == WorldType::closeSatelliteGG || type == WorldType::farSatelliteGG;
-}
-
 bool isPlanetSatellite(WorldType type) {
     return type == WorldType::closeSatelliteP || type == WorldType::farSatelliteP;
 }

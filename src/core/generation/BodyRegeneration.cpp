@@ -10,10 +10,6 @@ namespace orv {
 
 namespace {
 
-bool isGasGiantSatellite(WorldType type) {
-    return type == WorldType::closeSatelliteGG || type == WorldType::farSatelliteGG;
-}
-
 // The first star's first flagged world, else its first world; null without one.
 const WorldData* keptMainWorld(const StarSystem& system) {
     if (system.stars.empty() || system.stars.front().worlds.empty())

@@ -15,10 +15,6 @@ namespace orv {
 
 namespace {
 
-bool isGasGiantSatellite(WorldType type) {
-    return type == WorldType::closeSatelliteGG || type == WorldType::farSatelliteGG;
-}
-
 // The same spectral data in a new star at `orbit`.
 Star restar(const Star& data, Orbits orbit) {
     Star star;

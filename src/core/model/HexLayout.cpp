@@ -10,17 +10,6 @@ namespace orv {
 
 namespace {
 
-// Floor division and a non-negative remainder for a positive divisor; C++ '/' and '%' truncate.
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-std::int64_t floorMod(std::int64_t a, std::int64_t b) {
-    const std::int64_t r = a % b;
-    return r < 0 ? r + b : r;
-}
-
 std::int64_t parity(std::int64_t v) {
     return v & 1;
 }

@@ -11,11 +11,6 @@ namespace orv {
 
 namespace {
 
-bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
-           type == WorldType::iceGiant;
-}
-
 // Satellite orbits A to L are close enough to lock a satellite to its parent.
 constexpr std::int64_t kLastLockingSatelliteOrbit = 12;
 

@@ -272,9 +272,7 @@ bool hasHandAuthoredWorlds(const StarSystem& system) {
                 return true;
             if (!world.factionIDs.empty())
                 return true;
-            bool gasGiant = world.type == WorldType::smallGasGiant ||
-                            world.type == WorldType::largeGasGiant || world.type == WorldType::iceGiant;
-            if (!world.notes.empty() && !gasGiant)
+            if (!world.notes.empty() && !isGasGiant(world.type))
                 return true;
         }
     }

@@ -4,9 +4,9 @@
 #include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/WholeNumber.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 
 namespace orv {
@@ -67,19 +67,7 @@ std::optional<std::int64_t> parsedNumber(TechnologyLevel level) {
             text += stored[i++];
         }
     }
-    std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return negative ? -value : value;
+    return parseWholeNumber(text);
 }
 
 }  // namespace

@@ -8,11 +8,6 @@ namespace orv {
 
 namespace {
 
-bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
-           type == WorldType::iceGiant;
-}
-
 bool isBelt(WorldType type) {
     return type == WorldType::asteroidBelt || type == WorldType::planetoidBelt;
 }

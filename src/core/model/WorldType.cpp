@@ -68,6 +68,15 @@ std::string_view description(WorldType type) {
     return info(type).shown;
 }
 
+bool isGasGiant(WorldType type) {
+    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
+           type == WorldType::iceGiant;
+}
+
+bool isGasGiantSatellite(WorldType type) {
+    return type == WorldType::closeSatelliteGG || type == WorldType::farSatelliteGG;
+}
+
 std::vector<double> densityOptions(WorldType type, double step) {
     const WorldTypeInfo& t = info(type);
     std::vector<double> out;

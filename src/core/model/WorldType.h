@@ -40,6 +40,11 @@ std::optional<WorldType> parseWorldType(std::string_view rawValue);  // exact, c
 const std::array<WorldType, kWorldTypeCount>& allWorldTypes();
 std::string_view description(WorldType type);  // shown text, e.g. "Ice world"
 
+// A small or large gas giant, or an ice giant.
+bool isGasGiant(WorldType type);
+// A close or far satellite of a gas giant.
+bool isGasGiantSatellite(WorldType type);
+
 // The densities the world editor offers, from the type's lowest to its highest in `step`s,
 // each rounded to two decimals. Never empty; a step that is not positive gives the lowest alone.
 std::vector<double> densityOptions(WorldType type, double step);

@@ -19,10 +19,6 @@ __extension__ using Wide = __int128;
 // Far more hexes than every charted sector together.
 constexpr Wide kMaxRegionBoxCells = Wide{1} << 26;
 
-std::int64_t floorDiv2(std::int64_t a) {
-    return a >= 0 ? a / 2 : -((1 - a) / 2);
-}
-
 Cube neighbour(const Cube& cell, int direction) {
     const Cube& d = kHexCubeDirections[static_cast<std::size_t>(((direction % 6) + 6) % 6)];
     return {wrappingAdd(cell.x, d.x), wrappingAdd(cell.z, d.z)};
@@ -62,7 +58,7 @@ Cube cellOf(const GalacticCoordinates& hex) {
 }
 
 GalacticCoordinates coordinatesOfCell(const Cube& cell) {
-    return HexLayout::coordinatesFromGlobal(cell.x, wrappingAdd(cell.z, floorDiv2(cell.x)));
+    return HexLayout::coordinatesFromGlobal(cell.x, wrappingAdd(cell.z, floorDiv(cell.x, 2)));
 }
 
 HexCorner cellCorner(const Cube& cell, int k) {

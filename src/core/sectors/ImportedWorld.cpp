@@ -3,10 +3,10 @@
 #include "core/model/TradeClass.h"
 #include "core/sectors/HexPosition.h"
 #include "core/sectors/SecRows.h"
-#include "core/sectors/SectorText.h"
 #include "core/sectors/SophontRaces.h"
 #include "core/sectors/StarList.h"
 #include "core/sectors/WorldRowFields.h"
+#include "core/util/WholeNumber.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,6 +4,7 @@
 #include "core/util/CheckedMath.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
+#include "core/util/WholeNumber.h"
 
 #include <simdjson.h>
 

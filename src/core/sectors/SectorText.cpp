@@ -96,29 +96,4 @@ std::string_view trimWhiteSpaceAndNewlines(std::string_view text) {
     return chars.slice(first, end - first);
 }
 
-std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    // Accumulated negatively, so the most negative 64-bit number reads too.
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (__builtin_mul_overflow(value, 10, &value) || __builtin_sub_overflow(value, c - '0', &value))
-            return std::nullopt;
-    }
-    if (!negative) {
-        if (value == INT64_MIN)
-            return std::nullopt;
-        value = -value;
-    }
-    return value;
-}
-
 }  // namespace orv

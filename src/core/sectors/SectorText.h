@@ -1,9 +1,7 @@
 #pragma once
-// The small text rules every sector file reader shares: lines, blank-separated tokens, trimming
-// and whole numbers. All counting is in user-perceived characters (see Graphemes).
+// The small text rules every sector file reader shares: lines, blank-separated tokens and
+// trimming (whole numbers: core/util/WholeNumber.h). All counting is in user-perceived characters (see Graphemes).
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +20,5 @@ std::string joinWithBlanks(const std::vector<std::string_view>& pieces);
 
 // Unicode white space and line breaks removed from both ends.
 std::string_view trimWhiteSpaceAndNewlines(std::string_view text);
-
-// An optional "+" or "-" followed by ASCII decimal digits and nothing else, within 64 bits.
-std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 
 }  // namespace orv

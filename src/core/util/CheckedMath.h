@@ -42,5 +42,15 @@ inline std::int64_t wrappingSub(std::int64_t a, std::int64_t b) {
 inline std::int64_t wrappingMul(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
+// Floor division and its non-negative remainder, for a positive divisor: hex grids number
+// across zero, where C++ '/' and '%' truncate toward it.
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+inline std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+    const std::int64_t r = a % b;
+    return r < 0 ? r + b : r;
+}
 
 }  // namespace orv

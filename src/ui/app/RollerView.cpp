@@ -1,17 +1,13 @@
 #include "ui/app/RollerView.h"
 
+#include "ui/app/CodedSound.h"
 #include "ui/app/Icons.h"
 #include "ui/app/LayoutButton.h"
 #include "ui/app/Theme.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QSoundEffect>
-#include <QStandardPaths>
 
 namespace orv {
 
@@ -20,21 +16,8 @@ namespace {
 // Made on the first click and shared by every roller for the rest of the run; null when the
 // sound could not be prepared.
 QSoundEffect* diceSound() {
-    static QSoundEffect* sound = []() -> QSoundEffect* {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        if (folder.isEmpty() || !QDir().mkpath(folder)) return nullptr;
-        const QString path = folder + QStringLiteral("/diceSound.wav");
-        QFile file(path);
-        const std::string wav = makeDiceSoundWav();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(wav.data(), static_cast<qint64>(wav.size())) != static_cast<qint64>(wav.size()))
-            return nullptr;
-        file.close();
-        auto* effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(path));
-        effect->setVolume(0.2f);
-        return effect;
-    }();
+    static QSoundEffect* const sound =
+        soundEffectFromWav(QStringLiteral("diceSound.wav"), makeDiceSoundWav(), 0.2f);
     return sound;
 }
 
@@ -73,12 +56,7 @@ void RollerView::showEvent(QShowEvent* event) {
 }
 
 void RollerView::roll() {
-    if (soundEnabled_) {
-        if (QSoundEffect* sound = diceSound()) {
-            sound->stop();
-            sound->play();
-        }
-    }
+    if (soundEnabled_) playFromStart(diceSound());
     dice_ = DiceRoll::roll();
     refresh();
 }

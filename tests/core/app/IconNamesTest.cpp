@@ -1,6 +1,7 @@
 #include "core/app/IconNames.h"
 
 #include "core/app/Sidebar.h"
+#include "core/factions/Faction.h"
 #include "core/model/WorldData.h"
 #include "core/systems/WorldInfo.h"
 #include "core/systems/editing/WorldProfileMenus.h"
@@ -52,7 +53,7 @@ TEST(IconNames, EverySymbolTheRulesNameIsInTheTable) {
         if (!row.symbol.empty()) symbols.push_back(row.symbol);
     for (const bool traveller : {false, true})
         for (const auto& row : toolRows(traveller)) symbols.push_back(row.symbol);
-    for (const auto& category : factionCategories()) symbols.emplace_back(category.symbol);
+    for (const FactionCategory category : allFactionCategories()) symbols.emplace_back(symbol(category));
     for (const auto& row : factionFooterRows()) symbols.push_back(row.symbol);
     for (const std::string& symbol : symbols) {
         SCOPED_TRACE(symbol);

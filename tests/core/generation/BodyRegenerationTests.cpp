@@ -15,11 +15,6 @@ using enum PlanetOrbits;
 using test::makeStar;
 using test::makeWorld;
 
-bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
-           type == WorldType::iceGiant;
-}
-
 std::int64_t planetCount(const StarSystem& system) {
     std::int64_t planets = 0;
     for (const WorldData& world : system.allWorlds())

@@ -18,15 +18,6 @@ namespace {
 using test::pad;
 using test::script;
 
-bool isGasGiantSatellite(WorldType type) {
-    return type == WorldType::closeSatelliteGG || type == WorldType::farSatelliteGG;
-}
-
-bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
-           type == WorldType::iceGiant;
-}
-
 std::int64_t habitableZone(const Star& star) {
     return rawValue(Star::habitableZoneOrbit(star.spectralType, star.luminosity));
 }

@@ -25,25 +25,10 @@ TEST(SectorLines, SplitAtEveryNewlineCharacter) {
     EXPECT_EQ(splitSectorLines("x\n\ry"), (std::vector<std::string_view>{"x", "y"}));
 }
 
-TEST(SectorLines, BlankSeparatedPiecesAndWholeNumbers) {
+TEST(SectorLines, BlankSeparatedPieces) {
     EXPECT_EQ(splitAtBlanks("  Ag  Ni\tHi "), (std::vector<std::string_view>{"Ag", "Ni\tHi"}));
     // A blank followed by a combining mark is one character and does not separate.
     EXPECT_EQ(splitAtBlanks("a \u0301b c"), (std::vector<std::string_view>{"a \u0301b", "c"}));
-    for (const auto& [text, value] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
-             {"12", 12},
-             {"+7", 7},
-             {"-3", -3},
-             {"00", 0},
-             {"", std::nullopt},
-             {"-", std::nullopt},
-             {" 1", std::nullopt},
-             {"1a", std::nullopt},
-             {"\u0661\u0662", std::nullopt},
-             {"-9223372036854775808", INT64_MIN},
-             {"9223372036854775808", std::nullopt}}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(parseWholeNumber(text), value);
-    }
 }
 
 TEST(SecRowsChooser, FirstSystemLineDecides) {

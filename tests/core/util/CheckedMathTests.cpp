@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace orv {
 namespace {
@@ -61,6 +62,24 @@ TEST(CheckedMath, WrapsAsTwosComplement) {
     EXPECT_EQ(wrappingMul(kMin, -1), kMin);
     EXPECT_EQ(wrappingMul(kMax, 2), -2);
     EXPECT_EQ(wrappingAdd(-3, 5), 2);
+}
+
+TEST(CheckedMath, FloorDivisionRoundsDownAcrossZero) {
+    struct Case {
+        std::int64_t a, b, quotient, remainder;
+    };
+    const Case cases[] = {
+        {7, 2, 3, 1},           {-7, 2, -4, 1},
+        {-8, 2, -4, 0},         {-1, 32, -1, 31},
+        {0, 40, 0, 0},          {-40, 40, -1, 0},
+        {-41, 40, -2, 39},      {kMax, 2, kMax / 2, 1},
+        {kMin, 2, kMin / 2, 0}, {kMin + 1, 2, kMin / 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
+        EXPECT_EQ(floorDiv(c.a, c.b), c.quotient);
+        EXPECT_EQ(floorMod(c.a, c.b), c.remainder);
+    }
 }
 
 }  // namespace

@@ -63,16 +63,13 @@ FactionList FactionListForm::list(const Uuid& id, const VelmariUniverse& univers
 }
 
 Status FactionListForm::save(VelmariUniverse& universe) {
-    const Uuid id = saveRule_.idFor(editing_ ? std::optional<Uuid>(editing_->id) : std::nullopt);
-    const FactionList saved = list(id, universe);
-    RecordSaveOutcome outcome = FactionEdits::saveFactionList(universe, saved);
-    if (isEditing() && outcome.replaced)
-        editing_ = saved;
-    if (saveRule_.settle(isEditing(), id, outcome) == FormSaveRule::Then::resetForm) {
-        name.clear();
-        selectedFactionIDs.clear();
-    }
-    return std::move(outcome.written);
+    return saveRule_.save(
+        editing_, [&](const Uuid& id) { return list(id, universe); },
+        [&](const FactionList& saved) { return FactionEdits::saveFactionList(universe, saved); },
+        [this] {
+            name.clear();
+            selectedFactionIDs.clear();
+        });
 }
 
 }  // namespace orv

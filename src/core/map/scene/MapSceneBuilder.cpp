@@ -4,6 +4,7 @@
 #include "core/map/scene/MapVisibility.h"
 #include "core/map/scene/RutterLayer.h"
 #include "core/map/scene/SystemGlyph.h"
+#include "core/util/CheckedMath.h"
 
 #include <array>
 #include <cmath>
@@ -12,16 +13,6 @@
 namespace orv {
 
 namespace {
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-std::int64_t floorMod(std::int64_t a, std::int64_t b) {
-    const std::int64_t r = a % b;
-    return r < 0 ? r + b : r;
-}
 
 // "00" … "40", the parts of a hex number.
 const std::array<std::string, 41>& twoDigits() {

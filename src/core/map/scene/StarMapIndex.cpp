@@ -1,6 +1,7 @@
 #include "core/map/scene/StarMapIndex.h"
 
 #include "core/map/scene/MapVisibility.h"
+#include "core/util/CheckedMath.h"
 #include "core/util/HashCombine.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace {
 // A bucket spans one subsector's worth of hexes.
 constexpr std::int64_t kBucketColumns = 8;
 constexpr std::int64_t kBucketRows = 10;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
 
 // Far-away map points clamp instead of overflowing the conversion.
 std::int64_t floorToInt(double v) {

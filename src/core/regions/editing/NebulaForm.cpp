@@ -62,14 +62,10 @@ Nebula NebulaForm::nebula(const Uuid& id) const {
 }
 
 Status NebulaForm::save(VelmariUniverse& universe) {
-    const Uuid id = saveRule_.idFor(editing_ ? std::optional<Uuid>(editing_->id) : std::nullopt);
-    const Nebula saved = nebula(id);
-    RecordSaveOutcome outcome = OverlayEdits::saveNebula(universe, saved);
-    if (isEditing() && outcome.replaced)
-        editing_ = saved;
-    if (saveRule_.settle(isEditing(), id, outcome) == FormSaveRule::Then::resetForm)
-        resetForm();
-    return std::move(outcome.written);
+    return saveRule_.save(
+        editing_, [this](const Uuid& id) { return nebula(id); },
+        [&](const Nebula& saved) { return OverlayEdits::saveNebula(universe, saved); },
+        [this] { resetForm(); });
 }
 
 void NebulaForm::resetForm() {

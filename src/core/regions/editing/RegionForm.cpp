@@ -79,14 +79,10 @@ Region RegionForm::region(const Uuid& id) const {
 }
 
 Status RegionForm::save(VelmariUniverse& universe) {
-    const Uuid id = saveRule_.idFor(editing_ ? std::optional<Uuid>(editing_->id) : std::nullopt);
-    const Region saved = region(id);
-    RecordSaveOutcome outcome = OverlayEdits::saveRegion(universe, saved);
-    if (isEditing() && outcome.replaced)
-        editing_ = saved;
-    if (saveRule_.settle(isEditing(), id, outcome) == FormSaveRule::Then::resetForm)
-        resetForm();
-    return std::move(outcome.written);
+    return saveRule_.save(
+        editing_, [this](const Uuid& id) { return region(id); },
+        [&](const Region& saved) { return OverlayEdits::saveRegion(universe, saved); },
+        [this] { resetForm(); });
 }
 
 void RegionForm::resetForm() {

@@ -75,14 +75,10 @@ StarmapLabel StarmapLabelForm::label(const Uuid& id) const {
 }
 
 Status StarmapLabelForm::save(VelmariUniverse& universe) {
-    const Uuid id = saveRule_.idFor(editing_ ? std::optional<Uuid>(editing_->id) : std::nullopt);
-    const StarmapLabel saved = label(id);
-    RecordSaveOutcome outcome = OverlayEdits::saveLabel(universe, saved);
-    if (isEditing() && outcome.replaced)
-        editing_ = saved;
-    if (saveRule_.settle(isEditing(), id, outcome) == FormSaveRule::Then::resetForm)
-        resetForm();
-    return std::move(outcome.written);
+    return saveRule_.save(
+        editing_, [this](const Uuid& id) { return label(id); },
+        [&](const StarmapLabel& saved) { return OverlayEdits::saveLabel(universe, saved); },
+        [this] { resetForm(); });
 }
 
 void StarmapLabelForm::resetForm() {

@@ -18,11 +18,6 @@ std::pair<int, int> usualSizes(WorldType type) {
 
 }  // namespace
 
-bool isGasGiant(WorldType type) {
-    return type == WorldType::smallGasGiant || type == WorldType::largeGasGiant ||
-           type == WorldType::iceGiant;
-}
-
 const std::vector<std::int64_t>& gasGiantSizeChoices() {
     static const std::vector<std::int64_t> sizes{20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
     return sizes;

@@ -13,8 +13,6 @@ namespace orv {
 
 struct WorldData;
 
-bool isGasGiant(WorldType type);
-
 // The sizes the picker offers, 20 to 31.
 const std::vector<std::int64_t>& gasGiantSizeChoices();
 // "27: Jupiter"; the number alone for an unnamed size.
