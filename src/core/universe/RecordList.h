@@ -70,9 +70,10 @@ public:
             index_.reset();
         return true;
     }
-    // Removes every record with `id`, keeping the order of the others; how many went. The lookup
+    // Removes every record with that id, keeping the order of the others; how many went. The lookup
     // follows (rebuilding it would cost more than the removal on a list of 58,500 hexes).
-    std::size_t removeAll(const Uuid& id) {
+    std::size_t removeAll(const Uuid& named) {
+        const Uuid id = named;  // by value: `named` may live in one of the records being moved
         const auto first = indexOf(id);
         if (!first)
             return 0;

@@ -360,7 +360,9 @@ void VelmariUniverse::insert(T record, SaveMode mode) {
 }
 
 template <class T>
-bool VelmariUniverse::replace(const Uuid& id, T record, SaveMode mode) {
+bool VelmariUniverse::replace(const Uuid& named, T record, SaveMode mode) {
+    // `named` may be the id inside the stored record, which the replacement overwrites.
+    const Uuid id = named;
     constexpr UniverseField field = recordFieldOf<T>();
     RecordList<T>& list = recordList<T>();
     const auto index = list.indexOf(id);
@@ -388,7 +390,9 @@ bool VelmariUniverse::replace(const Uuid& id, T record, SaveMode mode) {
 }
 
 template <class T>
-std::size_t VelmariUniverse::remove(const Uuid& id, SaveMode mode) {
+std::size_t VelmariUniverse::remove(const Uuid& named, SaveMode mode) {
+    // `named` may be the id inside a stored record, which the removal moves or destroys.
+    const Uuid id = named;
     constexpr UniverseField field = recordFieldOf<T>();
     RecordList<T>& list = recordList<T>();
     if (!list.find(id))

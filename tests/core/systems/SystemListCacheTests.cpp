@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+
 namespace orv {
 namespace {
 
@@ -116,6 +119,93 @@ TEST_F(SystemListCacheTest, AnotherUniverseGetsAFreshCache) {
 
     old.reset();
     EXPECT_FALSE(oldUniverse.expired());  // the old session still holds the cache it reads
+}
+
+std::vector<Uuid> rowIds(const SystemListSession& session) {
+    std::vector<Uuid> ids;
+    for (std::size_t row = 0; row < session.rows().size(); ++row)
+        ids.push_back(session.hexAt(row).id);
+    return ids;
+}
+
+// Whatever mix of changes one action makes, the list kept up to date change by change shows what
+// a list built afresh shows, in every order and for every query.
+TEST_F(SystemListCacheTest, FollowingChangesAgreesWithIndexingAfresh) {
+    const char* names[] = {"Alpha", "beta", "", "Gamma", "alpha", "Delta", "\u00c9clat", "zeta", "Alp"};
+    const SystemSort sorts[] = {SystemSort::coordinates, SystemSort::name, SystemSort::mainWorld};
+    const char* queries[] = {"", "alp", "a", "0101", "zz"};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+        const auto anywhere = [&]() -> GalacticCoordinates {
+            return {static_cast<std::int64_t>(pick(2)), 0, 1 + static_cast<std::int64_t>(pick(32)),
+                    1 + static_cast<std::int64_t>(pick(40))};
+        };
+        const auto randomHex = [&] {
+            std::vector<WorldData> worlds;
+            if (pick(2))
+                worlds.push_back(test::mainWorld(names[pick(9)]));
+            return hex(anywhere(), names[pick(9)], worlds);
+        };
+        // As the screens do (a row's hexAt(row).id): the id inside the stored hex itself.
+        const auto someId = [&](const VelmariUniverse& u) -> const Uuid& {
+            return u.data()[pick(u.data().size())].id;
+        };
+        const auto rename = [&](HexData& h) { h.starSystem.name = names[pick(9)]; };
+
+        std::vector<HexData> start;
+        for (std::size_t i = 0, n = pick(12); i < n; ++i)
+            start.push_back(randomHex());
+        auto universe = test::universeWith(start);
+        SystemListSession kept(*universe, SystemListCache::keeping(universe));
+        for (int step = 0; step < 25; ++step) {
+            SCOPED_TRACE(step);
+            // A query read before the change, so that the kept rows of the last query matter.
+            kept.setSortOrder(sorts[pick(3)]);
+            kept.setSearchText(queries[pick(5)]);
+            const auto& options = kept.subsectorOptions();
+            kept.setSubsectorFilter(pick(3) == 0 && !options.empty()
+                                        ? std::optional<SubsectorKey>(options[pick(options.size())])
+                                        : std::nullopt);
+            (void)kept.rows();
+
+            const std::size_t action = universe->data().empty() ? 0 : pick(7);
+            SCOPED_TRACE(action);
+            if (action == 0) {
+                universe->insert(randomHex());
+            } else if (action == 1) {
+                universe->remove<HexData>(someId(*universe));
+            } else if (action == 2) {
+                universe->edit<HexData>(someId(*universe), rename);
+            } else if (action == 3) {
+                universe->edit<HexData>(someId(*universe), [&](HexData& h) { h.coordinates = anywhere(); });
+            } else if (action == 4) {
+                (void)universe->replace(someId(*universe), randomHex());
+            } else {
+                auto edit = universe->beginEdit();
+                universe->insert(randomHex());
+                const Uuid id = someId(*universe);
+                universe->edit<HexData>(id, rename);
+                if (action == 5)
+                    universe->remove<HexData>(id);
+                universe->edit<HexData>(someId(*universe), rename);
+                universe->insert(randomHex());
+            }
+
+            SystemListSession fresh(*universe);
+            fresh.setSubsectorFilter(kept.subsectorFilter());
+            ASSERT_EQ(kept.subsectorOptions(), fresh.subsectorOptions());
+            for (SystemSort sort : sorts)
+                for (const char* query : queries) {
+                    kept.setSortOrder(sort);
+                    kept.setSearchText(query);
+                    fresh.setSortOrder(sort);
+                    fresh.setSearchText(query);
+                    ASSERT_EQ(rowIds(kept), rowIds(fresh)) << "query \"" << query << "\"";
+                }
+        }
+    }
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ TEST(VelmariUniverse, RecordOperationsNameTheRecordsTheyTouch) {
          [&](VelmariUniverse& u) { u.replace(gone.id, replacement); },
          {false, {replacement.id}, {}, {gone.id}}},
         {"whole list", [&](VelmariUniverse& u) { u.setRegions({kept}); }, {true, {}, {}, {}}},
+        // Callers often name a record by the id inside the list itself (a row's hexAt(row).id),
+        // which the operation moves or overwrites while it works.
+        {"remove by the stored record's own id",
+         [&](VelmariUniverse& u) { u.remove<Region>(u.regions()[0].id); },
+         {false, {}, {}, {kept.id}}},
+        {"replace by another id, named by the stored record's own id",
+         [&](VelmariUniverse& u) { u.replace(u.regions()[0].id, replacement); },
+         {false, {replacement.id}, {}, {kept.id}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
