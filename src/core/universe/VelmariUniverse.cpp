@@ -187,6 +187,9 @@ void VelmariUniverse::resolveLegacyWorldFactions() {
             for (auto& world : star.worlds)
                 resolveLegacyFactions(world, factions(), existing);
     hexesMoved();
+    // Rewritten in place: no shared copy is the system any more.
+    hexCopies_.clear();
+    lastHexesValid_ = false;
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {
@@ -266,29 +269,31 @@ void VelmariUniverse::noteField(UniverseField field) {
 }
 
 void VelmariUniverse::noteWholeList(UniverseField field) {
-    if (field == UniverseField::data)
+    if (field == UniverseField::data) {
         hexCopies_.clear();
+        lastHexesValid_ = false;
+    }
     pendingChange_.markWholeList(field);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteInserted(UniverseField field, const Uuid& id) {
     if (field == UniverseField::data)
-        hexCopies_.erase(id);
+        hexCopyDropped(id);
     pendingChange_.markInserted(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteChanged(UniverseField field, const Uuid& id) {
     if (field == UniverseField::data)
-        hexCopies_.erase(id);
+        hexCopyDropped(id);
     pendingChange_.markChanged(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteRemoved(UniverseField field, const Uuid& id) {
     if (field == UniverseField::data)
-        hexCopies_.erase(id);
+        hexCopyDropped(id);
     pendingChange_.markRemoved(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
@@ -374,6 +379,19 @@ void VelmariUniverse::setPendingSave(bool pending) {
 
 namespace orv {
 
+void VelmariUniverse::hexCopyDropped(const Uuid& id) {
+    hexCopies_.erase(id);
+    if (!lastHexesValid_)
+        return;
+    // Past this many, walking the whole list again is cheaper than replacing them one by one.
+    if (changedSinceSnapshot_.size() >= lastHexes_.size() / 8 + 16) {
+        lastHexesValid_ = false;
+        changedSinceSnapshot_.clear();
+        return;
+    }
+    changedSinceSnapshot_.push_back(id);
+}
+
 UniverseSnapshot VelmariUniverse::snapshot() const {
     auto rest = std::make_shared<VelmariUniverse>();
 #define ORV_COPY_FIELD(name, ...)          \
@@ -383,8 +401,29 @@ UniverseSnapshot VelmariUniverse::snapshot() const {
 #undef ORV_COPY_FIELD
     UniverseSnapshot snapshot{std::move(rest), {}};
     const auto& hexes = data_.items();
-    snapshot.hexes.reserve(hexes.size());
     const bool unique = data_.idsUnique();
+    const auto copyOf = [this](const HexData& hex) {
+        auto& copy = hexCopies_[hex.id];
+        if (!copy)
+            copy = std::make_shared<const HexData>(hex);
+        return copy;
+    };
+
+    // Same systems in the same order as last time (a record may have been changed in place
+    // without the list noticing an insertion or removal, so the order is checked, not assumed).
+    bool reuse = unique && lastHexesValid_ && lastIds_.size() == hexes.size();
+    for (std::size_t i = 0; reuse && i < hexes.size(); ++i)
+        reuse = lastIds_[i] == hexes[i].id;
+    if (reuse) {
+        for (const Uuid& id : changedSinceSnapshot_)
+            if (const auto i = data_.indexOf(id))
+                lastHexes_[*i] = copyOf(hexes[*i]);
+        changedSinceSnapshot_.clear();
+        snapshot.hexes = lastHexes_;
+        return snapshot;
+    }
+
+    snapshot.hexes.reserve(hexes.size());
     for (std::size_t i = 0; i < hexes.size(); ++i) {
         const HexData& hex = hexes[i];
         // A second record with the same id has no copy of its own to share.
@@ -392,10 +431,18 @@ UniverseSnapshot VelmariUniverse::snapshot() const {
             snapshot.hexes.push_back(std::make_shared<const HexData>(hex));
             continue;
         }
-        auto& copy = hexCopies_[hex.id];
-        if (!copy)
-            copy = std::make_shared<const HexData>(hex);
-        snapshot.hexes.push_back(copy);
+        snapshot.hexes.push_back(copyOf(hex));
+    }
+    changedSinceSnapshot_.clear();
+    lastHexesValid_ = unique;
+    if (unique) {
+        lastHexes_ = snapshot.hexes;
+        lastIds_.resize(hexes.size());
+        for (std::size_t i = 0; i < hexes.size(); ++i)
+            lastIds_[i] = hexes[i].id;
+    } else {
+        lastHexes_.clear();
+        lastIds_.clear();
     }
     return snapshot;
 }

@@ -297,6 +297,14 @@ private:
     // The immutable copies of the systems that snapshots share, by id; a change of a system
     // drops its copy, and the next snapshot makes a new one.
     mutable std::unordered_map<Uuid, std::shared_ptr<const HexData>> hexCopies_;
+    // The last snapshot's systems in list order with their ids, and the systems changed since;
+    // while the list keeps its order a snapshot is that list with the changed ones replaced,
+    // not a look-up per system.
+    mutable std::vector<std::shared_ptr<const HexData>> lastHexes_;
+    mutable std::vector<Uuid> lastIds_;
+    mutable std::vector<Uuid> changedSinceSnapshot_;
+    mutable bool lastHexesValid_ = false;
+    void hexCopyDropped(const Uuid& id);
 
     // First record per coordinates, built on demand.
     mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace orv {
@@ -66,6 +67,53 @@ TEST(UniverseSnapshot, EncodesAsTheUniverseDoesThroughItsEdits) {
         SCOPED_TRACE("no systems");
         expectSameBytes(u);
     }
+}
+
+// Snapshots reuse the previous one's systems while the list keeps its order; random edits of
+// every kind between snapshots must never leave a stale or misplaced system behind.
+TEST(UniverseSnapshot, RandomEditsBetweenSnapshotsEncodeAsTheUniverse) {
+    auto read = loadUniverseFile(kRich);
+    ASSERT_TRUE(read) << read.error();
+    VelmariUniverse& u = **read;
+    ASSERT_GE(u.data().size(), 2u);
+    const HexData pattern = u.data().front();
+    std::mt19937 random(20261227);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    for (int step = 0; step < 300; ++step) {
+        const std::size_t size = u.data().size();
+        switch (size == 0 ? 1 : pick(7)) {
+        case 0:
+        case 1: {  // add a system
+            HexData added = pattern;
+            added.id = Uuid::random();
+            added.starSystem.name = "Added " + std::to_string(step);
+            u.insert(added);
+            break;
+        }
+        case 2:  // remove one, named by the id inside the stored record
+            u.remove<HexData>(u.data()[pick(size)].id);
+            break;
+        case 3: {  // replace one by a system of another id
+            HexData other = u.data()[pick(size)];
+            const Uuid old = other.id;
+            other.id = Uuid::random();
+            u.replace(old, other);
+            break;
+        }
+        default: {  // change one in place
+            const Uuid id = u.data()[pick(size)].id;
+            u.edit<HexData>(id, [step](HexData& hex) { hex.starSystem.name = "Edited " + std::to_string(step); });
+            break;
+        }
+        }
+        if (pick(3) == 0) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            expectSameBytes(u);
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+    expectSameBytes(u);
 }
 
 }  // namespace
