@@ -2,6 +2,7 @@
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonStreamBytes.h"
+#include "core/util/Utf8.h"
 
 #include <simdjson.h>
 
@@ -19,24 +20,6 @@ namespace {
 // Raw keys longer than this cannot unescape to any key a caller asks for ("\u0069" is six bytes
 // for one letter, and the keys asked for are short); they are skipped unread.
 constexpr std::size_t kKeyLimit = 64;
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 std::optional<std::uint32_t> hex4(std::string_view text, std::size_t at) {
     if (at + 4 > text.size())
@@ -116,7 +99,7 @@ std::optional<std::string> unescapeJsonString(std::string_view token) {
                     i += 6;
                     *cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
                 }
-                appendUtf8(out, *cp);
+                appendUtf8(out, static_cast<char32_t>(*cp));
                 break;
             }
             default:
