@@ -227,7 +227,8 @@ bool isNewerSchemaToken(const std::optional<std::string>& token) {
 
 // The summary of a complete JSON object whose top-level "id", "name" and "schemaVersion" are
 // written as these tokens.
-UniverseFileSummary summaryOf(const std::optional<std::string>& idToken, const std::optional<std::string>& nameToken,
+UniverseFileSummary summaryOf(const std::optional<std::string>& idToken,
+                              const std::optional<std::string>& nameToken,
                               const std::optional<std::string>& schemaToken) {
     UniverseFileSummary summary;
     summary.newer = isNewerSchemaToken(schemaToken);
@@ -552,7 +553,9 @@ Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem:
 UniverseFileRead loadUniverseFileWithSummary(const std::filesystem::path& path) {
     UniverseFileReader reader;
     JsonMemberStream stream(reader);
-    const auto unreadable = [&] { return UniverseFileRead{fail(jsonUnreadableFileText(path)), std::nullopt}; };
+    const auto unreadable = [&] {
+        return UniverseFileRead{fail(jsonUnreadableFileText(path)), std::nullopt};
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return unreadable();

@@ -84,7 +84,8 @@ std::optional<UniverseFileSummary> UniverseHeaderCache::known(const fs::path& fi
     return UniverseFileSummary{found->second.header, found->second.newer};
 }
 
-void UniverseHeaderCache::remember(const fs::path& file, const Identity& before, const UniverseFileSummary& summary) {
+void UniverseHeaderCache::remember(const fs::path& file, const Identity& before,
+                                   const UniverseFileSummary& summary) {
     if (identityOf(file) != before)
         return;  // changed while it was read; read again when it is next listed
     std::lock_guard lock(mutex_);

@@ -52,7 +52,8 @@ public:
     void remember(const std::filesystem::path& file, const Header& header);
     // Records what a read of `file` found, the read having begun when the file was `before`;
     // dropped when the file has changed since.
-    void remember(const std::filesystem::path& file, const Identity& before, const UniverseFileSummary& summary);
+    void remember(const std::filesystem::path& file, const Identity& before,
+                  const UniverseFileSummary& summary);
 
     // Writes the entries to the cache file when they changed since the last write; entries of
     // files that are gone are left out. A failure only costs the next run a fresh read.

@@ -38,7 +38,9 @@ std::vector<ListedUniverseFile> listUniverseFiles(const fs::path& folder, Univer
             std::error_code existsError;
             if (fs::exists(own, existsError))
                 continue;
-            const auto sameId = [&](const ListedUniverseFile& other) { return other.header.id == file.header.id; };
+            const auto sameId = [&](const ListedUniverseFile& other) {
+                return other.header.id == file.header.id;
+            };
             if (std::any_of(listed.begin(), listed.end(), sameId))
                 continue;
         }
@@ -52,9 +54,8 @@ std::vector<VelmariUniverse::Header> universeHeadersByName(std::vector<ListedUni
     headers.reserve(files.size());
     for (auto& file : files)
         headers.push_back(std::move(file.header));
-    std::stable_sort(headers.begin(), headers.end(), [](const auto& a, const auto& b) {
-        return fileBrowserNameLess(a.name, b.name);
-    });
+    std::stable_sort(headers.begin(), headers.end(),
+                     [](const auto& a, const auto& b) { return fileBrowserNameLess(a.name, b.name); });
     return headers;
 }
 

@@ -23,7 +23,8 @@ std::filesystem::path universeFileIn(const std::filesystem::path& folder, const 
 // Every readable universe file of `folder`, in the folder's order. A file named otherwise than
 // the id it holds is listed under that id only while no file has the id's name, and only the
 // first such file.
-std::vector<ListedUniverseFile> listUniverseFiles(const std::filesystem::path& folder, UniverseHeaderCache& cache);
+std::vector<ListedUniverseFile> listUniverseFiles(const std::filesystem::path& folder,
+                                                  UniverseHeaderCache& cache);
 
 // The headers of `files`, sorted by name as a file browser sorts.
 std::vector<VelmariUniverse::Header> universeHeadersByName(std::vector<ListedUniverseFile> files);

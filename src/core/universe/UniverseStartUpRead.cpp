@@ -11,7 +11,8 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
-fs::path universeFileToRead(const fs::path& folder, const Uuid& id, const std::vector<ListedUniverseFile>& listed) {
+fs::path universeFileToRead(const fs::path& folder, const Uuid& id,
+                            const std::vector<ListedUniverseFile>& listed) {
     const fs::path own = universeFileIn(folder, id);
     std::error_code ec;
     if (fs::exists(own, ec))
@@ -23,7 +24,8 @@ fs::path universeFileToRead(const fs::path& folder, const Uuid& id, const std::v
 }
 
 UniverseStartUpRead readUniverseStartUp(const fs::path& folder, UniverseHeaderCache& cache,
-                                        std::optional<Uuid> last, bool prepareSnapshots, const CancelToken& token) {
+                                        std::optional<Uuid> last, bool prepareSnapshots,
+                                        const CancelToken& token) {
     UniverseStartUpRead read;
     // A header the cache lacks would cost a pass over the whole file, which the open then reads
     // again: the open's read gives the header instead.
@@ -47,7 +49,8 @@ UniverseStartUpRead readUniverseStartUp(const fs::path& folder, UniverseHeaderCa
     if (last)
         read.candidates.push_back(*last);
     read.headers = universeHeadersByName(listed);
-    if (!read.headers.empty() && (read.candidates.empty() || read.candidates.front() != read.headers.front().id))
+    if (!read.headers.empty() &&
+        (read.candidates.empty() || read.candidates.front() != read.headers.front().id))
         read.candidates.push_back(read.headers.front().id);
     for (const Uuid& id : read.candidates)
         read.files.push_back(universeFileToRead(folder, id, listed));

@@ -35,6 +35,7 @@ std::filesystem::path universeFileToRead(const std::filesystem::path& folder, co
 
 // `prepareSnapshots` readies the universe read for saves on a worker. Saves the cache's entries.
 UniverseStartUpRead readUniverseStartUp(const std::filesystem::path& folder, UniverseHeaderCache& cache,
-                                        std::optional<Uuid> last, bool prepareSnapshots, const CancelToken& token);
+                                        std::optional<Uuid> last, bool prepareSnapshots,
+                                        const CancelToken& token);
 
 }  // namespace orv
