@@ -20,6 +20,7 @@ namespace {
 struct ListPreparation {
     ScopedConnection connection;
     TaskHandle task;
+    std::weak_ptr<SystemListCache> cache;  // the one the task prepares
 };
 
 }  // namespace
@@ -33,11 +34,13 @@ void registerSystemsArea(AppRegistry& registry) {
     if (context.tasks) {
         auto& preparation = registry.keep(std::make_unique<ListPreparation>());
         preparation.connection = context.manager->changed.connect([&context, &lists, &preparation](ManagerField field) {
-            if (field != ManagerField::current || context.manager->opening())
+            // A universe read at start-up becomes current before the opening screen goes.
+            if ((field != ManagerField::current && field != ManagerField::opening) || context.manager->opening())
                 return;
             const std::shared_ptr<SystemListCache> cache = lists.current();
-            if (!cache->wantsPreparation())
+            if (!cache->wantsPreparation() || (preparation.task.pending() && preparation.cache.lock() == cache))
                 return;
+            preparation.cache = cache;
             preparation.task = context.tasks->run(
                 cache->preparation(),
                 [weak = std::weak_ptr<SystemListCache>(cache)](SystemListCache::Prepared prepared) {
