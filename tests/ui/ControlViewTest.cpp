@@ -237,6 +237,7 @@ TEST_F(SidebarFixture, AtTheSmallestWindowEveryScreenKeepsAUsableWidth) {
 
 TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) {
     QApplication::setQuitOnLastWindowClosed(false);  // as the application runs
+    settle();  // the quit waits for the writes, and this runner does no job by itself
     app->windows().open(windows::about);
     app->windows().open(windows::uwpReference);
     ASSERT_NE(app->windows().window(windows::about), nullptr);
