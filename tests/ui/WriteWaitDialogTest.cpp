@@ -3,10 +3,12 @@
 #include "ui/app/WriteWaitDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,22 +62,41 @@ TEST_F(WriteWaitFixture, ASwitchWaitingHalfASecondShowsTheSavingDialogUntilTheWr
 }
 
 TEST_F(WriteWaitFixture, QuittingWaitsForTheWriteWithTheWindowsClosedThenEnds) {
+    QApplication::setQuitOnLastWindowClosed(false);  // as the application runs
     const Uuid id = manager().current()->id();
-    manager().current()->setName("Last words");
-    app->quit();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(app->mainWindow(), nullptr);
-    EXPECT_FALSE(tasks.isShutDown()) << "the write is still to come";
-    scheduler.advance(500ms);
-    WriteWaitDialog* dialog = app->writeWaitDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    manager().current()->setName("Last words");  // its write is left waiting in the runner
+    bool closedWhileWriting = false;
+    bool shownWithoutParent = false;
+    QPointer<WriteWaitDialog> watch;
+    QTimer::singleShot(0, main, [this] { main->close(); });
+    QTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        closedWhileWriting = app->mainWindow() == nullptr && !tasks.isShutDown();
+        scheduler.advance(500ms);
+        if (WriteWaitDialog* dialog = app->writeWaitDialog()) {
+            shownWithoutParent = dialog->isVisible() && !dialog->parentWidget();
+            watch = dialog;
+        }
+        settle();  // the write ends, and with it the application
+    });
+    during.start(50);
+    QTimer timeOut;
+    timeOut.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&timeOut, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    timeOut.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
+    QApplication::setQuitOnLastWindowClosed(true);
 
-    const QPointer<WriteWaitDialog> watch = dialog;
-    settle();
-    EXPECT_TRUE(tasks.isShutDown());
+    EXPECT_TRUE(closedWhileWriting);
+    EXPECT_TRUE(shownWithoutParent);
     EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(tasks.isShutDown());
     EXPECT_NE(testing::TempFolder::read(fileOf(id)).find("Last words"), std::string::npos);
 }
 

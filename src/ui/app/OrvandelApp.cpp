@@ -99,6 +99,9 @@ void OrvandelApp::quit() {
     if (quitting_) return;
     quitting_ = true;
     manager_->saveThenQuit([this] {
+        // First: Qt's quit asks every window to close, and this dialog refuses.
+        if (writeWaitDialog_) writeWaitDialog_->finish();
+        delete writeWaitDialog_.data();
         context_.tasks->shutdown();
         QCoreApplication::quit();
     });
