@@ -98,17 +98,22 @@ MainWindow* OrvandelApp::mainWindow() const { return qobject_cast<MainWindow*>(w
 void OrvandelApp::quit() {
     if (quitting_) return;
     quitting_ = true;
-    manager_->saveThenQuit([this] {
-        // First: Qt's quit asks every window to close, and this dialog refuses.
-        if (writeWaitDialog_) writeWaitDialog_->finish();
-        delete writeWaitDialog_.data();
-        context_.tasks->shutdown();
-        QCoreApplication::quit();
-    });
-    if (context_.tasks->isShutDown()) return;
-    // Nothing is edited while the last writes are done. Later, not now: quitting may be asked
-    // from inside a window that closes here.
-    QMetaObject::invokeMethod(windows_.get(), [this] { windows_->closeAll(); }, Qt::QueuedConnection);
+    // Later, not now: quitting may be asked from inside a window that closes here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Nothing is edited while the last writes are done, and what the windows save as
+            // they close (the star map's place) is among the writes waited for.
+            windows_->closeAll();
+            manager_->saveThenQuit([this] {
+                // First: Qt's quit asks every window to close, and this dialog refuses.
+                if (writeWaitDialog_) writeWaitDialog_->finish();
+                delete writeWaitDialog_.data();
+                context_.tasks->shutdown();
+                QCoreApplication::quit();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void OrvandelApp::showWriteWait() {
