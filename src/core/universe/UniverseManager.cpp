@@ -142,11 +142,6 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
     }
 }
 
-Result<std::shared_ptr<VelmariUniverse>> UniverseManager::readUniverse(const Uuid& id) {
-    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
-    return adoptRead(file, loadUniverseFile(file));
-}
-
 Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::path& file,
                                                                     Result<std::shared_ptr<VelmariUniverse>> result) {
     if (!result)
@@ -418,10 +413,14 @@ void UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe,
 }
 
 Status UniverseManager::replaceWithRestored(const std::shared_ptr<VelmariUniverse>& universe) {
-    if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)
+    if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept) {
+        // The restore replaced the opening of what follows a deleted universe: that goes on.
+        if (currentDeleted_)
+            openAfterDeletion();
         return fail(
             "The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
             kept.error());
+    }
     universe->setStorage(storage_);
     (void)universe->save();
     setCurrent(universe);

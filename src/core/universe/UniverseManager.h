@@ -174,7 +174,9 @@ private:
     // Reads the files in order until one decodes, off the main thread when there is a task
     // runner; `done` runs on the main thread (at once without a runner).
     void readFiles(std::vector<std::filesystem::path> files, std::function<void(FileRead)> done);
-    // The checks of readUniverse() that follow a successful read of `file`.
+    // Takes in a universe read from `file`. One read from a file named otherwise than the id
+    // inside it is refused when a file has that id's name; otherwise the file takes its id's
+    // name, so that saves, backups and deleting all find it there.
     Result<std::shared_ptr<VelmariUniverse>> adoptRead(const std::filesystem::path& file,
                                                        Result<std::shared_ptr<VelmariUniverse>> read);
     // The switch to `id`, once no write is under way.
@@ -186,10 +188,6 @@ private:
     void openFallbackUniverse();
     Status replaceWithRestored(const std::shared_ptr<VelmariUniverse>& universe);
     void failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result);
-    // Reads the universe of `id`. One read from a file named otherwise than the id inside it is
-    // refused when a file has that id's name; otherwise the file takes its id's name, so that
-    // saves, backups and deleting all find it there.
-    Result<std::shared_ptr<VelmariUniverse>> readUniverse(const Uuid& id);
     bool newerFileInFolder() const;
     std::shared_ptr<VelmariUniverse> makeSavedUniverse(std::string_view name);
     void startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe);
