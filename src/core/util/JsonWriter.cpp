@@ -49,7 +49,13 @@ void PutUnsafe(StringOutput& out, char c) {
     out.text[out.used++] = c;
 }
 
-using Pretty = rapidjson::PrettyWriter<StringOutput>;
+class Pretty : public rapidjson::PrettyWriter<StringOutput> {
+public:
+    using PrettyWriter::PrettyWriter;
+    // The open container holds `n` more values, written elsewhere: the next one takes a comma,
+    // and the container closes on a line of its own.
+    void countValues(std::size_t n) { Base::level_stack_.template Top<typename Base::Level>()->valueCount += n; }
+};
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid.
 std::size_t validSequenceLength(std::string_view text, std::size_t i) {
@@ -158,6 +164,50 @@ struct JsonWriter::Impl {
     std::size_t flushed = 0;               // text handed to the sink so far
     std::size_t heldFrame = kNone;         // the outermost open object whose order is not known yet
     std::size_t heldFrom = 0;              // where its text starts
+
+    // An elements writer: the arrays it stands in (none for a document writer), and whether its
+    // elements follow others (the array's count starts at one).
+    std::size_t elementsDepth = 0;
+    std::size_t elementsBefore = 0;
+
+    // Opens `depth` arrays whose text goes nowhere: what is written next is written as inside
+    // a document that far down.
+    void startElements(std::size_t depth, bool afterOthers) {
+        for (std::size_t d = 0; d < depth; ++d) {
+            pretty.StartArray();
+            Frame frame;
+            frame.inKeyOrder = true;
+            frames.push_back(frame);
+        }
+        rootStarted = true;
+        elementsDepth = depth;
+        elementsBefore = afterOthers ? 1 : 0;
+        if (afterOthers) {
+            pretty.countValues(1);
+            frames.back().count = 1;
+        }
+        output.used = 0;
+    }
+
+    // Text made elsewhere, at this point of the document: straight to the sink when nothing is
+    // held back, else after what is.
+    void append(std::string_view text) {
+        if (sink && heldFrame == kNone) {
+            flush(true);
+            if (!error.empty())
+                return;
+            if (auto written = sink->write(text); !written) {
+                setError(written.error());
+                return;
+            }
+            flushed += text.size();
+            return;
+        }
+        output.reserve(text.size());
+        std::memcpy(output.text.data() + output.used, text.data(), text.size());
+        output.used += text.size();
+        flush(false);
+    }
 
     bool sorted() const { return order == KeyOrder::Sorted; }
     std::size_t position() const { return flushed + output.used; }
@@ -364,6 +414,9 @@ struct JsonWriter::Impl {
 
 JsonWriter::JsonWriter(KeyOrder order) : impl_(std::make_unique<Impl>(order, nullptr)) {}
 JsonWriter::JsonWriter(KeyOrder order, JsonOutput& output) : impl_(std::make_unique<Impl>(order, &output)) {}
+JsonWriter::JsonWriter(KeyOrder order, ElementsAt at) : impl_(std::make_unique<Impl>(order, nullptr)) {
+    impl_->startElements(std::max<std::size_t>(at.depth, 1), false);
+}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::beginObject() {
@@ -548,6 +601,66 @@ Result<std::string> JsonWriter::finish() {
     if (!impl_->pretty.IsComplete())
         return fail("Nothing was written.");
     return impl_->output.take();
+}
+
+JsonWriter::KeyOrder JsonWriter::keyOrder() const {
+    return impl_->order;
+}
+
+std::size_t JsonWriter::depth() const {
+    return impl_->frames.size();
+}
+
+bool JsonWriter::failed() const {
+    return !impl_->error.empty();
+}
+
+void JsonWriter::restartElements(bool afterOthers) {
+    const KeyOrder order = impl_->order;
+    const std::size_t depth = std::max<std::size_t>(impl_->elementsDepth, 1);
+    std::string buffer = std::move(impl_->output.text);
+    impl_ = std::make_unique<Impl>(order, nullptr);
+    impl_->output.text = std::move(buffer);
+    impl_->startElements(depth, afterOthers);
+}
+
+Result<std::string_view> JsonWriter::elementsText() const {
+    const Impl& in = *impl_;
+    if (!in.error.empty())
+        return fail(in.error);
+    if (in.elementsDepth == 0)
+        return fail("A document writer holds no elements of its own.");
+    if (in.frames.size() != in.elementsDepth)
+        return fail("The JSON document was left with an open object or array.");
+    return std::string_view(in.output.text.data(), in.output.used);
+}
+
+void JsonWriter::writeElements(const JsonWriter& elements) {
+    Impl& out = *impl_;
+    if (!out.error.empty())
+        return;
+    const auto text = elements.elementsText();
+    if (!text) {
+        out.setError(text.error());
+        return;
+    }
+    const Impl& in = *elements.impl_;
+    if (out.frames.empty() || out.frames.back().object || out.frames.size() != in.elementsDepth ||
+        out.order != in.order) {
+        out.setError("Array elements were handed to a writer where no such array is open.");
+        return;
+    }
+    const std::size_t count = in.frames.back().count - in.elementsBefore;
+    if (count == 0)
+        return;
+    // The first element's comma was written, or not, as the elements writer was told.
+    if ((out.frames.back().count > 0) != (in.elementsBefore > 0)) {
+        out.setError("Array elements were written for another place in their array.");
+        return;
+    }
+    out.pretty.countValues(count);
+    out.frames.back().count += count;
+    out.append(*text);
 }
 
 }  // namespace orv
