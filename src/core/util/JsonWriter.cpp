@@ -48,6 +48,12 @@ void PutReserve(StringOutput& out, std::size_t count) {
 void PutUnsafe(StringOutput& out, char c) {
     out.text[out.used++] = c;
 }
+// Indentation, a run at a time rather than a character at a time.
+void PutN(StringOutput& out, char c, std::size_t n) {
+    out.reserve(n);
+    std::memset(out.text.data() + out.used, c, n);
+    out.used += n;
+}
 
 class Pretty : public rapidjson::PrettyWriter<StringOutput> {
 public:
@@ -55,7 +61,42 @@ public:
     // The open container holds `n` more values, written elsewhere: the next one takes a comma,
     // and the container closes on a line of its own.
     void countValues(std::size_t n) { Base::level_stack_.template Top<typename Base::Level>()->valueCount += n; }
+
+    // A string or key with nothing to escape or check (isPlainText), as String() writes it, its
+    // bytes copied whole.
+    void plainString(std::string_view text) {
+        PrettyPrefix(rapidjson::kStringType);
+        StringOutput& out = *Base::os_;
+        out.reserve(text.size() + 2);
+        char* at = out.text.data() + out.used;
+        at[0] = '"';
+        std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        out.used += text.size() + 2;
+    }
 };
+
+// Plain ASCII with no control character, quote or backslash: written as it is. Eight bytes at
+// a time: a byte is below 0x20 or 0x80 and above, or equals '"' or '\\'.
+bool isPlainText(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const std::uint64_t below20 = (word - ones * 0x20) & ~word & highs;
+        if ((word & highs) | below20 | hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\')))
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid.
 std::size_t validSequenceLength(std::string_view text, std::size_t i) {
@@ -466,6 +507,12 @@ bool JsonWriter::closeContainer(bool object) {
 void JsonWriter::key(std::string_view name) {
     if (!impl_->admitKey())
         return;
+    if (isPlainText(name)) {
+        impl_->noteKey(name);
+        if (impl_->error.empty())
+            impl_->pretty.plainString(name);
+        return;
+    }
     auto text = validUtf8(name, impl_->scratch);
     impl_->noteKey(text);
     if (!impl_->error.empty())
@@ -536,6 +583,10 @@ void JsonWriter::value(double d) {
 void JsonWriter::value(std::string_view text) {
     if (!impl_->admitValue())
         return;
+    if (isPlainText(text)) {
+        impl_->pretty.plainString(text);
+        return;
+    }
     auto valid = validUtf8(text, impl_->scratch);
     impl_->pretty.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
 }
