@@ -220,7 +220,6 @@ void BM_SaveUniverse(benchmark::State& state) {
             throw std::runtime_error(*failure);
     };
     auto universe = *loadUniverseFile(large().file);
-    universe->prepareSnapshots();  // as the open does
     (void)storage->save(*universe);  // the first save of the run makes the file: nothing to back up
     write();
     for (auto _ : state) {
