@@ -318,9 +318,16 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 }
 
 void UniverseManager::deleteUniverse(const Uuid& id) {
+    // Asked again while the first request waits: that one deletes it.
+    if (std::find(deletionsWaiting_.begin(), deletionsWaiting_.end(), id) != deletionsWaiting_.end())
+        return;
     setDeleteError(std::nullopt);
+    deletionsWaiting_.push_back(id);
     // A write still to come would put the file back.
-    writeWait_.then([this, id] { removeUniverseFile(id); });
+    writeWait_.then([this, id] {
+        std::erase(deletionsWaiting_, id);
+        removeUniverseFile(id);
+    });
 }
 
 void UniverseManager::removeUniverseFile(const Uuid& id) {

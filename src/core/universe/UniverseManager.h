@@ -197,6 +197,7 @@ private:
     ScopedConnection writeWaitShown_;
     std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
     bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
+    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes
     Settings* settings_;
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;
