@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace orv {
 
@@ -99,6 +101,19 @@ void StarMapView::refresh() {
     stack_->setCurrentWidget(empty_);
 }
 
+namespace {
+
+// Builds the map's index of a universe on a worker as soon as it is open, so the first showing
+// of the map finds it ready instead of indexing every system on the main thread.
+struct IndexPreparation {
+    ScopedConnection connection;
+    TaskHandle task;
+    std::weak_ptr<StarMapCaches> caches;  // the ones the task prepares
+    std::function<void(const std::shared_ptr<StarMapCaches>&)> start;
+};
+
+}  // namespace
+
 void registerMap(AppRegistry& registry) {
     const AppContext& context = registry.context();
     // The index of every system and the traced region outlines outlive the screen, which is built
@@ -108,6 +123,32 @@ void registerMap(AppRegistry& registry) {
             return std::make_shared<StarMapCaches>(universe, *context.tasks,
                                                    context.manager->whileOpen(universe));
         }));
+    if (context.tasks) {
+        auto& preparation = registry.keep(std::make_unique<IndexPreparation>());
+        preparation.start = [&context, &preparation](const std::shared_ptr<StarMapCaches>& held) {
+            if (!held->index().wantsPreparation() ||
+                (preparation.task.pending() && preparation.caches.lock() == held))
+                return;
+            preparation.caches = held;
+            preparation.task = context.tasks->run(
+                held->index().preparation(),
+                [&preparation, weak = std::weak_ptr<StarMapCaches>(held)](StarMapIndex::Prepared prepared) {
+                    const auto kept = weak.lock();
+                    // The universe changed while the work ran: once more from the state it is in now.
+                    if (kept && !kept->index().adopt(std::move(prepared)))
+                        preparation.start(kept);
+                },
+                context.manager->whileOpen(held->universePointer()));
+        };
+        preparation.connection =
+            context.manager->changed.connect([&context, &caches, &preparation](ManagerField field) {
+                // A universe read at start-up becomes current before the opening screen goes.
+                if ((field != ManagerField::current && field != ManagerField::opening) ||
+                    context.manager->opening())
+                    return;
+                preparation.start(caches.current());
+            });
+    }
     registry.addScreen(Destination::Kind::starmap, [&context, &caches](const Destination&) -> QWidget* {
         return new StarMapView(context, caches.current());
     });

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace orv {
 namespace {
 
+using maptest::mainWorldOf;
 using maptest::system;
 
 // What a fresh index and an updated one must agree on.
@@ -120,6 +122,76 @@ TEST(StarMapIndex, SpatialQueryReturnsExactlyTheVisibleSystemsInTheRectangleInSt
         index.visibleSystemsIn(rect, found);
         found.erase(found.begin());
         ASSERT_EQ(found, expected) << "rect " << x << ", " << y;
+    }
+}
+
+// A build prepared on a worker stands in for the main thread's only while the universe is as it
+// was when the work was asked for; otherwise the index builds itself at the next refresh.
+TEST(StarMapIndex, APreparedBuildIsAdoptedOnlyWhileTheUniverseStaysAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(VelmariUniverse&, StarMapIndex&)> meanwhile;
+        bool adopted;
+    };
+    const std::vector<Case> cases{
+        {"nothing changed", [](VelmariUniverse&, StarMapIndex&) {}, true},
+        {"a system renamed",
+         [](VelmariUniverse& u, StarMapIndex&) {
+             u.edit<HexData>(u.data()[1].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+         },
+         false},
+        {"a system added", [](VelmariUniverse& u, StarMapIndex&) { u.insert(system(9, 9, "Late")); }, false},
+        {"a system removed", [](VelmariUniverse& u, StarMapIndex&) { u.remove<HexData>(u.data()[0].id); },
+         false},
+        {"the faction filter cleared", [](VelmariUniverse& u, StarMapIndex&) { u.setSelectedFactionIDs({}); },
+         false},
+        {"the player view", [](VelmariUniverse& u, StarMapIndex&) { u.setMapViewMode(MapViewMode::player); },
+         false},
+        {"built on the main thread meanwhile", [](VelmariUniverse&, StarMapIndex& index) { index.refresh(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Visibility that depends on more than the systems: a faction filter met by a homeworld, a
+        // rutter's end and a world's faction; an awareness group hidden.
+        std::vector<HexData> data{system(0, 0, "Home"), system(2, 1, "Member"), system(4, 4, "Rutter end"),
+                                  system(6, 2, "Outsider"), system(7, 7, "Sathar only")};
+        data[4].starSystem.velmaris = false;
+        data[4].starSystem.sathar = true;
+        Faction faction;
+        faction.homeworld = data[0].coordinates;
+        mainWorldOf(data[1]).factionIDs.push_back(faction.id);
+        auto u = maptest::universeWith(data);
+        Rutter r;
+        r.age = RutterAge::recent;
+        r.factionID = faction.id;
+        r.start = data[0].coordinates;
+        r.end = data[2].coordinates;
+        u->setRutters({r});
+        u->setFactions({faction});
+        u->setSelectedFactionIDs({faction.id});
+        u->setMapShowSathar(false);
+
+        StarMapIndex index(*u, StarMapIndex::Build::onFirstRead);
+        ScopedConnection connection = u->changed.connect([&](const UniverseChange& ch) { index.apply(ch); });
+        ASSERT_TRUE(index.wantsPreparation());
+        const auto work = index.preparation();
+        c.meanwhile(*u, index);
+        EXPECT_EQ(index.adopt(work(CancelToken())), c.adopted);
+        EXPECT_EQ(index.wantsPreparation(),
+                  !c.adopted && c.name != std::string("built on the main thread meanwhile"));
+        index.refresh();
+        expectSameAsFresh(*u, index);
+        const StarMapIndex fresh(*u);
+        ASSERT_EQ(index.rutterSegments().size(), fresh.rutterSegments().size());
+        for (std::size_t i = 0; i < fresh.rutterSegments().size(); ++i)
+            EXPECT_EQ(index.rutterSegments()[i].key, fresh.rutterSegments()[i].key);
+        for (const HexData& hex : data)
+            EXPECT_EQ(index.isOccupied(hex.coordinates), fresh.isOccupied(hex.coordinates));
+        if (c.adopted) {
+            EXPECT_EQ(index.visibleSystems(), (std::vector<std::uint32_t>{0, 1, 2}));
+            EXPECT_EQ(index.rutterSegments().size(), 1u);
+        }
     }
 }
 

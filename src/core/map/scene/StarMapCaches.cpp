@@ -4,7 +4,9 @@ namespace orv {
 
 StarMapCaches::StarMapCaches(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
                              TaskRunner::StillWanted stillWanted)
-    : universe_(std::move(universe)), index_(*universe_), tracer_(runner, std::move(stillWanted)) {
+    : universe_(std::move(universe)),
+      index_(*universe_, StarMapIndex::Build::onFirstRead),
+      tracer_(runner, std::move(stillWanted)) {
     tracer_.setOnTraced([this] { traced(); });
     tracer_.refresh(universe_->regions());
     connection_ = universe_->changed.connect([this](const UniverseChange& change) {

@@ -2,7 +2,9 @@
 // What the star map derives from one universe alone: the index of its systems and the traced
 // region outlines, kept up to date from the universe's changes for as long as they are held.
 // The map area keeps one for the open universe (OpenUniverseCache), so a map screen built again
-// when its tool is shown finds both ready instead of indexing every system anew.
+// when its tool is shown finds both ready instead of indexing every system anew. The index is
+// built at its first read, unless a build prepared on a worker (StarMapIndex::preparation) was
+// adopted before; the outlines are traced on workers from the start.
 
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"

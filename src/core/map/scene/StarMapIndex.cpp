@@ -1,6 +1,7 @@
 #include "core/map/scene/StarMapIndex.h"
 
 #include "core/map/scene/MapVisibility.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/util/CheckedMath.h"
 #include "core/util/HashCombine.h"
 
@@ -36,11 +37,14 @@ StarMapIndex::Bucket StarMapIndex::bucketOf(const GalacticCoordinates& c) {
             floorDiv(HexLayout::globalRow(c), kBucketRows)};
 }
 
-StarMapIndex::StarMapIndex(const VelmariUniverse& universe) : universe_(universe), dirty_(kSystems) {
-    refresh();
+StarMapIndex::StarMapIndex(const VelmariUniverse& universe, Build build)
+    : universe_(universe), dirty_(kSystems) {
+    if (build == Build::now)
+        refresh();
 }
 
 void StarMapIndex::fieldChanged(UniverseField field) {
+    ++generation_;
     switch (field) {
         case UniverseField::data:
             dirty_ |= kSystems;
@@ -63,6 +67,7 @@ void StarMapIndex::fieldChanged(UniverseField field) {
 }
 
 void StarMapIndex::apply(const UniverseChange& change) {
+    ++generation_;
     for (UniverseField field : change.fields())
         if (field != UniverseField::data)
             fieldChanged(field);
@@ -122,6 +127,7 @@ bool named(const std::unordered_set<Uuid>& ids, const Uuid& id) {
 }  // namespace
 
 bool StarMapIndex::hexesRemoved(const std::unordered_set<Uuid>& removed) {
+    ++generation_;
     if ((dirty_ & kSystems) != 0)
         return false;
     // The systems before the first removed one keep their places; the rest move up in place.
@@ -167,6 +173,7 @@ bool StarMapIndex::hexesRemoved(const std::unordered_set<Uuid>& removed) {
 bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
                               const std::unordered_set<Uuid>& inserted,
                               const std::unordered_set<Uuid>& changed) {
+    ++generation_;
     if ((dirty_ & kSystems) != 0)
         return false;
     const auto& data = universe_.data();
@@ -232,6 +239,7 @@ bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
 }
 
 void StarMapIndex::hexesAppended() {
+    ++generation_;
     if ((dirty_ & kSystems) != 0)
         return;
     const MapSystemVisibility rules(universe_);
@@ -244,6 +252,7 @@ void StarMapIndex::hexesAppended() {
 }
 
 void StarMapIndex::hexesChanged(std::span<const std::size_t> dataIndices) {
+    ++generation_;
     if ((dirty_ & kSystems) != 0)
         return;
     if (universe_.data().size() != systems_.size()) {
@@ -283,9 +292,7 @@ void StarMapIndex::refresh() {
     dirty_ = 0;
 }
 
-StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
-    const HexData& hex = universe_.data()[dataIndex];
-    ++entriesBuilt_;
+StarMapIndex::System StarMapIndex::systemOf(const HexData& hex, std::size_t dataIndex) {
     System s;
     s.id = hex.id;
     s.dataIndex = dataIndex;
@@ -295,20 +302,81 @@ StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
     return s;
 }
 
+StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
+    ++entriesBuilt_;
+    return systemOf(universe_.data()[dataIndex], dataIndex);
+}
+
+template <class HexAt>
+void StarMapIndex::buildAll(std::size_t count, const HexAt& hexAt, const MapSystemVisibility& rules,
+                            Prepared& out) {
+    out.systems.clear();
+    out.systems.reserve(count);
+    out.buckets.clear();
+    out.occupied.clear();
+    out.occupied.reserve(count);
+    out.visible.clear();
+    HexBoundsAccumulator bounds;
+    for (std::size_t i = 0; i < count; ++i) {
+        const HexData& hex = hexAt(i);
+        System& s = out.systems.emplace_back(systemOf(hex, i));
+        s.visible = rules.shows(hex);
+        const auto index = static_cast<std::uint32_t>(i);
+        out.buckets[bucketOf(s.coordinates)].push_back(index);  // ascending by construction
+        ++out.occupied[s.coordinates];
+        if (s.visible) {
+            out.visible.push_back(index);
+            bounds.add(s.coordinates);
+        }
+    }
+    out.bounds = bounds.bounds();
+}
+
 void StarMapIndex::rebuildSystems() {
     const auto& data = universe_.data();
-    systems_.clear();
-    systems_.reserve(data.size());
-    buckets_.clear();
-    occupied_.clear();
-    occupied_.reserve(data.size());
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        systems_.push_back(makeSystem(i));
-        const auto index = static_cast<std::uint32_t>(i);
-        buckets_[bucketOf(systems_.back().coordinates)].push_back(index);  // ascending by construction
-        ++occupied_[systems_.back().coordinates];
-    }
-    dirty_ |= kVisibility | kVisibleList | kRutters;
+    Prepared built;
+    built.systems = std::move(systems_);
+    built.buckets = std::move(buckets_);
+    built.occupied = std::move(occupied_);
+    built.visible = std::move(visible_);
+    buildAll(
+        data.size(), [&data](std::size_t i) -> const HexData& { return data[i]; },
+        MapSystemVisibility(universe_), built);
+    entriesBuilt_ += data.size();
+    systems_ = std::move(built.systems);
+    buckets_ = std::move(built.buckets);
+    occupied_ = std::move(built.occupied);
+    visible_ = std::move(built.visible);
+    bounds_ = built.bounds;
+    dirty_ &= ~static_cast<unsigned>(kSystems | kVisibility | kVisibleList);
+    dirty_ |= kRutters;
+}
+
+std::function<StarMapIndex::Prepared(const CancelToken&)> StarMapIndex::preparation() const {
+    return [snapshot = universe_.snapshot(), generation = generation_](const CancelToken&) {
+        Prepared prepared;
+        prepared.generation = generation;
+        const auto& hexes = snapshot.hexes;
+        // The rest holds every field the visibility reads, and lives as long as the rules.
+        buildAll(
+            hexes.size(), [&hexes](std::size_t i) -> const HexData& { return *hexes[i]; },
+            MapSystemVisibility(*snapshot.rest), prepared);
+        return prepared;
+    };
+}
+
+bool StarMapIndex::adopt(Prepared prepared) {
+    if (prepared.generation != generation_ || !wantsPreparation() ||
+        prepared.systems.size() != universe_.data().size())
+        return false;
+    entriesBuilt_ += prepared.systems.size();
+    systems_ = std::move(prepared.systems);
+    buckets_ = std::move(prepared.buckets);
+    occupied_ = std::move(prepared.occupied);
+    visible_ = std::move(prepared.visible);
+    bounds_ = prepared.bounds;
+    dirty_ = kRutters;
+    return true;
 }
 
 void StarMapIndex::insertIntoBucket(std::uint32_t index) {

@@ -3,21 +3,29 @@
 // follows what is on screen: every system's glyph and map centre, which systems are visible,
 // their hex bounds, a spatial index of systems by hex, the occupied hexes and the rutter
 // segments. Changes mark the parts they affect; refresh() brings those up to date.
+//
+// At 58,500 systems the whole build is too long for the main thread: preparation() hands a
+// worker what the systems and their visibility are built from, and adopt() takes the result in
+// while nothing changed since.
 
 #include "core/map/scene/MapViewGeometry.h"
 #include "core/map/scene/RutterLayer.h"
 #include "core/map/scene/SystemGlyph.h"
 #include "core/universe/UniverseChange.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/TaskRunner.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace orv {
+
+class MapSystemVisibility;
 
 class StarMapIndex {
 public:
@@ -30,8 +38,12 @@ public:
         bool visible = false;
     };
 
+    enum class Build {
+        now,          // in the constructor
+        onFirstRead,  // at the first refresh(), unless a prepared build is adopted before
+    };
     // Builds everything from the universe, which must outlive the index.
-    explicit StarMapIndex(const VelmariUniverse& universe);
+    explicit StarMapIndex(const VelmariUniverse& universe, Build build = Build::now);
 
     // --- changes ---
     // Marks what a change of the universe affects: the named hexes only, when it names them.
@@ -79,6 +91,29 @@ private:
     struct BucketHash {
         std::size_t operator()(const Bucket& b) const noexcept;
     };
+    using Buckets = std::unordered_map<Bucket, std::vector<std::uint32_t>, BucketHash>;
+    using Occupied = std::unordered_map<GalacticCoordinates, std::uint32_t>;  // systems per hex
+
+public:
+    // The systems with their visibility, the spatial index and the visible list, built on a worker.
+    struct Prepared {
+        std::vector<System> systems;
+        Buckets buckets;
+        Occupied occupied;
+        std::vector<std::uint32_t> visible;
+        HexLayout::HexRange bounds;
+        std::uint64_t generation = 0;
+    };
+    // Whether the systems are still to be built as a whole.
+    bool wantsPreparation() const { return (dirty_ & kSystems) != 0; }
+    // Work for a worker that builds Prepared from the universe as it is now: its systems shared,
+    // not copied, and its other fields copied. Main thread.
+    std::function<Prepared(const CancelToken&)> preparation() const;
+    // Takes what the work built, unless the universe changed since it was asked for or the
+    // systems were built meanwhile; whether it was taken. The rutters follow at the next refresh().
+    bool adopt(Prepared prepared);
+
+private:
     static Bucket bucketOf(const GalacticCoordinates& c);
 
     void rebuildSystems();
@@ -86,6 +121,11 @@ private:
     void rebuildVisibleList();
     void rebuildRutters();
     System makeSystem(std::size_t dataIndex) const;
+    static System systemOf(const HexData& hex, std::size_t dataIndex);
+    // Systems, buckets, hexes, visibility and visible list of `count` hexes, `hexAt(i)` the i-th.
+    template <class HexAt>
+    static void buildAll(std::size_t count, const HexAt& hexAt, const MapSystemVisibility& rules,
+                         Prepared& out);
     void insertIntoBucket(std::uint32_t index);
     void removeFromBucket(std::uint32_t index);
 
@@ -93,11 +133,12 @@ private:
 
     const VelmariUniverse& universe_;
     unsigned dirty_ = 0;
+    std::uint64_t generation_ = 0;  // counts the changes taken in
     std::vector<System> systems_;
     std::vector<std::uint32_t> visible_;
     HexLayout::HexRange bounds_;
-    std::unordered_map<Bucket, std::vector<std::uint32_t>, BucketHash> buckets_;
-    std::unordered_map<GalacticCoordinates, std::uint32_t> occupied_;  // systems per hex
+    Buckets buckets_;
+    Occupied occupied_;
     std::vector<RutterSegment> segments_;
     mutable std::size_t entriesBuilt_ = 0;
 };
