@@ -1,5 +1,6 @@
 // What the first screens of a universe of 58,500 systems (ten worlds each) derive from it, and
-// which thread pays: the star map's index (the main thread, when the map is the screen shown), the
+// which thread pays: the star map's index (a worker, with the main thread's share beside; the
+// main thread builds it whole only when the map is shown before the worker is done), the
 // Systems list's index, sort keys and row shapes and the Information figures (a worker, with the
 // main thread's share beside: the snapshot handed over and the adoption), and letting go of a
 // replaced universe (a worker, which the main thread otherwise pays when its last screen goes).
@@ -34,6 +35,39 @@ void BM_StarMapIndexBuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StarMapIndexBuild)->Unit(benchmark::kMillisecond);
+
+// The worker's part of the star map index's preparation.
+void BM_StarMapIndexPreparationWorker(benchmark::State& state) {
+    const StarMapIndex index(*universe(), StarMapIndex::Build::onFirstRead);
+    const auto work = index.preparation();
+    const CancelToken token;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(work(token));
+}
+BENCHMARK(BM_StarMapIndexPreparationWorker)->Unit(benchmark::kMillisecond);
+
+// The main thread's part: the snapshot handed to the worker, then the adoption and the first
+// read (the rutters, which follow the adoption there).
+void BM_StarMapIndexPreparationMainThread(benchmark::State& state) {
+    const CancelToken token;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto index = std::make_unique<StarMapIndex>(*universe(), StarMapIndex::Build::onFirstRead);
+        state.ResumeTiming();
+        auto work = index->preparation();
+        state.PauseTiming();
+        StarMapIndex::Prepared prepared = work(token);
+        work = nullptr;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(index->adopt(std::move(prepared)));
+        index->refresh();
+        benchmark::DoNotOptimize(index->visibleSystems().data());
+        state.PauseTiming();
+        index.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StarMapIndexPreparationMainThread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The worker's part of the Systems list's preparation.
 void BM_SystemListPreparationWorker(benchmark::State& state) {

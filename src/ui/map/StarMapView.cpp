@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 #include <chrono>
-#include <functional>
 #include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -34,14 +34,28 @@ StarMapView::StarMapView(const AppContext& context, std::shared_ptr<StarMapCache
     : QWidget(parent),
       context_(context),
       universe_(caches->universePointer()),
+      caches_(caches),
       session_(std::make_unique<StarMapSession>(std::move(caches))),
-      area_(new QWidget(this)),
-      stack_(new QStackedLayout(area_)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new StarMapToolbar(context, this));
-    layout->addWidget(area_, 1);
+      layout_(new QVBoxLayout(this)) {
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(new StarMapToolbar(context, this));
+    if (caches_->preparingIndex()) {
+        // Until the worker's index arrives: an empty area, rather than building it here.
+        waiting_ = new QWidget(this);
+        layout_->addWidget(waiting_, 1);
+        connectSignal(this, caches_->indexReady, [this] { buildMap(); });
+        return;
+    }
+    buildMap();
+}
+
+void StarMapView::buildMap() {
+    if (area_)
+        return;
+    // Made whole before it joins the layout, so that its children show with it.
+    area_ = new QWidget(this);
+    stack_ = new QStackedLayout(area_);
     stack_->setContentsMargins(0, 0, 0, 0);
     canvas_ = new StarMapCanvas(
         *session_,
@@ -58,6 +72,12 @@ StarMapView::StarMapView(const AppContext& context, std::shared_ptr<StarMapCache
                       [this](Gamemastering::Change) { canvas_->update(); });
     refresh();
     overlays_ = new StarMapOverlays(context_, *session_, area_, canvas_);
+    if (waiting_) {
+        delete layout_->replaceWidget(waiting_, area_);
+        delete std::exchange(waiting_, nullptr);
+    } else {
+        layout_->addWidget(area_, 1);
+    }
 }
 
 StarMapView::~StarMapView() {
@@ -72,7 +92,7 @@ StarMapView::~StarMapView() {
 }
 
 ContentUnavailableView* StarMapView::emptyState() const {
-    return stack_->currentWidget() == empty_ ? empty_ : nullptr;
+    return stack_ && stack_->currentWidget() == empty_ ? empty_ : nullptr;
 }
 
 const std::optional<GalacticCoordinates>& StarMapView::selectedCoordinate() const {
@@ -101,19 +121,6 @@ void StarMapView::refresh() {
     stack_->setCurrentWidget(empty_);
 }
 
-namespace {
-
-// Builds the map's index of a universe on a worker as soon as it is open, so the first showing
-// of the map finds it ready instead of indexing every system on the main thread.
-struct IndexPreparation {
-    ScopedConnection connection;
-    TaskHandle task;
-    std::weak_ptr<StarMapCaches> caches;  // the ones the task prepares
-    std::function<void(const std::shared_ptr<StarMapCaches>&)> start;
-};
-
-}  // namespace
-
 void registerMap(AppRegistry& registry) {
     const AppContext& context = registry.context();
     // The index of every system and the traced region outlines outlive the screen, which is built
@@ -124,33 +131,24 @@ void registerMap(AppRegistry& registry) {
                                                    context.manager->whileOpen(universe));
         }));
     if (context.tasks) {
-        auto& preparation = registry.keep(std::make_unique<IndexPreparation>());
-        preparation.start = [&context, &preparation](const std::shared_ptr<StarMapCaches>& held) {
-            if (!held->index().wantsPreparation() ||
-                (preparation.task.pending() && preparation.caches.lock() == held))
-                return;
-            preparation.caches = held;
-            preparation.task = context.tasks->run(
-                held->index().preparation(),
-                [&preparation, weak = std::weak_ptr<StarMapCaches>(held)](StarMapIndex::Prepared prepared) {
-                    const auto kept = weak.lock();
-                    // The universe changed while the work ran: once more from the state it is in now.
-                    if (kept && !kept->index().adopt(std::move(prepared)))
-                        preparation.start(kept);
-                },
-                context.manager->whileOpen(held->universePointer()));
-        };
-        preparation.connection =
-            context.manager->changed.connect([&context, &caches, &preparation](ManagerField field) {
+        // The index of a large universe is built on a worker as soon as it is open, so the first
+        // showing of the map finds it ready instead of indexing every system on the main thread.
+        registry.keep(std::make_unique<ScopedConnection>(
+            context.manager->changed.connect([&context, &caches](ManagerField field) {
                 // A universe read at start-up becomes current before the opening screen goes.
                 if ((field != ManagerField::current && field != ManagerField::opening) ||
                     context.manager->opening())
                     return;
-                preparation.start(caches.current());
-            });
+                const std::shared_ptr<StarMapCaches> held = caches.current();
+                held->prepareIndex(*context.tasks, context.manager->whileOpen(held->universePointer()));
+            })));
     }
     registry.addScreen(Destination::Kind::starmap, [&context, &caches](const Destination&) -> QWidget* {
-        return new StarMapView(context, caches.current());
+        const std::shared_ptr<StarMapCaches> held = caches.current();
+        // Shown in the same turn as the universe opened: the map waits for the worker's index.
+        if (context.tasks)
+            held->prepareIndex(*context.tasks, context.manager->whileOpen(held->universePointer()));
+        return new StarMapView(context, held);
     });
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QStackedLayout;
+class QVBoxLayout;
 
 namespace orv {
 
@@ -35,6 +36,7 @@ public:
     ~StarMapView() override;
 
     StarMapSession& session() { return *session_; }
+    // Null, as are the overlays, while the map waits for a worker's index of a large universe.
     StarMapCanvas* canvas() const { return canvas_; }
     // The controls panel, "Fit" and the system card.
     StarMapOverlays* overlays() const { return overlays_; }
@@ -43,14 +45,19 @@ public:
     const std::optional<GalacticCoordinates>& selectedCoordinate() const;
 
 private:
+    // The map, its empty state and the overlays, once the universe's index can be read.
+    void buildMap();
     void refresh();
 
     const AppContext& context_;
     std::shared_ptr<VelmariUniverse> universe_;
+    std::shared_ptr<StarMapCaches> caches_;
     std::unique_ptr<StarMapSession> session_;
-    QWidget* area_;  // the map or the empty state, under the overlays
-    QStackedLayout* stack_;
-    StarMapCanvas* canvas_;
+    QVBoxLayout* layout_;
+    QWidget* waiting_ = nullptr;        // in the map's place while a worker builds the index
+    QWidget* area_ = nullptr;           // the map or the empty state, under the overlays
+    QStackedLayout* stack_ = nullptr;
+    StarMapCanvas* canvas_ = nullptr;
     ContentUnavailableView* empty_ = nullptr;
     StarMapOverlays* overlays_ = nullptr;
     QString emptyKey_;

@@ -17,4 +17,17 @@ StarMapCaches::StarMapCaches(std::shared_ptr<VelmariUniverse> universe, TaskRunn
     });
 }
 
+void StarMapCaches::prepareIndex(TaskRunner& runner, TaskRunner::StillWanted stillWanted) {
+    if (preparation_.pending() || !index_.wantsPreparation() || universe_->data().size() < kPreparedFrom)
+        return;
+    // The caches own the task: dropping them cancels it, so `this` outlives its delivery.
+    preparation_ = runner.run(
+        index_.preparation(),
+        [this](StarMapIndex::Prepared prepared) {
+            (void)index_.adopt(std::move(prepared));
+            indexReady();
+        },
+        std::move(stillWanted));
+}
+
 }  // namespace orv

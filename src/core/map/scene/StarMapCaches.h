@@ -12,6 +12,7 @@
 #include "core/util/Signal.h"
 #include "core/util/TaskRunner.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace orv {
@@ -31,6 +32,16 @@ public:
     StarMapIndex& index() { return index_; }
     const RegionBorderCache& borders() const { return tracer_.cache(); }
 
+    // Builds the index on a worker of `runner` when the universe is large enough for its build to
+    // stall the main thread (and it is not built or being prepared yet). `indexReady` tells when
+    // the result was taken in, or turned down because the universe changed meanwhile (the index
+    // then builds itself at its first read, as without a preparation).
+    void prepareIndex(TaskRunner& runner, TaskRunner::StillWanted stillWanted = {});
+    bool preparingIndex() const { return preparation_.pending(); }
+    Signal<> indexReady;
+    // Below this many systems the index is built where it is first read.
+    static constexpr std::size_t kPreparedFrom = 2000;
+
     // After the caches took in a change of the universe: listen here rather than to the universe,
     // so the index has been told before a screen reads it.
     Signal<const UniverseChange&> changed;
@@ -42,6 +53,7 @@ private:
     StarMapIndex index_;
     RegionBorderTracer tracer_;
     ScopedConnection connection_;
+    TaskHandle preparation_;
 };
 
 }  // namespace orv
