@@ -1,6 +1,7 @@
 // The star map and Systems list screens are built afresh whenever their tool is shown; what they
 // derive from the universe alone is built once per open universe and kept up to date in between.
 
+#include "core/map/scene/StarMapCaches.h"
 #include "core/map/scene/StarMapSession.h"
 #include "core/universe/UniverseManager.h"
 #include "support/AppTestBase.h"
@@ -66,6 +67,50 @@ TEST_F(ToolShownAgain, ShowingTheMapAgainFindsTheIndexUpToDateWithoutBuildingItA
     show(Destination::Kind::starmap);
     ASSERT_NE(map(), nullptr);
     EXPECT_TRUE(map()->session().index().systems().empty());
+}
+
+// A large universe's map index is built on a worker; a map shown before it is done waits for it
+// rather than building it on the main thread, then shows what the worker built.
+TEST_F(ToolShownAgain, TheMapOfALargeUniverseWaitsForTheIndexBuiltOnAWorker) {
+    show(Destination::Kind::systems);
+    dialogs.typeText("Large");
+    main->controlView()->universeMenu().newUniverse();
+    std::vector<HexData> data;
+    for (std::size_t i = 0; i < StarMapCaches::kPreparedFrom; ++i)
+        data.push_back(systemAt(static_cast<std::int64_t>(i % 64), static_cast<std::int64_t>(i / 64),
+                                "S" + std::to_string(i)));
+    universe().setData(std::move(data));
+
+    show(Destination::Kind::starmap);
+    ASSERT_NE(map(), nullptr);
+    EXPECT_EQ(map()->canvas(), nullptr);
+    EXPECT_EQ(map()->overlays(), nullptr);
+    while (tasks.runNext())
+        scheduler.runPosted();
+    scheduler.runPosted();
+    ASSERT_NE(map()->canvas(), nullptr);
+    EXPECT_NE(map()->overlays(), nullptr);
+    EXPECT_EQ(map()->emptyState(), nullptr);
+    const StarMapIndex& index = map()->session().index();
+    EXPECT_EQ(index.visibleSystems().size(), StarMapCaches::kPreparedFrom);
+    EXPECT_EQ(index.entriesBuilt(), StarMapCaches::kPreparedFrom);  // once, by the worker
+
+    // A universe changed while its index was being prepared: the map builds it as before.
+    show(Destination::Kind::systems);
+    dialogs.typeText("Changed");
+    main->controlView()->universeMenu().newUniverse();
+    std::vector<HexData> more;
+    for (std::size_t i = 0; i < StarMapCaches::kPreparedFrom; ++i)
+        more.push_back(systemAt(static_cast<std::int64_t>(i % 64), static_cast<std::int64_t>(i / 64), "T"));
+    universe().setData(std::move(more));
+    show(Destination::Kind::starmap);
+    ASSERT_EQ(map()->canvas(), nullptr);
+    universe().edit<HexData>(universe().data()[0].id, [](HexData& h) { h.starSystem.name = "Renamed"; });
+    while (tasks.runNext())
+        scheduler.runPosted();
+    scheduler.runPosted();
+    ASSERT_NE(map()->canvas(), nullptr);
+    EXPECT_EQ(map()->session().index().systems().front().glyph.name, "Renamed");
 }
 
 TEST_F(ToolShownAgain, ShowingTheSystemsListAgainFindsItsIndexUpToDate) {

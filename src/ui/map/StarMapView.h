@@ -54,8 +54,8 @@ private:
     std::shared_ptr<StarMapCaches> caches_;
     std::unique_ptr<StarMapSession> session_;
     QVBoxLayout* layout_;
-    QWidget* waiting_ = nullptr;        // in the map's place while a worker builds the index
-    QWidget* area_ = nullptr;           // the map or the empty state, under the overlays
+    QWidget* waiting_ = nullptr;  // in the map's place while a worker builds the index
+    QWidget* area_ = nullptr;     // the map or the empty state, under the overlays
     QStackedLayout* stack_ = nullptr;
     StarMapCanvas* canvas_ = nullptr;
     ContentUnavailableView* empty_ = nullptr;
