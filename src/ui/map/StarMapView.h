@@ -2,7 +2,8 @@
 // The star map screen of the main window's detail area: the drawn map of the open universe, or,
 // while no system is visible, the empty state naming why, under its toolbar and overlays. It keeps the map's
 // session (input, selection, and the universe's caches it shares) for as long as it is shown and saves the
-// universe at once when it goes.
+// universe at once when it goes. While a worker builds a large universe's index, an empty area
+// stands in for the map, which is built when the index arrives.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
