@@ -119,6 +119,7 @@ const std::vector<FileTypeFilter>& SecFilesSession::fileTypes() {
 }
 
 void SecFilesSession::chooseFile() {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     const std::optional<std::filesystem::path> path = dialogs_.chooseOpenFile("Import SEC File", fileTypes());
     if (path)
@@ -126,6 +127,7 @@ void SecFilesSession::chooseFile() {
 }
 
 void SecFilesSession::importFile(const std::filesystem::path& path) {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     Result<std::string> text = readFile(path);
     if (!text) {
@@ -144,6 +146,7 @@ void SecFilesSession::importFile(const std::filesystem::path& path) {
 }
 
 void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     std::string name(trimWhiteSpaceAndNewlines(form_.sectorName));
     if (name.empty())
@@ -189,11 +192,19 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
     const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
     const Status written = watch.writtenResult(*universe);
     const std::string result = secMergeResultText(counts, universeName);
-    if (!written) {
-        setMessages(std::nullopt, result + " The universe couldn't be saved: " + written.error());
-        return;
+    const auto show = [this, result](const Status& status) {
+        if (!status) {
+            setMessages(std::nullopt, result + " The universe couldn't be saved: " + status.error());
+            return;
+        }
+        setMessages(result, std::nullopt);
+    };
+    show(written);
+    if (written && watch.waiting()) {
+        // Written on a worker: the line turns red if that write fails.
+        landing_ = std::move(watch);
+        landing_->whenLanded(show);
     }
-    setMessages(result, std::nullopt);
 }
 
 void SecFilesSession::exportSEC() {

@@ -2,6 +2,7 @@
 // The "SEC Files" screen without its widgets: the import form (destination, sector name and
 // numbers, overwrite), the result line, the export choice, and what each button does.
 
+#include "core/universe/SaveWatch.h"
 #include "core/util/Signal.h"
 
 #include <array>
@@ -115,6 +116,8 @@ private:
 
     CarryOver carryOver_;
     SecFilesForm form_;
+    // The last merge's write while it is still to land on a worker.
+    std::optional<SaveWatch> landing_;
 };
 
 }  // namespace orv
