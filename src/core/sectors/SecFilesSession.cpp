@@ -166,20 +166,23 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         universe->setName(name);
         fillSecUniverse(*universe, worlds, regions, record);
         universe->setStorage(manager_.storage());
-        const Status saved = universe->save();
-        if (!saved) {
-            // The universe that was open stays open; nothing of the new one is kept.
-            setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
+        SaveWatch watch(*universe);
+        const Status saved = watch.writtenResult(*universe);
+        const std::string created = secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
+                                                         static_cast<std::int64_t>(regions.size()));
+        if (!saved || !watch.waiting()) {
+            openCreated(universe, name, created, saved);
             return;
         }
-        setMessages(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
-                                         static_cast<std::int64_t>(regions.size())),
-                    std::nullopt);
-        if (carryOver_)
-            carryOver_(form_);
-        manager_.setLastUniverseID(universe->id());
-        manager_.refreshHeaders();
-        manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
+        // Written on a worker: the universe opens once its file is there. The result is told
+        // from inside the storage, maybe while the manager waits for writes: open it after that.
+        landing_ = std::move(watch);
+        landing_->whenLanded([this, universe, name, created, alive = std::weak_ptr<int>(alive_)](const Status& s) {
+            manager_.storage()->scheduler().post([this, universe, name, created, alive, s] {
+                if (alive.lock())
+                    openCreated(universe, name, created, s);
+            });
+        });
         return;
     }
 
@@ -205,6 +208,22 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         landing_ = std::move(watch);
         landing_->whenLanded(show);
     }
+}
+
+void SecFilesSession::openCreated(const std::shared_ptr<VelmariUniverse>& universe, const std::string& name,
+                                  const std::string& created, const Status& saved) {
+    landing_.reset();
+    if (!saved) {
+        // The universe that was open stays open; nothing of the new one is kept.
+        setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
+        return;
+    }
+    setMessages(created, std::nullopt);
+    if (carryOver_)
+        carryOver_(form_);
+    manager_.setLastUniverseID(universe->id());
+    manager_.refreshHeaders();
+    manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
 }
 
 void SecFilesSession::exportSEC() {

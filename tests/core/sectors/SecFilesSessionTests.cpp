@@ -210,6 +210,32 @@ TEST_F(SessionFixture, NewUniverseThatCannotBeSavedIsNotOpened) {
     EXPECT_TRUE(manager->current()->data().empty());
 }
 
+// Written on a worker, a new universe opens once its file is there, and not at all when the
+// write fails.
+TEST_F(SessionFixture, ANewUniverseWrittenInTheBackgroundOpensOnlyOnceItsFileIsWritten) {
+    ManualTaskRunner tasks{scheduler, log};
+    storage->setTaskRunner(&tasks);
+    const Uuid home = manager->current()->id();
+    session->setDestination(ImportDestination::newUniverse);
+    breakStorage();
+    session->importText(sampleSecText(region), "Broken");
+    EXPECT_EQ(manager->current()->id(), home);
+    EXPECT_FALSE(session->importResult());
+    EXPECT_FALSE(session->importError());
+    testing::runUntilIdle(scheduler, tasks);
+    ASSERT_TRUE(session->importError());
+    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": ")) << *session->importError();
+    EXPECT_EQ(manager->current()->id(), home);
+
+    fs::remove(storage->universesFolder());
+    session->importText(sampleSecText(region), "Written");
+    EXPECT_EQ(manager->current()->id(), home) << "opened before its file was written";
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_EQ(manager->current()->name(), "Written");
+    EXPECT_NE(reloaded(manager->current()->id()), nullptr);
+    storage->setTaskRunner(nullptr);
+}
+
 TEST_F(SessionFixture, ImportThatCannotBeSavedSaysSo) {
     breakStorage();
     session->importText(sampleSecText(region), "Sector");
