@@ -19,11 +19,7 @@ namespace {
 using namespace orv;
 
 std::shared_ptr<VelmariUniverse>& universe() {
-    static std::shared_ptr<VelmariUniverse> u = [] {
-        auto large = bench::largeUniverse();
-        large->prepareSnapshots();  // as the open does on its worker
-        return large;
-    }();
+    static std::shared_ptr<VelmariUniverse> u = bench::largeUniverse();
     return u;
 }
 

@@ -16,6 +16,7 @@
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/LargeUniverse.h"
+#include "support/WorkerPool.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -23,6 +24,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +34,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -329,7 +332,19 @@ void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The child: opens the universe at start-up as the application does, settles, saves it.
+// Runs what the workers hand back until `done` holds, as the application's event loop would.
+template <class Done>
+void pumpUntil(ManualScheduler& scheduler, Done done) {
+    while (!done()) {
+        scheduler.runPosted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    scheduler.runPosted();
+}
+
+// The child: the application's path. The manager opens the last universe at start-up on a
+// worker; one edit saves it, a snapshot of the edited universe encoded and written by the
+// writer's worker while the universe lives on; then idle, with whatever the save left behind.
 int memoryChild(const fs::path& documents) {
     ManualScheduler scheduler;
     CapturedLog log;
@@ -342,17 +357,31 @@ int memoryChild(const fs::path& documents) {
                documents / "Universes" / (listed->id.toString() + ".json"));
     settings.setString(UniverseManager::kLastUniverseIDKey, listed->id.toString());
     const std::int64_t before = statusKilobytes("VmRSS:");
+    bench::WorkerPool tasks(scheduler, log);
     auto storage = std::make_shared<UniverseStorage>(documents, scheduler, log);
-    UniverseManager manager(storage, settings);
-    scheduler.runPosted();
+    UniverseManager manager(storage, settings, {}, &tasks);
+    pumpUntil(scheduler, [&] { return !manager.startingUp() && !manager.opening(); });
     const std::int64_t startUpPeak = statusKilobytes("VmHWM:");
-    const std::int64_t idle = statusKilobytes("VmRSS:");
+    const std::int64_t idleAfterOpen = statusKilobytes("VmRSS:");
+    if (manager.current()->data().size() != static_cast<std::size_t>(bench::kLargeSystems))
+        return 3;
+
     resetPeak();
-    (void)manager.current()->save();
-    scheduler.runPosted();
+    bool saved = false;
+    ScopedConnection savedConnection = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
+        saved = !outcome.error;
+    });
+    VelmariUniverse& universe = *manager.current();
+    const Uuid edited = universe.data()[universe.data().size() / 2].id;
+    universe.edit<HexData>(edited, [](HexData& hex) { hex.notes = "Edited once"; });
+    pumpUntil(scheduler, [&] { return !storage->writing(); });
+    if (!saved)
+        return 4;
     const std::int64_t savePeak = statusKilobytes("VmHWM:");
-    std::printf("%lld %lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(startUpPeak),
-                static_cast<long long>(idle), static_cast<long long>(savePeak));
+    const std::int64_t idle = statusKilobytes("VmRSS:");
+    std::printf("%lld %lld %lld %lld %lld\n", static_cast<long long>(before),
+                static_cast<long long>(startUpPeak), static_cast<long long>(idleAfterOpen),
+                static_cast<long long>(savePeak), static_cast<long long>(idle));
     return 0;
 }
 
@@ -382,13 +411,14 @@ void BM_MemoryVsFileSize(benchmark::State& state) {
         int status = 0;
         waitpid(child, &status, 0);
         std::istringstream numbers(out);
-        double before = 0, startUpPeak = 0, idle = 0, savePeak = 0;
-        if (!(numbers >> before >> startUpPeak >> idle >> savePeak))
-            throw std::runtime_error("the memory child failed: " + out);
+        double before = 0, startUpPeak = 0, idleAfterOpen = 0, savePeak = 0, idle = 0;
+        if (!(numbers >> before >> startUpPeak >> idleAfterOpen >> savePeak >> idle))
+            throw std::runtime_error("the memory child failed (" + std::to_string(status) + "): " + out);
         const double file = static_cast<double>(large().size) / 1024.0;
         state.counters["startUpPeak_x"] = startUpPeak / file;
         state.counters["savePeak_x"] = savePeak / file;
         state.counters["idle_x"] = idle / file;
+        state.counters["idleBeforeSave_x"] = idleAfterOpen / file;
         state.counters["beforeOpen_MB"] = before / 1024.0;
         state.counters["file_MB"] = file / 1024.0;
     }

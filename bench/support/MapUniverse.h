@@ -31,7 +31,7 @@ inline std::shared_ptr<VelmariUniverse> mapUniverse(int systems, int sectorsWide
     }
     u->setFactions(factions);
 
-    std::vector<HexData> data = u->data();
+    std::vector<HexData> data = u->data().toVector();
     {
         static const SpectralType types[] = {SpectralType::O, SpectralType::B, SpectralType::A,
                                              SpectralType::F, SpectralType::G, SpectralType::K,

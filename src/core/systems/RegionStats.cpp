@@ -106,7 +106,7 @@ RegionStats regionStats(std::span<const HexData* const> hexes, const std::vector
     return stats;
 }
 
-RegionStats regionStats(const std::vector<HexData>& hexes, const std::vector<Faction>& factions) {
+RegionStats regionStats(RecordSpan<HexData> hexes, const std::vector<Faction>& factions) {
     std::vector<const HexData*> pointers;
     pointers.reserve(hexes.size());
     for (const HexData& hex : hexes)

@@ -8,6 +8,7 @@
 #include "core/model/SectorInfo.h"
 #include "core/model/TechnologyLevel.h"
 #include "core/model/TradeClass.h"
+#include "core/universe/RecordSpan.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +57,7 @@ struct RegionStats {
 
 // Reduces the hexes in order; `factions` are the universe's, which name and order the factions.
 RegionStats regionStats(std::span<const HexData* const> hexes, const std::vector<Faction>& factions);
-RegionStats regionStats(const std::vector<HexData>& hexes, const std::vector<Faction>& factions);
+RegionStats regionStats(RecordSpan<HexData> hexes, const std::vector<Faction>& factions);
 
 // The universe's sector records, or without records one entry per sector holding hexes (in order
 // of first appearance) named by its sector code ("00", "A2").

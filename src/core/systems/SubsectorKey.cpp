@@ -29,7 +29,7 @@ bool operator<(const SubsectorKey& a, const SubsectorKey& b) {
     return std::tie(a.sectorX, a.sectorY, a.letter) < std::tie(b.sectorX, b.sectorY, b.letter);
 }
 
-std::vector<SubsectorKey> subsectorOptions(const std::vector<HexData>& hexes) {
+std::vector<SubsectorKey> subsectorOptions(RecordSpan<HexData> hexes) {
     std::unordered_set<SubsectorKey> seen;
     for (const HexData& hex : hexes)
         seen.insert(SubsectorKey::of(hex.coordinates));

@@ -2,6 +2,7 @@
 // One subsector that holds systems: the Systems list's filter choice.
 
 #include "core/model/GalacticCoordinates.h"
+#include "core/universe/RecordSpan.h"
 #include "core/util/HashCombine.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct SubsectorKey {
 bool operator<(const SubsectorKey& a, const SubsectorKey& b);
 
 // Every distinct subsector of the hexes, sorted.
-std::vector<SubsectorKey> subsectorOptions(const std::vector<HexData>& hexes);
+std::vector<SubsectorKey> subsectorOptions(RecordSpan<HexData> hexes);
 
 }  // namespace orv
 

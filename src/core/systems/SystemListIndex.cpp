@@ -69,7 +69,7 @@ SystemListIndex::Entry SystemListIndex::makeEntry(const HexData& hex) {
     return entry;
 }
 
-void SystemListIndex::rebuild(const std::vector<HexData>& hexes, const std::unordered_set<Uuid>* changed) {
+void SystemListIndex::rebuild(RecordSpan<HexData> hexes, const std::unordered_set<Uuid>* changed) {
     std::vector<Entry> previous = std::move(entries_);
     std::vector<char> taken(previous.size(), 0);
     std::unordered_map<Uuid, std::size_t> byId;  // built only when a hex moved
@@ -343,7 +343,7 @@ std::vector<std::size_t> SystemListIndex::remove(const std::unordered_set<Uuid>&
     return removed;
 }
 
-void SystemListIndex::insert(const std::vector<HexData>& hexes, std::span<const std::size_t> positions) {
+void SystemListIndex::insert(RecordSpan<HexData> hexes, std::span<const std::size_t> positions) {
     for (std::size_t position : positions) {
         if (position < entries_.size()) {
             for (auto& cached : orders_)
@@ -359,7 +359,7 @@ void SystemListIndex::insert(const std::vector<HexData>& hexes, std::span<const 
         refreshOptions();
 }
 
-void SystemListIndex::replace(const std::vector<HexData>& hexes, std::span<const std::size_t> positions) {
+void SystemListIndex::replace(RecordSpan<HexData> hexes, std::span<const std::size_t> positions) {
     for (std::size_t position : positions) {
         detach(position);
         entries_[position] = makeEntry(hexes[position]);

@@ -10,6 +10,7 @@
 
 #include "core/systems/SubsectorKey.h"
 #include "core/systems/SystemListOrder.h"
+#include "core/universe/RecordSpan.h"
 #include "core/util/Uuid.h"
 
 #include <array>
@@ -31,7 +32,7 @@ class SystemListIndex {
 public:
     // Indexes `hexes`. With `changed`, entries of other ids are taken over from the previous index
     // instead of being computed again (the hexes of those ids must be unchanged).
-    void rebuild(const std::vector<HexData>& hexes, const std::unordered_set<Uuid>* changed = nullptr);
+    void rebuild(RecordSpan<HexData> hexes, const std::unordered_set<Uuid>* changed = nullptr);
 
     // --- one change of the hexes: removals first, then insertions, then replacements ---
     // Drops the entries of these ids; the hexes left keep their order. Returns the positions
@@ -39,9 +40,9 @@ public:
     std::vector<std::size_t> remove(const std::unordered_set<Uuid>& ids);
     // The hexes at `positions` of `hexes` (ascending, distinct) are new; the others stand in the
     // order the index holds them.
-    void insert(const std::vector<HexData>& hexes, std::span<const std::size_t> positions);
+    void insert(RecordSpan<HexData> hexes, std::span<const std::size_t> positions);
     // The hexes at these positions were replaced in place.
-    void replace(const std::vector<HexData>& hexes, std::span<const std::size_t> positions);
+    void replace(RecordSpan<HexData> hexes, std::span<const std::size_t> positions);
     // Whether some entry has one of these ids.
     bool holdsAny(const std::unordered_set<Uuid>& ids) const;
     const Uuid& idAt(std::size_t position) const { return entries_[position].id; }

@@ -1,6 +1,7 @@
 #pragma once
 // A universe's list of records with ids, in stored order, with a lookup of the first record
-// per id that is built on first use and kept up to date by appends and removals.
+// per id that is built on first use and kept up to date by appends and removals. The records
+// are held in `Items`: a vector of them, or SharedRecords for a list that save snapshots share.
 
 #include "core/util/Uuid.h"
 
@@ -8,27 +9,30 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace orv {
 
-template <class T>
+template <class T, class Items = std::vector<T>>
 class RecordList {
 public:
     RecordList() = default;
     RecordList(std::vector<T> items) : items_(std::move(items)) {}  // NOLINT(google-explicit-constructor)
     RecordList(const RecordList& other) : items_(other.items_) {}
     RecordList& operator=(const RecordList& other) {
-        if (this != &other)
-            assign(other.items_);
+        if (this != &other) {
+            items_ = other.items_;
+            index_.reset();
+        }
         return *this;
     }
     RecordList(RecordList&&) noexcept = default;
     RecordList& operator=(RecordList&&) noexcept = default;
 
-    const std::vector<T>& items() const { return items_; }
+    const Items& items() const { return items_; }
     std::size_t size() const { return items_.size(); }
     // No two records share an id.
     bool idsUnique() const { return lookup().size() == items_.size(); }
@@ -47,12 +51,12 @@ public:
     }
 
     // Direct access for the owner's bulk rewrites (reading a file); drops the lookup.
-    std::vector<T>& rewriteItems() {
+    Items& rewriteItems() {
         index_.reset();
         return items_;
     }
     void assign(std::vector<T> items) {
-        items_ = std::move(items);
+        items_ = Items(std::move(items));
         index_.reset();
     }
     void append(T record) {
@@ -65,7 +69,7 @@ public:
         if (items_[index] == record)
             return false;
         const bool sameId = items_[index].id == record.id;
-        items_[index] = std::move(record);
+        store(index, std::move(record));
         if (!sameId)
             index_.reset();
         return true;
@@ -82,9 +86,7 @@ public:
             for (std::size_t i = *first + 1; i < items_.size(); ++i)
                 if (items_[i].id == id)
                     gone.push_back(i);
-            const auto from = items_.begin() + static_cast<std::ptrdiff_t>(*first);
-            items_.erase(std::remove_if(from, items_.end(), [&](const T& r) { return r.id == id; }),
-                         items_.end());
+            eraseAll(id);
         } else {
             items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*first));
         }
@@ -99,6 +101,20 @@ public:
     friend bool operator==(const RecordList& a, const RecordList& b) { return a.items_ == b.items_; }
 
 private:
+    void store(std::size_t index, T record) {
+        if constexpr (std::is_same_v<Items, std::vector<T>>)
+            items_[index] = std::move(record);
+        else
+            items_.set(index, std::move(record));
+    }
+    void eraseAll(const Uuid& id) {
+        const auto same = [&](const T& r) { return r.id == id; };
+        if constexpr (std::is_same_v<Items, std::vector<T>>)
+            std::erase_if(items_, same);
+        else
+            items_.eraseIf(same);
+    }
+
     const std::unordered_map<Uuid, std::size_t>& lookup() const {
         if (!index_) {
             index_ = std::make_unique<std::unordered_map<Uuid, std::size_t>>();
@@ -110,7 +126,7 @@ private:
         return *index_;
     }
 
-    std::vector<T> items_;
+    Items items_;
     mutable std::unique_ptr<std::unordered_map<Uuid, std::size_t>> index_;
     // Whether some id stands twice, as an old file may hold it (known while the lookup is kept).
     mutable bool twinIds_ = false;

@@ -108,8 +108,8 @@ template <class T>
 void readInto(const JsonValue& v, std::string_view what, std::vector<T>& out) {
     out = readList<T>(v, what);
 }
-template <class T>
-void readInto(const JsonValue& v, std::string_view what, RecordList<T>& out) {
+template <class T, class Items>
+void readInto(const JsonValue& v, std::string_view what, RecordList<T, Items>& out) {
     out.assign(readList<T>(v, what));
 }
 // Sets are written as arrays; repeated elements collapse.
@@ -136,8 +136,8 @@ void readField(const JsonValue& value, std::string_view what, T& out) {
 // One more record at the end of a record list, read from `value`; other fields take none.
 template <class Stored>
 void appendRecordTo(Stored&, const JsonValue&) {}
-template <class T>
-void appendRecordTo(RecordList<T>& list, const JsonValue& value) {
+template <class T, class Items>
+void appendRecordTo(RecordList<T, Items>& list, const JsonValue& value) {
     list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
 

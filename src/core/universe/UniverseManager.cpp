@@ -203,16 +203,12 @@ Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::pa
 }
 
 void UniverseManager::readFiles(std::vector<fs::path> files, std::function<void(FileRead)> done) {
-    // Saves snapshot only with a worker to write them.
-    auto work = [files = std::move(files), prepare = tasks_ != nullptr](const CancelToken& token) {
+    auto work = [files = std::move(files)](const CancelToken& token) {
         FileRead read{0, fail("There is no universe file to read.")};
         for (std::size_t i = 0; i < files.size() && !token.cancelled(); ++i) {
             read = FileRead{i, loadUniverseFile(files[i])};
-            if (read.result.ok()) {
-                if (prepare)
-                    (*read.result)->prepareSnapshots();  // here, not in the first save
+            if (read.result.ok())
                 break;
-            }
         }
         return read;
     };

@@ -1,8 +1,9 @@
 #pragma once
 // The state of a universe at one save, taken on the main thread and encoded by a worker. The
-// systems are shared, not copied: each is an immutable copy that the universe keeps until the
-// system changes, so a snapshot costs a pointer per system and a copy of what changed since
-// the last one. Everything else is copied whole (it is small beside the systems).
+// systems are shared, not copied: the universe holds each system as an immutable record that
+// an edit replaces rather than changes while a snapshot holds it (SharedRecords.h), so a
+// snapshot costs a pointer per system. Everything else is copied whole (it is small beside the
+// systems).
 
 #include "core/model/HexData.h"
 #include "core/util/Result.h"

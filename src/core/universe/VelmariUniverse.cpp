@@ -182,14 +182,12 @@ void VelmariUniverse::resolveLegacyWorldFactions() {
     std::unordered_set<Uuid> existing;
     for (const auto& f : factions())
         existing.insert(f.id);
-    for (auto& hex : data_.rewriteItems())
-        for (auto& star : hex.starSystem.stars)
+    auto& hexes = data_.rewriteItems();
+    for (std::size_t i = 0; i < hexes.size(); ++i)
+        for (auto& star : hexes.mutableAt(i).starSystem.stars)
             for (auto& world : star.worlds)
                 resolveLegacyFactions(world, factions(), existing);
     hexesMoved();
-    // Rewritten in place: no shared copy is the system any more.
-    hexCopies_.clear();
-    lastHexesValid_ = false;
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {
@@ -269,31 +267,21 @@ void VelmariUniverse::noteField(UniverseField field) {
 }
 
 void VelmariUniverse::noteWholeList(UniverseField field) {
-    if (field == UniverseField::data) {
-        hexCopies_.clear();
-        lastHexesValid_ = false;
-    }
     pendingChange_.markWholeList(field);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteInserted(UniverseField field, const Uuid& id) {
-    if (field == UniverseField::data)
-        hexCopyDropped(id);
     pendingChange_.markInserted(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteChanged(UniverseField field, const Uuid& id) {
-    if (field == UniverseField::data)
-        hexCopyDropped(id);
     pendingChange_.markChanged(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
 
 void VelmariUniverse::noteRemoved(UniverseField field, const Uuid& id) {
-    if (field == UniverseField::data)
-        hexCopyDropped(id);
     pendingChange_.markRemoved(field, id);
     pendingSaveMode_ = std::max(pendingSaveMode_, resolvedMode(field));
 }
@@ -375,84 +363,14 @@ void VelmariUniverse::setPendingSave(bool pending) {
     saveStateChanged(saveState());
 }
 
-}  // namespace orv
-
-namespace orv {
-
-void VelmariUniverse::hexCopyDropped(const Uuid& id) {
-    hexCopies_.erase(id);
-    if (!lastHexesValid_)
-        return;
-    // Past this many, walking the whole list again is cheaper than replacing them one by one.
-    if (changedSinceSnapshot_.size() >= lastHexes_.size() / 8 + 16) {
-        lastHexesValid_ = false;
-        changedSinceSnapshot_.clear();
-        return;
-    }
-    changedSinceSnapshot_.push_back(id);
-}
-
 UniverseSnapshot VelmariUniverse::snapshot() const {
     auto rest = std::make_shared<VelmariUniverse>();
-#define ORV_COPY_FIELD(name, ...)          \
+#define ORV_COPY_FIELD(name, ...)                   \
     if (UniverseField::name != UniverseField::data) \
         rest->name##_ = name##_;
     ORV_UNIVERSE_FIELDS(ORV_COPY_FIELD)
 #undef ORV_COPY_FIELD
-    UniverseSnapshot snapshot{std::move(rest), {}};
-    const auto& hexes = data_.items();
-    const bool unique = data_.idsUnique();
-    const auto copyOf = [this](const HexData& hex) {
-        auto& copy = hexCopies_[hex.id];
-        if (!copy)
-            copy = std::make_shared<const HexData>(hex);
-        return copy;
-    };
-
-    // Same systems in the same order as last time (a record may have been changed in place
-    // without the list noticing an insertion or removal, so the order is checked, not assumed).
-    bool reuse = unique && lastHexesValid_ && lastIds_.size() == hexes.size();
-    for (std::size_t i = 0; reuse && i < hexes.size(); ++i)
-        reuse = lastIds_[i] == hexes[i].id;
-    if (reuse) {
-        for (const Uuid& id : changedSinceSnapshot_)
-            if (const auto i = data_.indexOf(id))
-                lastHexes_[*i] = copyOf(hexes[*i]);
-        changedSinceSnapshot_.clear();
-        snapshot.hexes = lastHexes_;
-        return snapshot;
-    }
-
-    snapshot.hexes.reserve(hexes.size());
-    for (std::size_t i = 0; i < hexes.size(); ++i) {
-        const HexData& hex = hexes[i];
-        // A second record with the same id has no copy of its own to share.
-        if (!unique && data_.indexOf(hex.id) != i) {
-            snapshot.hexes.push_back(std::make_shared<const HexData>(hex));
-            continue;
-        }
-        snapshot.hexes.push_back(copyOf(hex));
-    }
-    changedSinceSnapshot_.clear();
-    lastHexesValid_ = unique;
-    if (unique) {
-        lastHexes_ = snapshot.hexes;
-        lastIds_.resize(hexes.size());
-        for (std::size_t i = 0; i < hexes.size(); ++i)
-            lastIds_[i] = hexes[i].id;
-    } else {
-        lastHexes_.clear();
-        lastIds_.clear();
-    }
-    return snapshot;
-}
-
-void VelmariUniverse::prepareSnapshots() const {
-    const auto& hexes = data_.items();
-    hexCopies_.reserve(hexes.size());
-    for (const HexData& hex : hexes)
-        if (!hexCopies_.contains(hex.id))
-            hexCopies_.emplace(hex.id, std::make_shared<const HexData>(hex));
+    return UniverseSnapshot{std::move(rest), data_.items().slots()};
 }
 
 }  // namespace orv

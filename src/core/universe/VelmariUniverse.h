@@ -3,6 +3,8 @@
 // setting and the star map's display settings. Views get const access; every change goes
 // through an operation below, which announces it on `changed` and saves it as its field's save
 // mode says (UniverseField.h), unless the operation or an open edit scope names another mode.
+// The systems (`data()`) are SharedRecords: save snapshots and copies of the list share them,
+// and an edit of a system that is shared stores a new record rather than change the old one.
 
 #include "core/factions/Faction.h"
 #include "core/factions/FactionList.h"
@@ -17,6 +19,7 @@
 #include "core/travellers/Traveller.h"
 #include "core/universe/RawTradeMarket.h"
 #include "core/universe/RecordList.h"
+#include "core/universe/SharedRecords.h"
 #include "core/universe/UniverseChange.h"
 #include "core/universe/UniverseEdit.h"
 #include "core/universe/UniverseField.h"
@@ -52,13 +55,29 @@ struct PinnedRoute {
 enum class SaveState { idle, pending };
 
 namespace detail {
+// How a list of records is held: the systems are shared with the save snapshots (the largest
+// part of a universe by far, and what a save must not copy); the other lists are small.
+template <class T>
+struct RecordItems {
+    using type = std::vector<T>;
+};
+template <>
+struct RecordItems<HexData> {
+    using type = SharedRecords<HexData>;
+};
+template <class T>
+using RecordListOf = RecordList<T, typename RecordItems<T>::type>;
+
+// What a field is kept as, and what its getter returns.
 template <FieldChangeKind Kind, class T>
 struct FieldStore {
     using type = T;
+    using view = T;
 };
 template <class T>
 struct FieldStore<FieldChangeKind::records, std::vector<T>> {
-    using type = RecordList<T>;
+    using type = RecordListOf<T>;
+    using view = typename RecordItems<T>::type;
 };
 template <class T>
 inline constexpr bool kNoListHolds = false;
@@ -108,12 +127,12 @@ public:
     bool isEditing() const { return !scopeModes_.empty(); }
 
     // --- every field: a getter, and a setter that replaces the whole value ---
-#define ORV_FIELD_ACCESSORS(name, setter, Type, initial, change, save, file) \
-    const Type& name() const {                                               \
-        return itemsOf(name##_);                                             \
-    }                                                                        \
-    void setter(Type value, SaveMode mode = SaveMode::fieldDefault) {        \
-        assignField<UniverseField::name>(name##_, std::move(value), mode);   \
+#define ORV_FIELD_ACCESSORS(name, setter, Type, initial, change, save, file)             \
+    const typename detail::FieldStore<FieldChangeKind::change, Type>::view& name() const { \
+        return itemsOf(name##_);                                                           \
+    }                                                                                      \
+    void setter(Type value, SaveMode mode = SaveMode::fieldDefault) {                      \
+        assignField<UniverseField::name>(name##_, std::move(value), mode);                 \
     }
     ORV_UNIVERSE_FIELDS(ORV_FIELD_ACCESSORS)
 #undef ORV_FIELD_ACCESSORS
@@ -221,13 +240,9 @@ public:
     // Drops a waiting debounced save without writing.
     void cancelPendingSave();
 
-    // What a save writes, for a worker to encode (UniverseSnapshot.h): a pointer per system and
-    // a copy of the rest. Main thread.
+    // What a save writes, for a worker to encode (UniverseSnapshot.h): the systems themselves,
+    // shared, and a copy of the rest. Main thread.
     UniverseSnapshot snapshot() const;
-    // Makes the shared copies of the systems that snapshots hand out, so that the first save
-    // after opening costs no more than the later ones. For the thread that reads the universe,
-    // before anything else uses it.
-    void prepareSnapshots() const;
 
 private:
     friend class UniverseEdit;
@@ -238,8 +253,8 @@ private:
     static const T& itemsOf(const T& value) {
         return value;
     }
-    template <class T>
-    static const std::vector<T>& itemsOf(const RecordList<T>& list) {
+    template <class T, class Items>
+    static const Items& itemsOf(const RecordList<T, Items>& list) {
         return list.items();
     }
 
@@ -256,9 +271,9 @@ private:
         static_assert(detail::kNoListHolds<T>, "no list of the universe holds this record type");
     }
     template <class T>
-    RecordList<T>& recordList();
+    detail::RecordListOf<T>& recordList();
     template <class T>
-    const RecordList<T>& recordList() const {
+    const detail::RecordListOf<T>& recordList() const {
         return const_cast<VelmariUniverse*>(this)->recordList<T>();
     }
 
@@ -294,18 +309,6 @@ private:
     ORV_UNIVERSE_FIELDS(ORV_FIELD_MEMBER)
 #undef ORV_FIELD_MEMBER
 
-    // The immutable copies of the systems that snapshots share, by id; a change of a system
-    // drops its copy, and the next snapshot makes a new one.
-    mutable std::unordered_map<Uuid, std::shared_ptr<const HexData>> hexCopies_;
-    // The last snapshot's systems in list order with their ids, and the systems changed since;
-    // while the list keeps its order a snapshot is that list with the changed ones replaced,
-    // not a look-up per system.
-    mutable std::vector<std::shared_ptr<const HexData>> lastHexes_;
-    mutable std::vector<Uuid> lastIds_;
-    mutable std::vector<Uuid> changedSinceSnapshot_;
-    mutable bool lastHexesValid_ = false;
-    void hexCopyDropped(const Uuid& id);
-
     // First record per coordinates, built on demand.
     mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;
 
@@ -322,7 +325,7 @@ private:
 // --- templates ---
 
 template <class T>
-RecordList<T>& VelmariUniverse::recordList() {
+detail::RecordListOf<T>& VelmariUniverse::recordList() {
     constexpr UniverseField field = recordFieldOf<T>();
 #define ORV_RECORD_LIST(name, setter, Type, initial, change, save, file) \
     if constexpr (field == UniverseField::name)                          \
@@ -372,7 +375,7 @@ bool VelmariUniverse::replace(const Uuid& named, T record, SaveMode mode) {
     // `named` may be the id inside the stored record, which the replacement overwrites.
     const Uuid id = named;
     constexpr UniverseField field = recordFieldOf<T>();
-    RecordList<T>& list = recordList<T>();
+    detail::RecordListOf<T>& list = recordList<T>();
     const auto index = list.indexOf(id);
     if (!index)
         return false;
@@ -402,7 +405,7 @@ std::size_t VelmariUniverse::remove(const Uuid& named, SaveMode mode) {
     // `named` may be the id inside a stored record, which the removal moves or destroys.
     const Uuid id = named;
     constexpr UniverseField field = recordFieldOf<T>();
-    RecordList<T>& list = recordList<T>();
+    detail::RecordListOf<T>& list = recordList<T>();
     if (!list.find(id))
         return 0;
     UniverseEdit scope = beginEdit(mode);

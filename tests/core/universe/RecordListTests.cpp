@@ -1,4 +1,5 @@
 #include "core/universe/RecordList.h"
+#include "core/universe/SharedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,15 @@ std::optional<std::size_t> firstWith(const std::vector<Item>& items, const Uuid&
     return std::nullopt;
 }
 
+template <class List>
+class RecordListTest : public ::testing::Test {};
+using Storages = ::testing::Types<RecordList<Item>, RecordList<Item, SharedRecords<Item>>>;
+TYPED_TEST_SUITE(RecordListTest, Storages);
+
 // The lookup is kept across edits rather than built again; whatever the edits, it must give the
 // first record of each id, as a walk over the list does: with every id once, and with ids that
-// stand twice, as an old file may hold them.
-TEST(RecordList, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalkWouldFindThem) {
+// stand twice, as an old file may hold them. Records held as a vector or shared alike.
+TYPED_TEST(RecordListTest, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalkWouldFindThem) {
     for (const bool twins : {false, true}) {
         SCOPED_TRACE(twins ? "ids standing twice" : "every id once");
         std::mt19937 rng(11);
@@ -40,7 +46,7 @@ TEST(RecordList, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalkWouldFindT
             return ids.back();
         };
 
-        RecordList<Item> list;
+        TypeParam list;
         std::vector<Item> expected;
         for (int i = 0; i < 30; ++i) {
             expected.push_back({idToAdd(), i});
@@ -69,11 +75,39 @@ TEST(RecordList, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalkWouldFindT
                     list.replaceAt(at, expected[at]);
                     break;
             }
-            ASSERT_EQ(list.items(), expected);
+            ASSERT_TRUE(list.items() == expected);
             for (const Uuid& id : ids)
                 ASSERT_EQ(list.indexOf(id), firstWith(expected, id));
         }
     }
+}
+
+// A list shares its records with the copies taken of it (as a save's snapshot shares them); a
+// change must reach only the list it was made in, while a record no one else holds is changed
+// where it lies, so a pointer to it stays good.
+TEST(SharedRecords, AChangeCopiesOnlyARecordThatIsHeldElsewhere) {
+    SharedRecords<Item> list(std::vector<Item>{{Uuid::random(), 1}, {Uuid::random(), 2}, {Uuid::random(), 3}});
+    const Item* unshared = &list[0];
+    list.set(0, {list[0].id, 10});
+    EXPECT_EQ(&list[0], unshared);
+    EXPECT_EQ(list[0].value, 10);
+
+    const auto held = list.slots();  // what a snapshot keeps
+    list.set(1, {list[1].id, 20});
+    list.mutableAt(2).value = 30;
+    list.push_back({Uuid::random(), 4});
+    list.eraseIf([](const Item& item) { return item.value == 10; });
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0]->value, 10);
+    EXPECT_EQ(held[1]->value, 2);
+    EXPECT_EQ(held[2]->value, 3);
+    EXPECT_TRUE(list == (std::vector<Item>{{held[1]->id, 20}, {held[2]->id, 30}, {list[2].id, 4}}));
+
+    // Unchanged records stay one record, whoever holds them.
+    const auto again = list.slots();
+    list.set(0, {list[0].id, 21});
+    EXPECT_EQ(again[1].get(), &list[1]);
+    EXPECT_EQ(again[0]->value, 20);
 }
 
 }  // namespace

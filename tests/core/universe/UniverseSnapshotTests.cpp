@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -29,7 +30,6 @@ TEST(UniverseSnapshot, EncodesAsTheUniverseDoesThroughItsEdits) {
     ASSERT_TRUE(read) << read.error();
     VelmariUniverse& u = **read;
     ASSERT_GE(u.data().size(), 2u);
-    u.prepareSnapshots();
     SCOPED_TRACE("as read");
     expectSameBytes(u);
 
@@ -69,8 +69,9 @@ TEST(UniverseSnapshot, EncodesAsTheUniverseDoesThroughItsEdits) {
     }
 }
 
-// Snapshots reuse the previous one's systems while the list keeps its order; random edits of
-// every kind between snapshots must never leave a stale or misplaced system behind.
+// Snapshots share the universe's systems; random edits of every kind, made while earlier
+// snapshots are still held (as saves waiting for the writer hold them), must never reach a held
+// snapshot, nor leave a stale or misplaced system in a new one.
 TEST(UniverseSnapshot, RandomEditsBetweenSnapshotsEncodeAsTheUniverse) {
     auto read = loadUniverseFile(kRich);
     ASSERT_TRUE(read) << read.error();
@@ -79,9 +80,23 @@ TEST(UniverseSnapshot, RandomEditsBetweenSnapshotsEncodeAsTheUniverse) {
     const HexData pattern = u.data().front();
     std::mt19937 random(20261227);
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    struct Held {
+        UniverseSnapshot snapshot;
+        std::string bytes;
+        int step;
+    };
+    std::vector<Held> held;
+    const auto expectHeldUnchanged = [&] {
+        for (const Held& h : held) {
+            SCOPED_TRACE("the snapshot of step " + std::to_string(h.step));
+            auto bytes = encodeSnapshot(h.snapshot);
+            ASSERT_TRUE(bytes) << bytes.error();
+            EXPECT_EQ(*bytes, h.bytes);
+        }
+    };
     for (int step = 0; step < 300; ++step) {
         const std::size_t size = u.data().size();
-        switch (size == 0 ? 1 : pick(7)) {
+        switch (size == 0 ? 1 : pick(8)) {
         case 0:
         case 1: {  // add a system
             HexData added = pattern;
@@ -100,20 +115,33 @@ TEST(UniverseSnapshot, RandomEditsBetweenSnapshotsEncodeAsTheUniverse) {
             u.replace(old, other);
             break;
         }
+        case 4: {  // the same id twice
+            HexData twin = u.data()[pick(size)];
+            twin.notes = "Twin " + std::to_string(step);
+            u.insert(twin);
+            break;
+        }
         default: {  // change one in place
             const Uuid id = u.data()[pick(size)].id;
             u.edit<HexData>(id, [step](HexData& hex) { hex.starSystem.name = "Edited " + std::to_string(step); });
             break;
         }
         }
+        if (pick(4) == 0) {
+            if (held.size() == 4 || (!held.empty() && pick(2) == 0))
+                held.erase(held.begin() + static_cast<std::ptrdiff_t>(pick(held.size())));
+            held.push_back({u.snapshot(), *encodeUniverse(u), step});
+        }
         if (pick(3) == 0) {
             SCOPED_TRACE("step " + std::to_string(step));
             expectSameBytes(u);
+            expectHeldUnchanged();
             if (testing::Test::HasFailure())
                 return;
         }
     }
     expectSameBytes(u);
+    expectHeldUnchanged();
 }
 
 }  // namespace
