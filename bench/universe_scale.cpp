@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -379,9 +380,13 @@ int memoryChild(const fs::path& documents) {
         return 4;
     const std::int64_t savePeak = statusKilobytes("VmHWM:");
     const std::int64_t idle = statusKilobytes("VmRSS:");
-    std::printf("%lld %lld %lld %lld %lld\n", static_cast<long long>(before),
+    // What the heap still hands out: resident memory far above it would be buffers freed but
+    // kept (a parser's, an encoder's), not the universe.
+    const struct mallinfo2 heap = mallinfo2();
+    const auto heapInUse = static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024);
+    std::printf("%lld %lld %lld %lld %lld %lld\n", static_cast<long long>(before),
                 static_cast<long long>(startUpPeak), static_cast<long long>(idleAfterOpen),
-                static_cast<long long>(savePeak), static_cast<long long>(idle));
+                static_cast<long long>(savePeak), static_cast<long long>(idle), heapInUse);
     return 0;
 }
 
@@ -411,14 +416,15 @@ void BM_MemoryVsFileSize(benchmark::State& state) {
         int status = 0;
         waitpid(child, &status, 0);
         std::istringstream numbers(out);
-        double before = 0, startUpPeak = 0, idleAfterOpen = 0, savePeak = 0, idle = 0;
-        if (!(numbers >> before >> startUpPeak >> idleAfterOpen >> savePeak >> idle))
+        double before = 0, startUpPeak = 0, idleAfterOpen = 0, savePeak = 0, idle = 0, heapInUse = 0;
+        if (!(numbers >> before >> startUpPeak >> idleAfterOpen >> savePeak >> idle >> heapInUse))
             throw std::runtime_error("the memory child failed (" + std::to_string(status) + "): " + out);
         const double file = static_cast<double>(large().size) / 1024.0;
         state.counters["startUpPeak_x"] = startUpPeak / file;
         state.counters["savePeak_x"] = savePeak / file;
         state.counters["idle_x"] = idle / file;
         state.counters["idleBeforeSave_x"] = idleAfterOpen / file;
+        state.counters["idleHeapInUse_x"] = heapInUse / file;
         state.counters["beforeOpen_MB"] = before / 1024.0;
         state.counters["file_MB"] = file / 1024.0;
     }

@@ -1,6 +1,8 @@
 // From the start of the application to its main window on the screen, with a universe of
-// 58,500 systems of ten worlds (about 790 MB) as the last one open. Offscreen; the universe's
-// open is let finish outside the timing before the next round.
+// 58,500 systems of ten worlds (about 790 MB) as the last one open, with the header cache warm
+// (its file written by an earlier run) and cold (its file removed before each round). Offscreen;
+// the universe's open is let finish outside the timing before the next round, and its time from
+// the start is the counter open_done_s.
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
@@ -34,6 +36,7 @@ struct Documents {
         const fs::path universes = home.path / "Documents" / "Universes";
         fs::create_directories(universes);
         fs::create_directories(home.path / "Data");
+        fs::create_directories(home.path / "Caches");
         const fs::path file = universes / "large.json";
         bench::writeLargeUniverse(file);
         id = readUniverseHeaderFile(file)->id;
@@ -46,36 +49,59 @@ Documents& documents() {
     return d;
 }
 
+// One start of the application, to its window and then to the end of the open; the window's
+// time is the iteration's.
+void startOnce(benchmark::State* state, const AppPaths& paths, const Uuid& id) {
+    MemorySettings settings;
+    settings.setBool(UniverseManager::kDidMigrateKey, true);
+    settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
+    QtScheduler scheduler;
+    QtDialogService dialogs;
+    CapturedLog log;
+    QtTaskRunner tasks(scheduler, log);
+    QElapsedTimer timer;
+    timer.start();
+    auto app = std::make_unique<OrvandelApp>(paths, settings, scheduler, tasks, dialogs, log);
+    MainWindow* window = app->start();
+    while (!window->isVisible())
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (state)
+        state->SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    // The window shows the opening screen meanwhile; the universe arrives from the worker.
+    while (app->manager().opening())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (state)
+        state->counters["open_done_s"] = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (app->manager().current()->id() != id)
+        throw std::runtime_error("the large universe did not open");
+    app.reset();
+    tasks.shutdown();
+}
+
+// Argument 1: the header cache is cold, its file removed before each round.
 void BM_StartToMainWindowShown(benchmark::State& state) {
     Documents& docs = documents();
-    AppPaths paths{docs.home.path / "Documents", docs.home.path / "Data"};
+    AppPaths paths{docs.home.path / "Documents", docs.home.path / "Data", docs.home.path / "Caches"};
+    const bool cold = state.range(0) != 0;
+    const fs::path cacheFile = paths.caches / "universe-headers.json";
+    if (!cold)
+        startOnce(nullptr, paths, docs.id);  // leaves the cache file written
     for (auto _ : state) {
-        MemorySettings settings;
-        settings.setBool(UniverseManager::kDidMigrateKey, true);
-        settings.setString(UniverseManager::kLastUniverseIDKey, docs.id.toString());
-        QtScheduler scheduler;
-        QtDialogService dialogs;
-        CapturedLog log;
-        QtTaskRunner tasks(scheduler, log);
-        QElapsedTimer timer;
-        timer.start();
-        auto app = std::make_unique<OrvandelApp>(paths, settings, scheduler, tasks, dialogs, log);
-        MainWindow* window = app->start();
-        while (!window->isVisible())
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        // The window shows the opening screen meanwhile; the universe arrives from the worker.
-        while (app->manager().opening())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        state.counters["open_done_s"] = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (app->manager().current()->id() != docs.id)
-            throw std::runtime_error("the large universe did not open");
-        app.reset();
-        tasks.shutdown();
+        if (cold)
+            fs::remove(cacheFile);
+        else if (!fs::exists(cacheFile))
+            throw std::runtime_error("the header cache was not written");
+        startOnce(&state, paths, docs.id);
     }
 }
-BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartToMainWindowShown)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

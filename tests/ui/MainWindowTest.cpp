@@ -87,17 +87,35 @@ TEST_F(AppFixture, TheWindowShowsAtOnceAndTheToolsWaitWhileAUniverseOpens) {
         while (app->manager().opening() && reader.runNext())
             scheduler.runPosted();
     };
-    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, reader,
-                                        dialogs, log);
+    // The first start with a cache folder knows no name before the list is read; the next knows
+    // it from the cache the first one wrote.
+    const AppPaths paths{root / "docs", root / "data", root / "caches"};
+    app = std::make_unique<OrvandelApp>(paths, settings, scheduler, reader, dialogs, log);
     main = app->start();
     ASSERT_NE(main, nullptr);
     auto* opening = qobject_cast<OpeningScreen*>(control().detailScreen());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->text(), QString::fromUtf8("Opening universe\u2026"));
+    EXPECT_FALSE(control().sidebarList()->isEnabled());
+    read();
+    EXPECT_EQ(control().universeMenuButton()->text(), "Spinward Marches");
+    app.reset();
+
+    ManualTaskRunner rereader{scheduler, log};
+    const auto reread = [&] {
+        while (app->manager().opening() && rereader.runNext())
+            scheduler.runPosted();
+    };
+    app = std::make_unique<OrvandelApp>(paths, settings, scheduler, rereader, dialogs, log);
+    main = app->start();
+    ASSERT_NE(main, nullptr);
+    opening = qobject_cast<OpeningScreen*>(control().detailScreen());
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->text(), QString::fromUtf8("Opening \u201cSpinward Marches\u201d\u2026"));
     EXPECT_FALSE(control().sidebarList()->isEnabled());
     EXPECT_FALSE(control().universeMenuButton()->isEnabled());
 
-    read();
+    reread();
     EXPECT_EQ(qobject_cast<OpeningScreen*>(control().detailScreen()), nullptr);
     EXPECT_EQ(detailTitle(), "No Systems Saved");
     EXPECT_TRUE(control().sidebarList()->isEnabled());
@@ -112,7 +130,7 @@ TEST_F(AppFixture, TheWindowShowsAtOnceAndTheToolsWaitWhileAUniverseOpens) {
     ASSERT_NE(opening, nullptr);
     EXPECT_EQ(opening->text(), QString::fromUtf8("Opening \u201cSpinward Marches\u201d\u2026"));
     EXPECT_EQ(control().universeMenuButton()->text(), "Second");
-    read();
+    reread();
     EXPECT_EQ(detailTitle(), "No Systems Saved");
     EXPECT_EQ(control().universeMenuButton()->text(), "Spinward Marches");
     app.reset();

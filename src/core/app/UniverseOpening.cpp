@@ -3,6 +3,8 @@
 namespace orv {
 
 std::string openingUniverseText(std::string_view name) {
+    if (name.empty())
+        return "Opening universe\u2026";
     return "Opening \u201c" + std::string(name) + "\u201d\u2026";
 }
 

@@ -6,7 +6,8 @@
 
 namespace orv {
 
-// "Opening “Spinward Marches”…"
+// "Opening “Spinward Marches”…"; "Opening universe…" for an empty name: at start-up, before
+// the universe list is read, the name may not be known yet.
 std::string openingUniverseText(std::string_view name);
 
 }  // namespace orv

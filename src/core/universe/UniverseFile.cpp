@@ -225,6 +225,22 @@ bool isNewerSchemaToken(const std::optional<std::string>& token) {
     return false;
 }
 
+// The summary of a complete JSON object whose top-level "id", "name" and "schemaVersion" are
+// written as these tokens.
+UniverseFileSummary summaryOf(const std::optional<std::string>& idToken,
+                              const std::optional<std::string>& nameToken,
+                              const std::optional<std::string>& schemaToken) {
+    UniverseFileSummary summary;
+    summary.newer = isNewerSchemaToken(schemaToken);
+    auto id = idToken ? unescapeJsonString(*idToken) : std::nullopt;
+    auto name = nameToken ? unescapeJsonString(*nameToken) : std::nullopt;
+    if (id && name) {
+        if (auto parsed = Uuid::parse(*id))
+            summary.header = VelmariUniverse::Header{*parsed, std::move(*name)};
+    }
+    return summary;
+}
+
 }  // namespace
 
 bool isNewerUniverseFile(const std::filesystem::path& path) {
@@ -237,19 +253,9 @@ std::optional<UniverseFileSummary> summarizeUniverseFile(const std::filesystem::
     const auto scanned = scanJsonFile(path, scanner);
     if (!scanned)
         return std::nullopt;
-    UniverseFileSummary summary;
     if (!*scanned)
-        return summary;  // not JSON: no header, and not newer (it is corrupt)
-    summary.newer = isNewerSchemaToken(scanner.token(2));
-    std::array<std::optional<std::string>, 2> text;
-    for (std::size_t i = 0; i < 2; ++i)
-        if (const auto& token = scanner.token(i))
-            text[i] = unescapeJsonString(*token);
-    if (text[0] && text[1]) {
-        if (auto id = Uuid::parse(*text[0]))
-            summary.header = VelmariUniverse::Header{*id, std::move(*text[1])};
-    }
-    return summary;
+        return UniverseFileSummary{};  // not JSON: no header, and not newer (it is corrupt)
+    return summaryOf(scanner.token(0), scanner.token(1), scanner.token(2));
 }
 
 UniverseLoadError::UniverseLoadError(std::optional<std::int64_t> schemaVersion)
@@ -396,6 +402,7 @@ public:
     Take take(std::string_view key) override {
         current_.reset();
         schema_ = false;
+        headerText_ = key == "id" && !idText_ ? &idText_ : key == "name" && !nameText_ ? &nameText_ : nullptr;
         if (key == kSchemaVersionKey) {
             schema_ = !schemaText_.has_value();
             return Take::whole;
@@ -411,6 +418,8 @@ public:
     }
 
     void value(std::string_view text) override {
+        if (headerText_)
+            *headerText_ = std::string(text);
         if (!parse(text))
             return;
         if (schema_)
@@ -472,6 +481,9 @@ public:
         return universe_;
     }
 
+    // After a read that succeeded: what summarizeUniverseFile says of the same text.
+    UniverseFileSummary summary() const { return summaryOf(idText_, nameText_, schemaText_); }
+
 private:
     bool parse(std::string_view text) {
         if (syntaxError_)
@@ -513,6 +525,10 @@ private:
     std::optional<UniverseField> current_;
     bool schema_ = false;
     std::optional<std::string> schemaText_;
+    // The first top-level "id" and "name" as written, and which of them the value under way is.
+    std::optional<std::string> idText_;
+    std::optional<std::string> nameText_;
+    std::optional<std::string>* headerText_ = nullptr;
     std::optional<std::string> syntaxError_;
     std::optional<std::string> error_;
 };
@@ -531,9 +547,15 @@ Result<std::shared_ptr<VelmariUniverse>> decodeUniverseDocument(std::string_view
 }
 
 Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path) {
+    return loadUniverseFileWithSummary(path).universe;
+}
+
+UniverseFileRead loadUniverseFileWithSummary(const std::filesystem::path& path) {
     UniverseFileReader reader;
     JsonMemberStream stream(reader);
-    const auto unreadable = [&] { return fail(jsonUnreadableFileText(path)); };
+    const auto unreadable = [&] {
+        return UniverseFileRead{fail(jsonUnreadableFileText(path)), std::nullopt};
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return unreadable();
@@ -551,9 +573,13 @@ Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem:
             break;
     }
     ::close(fd);
-    if (auto read = reader.finish(stream))
-        return std::move(*read);
-    return readDocument(JsonDocument::load(path));
+    if (auto read = reader.finish(stream)) {
+        std::optional<UniverseFileSummary> summary;
+        if (read->ok())
+            summary = reader.summary();
+        return UniverseFileRead{std::move(*read), std::move(summary)};
+    }
+    return UniverseFileRead{readDocument(JsonDocument::load(path)), std::nullopt};
 }
 
 std::optional<VelmariUniverse::Header> readUniverseHeader(std::string_view text) {

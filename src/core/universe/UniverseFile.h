@@ -65,6 +65,14 @@ Result<std::shared_ptr<VelmariUniverse>> decodeUniverse(std::string_view text);
 // takes, what it makes of it and which kind of failure it reports.
 Result<std::shared_ptr<VelmariUniverse>> decodeUniverseDocument(std::string_view text);
 Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem::path& path);
+// loadUniverseFile, with what summarizeUniverseFile says of the same bytes, taken from the same
+// read, when the universe reads (nullopt when it does not): the file is then read only once
+// when it is both listed and opened.
+struct UniverseFileRead {
+    Result<std::shared_ptr<VelmariUniverse>> universe;
+    std::optional<UniverseFileSummary> summary;
+};
+UniverseFileRead loadUniverseFileWithSummary(const std::filesystem::path& path);
 
 // "id" (a UUID) and "name" (a string), both required; every other key is skipped unread. A
 // text that is not one complete JSON object gives nullopt.

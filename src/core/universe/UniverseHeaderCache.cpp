@@ -72,6 +72,28 @@ bool UniverseHeaderCache::isNewer(const fs::path& file) {
     return found && found->newer;
 }
 
+std::optional<UniverseFileSummary> UniverseHeaderCache::known(const fs::path& file) {
+    const auto identity = identityOf(file);
+    if (!identity)
+        return std::nullopt;
+    std::lock_guard lock(mutex_);
+    load();
+    const auto found = entries_.find(file.string());
+    if (found == entries_.end() || found->second.identity != *identity)
+        return std::nullopt;
+    return UniverseFileSummary{found->second.header, found->second.newer};
+}
+
+void UniverseHeaderCache::remember(const fs::path& file, const Identity& before,
+                                   const UniverseFileSummary& summary) {
+    if (identityOf(file) != before)
+        return;  // changed while it was read; read again when it is next listed
+    std::lock_guard lock(mutex_);
+    load();
+    entries_[file.string()] = Entry{before, summary.header, summary.newer};
+    dirty_ = true;
+}
+
 void UniverseHeaderCache::remember(const fs::path& file, const Header& header) {
     const auto identity = identityOf(file);
     std::lock_guard lock(mutex_);

@@ -6,6 +6,7 @@
 // the application's cache folder between runs. A miss reads only the top-level "id", "name" and
 // "schemaVersion", skipping over everything else. Safe to use from several threads.
 
+#include "core/universe/UniverseFile.h"
 #include "core/universe/VelmariUniverse.h"
 
 #include <cstdint>
@@ -21,6 +22,17 @@ class UniverseHeaderCache {
 public:
     using Header = VelmariUniverse::Header;
 
+    // What must stay the same for an entry to hold.
+    struct Identity {
+        std::uintmax_t size = 0;
+        std::int64_t modified = 0;  // nanoseconds since the epoch
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        friend bool operator==(const Identity&, const Identity&) = default;
+    };
+    // Nullopt when `file` is no regular file.
+    static std::optional<Identity> identityOf(const std::filesystem::path& file);
+
     // `cacheFile` keeps the entries between runs; empty keeps them in memory only.
     explicit UniverseHeaderCache(std::filesystem::path cacheFile = {});
 
@@ -31,9 +43,17 @@ public:
     // number (see isNewerUniverseFile).
     bool isNewer(const std::filesystem::path& file);
 
+    // What the cache holds of `file` as it is now, without reading it: nullopt when a look-up
+    // would have to read the file.
+    std::optional<UniverseFileSummary> known(const std::filesystem::path& file);
+
     // Records what this application has just written to `file`, so that the next listing need
     // not read it.
     void remember(const std::filesystem::path& file, const Header& header);
+    // Records what a read of `file` found, the read having begun when the file was `before`;
+    // dropped when the file has changed since.
+    void remember(const std::filesystem::path& file, const Identity& before,
+                  const UniverseFileSummary& summary);
 
     // Writes the entries to the cache file when they changed since the last write; entries of
     // files that are gone are left out. A failure only costs the next run a fresh read.
@@ -43,20 +63,12 @@ public:
     std::size_t misses() const;
 
 private:
-    struct Identity {
-        std::uintmax_t size = 0;
-        std::int64_t modified = 0;  // nanoseconds since the epoch
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        friend bool operator==(const Identity&, const Identity&) = default;
-    };
     struct Entry {
         Identity identity;
         std::optional<Header> header;
         bool newer = false;
     };
 
-    static std::optional<Identity> identityOf(const std::filesystem::path& file);
     // The entry of `file` as it is now, read from the file when the cache has none.
     std::optional<Entry> entry(const std::filesystem::path& file);
     void load();

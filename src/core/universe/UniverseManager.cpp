@@ -1,9 +1,10 @@
 #include "core/universe/UniverseManager.h"
 
-#include "core/universe/NameOrder.h"
 #include "core/universe/TrimWhitespace.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseHeaderCache.h"
+#include "core/universe/UniverseListing.h"
+#include "core/universe/UniverseStartUpRead.h"
 #include "core/util/AppPaths.h"
 #include "core/util/FileIO.h"
 
@@ -113,47 +114,9 @@ std::string UniverseManager::conflictingFileText(const fs::path& file, const fs:
            "\u201d, and saving it would overwrite that file.";
 }
 
-std::vector<UniverseManager::ListedFile> UniverseManager::listUniverseFiles() const {
-    std::vector<ListedFile> files;
-    std::error_code ec;
-    fs::directory_iterator it(storage_->universesFolder(), ec);
-    if (ec)
-        return files;
-    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec)
-            break;
-        const fs::path& path = it->path();
-        if (path.extension() != ".json")
-            continue;
-        if (auto header = storage_->headerCache().header(path))
-            files.push_back({std::move(*header), path});
-    }
-    // A file under another name than its id stands in for that id only where no file has the
-    // id's name, and the first such file only.
-    std::vector<ListedFile> listed;
-    listed.reserve(files.size());
-    for (auto& file : files) {
-        const fs::path own = storage_->universeFileURL(file.header.id);
-        if (file.path.filename() != own.filename()) {
-            std::error_code existsError;
-            if (fs::exists(own, existsError))
-                continue;
-            const auto sameId = [&](const ListedFile& other) { return other.header.id == file.header.id; };
-            if (std::any_of(listed.begin(), listed.end(), sameId))
-                continue;
-        }
-        listed.push_back(std::move(file));
-    }
-    return listed;
-}
-
 std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() const {
-    std::vector<Header> headers;
-    for (auto& file : listUniverseFiles())
-        headers.push_back(std::move(file.header));
+    auto headers = universeHeadersByName(orv::listUniverseFiles(storage_->universesFolder(), storage_->headerCache()));
     storage_->headerCache().save();
-    std::stable_sort(headers.begin(), headers.end(),
-                     [](const Header& a, const Header& b) { return fileBrowserNameLess(a.name, b.name); });
     return headers;
 }
 
@@ -162,7 +125,7 @@ std::optional<fs::path> UniverseManager::locateUniverseFile(const Uuid& id) cons
     std::error_code ec;
     if (fs::exists(own, ec))
         return own;
-    for (auto& file : listUniverseFiles())
+    for (auto& file : orv::listUniverseFiles(storage_->universesFolder(), storage_->headerCache()))
         if (file.header.id == id)
             return std::move(file.path);
     return std::nullopt;
@@ -192,12 +155,18 @@ Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::pa
     std::error_code ec;
     if (fs::exists(own, ec))
         return fail(conflictingFileText(file, own), FailureKind::conflict);
+    // What the cache knows of the file holds under its new name: a rename changes no byte.
+    UniverseHeaderCache& cache = storage_->headerCache();
+    const auto identity = UniverseHeaderCache::identityOf(file);
+    const auto known = cache.known(file);
     if (auto renamed = renameWithoutReplacing(file, own); !renamed) {
         // Still readable where it is; the next save writes the file under its own name.
         storage_->print("Couldn't give " + file.string() + " the name of its id: " + renamed.error());
     } else {
         storage_->print("Renamed " + file.filename().string() + " to " + own.filename().string() +
                         ", the id of the universe it holds");
+        if (identity && known)
+            cache.remember(own, *identity, *known);
     }
     return result;
 }
@@ -443,43 +412,72 @@ void UniverseManager::startUp() {
     migrateLegacyUniverse();
 
     // The last universe, then the first by name; either is silently skipped when it cannot be
-    // opened. The listing reads headers only; each universe file is read once, by the worker.
-    std::vector<Uuid> candidates;
-    if (auto text = settings_->string(kLastUniverseIDKey)) {
-        if (auto id = Uuid::parse(*text))
-            candidates.push_back(*id);
-    }
-    headers_ = listUniverseHeaders();
-    if (!headers_.empty() && (candidates.empty() || candidates.front() != headers_.front().id))
-        candidates.push_back(headers_.front().id);
-    if (candidates.empty()) {
+    // opened. Listing the files and reading the chosen one grow with the files: both are done by
+    // the worker, while the window shows the opening screen.
+    std::optional<Uuid> last;
+    if (auto text = settings_->string(kLastUniverseIDKey))
+        last = Uuid::parse(*text);
+    const fs::path folder = storage_->universesFolder();
+    if (!holdsUniverseFiles(folder)) {
         finishStartUp(nullptr);
         return;
     }
-    // Until the read is done the open universe is an empty placeholder that nothing saves.
+    // Until the read is done the open universe is an empty placeholder that nothing saves,
+    // named as the cache knows the last universe; unnamed while that is not known.
     startingUp_ = true;
+    std::string name;
+    if (last) {
+        if (auto known = storage_->headerCache().known(universeFileIn(folder, *last)); known && known->header)
+            name = known->header->name;
+    }
     auto placeholder = VelmariUniverse::make();
-    placeholder->setName(listedName(candidates.front()));
+    placeholder->setName(name);
     current_ = std::move(placeholder);
-    opening_ = Opening{candidates.front(), current_->name()};
-    readStartUpCandidates(std::move(candidates), 0);
+    opening_ = Opening{last.value_or(Uuid{}), std::move(name)};
+
+    auto work = [folder, cache = storage_->sharedHeaderCache(), last,
+                 prepare = tasks_ != nullptr](const CancelToken& token) {
+        return readUniverseStartUp(folder, *cache, last, prepare, token);
+    };
+    auto done = [this](UniverseStartUpRead read) {
+        setHeaders(std::move(read.headers));
+        if (read.candidates.empty())
+            return finishStartUp(nullptr);
+        startUpFileRead(std::move(read.candidates), 0, std::move(read.files),
+                        FileRead{read.index, std::move(read.result)});
+    };
+    if (!tasks_ || tasks_->isShutDown()) {
+        done(work(CancelToken{}));
+        return;
+    }
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); });
 }
 
 void UniverseManager::readStartUpCandidates(std::vector<Uuid> candidates, std::size_t from) {
     std::vector<fs::path> files;
     for (std::size_t i = from; i < candidates.size(); ++i)
         files.push_back(locateUniverseFile(candidates[i]).value_or(storage_->universeFileURL(candidates[i])));
+    // The placeholder and the opening screen name the universe now being read.
+    const std::string name = listedName(candidates[from]);
+    current_->setName(name);
+    setOpening(Opening{candidates[from], name});
     readFiles(files, [this, candidates = std::move(candidates), from, files](FileRead read) mutable {
-        if (!read.result.ok())
-            return finishStartUp(nullptr);
-        auto adopted = adoptRead(files[read.index], std::move(read.result));
-        if (adopted.ok())
-            return finishStartUp(*adopted);
-        const std::size_t next = from + read.index + 1;
-        if (next >= candidates.size())
-            return finishStartUp(nullptr);
-        readStartUpCandidates(std::move(candidates), next);
+        startUpFileRead(std::move(candidates), from, std::move(files), std::move(read));
     });
+}
+
+void UniverseManager::startUpFileRead(std::vector<Uuid> candidates, std::size_t from,
+                                      std::vector<fs::path> files, FileRead read) {
+    if (!read.result.ok())
+        return finishStartUp(nullptr);
+    auto adopted = adoptRead(files[read.index], std::move(read.result));
+    if (adopted.ok())
+        return finishStartUp(*adopted);
+    const std::size_t next = from + read.index + 1;
+    if (next >= candidates.size())
+        return finishStartUp(nullptr);
+    readStartUpCandidates(std::move(candidates), next);
 }
 
 void UniverseManager::finishStartUp(std::shared_ptr<VelmariUniverse> chosen) {

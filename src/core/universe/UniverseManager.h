@@ -50,7 +50,9 @@ public:
     static std::string conflictingFileText(const std::filesystem::path& file,
                                            const std::filesystem::path& owner);
 
-    // The universe being read while one opens.
+    // The universe being read while one opens. At start-up, before the universe list is read,
+    // the id is nil when no universe was open last, and the name empty when the header cache
+    // does not know the last one.
     struct Opening {
         Uuid id;
         std::string name;
@@ -58,9 +60,10 @@ public:
 
     // Runs the start-up sequence: ensures the folder, migrates the older layout once, then opens
     // the last universe, else the first by name, else a new "My Universe". `postLoad` is started
-    // on the scheduler's main thread after each open (may be empty). Given `tasks`, universe
-    // files are read on a worker and the open finishes later, on the main thread; without, every
-    // open is done before the call returns.
+    // on the scheduler's main thread after each open (may be empty). Given `tasks`, the start-up
+    // lists the universe files and reads the chosen one on a worker, as every open reads its file
+    // there, and finishes later on the main thread; without, every open is done before the call
+    // returns.
     UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings, PostLoadTask postLoad = {},
                     TaskRunner* tasks = nullptr);
     UniverseManager(const AppPaths& paths, Settings& settings, Scheduler& scheduler,
@@ -134,6 +137,10 @@ public:
 private:
     void startUp();
     void readStartUpCandidates(std::vector<Uuid> candidates, std::size_t from);
+    struct FileRead;
+    // Adopts a start-up read of candidates[from + read.index] or reads the next candidate.
+    void startUpFileRead(std::vector<Uuid> candidates, std::size_t from, std::vector<std::filesystem::path> files,
+                         FileRead read);
     void finishStartUp(std::shared_ptr<VelmariUniverse> chosen);
     void migrateLegacyUniverse();
     void setOpening(std::optional<Opening> opening, bool notify = true);
@@ -152,11 +159,6 @@ private:
     Result<std::shared_ptr<VelmariUniverse>> adoptRead(const std::filesystem::path& file,
                                                        Result<std::shared_ptr<VelmariUniverse>> read);
     void failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result);
-    struct ListedFile {
-        Header header;
-        std::filesystem::path path;
-    };
-    std::vector<ListedFile> listUniverseFiles() const;
     // Reads the universe of `id`. One read from a file named otherwise than the id inside it is
     // refused when a file has that id's name; otherwise the file takes its id's name, so that
     // saves, backups and deleting all find it there.

@@ -2,6 +2,7 @@
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseHeaderCache.h"
+#include "core/universe/UniverseListing.h"
 #include "core/universe/UniverseSnapshot.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
@@ -30,6 +31,9 @@ UniverseStorage::~UniverseStorage() {
     writtenConnection_.disconnect();
     idleConnection_.disconnect();
     writer_.reset();
+    // The headers of the files written since the last listing, so that the next start knows
+    // the universe open now without reading it.
+    headerCache_->save();
 }
 
 void UniverseStorage::setTaskRunner(TaskRunner* tasks) {
@@ -55,7 +59,7 @@ fs::path UniverseStorage::universesFolder() const {
 }
 
 fs::path UniverseStorage::universeFileURL(const Uuid& id) const {
-    return universesFolder() / (id.toString() + ".json");
+    return universeFileIn(universesFolder(), id);
 }
 
 fs::path UniverseStorage::backupsFolderURL() const {

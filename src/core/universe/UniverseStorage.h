@@ -47,7 +47,7 @@ public:
     // `log` receives the diagnostic lines and must outlive the storage; `now` stamps backups.
     UniverseStorage(std::filesystem::path documents, Scheduler& scheduler, Log& log = standardOutputLog(),
                     Clock now = {});
-    // Waits for the writes that were asked for.
+    // Waits for the writes that were asked for, then writes the header cache's file.
     ~UniverseStorage();
     UniverseStorage(const UniverseStorage&) = delete;
     UniverseStorage& operator=(const UniverseStorage&) = delete;
@@ -75,6 +75,8 @@ public:
 
     // The headers of the files it reads and writes; in memory unless given a cache file.
     UniverseHeaderCache& headerCache() const { return *headerCache_; }
+    // The same, for work on a worker that may outlive the storage.
+    std::shared_ptr<UniverseHeaderCache> sharedHeaderCache() const { return headerCache_; }
     void setHeaderCacheFile(std::filesystem::path cacheFile);
 
     // Creates the universes folder with its parents. The failure names the folder and the

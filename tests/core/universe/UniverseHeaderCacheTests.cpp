@@ -1,5 +1,6 @@
 #include "core/universe/UniverseHeaderCache.h"
 
+#include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/Log.h"
@@ -139,6 +140,74 @@ TEST(UniverseHeaderCache, ListingAfterTheApplicationsOwnSaveReadsNoFile) {
     ASSERT_EQ(headers.size(), 2u);
     EXPECT_EQ(headers[1].name, "Renamed");
     EXPECT_EQ(storage->headerCache().misses(), readsBefore);
+}
+
+// The start-up takes the last universe's header from the read that opens it: what that read
+// says must be what the header read says of the same bytes.
+TEST(UniverseHeaderCache, AWholeReadFindsTheHeaderTheHeaderReadFinds) {
+    const std::string id = "\"" + kId + "\"";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool listed;
+    };
+    const std::vector<Case> cases = {
+        {"as the application writes it",
+         "{\n  \"attic\": [\n    {\n      \"notes\": \"] } \\\" [ { \\\\\",\n      \"name\": \"not it\"\n    }\n  ],\n"
+         "  \"data\": [],\n"
+         "  \"id\": " + id + ",\n  \"name\": \"The \\\"Real\\\" One\",\n  \"schemaVersion\": 1\n}\n",
+         true},
+        {"no name", "{\"data\": [], \"id\": " + id + "}", false},
+        {"no id", "{\"name\": \"Nameless\"}", false},
+        {"a null name", "{\"id\": " + id + ", \"name\": null}", false},
+        {"a repeated name", "{\"id\": " + id + ", \"name\": \"First\", \"name\": \"Second\"}", true},
+        {"an escaped key and name", "{\"\\u0069d\": " + id + ", \"name\": \"Sp\\u00e9cial\"}", true},
+        {"a null schema", "{\"id\": " + id + ", \"name\": \"N\", \"schemaVersion\": null}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path file = folder / "universe.json";
+        TempFolder::write(file, c.text);
+        const auto whole = loadUniverseFileWithSummary(file);
+        ASSERT_TRUE(whole.universe.ok()) << whole.universe.error();
+        ASSERT_TRUE(whole.summary.has_value());
+        const auto scanned = summarizeUniverseFile(file);
+        ASSERT_TRUE(scanned.has_value());
+        EXPECT_EQ(whole.summary->header, scanned->header);
+        EXPECT_EQ(whole.summary->newer, scanned->newer);
+        EXPECT_EQ(whole.summary->header.has_value(), c.listed);
+    }
+    // A file that does not read says nothing; the header read is left to find what it can.
+    TempFolder folder;
+    TempFolder::write(folder / "broken.json", "{\"data\": 4, \"id\": " + id + ", \"name\": \"B\"}");
+    const auto broken = loadUniverseFileWithSummary(folder / "broken.json");
+    EXPECT_FALSE(broken.universe.ok());
+    EXPECT_FALSE(broken.summary.has_value());
+}
+
+TEST(UniverseHeaderCache, KeepsWhatAReadFoundOnlyWhileTheFileIsUnchanged) {
+    TempFolder folder;
+    const fs::path file = folder / "universe.json";
+    TempFolder::write(file, universeNamed("One"));
+    UniverseHeaderCache cache;
+    EXPECT_FALSE(cache.known(file));  // a look that reads nothing
+    EXPECT_EQ(cache.misses(), 0u);
+
+    const auto before = UniverseHeaderCache::identityOf(file);
+    ASSERT_TRUE(before);
+    const UniverseFileSummary summary{VelmariUniverse::Header{*Uuid::parse(kId), "One"}, false};
+    cache.remember(file, *before, summary);
+    ASSERT_TRUE(cache.known(file));
+    EXPECT_EQ(cache.header(file)->name, "One");
+    EXPECT_EQ(cache.misses(), 0u);
+
+    // Written again while it was being read: what that read found is not kept.
+    const auto stale = UniverseHeaderCache::identityOf(file);
+    TempFolder::write(file, universeNamed("Three"));
+    cache.remember(file, *stale, summary);
+    EXPECT_FALSE(cache.known(file));
+    EXPECT_EQ(cache.header(file)->name, "Three");
 }
 
 }  // namespace

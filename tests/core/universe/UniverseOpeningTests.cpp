@@ -2,6 +2,7 @@
 // the start-up choice comes out as it does when every file is read at once.
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseHeaderCache.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
@@ -49,8 +50,19 @@ struct Folder {
         EXPECT_TRUE(writeFileAtomically(fileOf(id), text).ok());
         return id;
     }
-    std::unique_ptr<UniverseManager> start(bool offThread) {
+    // Where the header cache is kept between runs, when a test keeps it.
+    fs::path cacheFile() const { return documents.path() / "caches" / "universe-headers.json"; }
+    // Writes the cache file as a listing of the folder leaves it.
+    void warmCache() const {
+        UniverseHeaderCache cache(cacheFile());
+        for (const auto& entry : fs::directory_iterator(folder()))
+            (void)cache.header(entry.path());
+        cache.save();
+    }
+    std::unique_ptr<UniverseManager> start(bool offThread, bool keepCache = false) {
         auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
+        if (keepCache)
+            storage->setHeaderCacheFile(cacheFile());
         auto manager = std::make_unique<UniverseManager>(storage, settings, PostLoadTask{},
                                                          offThread ? &tasks : nullptr);
         watch = manager->changed.connect([this](ManagerField field) { told.push_back(field); });
@@ -104,6 +116,27 @@ TEST(UniverseOpening, StartUpChoosesAsWhenReadAtOnce) {
          }},
         {"an unsaved My Universe beside a newer file", [newer](Folder& f) { f.writeRaw(newer); }},
         {"a first launch", [](Folder&) {}},
+        {"the last universe under another file name", [](Folder& f) {
+             f.write("Alpha");
+             const Uuid beta = f.write("Beta");
+             fs::rename(f.fileOf(beta), f.folder() / "beta.json");
+             f.settings.setString("lastUniverseID", beta.toString());
+         }},
+        {"the first by name when the last holds another file's id", [](Folder& f) {
+             const Uuid alpha = f.write("Alpha");
+             f.write("Beta");
+             const Uuid last = Uuid::random();
+             fs::copy_file(f.fileOf(alpha), f.fileOf(last));
+             f.settings.setString("lastUniverseID", last.toString());
+         }},
+        {"the first by name when the last is newer", [newer](Folder& f) {
+             f.write("Beta");
+             f.settings.setString("lastUniverseID", f.writeRaw(newer).toString());
+         }},
+        {"the first by name when no universe was open", [](Folder& f) {
+             f.write("Beta");
+             f.write("Alpha");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,23 +148,60 @@ TEST(UniverseOpening, StartUpChoosesAsWhenReadAtOnce) {
         fs::copy(f.folder(), kept, fs::copy_options::recursive);
         const MemorySettings settings = f.settings;
 
+        const auto restore = [&] {
+            fs::remove_all(f.folder());
+            fs::copy(kept, f.folder(), fs::copy_options::recursive);
+            f.settings = settings;
+        };
+
         auto atOnce = f.start(false);
         Outcome expected = outcomeOf(*atOnce, f);
         atOnce.reset();
-        fs::remove_all(f.folder());
-        fs::copy(kept, f.folder(), fs::copy_options::recursive);
-        f.settings = settings;
-
-        auto m = f.start(true);
-        f.finish();
-        EXPECT_FALSE(m->opening());
-        EXPECT_FALSE(m->startingUp());
-        Outcome got = outcomeOf(*m, f);
         // A new "My Universe" has a fresh id each time.
-        if (expected.current == "My Universe")
-            expected.lastID = got.lastID = got.lastID.has_value() ? "set" : "absent";
-        EXPECT_EQ(got, expected);
+        const auto lastIdShown = [&](const Outcome& o) {
+            return expected.current == "My Universe" ? std::optional<std::string>(o.lastID ? "set" : "absent")
+                                                     : o.lastID;
+        };
+        expected.lastID = lastIdShown(expected);
+        // Off the main thread, with the header cache cold (no cache file) and warm (one that
+        // knows every file, as the last run left it).
+        for (const bool warm : {false, true}) {
+            SCOPED_TRACE(warm ? "warm cache" : "cold cache");
+            restore();
+            fs::remove_all(f.cacheFile().parent_path());
+            if (warm)
+                f.warmCache();
+            auto m = f.start(true, true);
+            f.finish();
+            EXPECT_FALSE(m->opening());
+            EXPECT_FALSE(m->startingUp());
+            Outcome got = outcomeOf(*m, f);
+            got.lastID = lastIdShown(got);
+            EXPECT_EQ(got, expected);
+        }
     }
+}
+
+TEST(UniverseOpening, AColdStartReadsTheLastUniverseOnceForItsHeaderAndItsOpen) {
+    Folder f;
+    const Uuid alpha = f.write("Alpha");
+    f.write("Beta");
+    f.settings.setString("lastUniverseID", alpha.toString());
+    auto m = f.start(true, true);
+    EXPECT_EQ(f.tasks.queued(), 1u);  // the listing and the open: one piece of work
+    f.finish();
+    ASSERT_EQ(m->current()->id(), alpha);
+    // Only Beta's header was read from its file; Alpha's came from the open.
+    EXPECT_EQ(m->storage()->headerCache().misses(), 1u);
+    ASSERT_EQ(m->headers().size(), 2u);
+    EXPECT_EQ(m->headers()[0].name, "Alpha");
+
+    // The next start knows both from the cache file.
+    m.reset();
+    auto again = f.start(true, true);
+    f.finish();
+    EXPECT_EQ(again->current()->id(), alpha);
+    EXPECT_EQ(again->storage()->headerCache().misses(), 0u);
 }
 
 TEST(UniverseOpening, StartUpShowsAPlaceholderThatNothingSaves) {
@@ -140,13 +210,26 @@ TEST(UniverseOpening, StartUpShowsAPlaceholderThatNothingSaves) {
     f.settings.setString("lastUniverseID", spinward.toString());
     const std::string before = *readFile(f.fileOf(spinward));
 
+    // Before the list is read the placeholder has the name the cache knows, and none without.
+    for (const bool warm : {false, true}) {
+        SCOPED_TRACE(warm ? "warm cache" : "cold cache");
+        fs::remove_all(f.cacheFile().parent_path());
+        if (warm)
+            f.warmCache();
+        auto m = f.start(true, true);
+        ASSERT_TRUE(m->opening());
+        EXPECT_EQ(m->opening()->id, spinward);
+        EXPECT_EQ(m->opening()->name, warm ? "Spinward" : "");
+        EXPECT_EQ(m->current()->name(), warm ? "Spinward" : "");
+        EXPECT_TRUE(m->headers().empty());
+        f.finish();
+        EXPECT_EQ(m->current()->name(), "Spinward");
+    }
+
     auto m = f.start(true);
     ASSERT_TRUE(m->opening());
-    EXPECT_EQ(m->opening()->id, spinward);
-    EXPECT_EQ(m->opening()->name, "Spinward");
     EXPECT_TRUE(m->startingUp());
     ASSERT_NE(m->current(), nullptr);
-    EXPECT_EQ(m->current()->name(), "Spinward");
     EXPECT_EQ(m->current()->storage(), nullptr);
     // Nothing opens another universe meanwhile, and an edit of the placeholder goes nowhere.
     const Uuid other = f.write("Other");
