@@ -435,9 +435,8 @@ void UniverseManager::startUp() {
     current_ = std::move(placeholder);
     opening_ = Opening{last.value_or(Uuid{}), std::move(name)};
 
-    auto work = [folder, cache = storage_->sharedHeaderCache(), last,
-                 prepare = tasks_ != nullptr](const CancelToken& token) {
-        return readUniverseStartUp(folder, *cache, last, prepare, token);
+    auto work = [folder, cache = storage_->sharedHeaderCache(), last](const CancelToken& token) {
+        return readUniverseStartUp(folder, *cache, last, token);
     };
     auto done = [this](UniverseStartUpRead read) {
         setHeaders(std::move(read.headers));

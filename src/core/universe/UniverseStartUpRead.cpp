@@ -24,8 +24,7 @@ fs::path universeFileToRead(const fs::path& folder, const Uuid& id,
 }
 
 UniverseStartUpRead readUniverseStartUp(const fs::path& folder, UniverseHeaderCache& cache,
-                                        std::optional<Uuid> last, bool prepareSnapshots,
-                                        const CancelToken& token) {
+                                        std::optional<Uuid> last, const CancelToken& token) {
     UniverseStartUpRead read;
     // A header the cache lacks would cost a pass over the whole file, which the open then reads
     // again: the open's read gives the header instead.
@@ -61,11 +60,8 @@ UniverseStartUpRead readUniverseStartUp(const fs::path& folder, UniverseHeaderCa
             read.result = std::move(*firstRead);
         else
             read.result = loadUniverseFile(read.files[i]);
-        if (read.result.ok()) {
-            if (prepareSnapshots)
-                (*read.result)->prepareSnapshots();  // here, not in the first save
+        if (read.result.ok())
             break;
-        }
     }
     return read;
 }

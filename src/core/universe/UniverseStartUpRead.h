@@ -33,9 +33,8 @@ struct UniverseStartUpRead {
 std::filesystem::path universeFileToRead(const std::filesystem::path& folder, const Uuid& id,
                                          const std::vector<ListedUniverseFile>& listed);
 
-// `prepareSnapshots` readies the universe read for saves on a worker. Saves the cache's entries.
+// Saves the cache's entries.
 UniverseStartUpRead readUniverseStartUp(const std::filesystem::path& folder, UniverseHeaderCache& cache,
-                                        std::optional<Uuid> last, bool prepareSnapshots,
-                                        const CancelToken& token);
+                                        std::optional<Uuid> last, const CancelToken& token);
 
 }  // namespace orv
