@@ -237,6 +237,11 @@ TEST_F(SidebarFixture, AtTheSmallestWindowEveryScreenKeepsAUsableWidth) {
 
 TEST_F(SidebarFixture, ClosingTheMainWindowEndsTheApplicationEvenWithAboutOpen) {
     QApplication::setQuitOnLastWindowClosed(false);  // as the application runs
+    // The quit waits for the writes (the star map saves as it closes), and this runner does no
+    // job by itself: it runs them as they come.
+    QTimer writer;
+    QObject::connect(&writer, &QTimer::timeout, [this] { settle(); });
+    writer.start(10);
     app->windows().open(windows::about);
     app->windows().open(windows::uwpReference);
     ASSERT_NE(app->windows().window(windows::about), nullptr);

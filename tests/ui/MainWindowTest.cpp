@@ -5,6 +5,7 @@
 #include "core/universe/UniverseManager.h"
 #include "core/util/ManualTaskRunner.h"
 #include "support/AppTestBase.h"
+#include "support/RestoreNow.h"
 #include "support/TempFolder.h"
 #include "ui/app/AppMenus.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -169,7 +170,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     auto replacement = VelmariUniverse::make();
     replacement->setId(app->manager().current()->id());
     replacement->setName("Restored");
-    ASSERT_TRUE(app->manager().restoreUniverse(replacement).ok());
+    ASSERT_TRUE(testing::restoreNow(app->manager(), replacement).ok());
     EXPECT_NE(control().detailScreen(), systems);
     EXPECT_EQ(control().universeMenuButton()->text(), "Restored");
 }

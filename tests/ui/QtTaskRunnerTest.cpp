@@ -104,8 +104,8 @@ TEST(QtTaskRunner, QuittingTheApplicationStopsItsBackgroundWork) {
         app.start();
         TaskHandle handle = app.context().tasks->run(running.job(), [](int) {});
         ASSERT_TRUE(processEventsUntil([&] { return running.started.load(); }));
-        app.quit();
-        EXPECT_TRUE(tasks.isShutDown());
+        app.quit();  // once the windows are closed and nothing is being written
+        EXPECT_TRUE(processEventsUntil([&] { return tasks.isShutDown(); }));
         EXPECT_TRUE(running.finished);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "support/RestoreNow.h"
 #include "support/TempFolder.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/ContentUnavailableView.h"
@@ -130,7 +131,7 @@ TEST_F(MapScreen, LeavingTheMapSavesItsUniverseOnlyWhileItIsStillTheOpenOne) {
     auto restored = VelmariUniverse::make();
     restored->setId(universe().id());
     restored->setName("Restored");
-    ASSERT_TRUE(manager->restoreUniverse(restored).ok());
+    ASSERT_TRUE(testing::restoreNow(*manager, restored).ok());
     view.reset();
     scheduler.advance(std::chrono::milliseconds(10));
     EXPECT_NE(testing::TempFolder::read(file).find("Restored"), std::string::npos);

@@ -105,8 +105,12 @@ void UniverseMenu::restoreBackup() {
                                   "Overwrite", true};
         if (!dialogs_.confirm(confirmation)) return;
     }
-    if (const Status restored = manager_.restoreUniverse(pending); !restored)
-        showRestoreError("Failed to restore backup: " + restored.error());
+    // The outcome may come after the writes under way; the menu may be gone by then.
+    std::weak_ptr<UniverseMenu*> menu = self_;
+    manager_.restoreUniverse(pending, [menu](const Status& restored) {
+        if (auto self = menu.lock(); self && !restored)
+            (*self)->showRestoreError("Failed to restore backup: " + restored.error());
+    });
 }
 
 void UniverseMenu::presentManagerErrors() {

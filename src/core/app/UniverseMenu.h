@@ -5,6 +5,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/Uuid.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     };
 
     UniverseMenu(UniverseManager& manager, DialogService& dialogs);
+    UniverseMenu(const UniverseMenu&) = delete;
+    UniverseMenu& operator=(const UniverseMenu&) = delete;
 
     std::vector<UniverseRow> universeRows() const;
     const std::string& currentName() const;
@@ -62,6 +65,7 @@ private:
     DialogService& dialogs_;
     std::string draftName_;
     std::optional<std::string> restoreError_;
+    std::shared_ptr<UniverseMenu*> self_ = std::make_shared<UniverseMenu*>(this);  // for outcomes told later
 };
 
 }  // namespace orv

@@ -8,4 +8,8 @@ std::string openingUniverseText(std::string_view name) {
     return "Opening \u201c" + std::string(name) + "\u201d\u2026";
 }
 
+std::string savingUniverseText(std::string_view name) {
+    return "Saving \u201c" + std::string(name) + "\u201d\u2026";
+}
+
 }  // namespace orv

@@ -29,12 +29,14 @@ std::string nameOrDefault(std::string_view name) {
 UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Settings& settings,
                                  PostLoadTask postLoad, TaskRunner* tasks)
     : storage_(std::move(storage)),
+      writeWait_(*storage_),
       settings_(&settings),
       postLoad_(std::move(postLoad)),
       tasks_(tasks),
       self_(std::make_shared<UniverseManager*>(this)) {
     if (tasks_)
         storage_->setTaskRunner(tasks_);
+    writeWaitShown_ = writeWait_.shownChanged.connect([this] { changed(ManagerField::writeWait); });
     savedConnection_ = storage_->saved.connect([this](const UniverseSaveOutcome& outcome) {
         if (outcome.error) {
             saveErrorUniverse_ = outcome.universeID;
@@ -76,6 +78,7 @@ void UniverseManager::setCurrent(std::shared_ptr<VelmariUniverse> universe) {
     if (!universe->storage())
         universe->setStorage(storage_);
     current_ = std::move(universe);
+    currentDeleted_ = false;
     changed(ManagerField::current);
 }
 
@@ -137,11 +140,6 @@ void UniverseManager::setLastUniverseID(std::optional<Uuid> id) {
     } else {
         settings_->remove(kLastUniverseIDKey);
     }
-}
-
-Result<std::shared_ptr<VelmariUniverse>> UniverseManager::readUniverse(const Uuid& id) {
-    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
-    return adoptRead(file, loadUniverseFile(file));
 }
 
 Result<std::shared_ptr<VelmariUniverse>> UniverseManager::adoptRead(const fs::path& file,
@@ -247,23 +245,38 @@ void UniverseManager::loadUniverse(const Uuid& id) {
     if (startingUp_)
         return;
     if (current_ && id == current_->id()) {
-        // Back to the open universe while another was being read: that read is no longer wanted.
+        // The deleted universe is not to be had again: the one after it is on its way.
+        if (currentDeleted_)
+            return;
+        // Back to the open universe while another was waited for or read: no longer wanted.
+        ++openRequest_;
         openTask_.cancel();
         setOpening(std::nullopt);
         return;
     }
     if (opening_ && opening_->id == id)
         return;
-    // The file to read may have a write still to come (it was open before).
-    storage_->waitForWrites();
-    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
+    openTask_.cancel();  // a read of another universe is no longer wanted
+    const std::uint64_t request = ++openRequest_;
     setOpening(Opening{id, listedName(id)});
+    // The file to read may have a write still to come (it was open before).
+    writeWait_.then([this, id, request] {
+        if (request == openRequest_)
+            readSwitchedUniverse(id);
+    });
+}
+
+void UniverseManager::readSwitchedUniverse(const Uuid& id) {
+    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     readFiles({file}, [this, id, file](FileRead read) {
         auto result = adoptRead(file, std::move(read.result));
         setOpening(std::nullopt, false);
         if (!result.ok()) {
             failedToLoad(id, result);
             changed(ManagerField::opening);
+            // The deleted universe is no place to stay.
+            if (currentDeleted_)
+                openAfterDeletion();
             return;
         }
         auto universe = *result;
@@ -285,6 +298,7 @@ void UniverseManager::openUniverse(std::optional<Uuid> id) {
 }
 
 void UniverseManager::abandonOpening() {
+    ++openRequest_;
     openTask_.cancel();
     startingUp_ = false;
     setOpening(std::nullopt);
@@ -306,7 +320,10 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 void UniverseManager::deleteUniverse(const Uuid& id) {
     setDeleteError(std::nullopt);
     // A write still to come would put the file back.
-    storage_->waitForWrites();
+    writeWait_.then([this, id] { removeUniverseFile(id); });
+}
+
+void UniverseManager::removeUniverseFile(const Uuid& id) {
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     std::error_code ec;
     const bool removed = fs::remove(file, ec);
@@ -320,26 +337,49 @@ void UniverseManager::deleteUniverse(const Uuid& id) {
         setDeleteError(std::string(kFileStillPresentText));
         return;
     }
-    if (current_ && id == current_->id()) {
+    // A switch to the deleted universe has nothing left to read.
+    if (opening_ && opening_->id == id && !startingUp_)
         abandonOpening();
-        // Its waiting save would write the deleted file back.
+    if (current_ && id == current_->id()) {
+        // Its waiting save, or any later edit of it, would write the deleted file back.
         current_->cancelPendingSave();
+        current_->setStorage(nullptr);
+        currentDeleted_ = true;
         refreshHeaders();
-        std::shared_ptr<VelmariUniverse> next;
-        if (!headers_.empty()) {
-            if (auto read = readUniverse(headers_.front().id))
-                next = *read;
-        }
-        if (next) {
-            setCurrent(next);
-            setLastUniverseID(next->id());
-            startPostLoadTask(next);
-        } else {
-            auto fallback = makeSavedUniverse(kFallbackName);
-            setCurrent(fallback);
-            setLastUniverseID(fallback->id());
-        }
+        // A switch asked for meanwhile goes on; else the first remaining universe opens.
+        if (!opening_)
+            openAfterDeletion();
+        return;
     }
+    refreshHeaders();
+}
+
+void UniverseManager::openAfterDeletion() {
+    if (headers_.empty())
+        return openFallbackUniverse();
+    const Header next = headers_.front();
+    const fs::path file = locateUniverseFile(next.id).value_or(storage_->universeFileURL(next.id));
+    setOpening(Opening{next.id, next.name});
+    readFiles({file}, [this, file](FileRead read) {
+        auto result = adoptRead(file, std::move(read.result));
+        setOpening(std::nullopt, false);
+        if (!result.ok()) {
+            openFallbackUniverse();
+        } else {
+            auto universe = *result;
+            setCurrent(universe);
+            setLastUniverseID(universe->id());
+            startPostLoadTask(universe);
+        }
+        refreshHeaders();
+        changed(ManagerField::opening);
+    });
+}
+
+void UniverseManager::openFallbackUniverse() {
+    auto fallback = makeSavedUniverse(kFallbackName);
+    setCurrent(fallback);
+    setLastUniverseID(fallback->id());
     refreshHeaders();
 }
 
@@ -347,22 +387,40 @@ bool UniverseManager::isListed(const Uuid& id) const {
     return std::any_of(headers_.begin(), headers_.end(), [&](const Header& h) { return h.id == id; });
 }
 
-Status UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe) {
+void UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe, std::function<void(Status)> done) {
+    const auto tell = [done = std::move(done)](Status outcome) {
+        if (done)
+            done(std::move(outcome));
+    };
     if (!universe)
-        return fail("There is no universe to restore.");
+        return tell(fail("There is no universe to restore."));
     // A file from a newer version holds data this version would erase.
     if (storage_->headerCache().isNewer(storage_->universeFileURL(universe->id())))
-        return fail(UniverseLoadError::newerSchemaDescription());
+        return tell(fail(UniverseLoadError::newerSchemaDescription()));
     abandonOpening();
     // The open universe's last edits belong in the file that may be about to be replaced, and
     // in the backup made of it.
     if (current_)
         current_->flushPendingSave();
-    storage_->waitForWrites();
-    if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept)
+    writeWait_.then([this, universe = std::move(universe), tell]() mutable {
+        // An edit made during the wait is written first as well.
+        if (current_ && current_->hasPendingSave()) {
+            current_->flushPendingSave();
+            return writeWait_.then([this, universe = std::move(universe), tell] { tell(replaceWithRestored(universe)); });
+        }
+        tell(replaceWithRestored(universe));
+    });
+}
+
+Status UniverseManager::replaceWithRestored(const std::shared_ptr<VelmariUniverse>& universe) {
+    if (auto kept = storage_->backupBeforeReplacing(universe->id()); !kept) {
+        // The restore replaced the opening of what follows a deleted universe: that goes on.
+        if (currentDeleted_)
+            openAfterDeletion();
         return fail(
             "The backup wasn't restored because the universe it replaces couldn't be backed up first: " +
             kept.error());
+    }
     universe->setStorage(storage_);
     (void)universe->save();
     setCurrent(universe);
@@ -375,6 +433,13 @@ void UniverseManager::flushPendingSaves() {
     if (current_)
         current_->flushPendingSave();
     storage_->waitForWrites();
+}
+
+void UniverseManager::saveThenQuit(std::function<void()> quit) {
+    abandonOpening();  // nothing is opened only to be closed
+    if (current_)
+        current_->flushPendingSave();
+    writeWait_.then(std::move(quit));
 }
 
 std::function<bool()> UniverseManager::whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const {

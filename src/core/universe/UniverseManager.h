@@ -4,6 +4,7 @@
 
 #include "core/universe/UniverseStorage.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/universe/WriteWait.h"
 #include "core/util/Log.h"
 #include "core/util/Result.h"
 #include "core/util/Settings.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ namespace orv {
 struct AppPaths;
 
 // Which field of the manager changed.
-enum class ManagerField { current, headers, loadError, deleteError, saveError, opening };
+enum class ManagerField { current, headers, loadError, deleteError, saveError, opening, writeWait };
 
 // Handed to the work that runs after a universe is opened. The universe is held weakly; the
 // work must ask `openUniverse()` before every change and before saving, and give up when it
@@ -78,8 +80,11 @@ public:
     // after the universe being read: it has no storage, so nothing done to it is ever saved, and
     // no tool is shown on it (the shell shows the opening screen). While a switch runs, the
     // universe that was open stays current, editable and saved, until the new one is read.
+    // After the open universe is deleted it stays current, no longer saved, until the next
+    // universe is read.
     const std::shared_ptr<VelmariUniverse>& current() const { return current_; }
-    // Set while a universe file is being read (at start-up and on a switch); told on `opening`.
+    // Set while a universe file is being read (at start-up, on a switch, and after the open
+    // universe is deleted), and while a switch waits for the writes under way; told on `opening`.
     const std::optional<Opening>& opening() const { return opening_; }
     // True while current() is the start-up placeholder.
     bool startingUp() const { return startingUp_; }
@@ -112,27 +117,41 @@ public:
     std::optional<std::filesystem::path> locateUniverseFile(const Uuid& id) const;
     void setLastUniverseID(std::optional<Uuid> id);
 
+    // Switching, deleting, restoring and quitting each touch a file whose write may still be to
+    // come: they are carried out once no write is under way (at once when none is), and the
+    // window goes on meanwhile. The wait is shown once it has lasted half a second.
+    const WriteWait& writeWait() const { return writeWait_; }
+
+    // Opens the universe of `id` once the writes are done; a later request replaces one that
+    // still waits or reads.
     void loadUniverse(const Uuid& id);
     void openUniverse(std::optional<Uuid> id);  // only a listed id that is not open
     void createUniverse(std::string_view name);
     void renameCurrentUniverse(std::string_view name);
+    // Removes the file of `id` once the writes are done; the deleted universe's own writes
+    // are done first, so none puts the file back. The open universe's deletion opens the first
+    // remaining universe (read as a switch is), else a new one. A failure is in deleteError.
     void deleteUniverse(const Uuid& id);
 
     // A restore over a listed universe asks the user first.
     bool isListed(const Uuid& id) const;
-    // Saves a decoded backup as its universe's file and opens it. The file it replaces is copied
-    // into the backups first; when that copy fails, or that file was written by a newer version,
-    // nothing changes and the failure is returned.
-    Status restoreUniverse(std::shared_ptr<VelmariUniverse> universe);
+    // Saves a decoded backup as its universe's file and opens it, once the writes are done
+    // (with the open universe's last edits). The file it replaces is copied into the backups
+    // first; when that copy fails, or that file was written by a newer version, nothing changes
+    // and `done` is told the failure. `done` is told the outcome, at once or after the wait.
+    void restoreUniverse(std::shared_ptr<VelmariUniverse> universe, std::function<void(Status)> done = {});
 
     // True, on the main thread, while `universe` is the open one and this manager lives. Hand it
     // to TaskRunner::run with work for that universe, so a result computed for a universe that
     // has been closed or replaced is dropped instead of applied to the one open now.
     std::function<bool()> whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const;
 
-    // Writes a debounced save that is still waiting and returns once every write is on disk;
-    // the shell calls it when the application quits.
+    // Writes a debounced save that is still waiting and returns once every write is on disk,
+    // blocking; for the end of the application, once no event loop runs.
     void flushPendingSaves();
+    // The application quits: drops an open still to come, writes a debounced save that is still
+    // waiting, and calls `quit` once every write is on disk, without blocking.
+    void saveThenQuit(std::function<void()> quit);
 
 private:
     void startUp();
@@ -155,19 +174,29 @@ private:
     // Reads the files in order until one decodes, off the main thread when there is a task
     // runner; `done` runs on the main thread (at once without a runner).
     void readFiles(std::vector<std::filesystem::path> files, std::function<void(FileRead)> done);
-    // The checks of readUniverse() that follow a successful read of `file`.
+    // Takes in a universe read from `file`. One read from a file named otherwise than the id
+    // inside it is refused when a file has that id's name; otherwise the file takes its id's
+    // name, so that saves, backups and deleting all find it there.
     Result<std::shared_ptr<VelmariUniverse>> adoptRead(const std::filesystem::path& file,
                                                        Result<std::shared_ptr<VelmariUniverse>> read);
+    // The switch to `id`, once no write is under way.
+    void readSwitchedUniverse(const Uuid& id);
+    // The deletion of `id`, once no write is under way.
+    void removeUniverseFile(const Uuid& id);
+    // Opens what follows the deleted open universe: the first listed, else a new one.
+    void openAfterDeletion();
+    void openFallbackUniverse();
+    Status replaceWithRestored(const std::shared_ptr<VelmariUniverse>& universe);
     void failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result);
-    // Reads the universe of `id`. One read from a file named otherwise than the id inside it is
-    // refused when a file has that id's name; otherwise the file takes its id's name, so that
-    // saves, backups and deleting all find it there.
-    Result<std::shared_ptr<VelmariUniverse>> readUniverse(const Uuid& id);
     bool newerFileInFolder() const;
     std::shared_ptr<VelmariUniverse> makeSavedUniverse(std::string_view name);
     void startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe);
 
     std::shared_ptr<UniverseStorage> storage_;
+    WriteWait writeWait_;
+    ScopedConnection writeWaitShown_;
+    std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
+    bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
     Settings* settings_;
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;

@@ -116,6 +116,7 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
     if (writer_) {
         // Whether this save is the first of the run is decided here, in the order of the saves.
         const bool backUp = backedUpUniverseIDs_.insert(id).second;
+        latestSaveName_ = universe.name();
         writer_->submit(UniverseWriter::Job{universe.snapshot(), backUp, request});
         return {};
     }

@@ -64,6 +64,9 @@ public:
     void waitForWrites();
     // Told on the main thread when the last write under way is done.
     Signal<> writesDone;
+    // The name of the universe in the latest save asked for of a worker: what a wait for the
+    // writes says it waits for.
+    const std::string& latestSaveName() const { return latestSaveName_; }
 
     Scheduler& scheduler() const { return *scheduler_; }
     Log& log() const { return *log_; }
@@ -127,6 +130,7 @@ private:
     std::unordered_set<Uuid> backedUpUniverseIDs_;
     std::uint64_t saveRequests_ = 0;
     std::unordered_map<Uuid, std::uint64_t> latestRequests_;
+    std::string latestSaveName_;
     std::shared_ptr<UniverseHeaderCache> headerCache_;
     // Last: it is the first to go, and waits for the writes that use the members above.
     std::unique_ptr<UniverseWriter> writer_;

@@ -16,6 +16,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/app/WriteWaitDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -67,6 +68,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     // Every window that shows the open universe follows its replacement.
     connectSignal(windows_.get(), manager_->changed, [this](ManagerField field) {
         if (field == ManagerField::current) windows_->rebuildUniverseContents();
+        if (field == ManagerField::writeWait) showWriteWait();
     });
 
     registry_ = std::make_unique<AppRegistry>(context_, screens_, *windows_, *commands_, *failures_);
@@ -82,6 +84,7 @@ OrvandelApp::~OrvandelApp() {
     // references into the stores: close them before the stores go.
     context_.tasks->shutdown();
     windows_->closeAll();
+    delete writeWaitDialog_.data();
     if (manager_) manager_->flushPendingSaves();
 }
 
@@ -93,9 +96,38 @@ MainWindow* OrvandelApp::start() {
 MainWindow* OrvandelApp::mainWindow() const { return qobject_cast<MainWindow*>(windows_->mainWindow()); }
 
 void OrvandelApp::quit() {
-    manager_->flushPendingSaves();
-    context_.tasks->shutdown();
-    QCoreApplication::quit();
+    if (quitting_) return;
+    quitting_ = true;
+    // Later, not now: quitting may be asked from inside a window that closes here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Nothing is edited while the last writes are done, and what the windows save as
+            // they close (the star map's place) is among the writes waited for.
+            windows_->closeAll();
+            manager_->saveThenQuit([this] {
+                // First: Qt's quit asks every window to close, and this dialog refuses.
+                if (writeWaitDialog_) writeWaitDialog_->finish();
+                delete writeWaitDialog_.data();
+                context_.tasks->shutdown();
+                QCoreApplication::quit();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void OrvandelApp::showWriteWait() {
+    const auto& shown = manager_->writeWait().shown();
+    if (!shown) {
+        if (writeWaitDialog_) writeWaitDialog_->finish();
+        delete writeWaitDialog_.data();
+        return;
+    }
+    if (writeWaitDialog_) return;
+    writeWaitDialog_ = new WriteWaitDialog(*shown, quitting_ ? nullptr : mainWindow());
+    // Every window waits, floating ones too: the write in progress must end first.
+    writeWaitDialog_->setWindowModality(Qt::ApplicationModal);
+    writeWaitDialog_->show();
 }
 
 }  // namespace orv

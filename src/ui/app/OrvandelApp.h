@@ -4,12 +4,14 @@
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QObject>
+#include <QPointer>
 
 #include "core/app/FocusedActions.h"
 #include "core/util/AppPaths.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/DetailScreens.h"
 #include "ui/app/KeyboardConventions.h"
+#include "ui/app/WriteWaitDialog.h"
 
 #include <memory>
 
@@ -43,9 +45,13 @@ public:
 
     // Opens the main window.
     MainWindow* start();
-    // Writes what is still pending, stops the background work, closes every window and ends the
-    // event loop.
+    // Closes every window, writes what is still pending (the event loop goes on meanwhile, with
+    // a progress dialog once the wait lasts half a second), then stops the background work and
+    // ends the event loop.
     void quit();
+    bool quitting() const { return quitting_; }
+    // Up while an action has waited half a second for a universe's write.
+    WriteWaitDialog* writeWaitDialog() const { return writeWaitDialog_; }
 
     AppContext& context() { return context_; }
     AppRegistry& registry() { return *registry_; }
@@ -57,6 +63,8 @@ public:
     MainWindow* mainWindow() const;
 
 private:
+    void showWriteWait();
+
     KeyboardConventions keyboard_;  // Return presses buttons, Tab passes over scroll areas
     AppContext context_;
     FocusedActions focus_;
@@ -70,6 +78,8 @@ private:
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
     std::unique_ptr<TravellerWikiBrowser> wiki_;
     std::unique_ptr<AppRegistry> registry_;  // last: what the areas keep goes before the stores
+    QPointer<WriteWaitDialog> writeWaitDialog_;
+    bool quitting_ = false;
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
+#include "support/RestoreNow.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -289,7 +290,7 @@ TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
             EXPECT_EQ(f.universeFileCount(), 1u);
 
             auto backup = *decodeUniverse(R"({"id":")" + id.toString() + R"(","name":"Old Backup"})");
-            auto restored = m->restoreUniverse(backup);
+            auto restored = testing::restoreNow(*m, backup);
             EXPECT_FALSE(restored.ok());
             EXPECT_EQ(restored.error(), kNewerText);
             EXPECT_EQ(*readFile(f.fileOf(id)), before);
@@ -531,7 +532,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     auto restored =
         *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})");
     EXPECT_FALSE(m->isListed(restored->id()));
-    ASSERT_TRUE(m->restoreUniverse(restored).ok());
+    ASSERT_TRUE(testing::restoreNow(*m, restored).ok());
     EXPECT_EQ(m->current(), restored);
     EXPECT_EQ(f.names(*m), (std::vector<std::string>{"From Backup", "My Universe"}));
     EXPECT_FALSE(fs::exists(f.folder() / "Backups"));
@@ -545,7 +546,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     int currentChanges = 0;
     ScopedConnection c =
         m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
-    ASSERT_TRUE(m->restoreUniverse(again).ok());
+    ASSERT_TRUE(testing::restoreNow(*m, again).ok());
     EXPECT_EQ(currentChanges, 1);
     EXPECT_EQ(m->current(), again);
     std::vector<fs::path> backups;
@@ -568,7 +569,7 @@ TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
     replacement->setId(open->id());
     replacement->setName("Replacement");
     const std::string before = *readFile(f.fileOf(open->id()));
-    EXPECT_FALSE(m->restoreUniverse(replacement).ok());
+    EXPECT_FALSE(testing::restoreNow(*m, replacement).ok());
     EXPECT_EQ(m->current(), open);
     EXPECT_EQ(*readFile(f.fileOf(open->id())), before);
 }
@@ -585,7 +586,7 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
     auto backup =
         *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})");
     ASSERT_TRUE(m->isListed(backup->id()));
-    auto restored = m->restoreUniverse(backup);
+    auto restored = testing::restoreNow(*m, backup);
     EXPECT_FALSE(restored.ok());
     EXPECT_EQ(restored.error(), kNewerText);
     EXPECT_EQ(*readFile(f.fileOf(newer)), before);
