@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -113,6 +115,22 @@ TEST(AppStyle, TheFieldInsideASpinBoxLeavesTheFocusToItsOwner) {
     const int styled = ringPixels(field);
     field->setStyle(QApplication::style());
     EXPECT_EQ(styled, ringPixels(field));  // no second ring inside the spin box's own
+}
+
+// The subsector filter of a universe of 58,500 systems lists hundreds of subsectors.
+TEST(AppStyle, AMenuTallerThanTheScreenScrollsInOneColumn) {
+    AppStyle style;
+    QMenu menu;
+    menu.setStyle(&style);
+    for (int i = 0; i < 800; ++i)
+        menu.addAction(QStringLiteral("Subsector %1").arg(i));
+    QMenu oneColumn;
+    oneColumn.setStyle(&style);
+    oneColumn.addAction(QStringLiteral("Subsector 799"));
+    menu.popup(QPoint(0, 0));
+    EXPECT_LE(menu.width(), oneColumn.sizeHint().width() + 40);
+    EXPECT_LE(menu.height(), menu.screen()->availableGeometry().height());
+    menu.hide();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -152,6 +153,12 @@ TEST_F(SystemsFixture, InformationComputesAGroupWhenItOpens) {
     universe().setData({hexNamed({0, 0, 1, 1}, "Regina"), hexNamed({1, 0, 2, 2}, "Efate")});
     auto* info = show<InformationScreen>(Destination::Kind::information);
     ASSERT_NE(info, nullptr);
+    // The universe's figures come from a worker; the sectors are listed meanwhile.
+    EXPECT_EQ(info->statistics().reductions(), 0);
+    EXPECT_NE(info->findChild<QLabel*>(QStringLiteral("counting")), nullptr);
+    EXPECT_NE(info->group("Sector: 00"), nullptr);
+    settle();
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("counting")), nullptr);
     EXPECT_EQ(info->statistics().reductions(), 1);  // the universe level only
     CollapsibleSection* sector = info->group("Sector: 00");
     ASSERT_NE(sector, nullptr);

@@ -1,5 +1,6 @@
 #include "core/systems/SystemListCache.h"
 
+#include "core/universe/UniverseSnapshot.h"
 #include "core/universe/VelmariUniverse.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ std::shared_ptr<SystemListCache> SystemListCache::keeping(const std::shared_ptr<
 }
 
 void SystemListCache::hexesChanged(const RecordChanges& hexes) {
+    ++generation_;
     std::unordered_set<Uuid> ids;
     if (!hexes.wholeList) {
         ids.insert(hexes.inserted.begin(), hexes.inserted.end());
@@ -111,9 +113,41 @@ bool SystemListCache::followHexes(const RecordChanges& hexes) {
 }
 
 void SystemListCache::appearanceChanged() {
+    ++generation_;
     shapeContext_.reset();
     shapes_.clear();
     changed(Change::appearance);
+}
+
+std::function<SystemListCache::Prepared(const CancelToken&)> SystemListCache::preparation() const {
+    return [hexes = universe_.snapshot().hexes, context = SystemListRowShapeContext::of(universe_),
+            generation = generation_](const CancelToken& cancel) {
+        Prepared prepared;
+        prepared.generation = generation;
+        std::vector<const HexData*> pointers;
+        pointers.reserve(hexes.size());
+        for (const auto& hex : hexes)
+            pointers.push_back(hex.get());
+        prepared.index.rebuild(pointers);
+        if (cancel.cancelled())
+            return prepared;
+        prepared.index.prepareSortKeys();
+        prepared.shapes.reserve(pointers.size());
+        for (const HexData* hex : pointers)
+            prepared.shapes.emplace_back(systemListRowShape(*hex, context));
+        return prepared;
+    };
+}
+
+bool SystemListCache::adopt(Prepared prepared) {
+    if (prepared.generation != generation_ || !wantsPreparation() ||
+        prepared.index.size() != universe_.data().size() ||
+        prepared.shapes.size() != universe_.data().size())
+        return false;
+    index_ = std::move(prepared.index);
+    shapes_ = std::move(prepared.shapes);
+    indexStale_ = false;
+    return true;
 }
 
 void SystemListCache::refresh() const {

@@ -11,9 +11,12 @@
 #include "core/systems/SystemListRow.h"
 #include "core/universe/UniverseChange.h"
 #include "core/util/Signal.h"
+#include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -50,6 +53,20 @@ public:
     // How many index entries have been computed (a change of one hex adds one).
     std::size_t entriesBuilt() const { return index_.entriesBuilt(); }
 
+    // The index, its sort keys and every row's shape, built ahead of the first read.
+    struct Prepared {
+        SystemListIndex index;
+        std::vector<std::optional<SystemListRowShape>> shapes;
+        std::uint64_t generation = 0;
+    };
+    // Whether the index is still to be built as a whole.
+    bool wantsPreparation() const { return indexStale_ && !pendingIds_; }
+    // Work for a worker that builds Prepared from the systems as they are now (shared, not copied).
+    std::function<Prepared(const CancelToken&)> preparation() const;
+    // Takes what the work built, unless the universe changed since it was asked for or the index
+    // was built meanwhile; whether it was taken.
+    bool adopt(Prepared prepared);
+
 private:
     // The hexes changed: the index follows the hexes named, or indexes them again when next read.
     void hexesChanged(const RecordChanges& hexes);
@@ -61,6 +78,7 @@ private:
 
     VelmariUniverse& universe_;
     ScopedConnection connection_;
+    std::uint64_t generation_ = 0;  // counts the changes of hexes and row appearance
     mutable SystemListIndex index_;
     mutable bool indexStale_ = true;
     mutable std::optional<std::unordered_set<Uuid>> pendingIds_;  // none: index everything

@@ -98,7 +98,25 @@ void SystemListIndex::rebuild(RecordSpan<HexData> hexes, const std::unordered_se
         else
             entries_.push_back(makeEntry(hexes[i]));
     }
+    entriesRebuilt();
+}
 
+void SystemListIndex::rebuild(std::span<const HexData* const> hexes) {
+    entries_.clear();
+    entries_.reserve(hexes.size());
+    for (const HexData* hex : hexes)
+        entries_.push_back(makeEntry(*hex));
+    entriesRebuilt();
+}
+
+void SystemListIndex::prepareSortKeys() {
+    for (Entry& entry : entries_) {
+        ensureKey(entry, SystemSort::name);
+        ensureKey(entry, SystemSort::mainWorld);
+    }
+}
+
+void SystemListIndex::entriesRebuilt() {
     std::vector<SubsectorCode> codes;
     codes.reserve(entries_.size());
     for (const Entry& entry : entries_)

@@ -33,6 +33,11 @@ public:
     // Indexes `hexes`. With `changed`, entries of other ids are taken over from the previous index
     // instead of being computed again (the hexes of those ids must be unchanged).
     void rebuild(RecordSpan<HexData> hexes, const std::unordered_set<Uuid>* changed = nullptr);
+    // Indexes the hexes pointed to, in order, computing every entry (for a worker, from a
+    // snapshot's systems).
+    void rebuild(std::span<const HexData* const> hexes);
+    // Computes the collation keys of both name orders now, not on the first sort by them.
+    void prepareSortKeys();
 
     // --- one change of the hexes: removals first, then insertions, then replacements ---
     // Drops the entries of these ids; the hexes left keep their order. Returns the positions
@@ -88,6 +93,8 @@ private:
     };
 
     Entry makeEntry(const HexData& hex);
+    // Counts the subsectors of the entries and forgets the orders, after the entries were built.
+    void entriesRebuilt();
     static bool segmentsContain(const std::string& search, const std::string& needle);
     static bool matches(const Entry& entry, const std::optional<SubsectorCode>& subsector,
                         const std::string& needle);

@@ -1,7 +1,10 @@
 #include "core/systems/UniverseStatistics.h"
 
 #include "core/model/HexData.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/universe/VelmariUniverse.h"
+
+#include <memory>
 
 namespace orv {
 
@@ -15,6 +18,7 @@ UniverseStatistics::UniverseStatistics(VelmariUniverse& universe) : universe_(un
 
 void UniverseStatistics::invalidate() {
     universeStats_.reset();
+    universeTask_.cancel();
     sectors_.reset();
     hexesBySector_.reset();
     sectorStats_.clear();
@@ -30,10 +34,33 @@ const std::string& UniverseStatistics::universeName() const {
 
 const RegionStats& UniverseStatistics::universeStats() {
     if (!universeStats_) {
+        universeTask_.cancel();
         universeStats_ = regionStats(universe_.data(), universe_.factions());
         ++reductions_;
     }
     return *universeStats_;
+}
+
+const RegionStats* UniverseStatistics::universeStatsIn(TaskRunner& runner) {
+    if (universeStats_)
+        return &*universeStats_;
+    if (!universeTask_.pending()) {
+        // The snapshot shares the systems' immutable copies; the worker reads nothing else.
+        universeTask_ = runner.run(
+            [hexes = universe_.snapshot().hexes, factions = universe_.factions()](const CancelToken&) {
+                std::vector<const HexData*> pointers;
+                pointers.reserve(hexes.size());
+                for (const auto& hex : hexes)
+                    pointers.push_back(hex.get());
+                return regionStats(pointers, factions);
+            },
+            [this](RegionStats stats) {
+                universeStats_ = std::move(stats);
+                ++reductions_;
+                changed();
+            });
+    }
+    return nullptr;
 }
 
 const std::vector<SectorInfo>& UniverseStatistics::sectors() {

@@ -69,4 +69,11 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
         drawRing(painter, option->rect, option->palette.color(QPalette::Highlight));
 }
 
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+    if (hint == SH_Menu_Scrollable)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace orv

@@ -2,7 +2,8 @@
 // The application's style: the platform's own, with a keyboard focus ring that can be seen on
 // every control (push buttons, flat and segmented ones too, tool buttons, sidebar rows, combo
 // boxes, sliders, frameless fields), where the platform's is faint or none. Text areas get theirs
-// from KeyboardConventions, drawn with `drawRing`.
+// from KeyboardConventions, drawn with `drawRing`. A menu taller than the screen (the subsectors
+// of a large universe) scrolls in one column instead of spreading over the screen in many.
 
 #include <QProxyStyle>
 
@@ -21,6 +22,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include "core/app/AppInformation.h"
 #include "core/app/RefereeScreen.h"
 #include "core/app/ShellCommands.h"
+#include "core/app/UniverseRetirement.h"
 #include "core/app/UpdateChecker.h"
 #include "core/app/WindowCatalog.h"
 #include "core/util/HttpTransport.h"
@@ -34,6 +35,8 @@ void registerShell(AppRegistry& registry, std::optional<std::vector<std::filesys
         checker = &registry.keep(std::make_unique<UpdateChecker>(buildUpdateFeedUrl(), buildInstalledVersion(),
                                                                  std::make_shared<CurlHttpTransport>(), *context.tasks));
     }
+    if (context.manager && context.scheduler && context.tasks)
+        registry.keep(std::make_unique<UniverseRetirement>(*context.manager, *context.scheduler, *context.tasks));
     ShellCommandActions actions;
     actions.windows = context.windows;
     actions.quit = context.quit;

@@ -254,7 +254,15 @@ void InformationScreen::rebuild() {
         plain(toQString(universeSectionTitle(statistics_.universeName())), body, textStyle::title(1.4));
     header->setObjectName(QStringLiteral("universeTitle"));
     layout->addWidget(header);
-    layout->addWidget(indented(figuresWidget(regionFigures(statistics_.universeStats()), "universe"), 0));
+    // The whole universe's figures walk every system: a worker counts them, the rest waits.
+    if (const RegionStats* stats = context_.tasks ? statistics_.universeStatsIn(*context_.tasks)
+                                                  : &statistics_.universeStats()) {
+        layout->addWidget(indented(figuresWidget(regionFigures(*stats), "universe"), 0));
+    } else {
+        auto* counting = plain(tr("Counting\u2026"), body, listFont());
+        counting->setObjectName(QStringLiteral("counting"));
+        layout->addWidget(indented(counting, 0));
+    }
 
     for (const SectorInfo& sector : statistics_.sectors()) {
         const std::int64_t sx = sector.sectorX;

@@ -80,7 +80,19 @@ TEST(MapViewGeometry, FrameRangeIsTheViewWithinTheBoundsAndEmptyWithoutEither) {
 
 TEST(MapViewGeometry, ScaleRangeFollowsTheFit) {
     EXPECT_EQ(scaleRangeForFit(0.5), (ScaleRange{0.2, 4}));
-    EXPECT_EQ(scaleRangeForFit(0), (ScaleRange{0.4 * 0.0001, 8 * 0.0001}));
+    EXPECT_EQ(scaleRangeForFit(0), (ScaleRange{0.4 * 0.0001, kClosestScale}));
+}
+
+TEST(MapViewGeometry, AMapOfManySectorsStillZoomsInToNamesAndWorldGlyphs) {
+    // 8 sectors by 6 fitted into a 900 x 700 view: eight times that scale would leave hexes of
+    // about 17 points, too small for any name.
+    const HexLayout::HexRange bounds{-2, 8 * 32 + 1, -2, 6 * 40 + 1};
+    const double fitted = fittedTransform(bounds, 900, 700).scale;
+    ASSERT_FALSE(MapZoom::at(fitted * 8).names);
+    const ScaleRange range = scaleRangeForFit(fitted);
+    EXPECT_DOUBLE_EQ(range.lower, fitted * 0.4);
+    EXPECT_TRUE(MapZoom::at(range.upper).names);
+    EXPECT_TRUE(MapZoom::at(range.upper).worldGlyphs);
 }
 
 TEST(MapViewGeometry, HexUnderAViewPoint) {

@@ -3,6 +3,7 @@
 #include "core/systems/UniverseStatistics.h"
 
 #include "SystemsFixtures.h"
+#include "core/util/ManualTaskRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,36 @@ TEST_F(StatisticsTest, FiguresAreCachedUntilTheUniverseChanges) {
                             [](HexData& edited) { edited.starSystem.stars[0].worlds[0].uwp.population = 4; });
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(statistics.universeStats().totalPopulation, 10000);
+}
+
+TEST_F(StatisticsTest, TheUniverseFiguresComeFromAWorkerAndAChangeMeanwhileDropsThem) {
+    auto universe = test::universeWith({hex({0, 0, 1, 1}, "a", {populated("w", 3, 0)})});
+    ManualScheduler scheduler;
+    ManualTaskRunner runner(scheduler);
+    UniverseStatistics statistics(*universe);
+    int announcements = 0;
+    ScopedConnection c = statistics.changed.connect([&] { ++announcements; });
+
+    EXPECT_EQ(statistics.universeStatsIn(runner), nullptr);
+    EXPECT_EQ(statistics.universeStatsIn(runner), nullptr);  // one task, not two
+    EXPECT_TRUE(runner.runNext());
+    EXPECT_FALSE(runner.runNext());
+    // An edit while the worker counted: its figures are of the old systems and never shown.
+    universe->edit<HexData>(universe->data()[0].id,
+                            [](HexData& edited) { edited.starSystem.stars[0].worlds[0].uwp.population = 4; });
+    scheduler.runPosted();
+    EXPECT_EQ(announcements, 1);  // the edit's, not the stale result's
+    EXPECT_EQ(statistics.universeStatsIn(runner), nullptr);
+
+    EXPECT_TRUE(runner.runNext());
+    scheduler.runPosted();
+    EXPECT_EQ(announcements, 2);
+    const RegionStats* stats = statistics.universeStatsIn(runner);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->totalPopulation, 10000);
+    EXPECT_EQ(stats->totalPopulation, regionStats(universe->data(), universe->factions()).totalPopulation);
+    EXPECT_EQ(&statistics.universeStats(), stats);
+    EXPECT_EQ(statistics.reductions(), 1);
 }
 
 }  // namespace

@@ -208,5 +208,37 @@ TEST_F(SystemListCacheTest, FollowingChangesAgreesWithIndexingAfresh) {
     }
 }
 
+// A worker builds the index and row shapes ahead of the first read; the list reads them as if
+// built in place, and what the worker built from systems since changed is never taken.
+TEST_F(SystemListCacheTest, APreparedIndexIsTakenOnlyWhileTheUniverseStaysAsItWas) {
+    auto universe = test::universeWith(
+        {hex({0, 0, 1, 1}, "Beta"), hex({0, 0, 2, 2}, "Alpha"), hex({1, 0, 9, 1}, "Gamma")});
+    auto cache = SystemListCache::keeping(universe);
+    ASSERT_TRUE(cache->wantsPreparation());
+    const CancelToken token;
+    EXPECT_TRUE(cache->adopt(cache->preparation()(token)));
+    EXPECT_FALSE(cache->wantsPreparation());
+    EXPECT_FALSE(cache->adopt(cache->preparation()(token)));  // built already
+
+    SystemListSession session(*universe, cache);
+    session.setSortOrder(SystemSort::name);
+    EXPECT_EQ(rowNames(session), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(session.subsectorOptions(), (std::vector<SubsectorKey>{{0, 0, "A"}, {1, 0, "B"}}));
+    EXPECT_EQ(cache->entriesBuilt(), 3u);  // no second build
+    const SystemListRowShapeContext context = SystemListRowShapeContext::of(*universe);
+    for (std::size_t i = 0; i < universe->data().size(); ++i)
+        EXPECT_EQ(cache->rowShape(i), systemListRowShape(universe->data()[i], context));
+
+    // Asked for, then the universe changed before the result came back.
+    auto other = test::universeWith({hex({0, 0, 1, 1}, "Beta"), hex({0, 0, 2, 2}, "Alpha")});
+    auto late = SystemListCache::keeping(other);
+    auto work = late->preparation();
+    other->edit<HexData>(other->data()[0].id, [](HexData& h) { h.starSystem.name = "Aardvark"; });
+    EXPECT_FALSE(late->adopt(work(token)));
+    SystemListSession fresh(*other, late);
+    fresh.setSortOrder(SystemSort::name);
+    EXPECT_EQ(rowNames(fresh), (std::vector<std::string>{"Aardvark", "Alpha"}));
+}
+
 }  // namespace
 }  // namespace orv

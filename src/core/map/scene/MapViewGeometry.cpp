@@ -101,7 +101,10 @@ HexLayout::HexRange frameHexRange(const MapTransform& t, double viewWidth, doubl
 
 ScaleRange scaleRangeForFit(double fittedScale) {
     const double g = std::max(fittedScale, 0.0001);
-    return {g * 0.4, g * 8};
+    // Eight times the fit of a universe of many sectors stays short of the scale at which names
+    // and world glyphs appear, so the map could never show them; it may always come as close as
+    // the map of a single sector does.
+    return {g * 0.4, std::max(g * 8, kClosestScale)};
 }
 
 GalacticCoordinates hexAtViewPoint(const MapTransform& t, MapPoint v) {

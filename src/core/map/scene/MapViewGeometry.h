@@ -91,7 +91,11 @@ MapRect cullingRect(const MapTransform& transform, double viewWidth, double view
 HexLayout::HexRange frameHexRange(const MapTransform& transform, double viewWidth, double viewHeight,
                                   const HexLayout::HexRange& bounds);
 
-// The scales pan and zoom may reach, bounds included: 0.4 to 8 times the fitted scale.
+// A scale pan and zoom may always reach: hexes of 120 points, names and world glyphs shown.
+inline constexpr double kClosestScale = 2;
+
+// The scales pan and zoom may reach, bounds included: 0.4 to 8 times the fitted scale, and at
+// least up to kClosestScale.
 struct ScaleRange {
     double lower = 0;
     double upper = 0;

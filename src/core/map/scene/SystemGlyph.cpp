@@ -4,6 +4,7 @@
 #include "core/util/TextServices.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -213,14 +214,28 @@ SystemGlyph SystemGlyph::of(const StarSystem& system) {
         g.stars[g.starCount++] = {starMapColor(s->spectralType), starDiscSize(s->luminosity)};
     }
 
-    const auto best = bestStarport(system);
+    // One walk over the worlds for what bestStarport, allBases and mapMarkClasses each find: a
+    // universe of 58,500 systems holds half a million worlds.
+    std::optional<Starport> best;
+    constexpr std::array<TradeClass, 3> kMarks{TradeClass::reserve, TradeClass::prisonCamp,
+                                               TradeClass::researchStation};
+    std::array<bool, kMarks.size()> marked{};
+    forEachWorld(system, [&](const WorldData& w) {
+        if (!best || starportRank(w.uwp.starport) < starportRank(*best))
+            best = w.uwp.starport;
+        for (Base b : w.uwp.bases)
+            g.bases = static_cast<std::uint16_t>(g.bases | (1u << static_cast<unsigned>(b)));
+        for (TradeClass c : w.tradeClasses)
+            for (std::size_t i = 0; i < kMarks.size(); ++i)
+                marked[i] = marked[i] || c == kMarks[i];
+        g.anomaly = g.anomaly || mentionsAnomaly(w.notes);
+    });
     if (best && *best != Starport::typeX && *best != Starport::typeY)
         g.starport = std::string(code(*best));
-    for (Base b : allBases(system))
-        g.bases = static_cast<std::uint16_t>(g.bases | (1u << static_cast<unsigned>(b)));
-    g.marks = mapMarkClasses(system);
+    for (std::size_t i = 0; i < kMarks.size(); ++i)
+        if (marked[i])
+            g.marks.push_back(kMarks[i]);
     g.gasGiant = system.gasGiant > 0;
-    forEachWorld(system, [&](const WorldData& w) { g.anomaly = g.anomaly || mentionsAnomaly(w.notes); });
     g.surveyed = system.surveyed;
 
     g.name = system.name.empty() ? "Unnamed" : system.name;
