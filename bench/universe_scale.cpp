@@ -9,10 +9,12 @@
 #include "core/model/HexData.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/FileIO.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
 #include "support/LargeUniverse.h"
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -152,6 +155,21 @@ void BM_EncodeUniverseInChunks(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeUniverseInChunks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same from a save's snapshot, as the writer's job encodes it.
+void BM_EncodeSnapshotInChunks(benchmark::State& state) {
+    auto universe = *loadUniverseFile(large().file);
+    const UniverseSnapshot snapshot = universe->snapshot();
+    for (auto _ : state) {
+        DroppedChunks chunks;
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, chunks);
+        writeJson(w, snapshot);
+        if (auto finished = w.finish(); !finished || chunks.size != large().size)
+            throw std::runtime_error("the snapshot encodes to other bytes than the file holds");
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_EncodeSnapshotInChunks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_BareRapidJsonPrettyWrite(benchmark::State& state) {
     std::string text = fileText();
     auto document = std::make_unique<rapidjson::Document>();
@@ -181,32 +199,64 @@ struct SaveFolder {
     CapturedLog log;
 };
 
-// A save after the first of the run: encoding and the atomic write with its fsyncs.
+// A save after the first of the run as the application makes it: the writer's job from a
+// snapshot (the encoding and the atomic write with its fsyncs and rename, which overlap), run
+// here by hand; the snapshot is taken on the main thread, outside the timing. Wall time, and the
+// CPU time of every thread of the process.
 void BM_SaveUniverse(benchmark::State& state) {
     SaveFolder folder;
+    ManualTaskRunner tasks{folder.scheduler, folder.log};
     auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    storage->setTaskRunner(&tasks);
+    std::optional<std::string> failure;
+    ScopedConnection watch = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
+        if (outcome.error)
+            failure = outcome.error;
+    });
+    const auto write = [&] {
+        tasks.runAll();
+        folder.scheduler.runPosted();
+        if (failure)
+            throw std::runtime_error(*failure);
+    };
     auto universe = *loadUniverseFile(large().file);
-    (void)storage->save(*universe);  // the first save of the run makes the file
+    (void)storage->save(*universe);  // the first save of the run makes the file: nothing to back up
+    write();
     for (auto _ : state) {
-        auto saved = storage->save(*universe);
-        if (!saved.ok())
-            throw std::runtime_error(saved.error());
+        state.PauseTiming();
+        (void)storage->save(*universe);
+        state.ResumeTiming();
+        write();
     }
+    storage->setTaskRunner(nullptr);
     setBytes(state);
 }
-BENCHMARK(BM_SaveUniverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveUniverse)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
+// The floor: the same bytes, already in memory, written by one write call to a temporary file,
+// fsynced, renamed over the file and the folder fsynced.
 void BM_BareWriteFsyncRename(benchmark::State& state) {
     bench::ScratchFolder folder{"orv-bench-write"};
     const std::string bytes = fileText();
+    const fs::path file = folder.path / "universe.json";
+    if (!writeFileAtomically(file, bytes).ok())  // the file exists, as it does for the save
+        throw std::runtime_error("the bare write failed");
     for (auto _ : state) {
-        auto written = writeFileAtomically(folder.path / "universe.json", bytes);
+        auto written = writeFileAtomically(file, bytes);
         if (!written.ok())
             throw std::runtime_error(written.error());
     }
     setBytes(state);
 }
-BENCHMARK(BM_BareWriteFsyncRename)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareWriteFsyncRename)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The once-per-run backup of the file a first save replaces.
 void BM_FirstSaveBackup(benchmark::State& state) {

@@ -1,11 +1,13 @@
 // A round-trip oracle for the universe file: whatever the reader accepts, the writer must write,
-// and the reader must read back to an equal universe, which then writes the same bytes again.
+// and the reader must read back to an equal universe, which then writes the same bytes again (from a
+// save's snapshot too).
 // The reader that takes the file one record at a time must agree with the one that parses it
 // into one tree: both take it or both refuse it, with the same kind of failure, and what they
 // take is equal. Any difference aborts. The header-only reader must never crash, and a failure
 // always says why.
 
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/util/RandomSource.h"
 #include "core/util/Uuid.h"
 
@@ -60,5 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = orv::encodeUniverse(**reread);
     if (!again.ok() || *again != *encoded)
         fault("the universe read back writes other bytes");
+    // A save writes from a snapshot: the same bytes.
+    auto snapped = orv::encodeSnapshot((*decoded)->snapshot());
+    if (!snapped.ok() || *snapped != *encoded)
+        fault("the snapshot of what was read writes other bytes");
     return 0;
 }

@@ -348,6 +348,19 @@ void writeJson(JsonWriter& w, const VelmariUniverse& u) {
     w.endObject();
 }
 
+void writeJson(JsonWriter& w, const VelmariUniverse& u, const std::function<void(JsonWriter&)>& writeData) {
+    w.beginObjectInKeyOrder();
+    for (const TopLevelMember& member : topLevelMembersInKeyOrder()) {
+        if (member.key == "data") {
+            w.key(member.key);
+            writeData(w);
+        } else {
+            member.write(w, u);
+        }
+    }
+    w.endObject();
+}
+
 Result<std::string> encodeUniverse(const VelmariUniverse& universe) {
     JsonWriter w(JsonWriter::KeyOrder::Sorted);
     writeJson(w, universe);
@@ -355,10 +368,14 @@ Result<std::string> encodeUniverse(const VelmariUniverse& universe) {
 }
 
 Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe) {
-    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) -> Status {
-        ChunkOutput output(write);
+    return writeSortedJsonFile(path, [&](JsonWriter& w) { writeJson(w, universe); });
+}
+
+Status writeSortedJsonFile(const std::filesystem::path& path, const std::function<void(JsonWriter&)>& write) {
+    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& chunks) -> Status {
+        ChunkOutput output(chunks);
         JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
-        writeJson(w, universe);
+        write(w);
         if (auto finished = w.finish(); !finished)
             return fail(finished.error());
         return {};

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,12 +51,17 @@ std::optional<UniverseFileSummary> summarizeUniverseFile(const std::filesystem::
 // Throws UniverseLoadError for a newer schema, JsonDecodeError for a malformed value.
 std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
 void writeJson(JsonWriter& w, const VelmariUniverse& universe);
+// The same with `data` written by `writeData` in its place (a save's snapshot holds the systems
+// apart from the rest of the universe).
+void writeJson(JsonWriter& w, const VelmariUniverse& universe, const std::function<void(JsonWriter&)>& writeData);
 
 // Pretty-printed with sorted keys, as the universe file and its backup document hold it.
 Result<std::string> encodeUniverse(const VelmariUniverse& universe);
 // The same text written to `path` as it is made, in chunks, atomically (writeFileAtomically):
 // the whole document is never held in memory. The failure is encodeUniverse's or the write's.
 Status writeUniverseFile(const std::filesystem::path& path, const VelmariUniverse& universe);
+// What `write` writes with sorted keys, to `path` in the same way.
+Status writeSortedJsonFile(const std::filesystem::path& path, const std::function<void(JsonWriter&)>& write);
 
 // A decoded universe, or the failure's sentence; a newer schema fails with
 // FailureKind::newerVersion and UniverseLoadError's description.

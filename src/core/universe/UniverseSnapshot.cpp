@@ -3,8 +3,7 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/JsonWriter.h"
-
-#include <string_view>
+#include "core/util/ParallelElements.h"
 
 namespace orv {
 
@@ -16,54 +15,26 @@ const std::string& UniverseSnapshot::name() const {
     return rest->name();
 }
 
-namespace {
-
-// The systems' array as the whole document holds it: the pretty-printed file indents by two
-// spaces a level, and a JSON text holds no raw line break inside a string, so every line break
-// of a system written on its own is a line of its own to indent by the array's two levels.
-constexpr std::string_view kEmptyData = "\n  \"data\": []";
-constexpr std::string_view kElementIndent = "\n    ";
-
-void appendIndented(std::string& out, std::string_view text) {
-    out += kElementIndent;
-    std::size_t from = 0;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', from)) {
-        out.append(text, from, at - from);
-        out += kElementIndent;
-        from = at + 1;
-    }
-    out.append(text, from);
+void writeJson(JsonWriter& w, const UniverseSnapshot& snapshot) {
+    writeJson(w, *snapshot.rest, [&snapshot](JsonWriter& out) {
+        // The systems are most of the file: several threads write them.
+        out.beginArray();
+        writeElementsInParallel(
+            out, snapshot.hexes.size(),
+            [&snapshot](JsonWriter& into, std::size_t i) { writeJson(into, *snapshot.hexes[i]); },
+            parallelWriteThreads());
+        out.endArray();
+    });
 }
 
-}  // namespace
-
 Result<std::string> encodeSnapshot(const UniverseSnapshot& snapshot) {
-    auto skeleton = encodeUniverse(*snapshot.rest);
-    if (!skeleton || snapshot.hexes.empty())
-        return skeleton;
-    const std::size_t at = skeleton->find(kEmptyData);
-    if (at == std::string::npos)
-        return fail("The universe's systems have no place in its file.");
-    const std::size_t arrayOpen = at + kEmptyData.size() - 1;  // between "[" and "]"
+    JsonWriter w(JsonWriter::KeyOrder::Sorted);
+    writeJson(w, snapshot);
+    return w.finish();
+}
 
-    std::string out;
-    out.reserve(skeleton->size() + snapshot.hexes.size() * 4096);
-    out.append(*skeleton, 0, arrayOpen);
-    bool first = true;
-    for (const auto& hex : snapshot.hexes) {
-        JsonWriter w(JsonWriter::KeyOrder::Sorted);
-        writeJson(w, *hex);
-        auto text = w.finish();
-        if (!text)
-            return text;
-        if (!first)
-            out += ',';
-        first = false;
-        appendIndented(out, *text);
-    }
-    out += "\n  ";
-    out.append(*skeleton, arrayOpen);
-    return out;
+Status writeSnapshotFile(const std::filesystem::path& path, const UniverseSnapshot& snapshot) {
+    return writeSortedJsonFile(path, [&snapshot](JsonWriter& w) { writeJson(w, snapshot); });
 }
 
 }  // namespace orv

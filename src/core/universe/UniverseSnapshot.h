@@ -9,12 +9,14 @@
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace orv {
 
+class JsonWriter;
 class VelmariUniverse;
 
 struct UniverseSnapshot {
@@ -28,6 +30,10 @@ struct UniverseSnapshot {
 };
 
 // Exactly the bytes encodeUniverse() writes for the universe the snapshot was taken of.
+void writeJson(JsonWriter& w, const UniverseSnapshot& snapshot);
 Result<std::string> encodeSnapshot(const UniverseSnapshot& snapshot);
+// Those bytes written to `path` as writeUniverseFile() writes them: in chunks as they are made,
+// atomically, never held whole.
+Status writeSnapshotFile(const std::filesystem::path& path, const UniverseSnapshot& snapshot);
 
 }  // namespace orv

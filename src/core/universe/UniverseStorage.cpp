@@ -163,10 +163,7 @@ UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job
             else
                 pruneBackups(id);
         }
-        auto bytes = encodeSnapshot(job.snapshot);
-        if (!bytes)
-            return fail(bytes.error());
-        if (auto stored = writeFileAtomically(file, *bytes); !stored)
+        if (auto stored = writeSnapshotFile(file, job.snapshot); !stored)
             return stored;
         headerCache_->remember(file, VelmariUniverse::Header{id, job.snapshot.name()});
         return Status{};

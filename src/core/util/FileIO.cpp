@@ -1,5 +1,7 @@
 #include "core/util/FileIO.h"
 
+#include "core/util/BackgroundChunkWriter.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,11 +194,16 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
 
     Status produced;
     if (error == 0) {
+        // The chunks are written on a thread of their own while `produce` makes the next ones.
+        BackgroundChunkWriter chunks([fd](std::string_view chunk) { return writeAll(fd, chunk); });
         produced = produce([&](std::string_view chunk) -> Status {
-            if (const int failed = writeAll(fd, chunk); failed != 0)
+            if (const int failed = chunks.write(chunk); failed != 0)
                 return writeFailure(requested, failed);
             return {};
         });
+        // Also after a failure of `produce`: what it handed over first is written, and a write
+        // that fails there met its failure at an earlier point of the file, so it is the one told.
+        error = chunks.finish();
     }
     if (error == 0 && produced)
         error = fsyncRetrying(fd);

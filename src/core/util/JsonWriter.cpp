@@ -48,8 +48,55 @@ void PutReserve(StringOutput& out, std::size_t count) {
 void PutUnsafe(StringOutput& out, char c) {
     out.text[out.used++] = c;
 }
+// Indentation, a run at a time rather than a character at a time.
+void PutN(StringOutput& out, char c, std::size_t n) {
+    out.reserve(n);
+    std::memset(out.text.data() + out.used, c, n);
+    out.used += n;
+}
 
-using Pretty = rapidjson::PrettyWriter<StringOutput>;
+class Pretty : public rapidjson::PrettyWriter<StringOutput> {
+public:
+    using PrettyWriter::PrettyWriter;
+    // The open container holds `n` more values, written elsewhere: the next one takes a comma,
+    // and the container closes on a line of its own.
+    void countValues(std::size_t n) { Base::level_stack_.template Top<typename Base::Level>()->valueCount += n; }
+
+    // A string or key with nothing to escape or check (isPlainText), as String() writes it, its
+    // bytes copied whole.
+    void plainString(std::string_view text) {
+        PrettyPrefix(rapidjson::kStringType);
+        StringOutput& out = *Base::os_;
+        out.reserve(text.size() + 2);
+        char* at = out.text.data() + out.used;
+        at[0] = '"';
+        std::memcpy(at + 1, text.data(), text.size());
+        at[text.size() + 1] = '"';
+        out.used += text.size() + 2;
+    }
+};
+
+// Plain ASCII with no control character, quote or backslash: written as it is. Eight bytes at
+// a time: a byte is below 0x20 or 0x80 and above, or equals '"' or '\\'.
+bool isPlainText(std::string_view text) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        const std::uint64_t below20 = (word - ones * 0x20) & ~word & highs;
+        if ((word & highs) | below20 | hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\')))
+            return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not valid.
 std::size_t validSequenceLength(std::string_view text, std::size_t i) {
@@ -158,6 +205,50 @@ struct JsonWriter::Impl {
     std::size_t flushed = 0;               // text handed to the sink so far
     std::size_t heldFrame = kNone;         // the outermost open object whose order is not known yet
     std::size_t heldFrom = 0;              // where its text starts
+
+    // An elements writer: the arrays it stands in (none for a document writer), and whether its
+    // elements follow others (the array's count starts at one).
+    std::size_t elementsDepth = 0;
+    std::size_t elementsBefore = 0;
+
+    // Opens `depth` arrays whose text goes nowhere: what is written next is written as inside
+    // a document that far down.
+    void startElements(std::size_t depth, bool afterOthers) {
+        for (std::size_t d = 0; d < depth; ++d) {
+            pretty.StartArray();
+            Frame frame;
+            frame.inKeyOrder = true;
+            frames.push_back(frame);
+        }
+        rootStarted = true;
+        elementsDepth = depth;
+        elementsBefore = afterOthers ? 1 : 0;
+        if (afterOthers) {
+            pretty.countValues(1);
+            frames.back().count = 1;
+        }
+        output.used = 0;
+    }
+
+    // Text made elsewhere, at this point of the document: straight to the sink when nothing is
+    // held back, else after what is.
+    void append(std::string_view text) {
+        if (sink && heldFrame == kNone) {
+            flush(true);
+            if (!error.empty())
+                return;
+            if (auto written = sink->write(text); !written) {
+                setError(written.error());
+                return;
+            }
+            flushed += text.size();
+            return;
+        }
+        output.reserve(text.size());
+        std::memcpy(output.text.data() + output.used, text.data(), text.size());
+        output.used += text.size();
+        flush(false);
+    }
 
     bool sorted() const { return order == KeyOrder::Sorted; }
     std::size_t position() const { return flushed + output.used; }
@@ -364,6 +455,9 @@ struct JsonWriter::Impl {
 
 JsonWriter::JsonWriter(KeyOrder order) : impl_(std::make_unique<Impl>(order, nullptr)) {}
 JsonWriter::JsonWriter(KeyOrder order, JsonOutput& output) : impl_(std::make_unique<Impl>(order, &output)) {}
+JsonWriter::JsonWriter(KeyOrder order, ElementsAt at) : impl_(std::make_unique<Impl>(order, nullptr)) {
+    impl_->startElements(std::max<std::size_t>(at.depth, 1), false);
+}
 JsonWriter::~JsonWriter() = default;
 
 void JsonWriter::beginObject() {
@@ -413,6 +507,12 @@ bool JsonWriter::closeContainer(bool object) {
 void JsonWriter::key(std::string_view name) {
     if (!impl_->admitKey())
         return;
+    if (isPlainText(name)) {
+        impl_->noteKey(name);
+        if (impl_->error.empty())
+            impl_->pretty.plainString(name);
+        return;
+    }
     auto text = validUtf8(name, impl_->scratch);
     impl_->noteKey(text);
     if (!impl_->error.empty())
@@ -483,6 +583,10 @@ void JsonWriter::value(double d) {
 void JsonWriter::value(std::string_view text) {
     if (!impl_->admitValue())
         return;
+    if (isPlainText(text)) {
+        impl_->pretty.plainString(text);
+        return;
+    }
     auto valid = validUtf8(text, impl_->scratch);
     impl_->pretty.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
 }
@@ -548,6 +652,66 @@ Result<std::string> JsonWriter::finish() {
     if (!impl_->pretty.IsComplete())
         return fail("Nothing was written.");
     return impl_->output.take();
+}
+
+JsonWriter::KeyOrder JsonWriter::keyOrder() const {
+    return impl_->order;
+}
+
+std::size_t JsonWriter::depth() const {
+    return impl_->frames.size();
+}
+
+bool JsonWriter::failed() const {
+    return !impl_->error.empty();
+}
+
+void JsonWriter::restartElements(bool afterOthers) {
+    const KeyOrder order = impl_->order;
+    const std::size_t depth = std::max<std::size_t>(impl_->elementsDepth, 1);
+    std::string buffer = std::move(impl_->output.text);
+    impl_ = std::make_unique<Impl>(order, nullptr);
+    impl_->output.text = std::move(buffer);
+    impl_->startElements(depth, afterOthers);
+}
+
+Result<std::string_view> JsonWriter::elementsText() const {
+    const Impl& in = *impl_;
+    if (!in.error.empty())
+        return fail(in.error);
+    if (in.elementsDepth == 0)
+        return fail("A document writer holds no elements of its own.");
+    if (in.frames.size() != in.elementsDepth)
+        return fail("The JSON document was left with an open object or array.");
+    return std::string_view(in.output.text.data(), in.output.used);
+}
+
+void JsonWriter::writeElements(const JsonWriter& elements) {
+    Impl& out = *impl_;
+    if (!out.error.empty())
+        return;
+    const auto text = elements.elementsText();
+    if (!text) {
+        out.setError(text.error());
+        return;
+    }
+    const Impl& in = *elements.impl_;
+    if (out.frames.empty() || out.frames.back().object || out.frames.size() != in.elementsDepth ||
+        out.order != in.order) {
+        out.setError("Array elements were handed to a writer where no such array is open.");
+        return;
+    }
+    const std::size_t count = in.frames.back().count - in.elementsBefore;
+    if (count == 0)
+        return;
+    // The first element's comma was written, or not, as the elements writer was told.
+    if ((out.frames.back().count > 0) != (in.elementsBefore > 0)) {
+        out.setError("Array elements were written for another place in their array.");
+        return;
+    }
+    out.pretty.countValues(count);
+    out.frames.back().count += count;
+    out.append(*text);
 }
 
 }  // namespace orv

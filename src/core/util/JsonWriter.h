@@ -7,6 +7,7 @@
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,14 @@ public:
     explicit JsonWriter(KeyOrder order = KeyOrder::Sorted);
     // Writes to `output` instead; finish() then hands over an empty text.
     JsonWriter(KeyOrder order, JsonOutput& output);
+    // Array elements written apart from their document (on other threads, say), as that
+    // document's writer would write them inside an array `depth` containers deep (the array
+    // counted): each with its comma, line break and indentation. Hand them over with
+    // writeElements(); finish() does not apply.
+    struct ElementsAt {
+        std::size_t depth = 1;
+    };
+    JsonWriter(KeyOrder order, ElementsAt at);
     ~JsonWriter();
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -72,6 +81,21 @@ public:
 
     // The document text, or the first error met while writing.
     Result<std::string> finish();
+
+    KeyOrder keyOrder() const;
+    // The containers open now.
+    std::size_t depth() const;
+    // An error was met: nothing more is written, and finish() reports it.
+    bool failed() const;
+
+    // Of an elements writer: empties it for the next elements, keeping its memory; with
+    // `afterOthers` the first of them follows elements written before (it takes a comma).
+    void restartElements(bool afterOthers);
+    // Of an elements writer: the text of its elements, or the first error met writing them.
+    Result<std::string_view> elementsText() const;
+    // Writes, into the array open here, the elements an elements writer of this depth and key
+    // order holds, as if they were written here; its error, if any, becomes this writer's.
+    void writeElements(const JsonWriter& elements);
 
 private:
     void startObject(bool inKeyOrder);

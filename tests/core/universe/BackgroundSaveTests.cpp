@@ -9,15 +9,18 @@
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 #include "support/ThreadTaskRunner.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace orv {
@@ -182,6 +185,46 @@ TEST(BackgroundSave, AFailedBackgroundSaveReachesSaveError) {
     testing::runUntilIdle(d.scheduler, tasks);
     EXPECT_FALSE(m->saveError());
     EXPECT_EQ(d.reread(u->id())->name(), "Unwritten");
+}
+
+TEST(BackgroundSave, AWriteThatFailsPartWayReachesSaveErrorAndLeavesTheOldFileWhole) {
+    Documents d;
+    ManualTaskRunner tasks{d.scheduler, d.log};
+    auto m = std::make_unique<UniverseManager>(d.storage(), d.settings, PostLoadTask{}, &tasks);
+    testing::runUntilIdle(d.scheduler, tasks);
+    auto u = m->current();
+    // Systems enough for several chunks, written by several threads.
+    std::vector<HexData> systems;
+    for (int i = 0; i < 600; ++i) {
+        systems.push_back(systemNamed("System " + std::to_string(i), i % 32 + 1));
+        systems.back().notes = std::string(4000, static_cast<char>('a' + i % 26));
+    }
+    u->setData(std::move(systems));
+    testing::runUntilIdle(d.scheduler, tasks);
+    ASSERT_FALSE(m->saveError());
+    const fs::path file = d.fileOf(u->id());
+    const std::string before = readFile(file).value();
+    ASSERT_GT(before.size(), std::size_t{2} << 20);
+
+    {
+        testing::FileSizeLimit limit(std::size_t{1} << 20);
+        u->setName("Too large");
+        testing::runUntilIdle(d.scheduler, tasks);
+    }
+    ASSERT_TRUE(m->saveError());
+    EXPECT_EQ(*m->saveError(), "Couldn't save the universe \"Too large\": Could not save \"" + file.string() +
+                                   "\": " + std::system_category().message(EFBIG) + ".");
+    EXPECT_TRUE(readFile(file).value() == before);  // not EXPECT_EQ: megabytes
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_FALSE(isTemporaryFileName(entry.path().filename().string())) << entry.path();
+
+    // Once the disk takes it, the next save writes what memory holds.
+    u->setLocationShowsSectorCode(true, SaveMode::now);
+    testing::runUntilIdle(d.scheduler, tasks);
+    EXPECT_FALSE(m->saveError());
+    auto onDisk = d.reread(u->id());
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_EQ(firstStoredDifference(*onDisk, *u), std::nullopt);
 }
 
 TEST(BackgroundSave, DeletingAndSwitchingWaitForTheWritesStillToCome) {

@@ -62,6 +62,19 @@ TEST(UniverseSnapshot, EncodesAsTheUniverseDoesThroughItsEdits) {
         SCOPED_TRACE("an id twice");
         expectSameBytes(u);
     }
+    // Enough systems that several threads write them, batch after batch.
+    std::vector<HexData> many;
+    for (int i = 0; i < 500; ++i) {
+        HexData copy = u.data()[static_cast<std::size_t>(i) % u.data().size()];
+        copy.id = Uuid::random();
+        copy.notes = "Copy " + std::to_string(i) + (i % 3 == 0 ? " \"quoted\" \u00e9" : "");
+        many.push_back(std::move(copy));
+    }
+    u.setData(std::move(many));
+    {
+        SCOPED_TRACE("systems written on several threads");
+        expectSameBytes(u);
+    }
     u.setData({});
     {
         SCOPED_TRACE("no systems");

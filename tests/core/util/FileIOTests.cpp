@@ -1,12 +1,15 @@
 #include "core/util/FileIO.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace orv {
@@ -170,6 +173,57 @@ TEST_F(FileIOTest, ACopyIsWholeOrAbsentAndNeverReplacesWhatHasTheName) {
     EXPECT_EQ(readFile(dir_ / "taken").value(), "kept");
     // No temporary file is left behind for a listing to pick up.
     EXPECT_EQ(listing(), (std::vector<std::string>{"copy", "source", "taken"}));
+}
+
+TEST_F(FileIOTest, AFailureWhileChunksAreWrittenLeavesTheOldFileWholeAndTellsTheEarliestFailure) {
+    const auto path = dir_ / "universe.json";
+    const std::string tooLarge =
+        "Could not save \"" + path.string() + "\": " + std::system_category().message(EFBIG) + ".";
+    const std::string ownFailure = "The text could not be made.";
+    struct Case {
+        const char* name;
+        rlim_t limit;              // 0: none
+        std::size_t producerFails;  // after this many chunks (none: beyond the last)
+        bool producerStopsOnFailure;
+        std::string expected;
+    };
+    constexpr std::size_t kChunks = 48;
+    const Case cases[] = {
+        {"a write fails part-way", 3u << 20, kChunks, true, tooLarge},
+        {"the producer fails part-way", 0, 20, true, ownFailure},
+        {"the producer fails after the write did", 1u << 20, 30, false, tooLarge},
+        {"the producer goes on after the failed write", 1u << 20, kChunks, false, tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileAtomically(path, "old contents"));
+        std::size_t refused = 0;
+        Status result;
+        {
+            std::optional<testing::FileSizeLimit> limit;
+            if (c.limit != 0)
+                limit.emplace(c.limit);
+            result = writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) -> Status {
+                std::string chunk(256 * 1024, 'x');
+                for (std::size_t k = 0; k < kChunks; ++k) {
+                    if (k == c.producerFails)
+                        return fail(ownFailure);
+                    if (auto written = write(chunk); !written) {
+                        ++refused;
+                        EXPECT_EQ(written.error(), tooLarge);
+                        if (c.producerStopsOnFailure)
+                            return written;
+                    }
+                }
+                return {};
+            });
+        }
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), c.expected);
+        EXPECT_EQ(refused > 0, c.limit != 0);
+        EXPECT_EQ(readFile(path).value(), "old contents");
+        EXPECT_EQ(listing(), std::vector<std::string>{"universe.json"});
+    }
 }
 
 }  // namespace

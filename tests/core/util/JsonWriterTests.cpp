@@ -3,6 +3,8 @@
 #include "core/util/JsonReader.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,34 @@ TEST(JsonWriter, StringsRoundTrip) {
         auto doc = JsonDocument::parse(*text);
         ASSERT_TRUE(doc) << *text;
         EXPECT_EQ(doc->root().asObject().requireString("s"), s);
+    }
+}
+
+// Strings and keys are written as RapidJSON's own writer writes them, whether they take the
+// quick copy (nothing to escape) or not, at every length around a word of eight bytes.
+TEST(JsonWriter, StringsAreWrittenAsRapidJsonWritesThem) {
+    const std::string specials[] = {"", "\"", "\\", std::string(1, '\0'), "\x1f", "\t", "\x7f", " ", "~",
+                                    "\xC3\xAB", "\xE2\x80\x94", "\xF0\x9F\x9A\x80"};
+    for (const std::string& special : specials) {
+        for (std::size_t length = 0; length <= 17; ++length) {
+            for (std::size_t at = 0; at <= length; at += (length < 9 ? 1 : 4)) {
+                std::string text(length, 'a');
+                text.insert(at, special);
+                SCOPED_TRACE("\"" + text + "\"");
+                JsonWriter w(JsonWriter::KeyOrder::AsWritten);
+                w.beginObject();
+                w.field(text, text);
+                w.endObject();
+                rapidjson::StringBuffer buffer;
+                rapidjson::PrettyWriter<rapidjson::StringBuffer> reference(buffer);
+                reference.SetIndent(' ', 2);
+                reference.StartObject();
+                reference.Key(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+                reference.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+                reference.EndObject();
+                EXPECT_EQ(w.finish().value(), std::string(buffer.GetString(), buffer.GetSize()));
+            }
+        }
     }
 }
 
