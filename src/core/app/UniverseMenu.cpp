@@ -92,12 +92,20 @@ void UniverseMenu::showRestoreError(std::string text) {
 void UniverseMenu::restoreBackup() {
     auto path = dialogs_.chooseOpenFile("Restore Backup", kJsonFiles);
     if (!path) return;
-    auto document = UniverseDocument::readUniverse(*path);
-    if (!document) {
-        showRestoreError("Failed to restore backup: " + document.error());
+    // A backup may be as large as a universe: it is read off the main thread. The outcomes may
+    // come later; the menu may be gone by then.
+    std::weak_ptr<UniverseMenu*> menu = self_;
+    manager_.readBackup(*path, [menu](Result<std::shared_ptr<VelmariUniverse>> read) {
+        if (auto self = menu.lock()) (*self)->restoreRead(std::move(read));
+    });
+}
+
+void UniverseMenu::restoreRead(Result<std::shared_ptr<VelmariUniverse>> read) {
+    if (!read) {
+        showRestoreError("Failed to restore backup: " + read.error());
         return;
     }
-    std::shared_ptr<VelmariUniverse> pending = document->universe;
+    std::shared_ptr<VelmariUniverse> pending = *read;
     if (manager_.isListed(pending->id())) {
         Confirmation confirmation{"Overwrite Universe?",
                                   "A universe named \"" + displayText(pending->name()) +
@@ -105,7 +113,6 @@ void UniverseMenu::restoreBackup() {
                                   "Overwrite", true};
         if (!dialogs_.confirm(confirmation)) return;
     }
-    // The outcome may come after the writes under way; the menu may be gone by then.
     std::weak_ptr<UniverseMenu*> menu = self_;
     manager_.restoreUniverse(pending, [menu](const Status& restored) {
         if (auto self = menu.lock(); self && !restored)

@@ -3,6 +3,7 @@
 // (switch, new, rename, delete, back up, restore), asking through the DialogService.
 
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
 #include <memory>
@@ -60,6 +61,7 @@ public:
 
 private:
     void showRestoreError(std::string text);
+    void restoreRead(Result<std::shared_ptr<VelmariUniverse>> read);
 
     UniverseManager& manager_;
     DialogService& dialogs_;

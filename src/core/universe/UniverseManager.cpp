@@ -1,6 +1,7 @@
 #include "core/universe/UniverseManager.h"
 
 #include "core/universe/TrimWhitespace.h"
+#include "core/universe/UniverseDocument.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseHeaderCache.h"
 #include "core/universe/UniverseListing.h"
@@ -318,9 +319,16 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 }
 
 void UniverseManager::deleteUniverse(const Uuid& id) {
+    // Asked again while the first request waits: that one deletes it.
+    if (std::find(deletionsWaiting_.begin(), deletionsWaiting_.end(), id) != deletionsWaiting_.end())
+        return;
     setDeleteError(std::nullopt);
+    deletionsWaiting_.push_back(id);
     // A write still to come would put the file back.
-    writeWait_.then([this, id] { removeUniverseFile(id); });
+    writeWait_.then([this, id] {
+        std::erase(deletionsWaiting_, id);
+        removeUniverseFile(id);
+    });
 }
 
 void UniverseManager::removeUniverseFile(const Uuid& id) {
@@ -347,7 +355,7 @@ void UniverseManager::removeUniverseFile(const Uuid& id) {
         currentDeleted_ = true;
         refreshHeaders();
         // A switch asked for meanwhile goes on; else the first remaining universe opens.
-        if (!opening_)
+        if (!opening_ || opening_->id == Uuid{})
             openAfterDeletion();
         return;
     }
@@ -385,6 +393,29 @@ void UniverseManager::openFallbackUniverse() {
 
 bool UniverseManager::isListed(const Uuid& id) const {
     return std::any_of(headers_.begin(), headers_.end(), [&](const Header& h) { return h.id == id; });
+}
+
+void UniverseManager::readBackup(const fs::path& file,
+                                 std::function<void(Result<std::shared_ptr<VelmariUniverse>>)> done) {
+    auto work = [file](const CancelToken&) -> Result<std::shared_ptr<VelmariUniverse>> {
+        auto document = UniverseDocument::readUniverse(file);
+        if (!document)
+            return fail(document.error(), document.failureKind());
+        return std::move(document->universe);
+    };
+    // The start-up read is not to be replaced.
+    if (!tasks_ || tasks_->isShutDown() || startingUp_)
+        return done(work(CancelToken{}));
+    ++openRequest_;  // a switch that waits for the writes gives way
+    setOpening(Opening{Uuid{}, file.filename().string()});
+    std::weak_ptr<UniverseManager*> weakSelf = self_;
+    openTask_ = tasks_->run(
+        std::move(work),
+        [this, done = std::move(done)](Result<std::shared_ptr<VelmariUniverse>> read) {
+            setOpening(std::nullopt);
+            done(std::move(read));
+        },
+        [weakSelf] { return !weakSelf.expired(); });
 }
 
 void UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe, std::function<void(Status)> done) {

@@ -83,8 +83,9 @@ public:
     // After the open universe is deleted it stays current, no longer saved, until the next
     // universe is read.
     const std::shared_ptr<VelmariUniverse>& current() const { return current_; }
-    // Set while a universe file is being read (at start-up, on a switch, and after the open
-    // universe is deleted), and while a switch waits for the writes under way; told on `opening`.
+    // Set while a universe file is being read (at start-up, on a switch, after the open
+    // universe is deleted, and a backup chosen for a restore, which has the nil id and the file's
+    // name), and while a switch waits for the writes under way; told on `opening`.
     const std::optional<Opening>& opening() const { return opening_; }
     // True while current() is the start-up placeholder.
     bool startingUp() const { return startingUp_; }
@@ -135,6 +136,11 @@ public:
 
     // A restore over a listed universe asks the user first.
     bool isListed(const Uuid& id) const;
+    // Reads a backup chosen for a restore, off the main thread when there is a task runner (an
+    // opening under the file's name meanwhile); `done` gets the universe it holds or the reason
+    // it cannot be read, on the main thread, unless another universe is opened first.
+    void readBackup(const std::filesystem::path& file,
+                    std::function<void(Result<std::shared_ptr<VelmariUniverse>>)> done);
     // Saves a decoded backup as its universe's file and opens it, once the writes are done
     // (with the open universe's last edits). The file it replaces is copied into the backups
     // first; when that copy fails, or that file was written by a newer version, nothing changes
@@ -197,6 +203,7 @@ private:
     ScopedConnection writeWaitShown_;
     std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
     bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
+    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes
     Settings* settings_;
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;

@@ -3,6 +3,9 @@
 #include "core/universe/UniverseDocument.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/AppPaths.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "support/RunUntilIdle.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 
@@ -178,6 +181,41 @@ TEST_F(UniverseMenuFlows, RestoreAddsOrAsksBeforeOverwriting) {
     EXPECT_EQ(manager->current()->id(), stranger->id());
     EXPECT_EQ(names(), (std::vector<std::string>{"Elsewhere", "Elsewhere", "My Universe"}));
     EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST(UniverseMenuBackgroundRestore, TheBackupIsReadOffTheMainThreadWhileTheWindowShowsItOpening) {
+    TempFolder docs{"orv-menu-background"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    UniverseManager manager(AppPaths{docs.path(), docs / "appdata"}, settings, scheduler, log, {}, &tasks);
+    testing::runUntilIdle(scheduler, tasks);
+    ScriptedDialogService dialogs;
+    UniverseMenu menu(manager, dialogs);
+    const auto open = manager.current();
+    auto backup = VelmariUniverse::make();
+    backup->setName("From the backup");
+    ASSERT_TRUE(UniverseDocument(backup).writeUniverse(docs / "campaign-backup.json").ok());
+
+    dialogs.choosePath(docs / "campaign-backup.json");
+    menu.restoreBackup();
+    ASSERT_TRUE(manager.opening());
+    EXPECT_EQ(manager.opening()->name, "campaign-backup.json");
+    EXPECT_EQ(manager.current(), open) << "nothing read yet";
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_FALSE(manager.opening());
+    EXPECT_EQ(manager.current()->id(), backup->id());
+    EXPECT_EQ(manager.current()->name(), "From the backup");
+
+    // A backup that cannot be read is told once its read is done.
+    TempFolder::write(docs / "junk.json", "{ not json");
+    dialogs.choosePath(docs / "junk.json");
+    menu.restoreBackup();
+    testing::runUntilIdle(scheduler, tasks);
+    ASSERT_EQ(dialogs.asked.back().kind, "alert");
+    EXPECT_EQ(dialogs.asked.back().title, "Restore Error");
+    EXPECT_EQ(manager.current()->id(), backup->id());
 }
 
 TEST_F(UniverseMenuFlows, RestoreRefusesBadFilesWithTheRestoreError) {

@@ -212,6 +212,34 @@ TEST(WriteWaitManager, DeletingTheUniverseWhoseWriteIsUnderWayLeavesNoFileBehind
     EXPECT_EQ(s.nameOnDisk(s.first), "First");
 }
 
+TEST(WriteWaitManager, RequestsDuringADeletionsWaitEndSanely) {
+    struct Case {
+        const char* name;
+        bool switchToThird;  // else: the same deletion asked for again
+    };
+    for (const Case c : {Case{"deleted twice", false}, Case{"then a switch", true}}) {
+        SCOPED_TRACE(c.name);
+        Switching s;
+        s.m->createUniverse("Third");
+        const Uuid third = s.m->current()->id();
+        s.settle();
+        s.m->loadUniverse(s.second);
+        s.settle();
+        s.editWithWriteUnderWay("Doomed");
+        s.m->deleteUniverse(s.second);
+        if (c.switchToThird)
+            s.m->loadUniverse(third);
+        else
+            s.m->deleteUniverse(s.second);
+        s.settle();
+        EXPECT_FALSE(fs::exists(s.fileOf(s.second)));
+        EXPECT_EQ(s.m->deleteError(), std::nullopt);
+        EXPECT_EQ(s.m->current()->id(), c.switchToThird ? third : s.first);
+        EXPECT_FALSE(s.m->opening());
+        EXPECT_EQ(s.m->headers().size(), 2u);
+    }
+}
+
 TEST(WriteWaitManager, ARestoreReplacesTheFileOnlyOnceTheWriteIsDone) {
     Switching s;
     s.editWithWriteUnderWay("Second, last edit");
