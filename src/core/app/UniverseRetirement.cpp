@@ -41,8 +41,8 @@ void UniverseRetirement::look() {
     for (auto it = retired_.begin(); it != retired_.end();) {
         if (it->universe.use_count() == 1) {
             // Let go of on the worker, with the job that holds it.
-            releases_.push_back(runner_.run([universe = std::move(it->universe)](const CancelToken&) { return 0; },
-                                            [](int) {}));
+            releases_.push_back(runner_.run(
+                [universe = std::move(it->universe)](const CancelToken&) { return 0; }, [](int) {}));
             it = retired_.erase(it);
         } else if (++it->looks >= kLooks) {
             it = retired_.erase(it);  // its last holder lets it go

@@ -141,8 +141,7 @@ std::function<SystemListCache::Prepared(const CancelToken&)> SystemListCache::pr
 
 bool SystemListCache::adopt(Prepared prepared) {
     if (prepared.generation != generation_ || !wantsPreparation() ||
-        prepared.index.size() != universe_.data().size() ||
-        prepared.shapes.size() != universe_.data().size())
+        prepared.index.size() != universe_.data().size() || prepared.shapes.size() != universe_.data().size())
         return false;
     index_ = std::move(prepared.index);
     shapes_ = std::move(prepared.shapes);

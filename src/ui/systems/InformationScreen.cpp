@@ -255,8 +255,8 @@ void InformationScreen::rebuild() {
     header->setObjectName(QStringLiteral("universeTitle"));
     layout->addWidget(header);
     // The whole universe's figures walk every system: a worker counts them, the rest waits.
-    if (const RegionStats* stats = context_.tasks ? statistics_.universeStatsIn(*context_.tasks)
-                                                  : &statistics_.universeStats()) {
+    if (const RegionStats* stats =
+            context_.tasks ? statistics_.universeStatsIn(*context_.tasks) : &statistics_.universeStats()) {
         layout->addWidget(indented(figuresWidget(regionFigures(*stats), "universe"), 0));
     } else {
         auto* counting = plain(tr("Counting\u2026"), body, listFont());

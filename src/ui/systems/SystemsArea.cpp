@@ -33,22 +33,25 @@ void registerSystemsArea(AppRegistry& registry) {
         std::make_unique<OpenUniverseCache<SystemListCache>>(*context.manager, &SystemListCache::keeping));
     if (context.tasks) {
         auto& preparation = registry.keep(std::make_unique<ListPreparation>());
-        preparation.connection = context.manager->changed.connect([&context, &lists, &preparation](ManagerField field) {
-            // A universe read at start-up becomes current before the opening screen goes.
-            if ((field != ManagerField::current && field != ManagerField::opening) || context.manager->opening())
-                return;
-            const std::shared_ptr<SystemListCache> cache = lists.current();
-            if (!cache->wantsPreparation() || (preparation.task.pending() && preparation.cache.lock() == cache))
-                return;
-            preparation.cache = cache;
-            preparation.task = context.tasks->run(
-                cache->preparation(),
-                [weak = std::weak_ptr<SystemListCache>(cache)](SystemListCache::Prepared prepared) {
-                    if (const auto held = weak.lock())
-                        held->adopt(std::move(prepared));
-                },
-                context.manager->whileOpen(context.manager->current()));
-        });
+        preparation.connection =
+            context.manager->changed.connect([&context, &lists, &preparation](ManagerField field) {
+                // A universe read at start-up becomes current before the opening screen goes.
+                if ((field != ManagerField::current && field != ManagerField::opening) ||
+                    context.manager->opening())
+                    return;
+                const std::shared_ptr<SystemListCache> cache = lists.current();
+                if (!cache->wantsPreparation() ||
+                    (preparation.task.pending() && preparation.cache.lock() == cache))
+                    return;
+                preparation.cache = cache;
+                preparation.task = context.tasks->run(
+                    cache->preparation(),
+                    [weak = std::weak_ptr<SystemListCache>(cache)](SystemListCache::Prepared prepared) {
+                        if (const auto held = weak.lock())
+                            held->adopt(std::move(prepared));
+                    },
+                    context.manager->whileOpen(context.manager->current()));
+            });
     }
     registry.addScreen(Destination::Kind::systems, [&context, &lists](const Destination&) -> QWidget* {
         return new SystemsTool(context, lists.current());
