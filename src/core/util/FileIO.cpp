@@ -195,7 +195,22 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
     Status produced;
     if (error == 0) {
         // The chunks are written on a thread of their own while `produce` makes the next ones.
-        BackgroundChunkWriter chunks([fd](std::string_view chunk) { return writeAll(fd, chunk); });
+        // Each few megabytes written are handed to the disk at once, so that the fsync at the end
+        // waits for the last of them rather than the whole file.
+        constexpr off_t kEarlyWriteback = off_t{8} << 20;
+        off_t written = 0;
+        off_t handedToDisk = 0;
+        BackgroundChunkWriter chunks([fd, &written, &handedToDisk](std::string_view chunk) {
+            if (const int failed = writeAll(fd, chunk); failed != 0)
+                return failed;
+            written += static_cast<off_t>(chunk.size());
+            if (written - handedToDisk >= kEarlyWriteback) {
+                // Only a hint: the fsync reports what fails.
+                (void)::sync_file_range(fd, handedToDisk, written - handedToDisk, SYNC_FILE_RANGE_WRITE);
+                handedToDisk = written;
+            }
+            return 0;
+        });
         produced = produce([&](std::string_view chunk) -> Status {
             if (const int failed = chunks.write(chunk); failed != 0)
                 return writeFailure(requested, failed);
