@@ -1,14 +1,15 @@
 #pragma once
 // A universe that saves into a fresh temporary folder, counting its writes, and that can be made
-// to fail them.
+// to fail them; its writes may go to a worker that runs when the test says.
 
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/Log.h"
-#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 
 #include <filesystem>
@@ -22,6 +23,7 @@ struct SavedUniverse {
     TempFolder folder{"orv-regions"};
     ManualScheduler scheduler;
     CapturedLog log;
+    std::unique_ptr<ManualTaskRunner> tasks;  // before the storage, whose writer it outlives
     std::shared_ptr<UniverseStorage> storage = std::make_shared<UniverseStorage>(folder.path(), scheduler, log);
     std::shared_ptr<VelmariUniverse> universe = VelmariUniverse::make();
     int writes = 0;
@@ -33,6 +35,13 @@ struct SavedUniverse {
     });
 
     SavedUniverse() { universe->setStorage(storage); }
+
+    // From now on a save is written by a worker, and its outcome told, only in runWrites().
+    void writeInBackground() {
+        tasks = std::make_unique<ManualTaskRunner>(scheduler, log);
+        storage->setTaskRunner(tasks.get());
+    }
+    void runWrites() { runUntilIdle(scheduler, *tasks); }
 
     // Every later write fails: the folder the file goes into is a plain file.
     void breakWrites() {

@@ -1,3 +1,4 @@
+#include "core/universe/VelmariUniverse.h"
 #include "core/util/DisplayText.h"
 #include "ui/app/RecordListScreen.h"
 
@@ -17,7 +18,7 @@ TEST(RecordListScreen, ARecordWithAHugeNameShowsAndTellsOnlyItsFirstCharacters) 
     RecordListScreen::Source source;
     source.texts = {"Regions", "No regions", "New Region", "No Region", "square", ""};
     source.rows = [row] { return std::vector<RecordListRow>{row}; };
-    source.deleteRecords = [](const std::vector<Uuid>&) { return Status(); };
+    source.deleteRecords = [](const std::vector<Uuid>&) { return SaveWatch(*VelmariUniverse::make()); };
     source.buildEditor = [](const std::optional<Uuid>&) { return new QLabel("editor"); };
     RecordListScreen screen(source);
     screen.resize(800, 400);

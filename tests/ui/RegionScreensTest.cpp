@@ -304,5 +304,46 @@ TEST_F(ScreenFixture, AFailedSaveShowsTheWholeMessageUnderTheButton) {
     EXPECT_GE(message->height(), message->heightForWidth(message->width()));
 }
 
+TEST_F(ScreenFixture, ABackgroundWritesFailureShowsUnderTheButtonOnceItLands) {
+    saved.writeInBackground();
+    RecordListScreen& screen = open(&RegionScreens::regions);
+    auto* editor = qobject_cast<RegionEditingView*>(screen.detail());
+    ASSERT_NE(editor, nullptr);
+    auto* message = editor->findChild<SaveMessageLabel*>();
+    ASSERT_NE(message, nullptr);
+    const auto create = [&](const char* name) {
+        QTest::keyClicks(editor->nameField(), name);
+        editor->addAnchorButton()->click();
+        editor->addAnchorButton()->click();
+        editor->saveButton()->click();
+    };
+    saved.breakWrites();
+    create("Spinward Marches");
+    // Under way: the form cleared for the next region, nothing to say yet.
+    EXPECT_EQ(editor->nameField()->text(), "");
+    EXPECT_FALSE(message->isVisibleTo(editor));
+    saved.runWrites();
+    ASSERT_TRUE(message->isVisibleTo(editor));
+    EXPECT_TRUE(message->text().startsWith("Couldn't save the universe")) << message->text().toStdString();
+    EXPECT_EQ(screen.detail(), editor);
+
+    // The next write that succeeds takes the line away.
+    saved.mendWrites();
+    create("Deneb");
+    EXPECT_TRUE(message->isVisibleTo(editor));
+    saved.runWrites();
+    EXPECT_FALSE(message->isVisibleTo(editor));
+    ASSERT_NE(saved.reread(), nullptr);
+    EXPECT_EQ(saved.reread()->regions().size(), 2u);
+
+    // An editor closed before its write lands: the write still happens and is told elsewhere.
+    saved.breakWrites();
+    create("Trojan Reach");
+    const int failures = saved.failures;
+    widget.reset();
+    saved.runWrites();
+    EXPECT_EQ(saved.failures, failures + 1);
+}
+
 }  // namespace
 }  // namespace orv

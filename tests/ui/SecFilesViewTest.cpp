@@ -57,7 +57,10 @@ TEST_F(SecScreenFixture, ImportIntoANewUniverseOpensItAndTheRebuiltScreenKeepsTh
     dialogs.choosePath(writeFile("Frontier.tab", kTwoWorlds));
     const QPointer<SecFilesView> old(first);
     QTest::mouseClick(button(QStringLiteral("Choose .sec file to import\u2026")), Qt::LeftButton);
-    // The screen whose button opened the universe lives until its click is over.
+    // The universe opens once its file is written.
+    EXPECT_EQ(manager().current()->id(), before);
+    settle();
+    // The screen that opened the universe is deleted after the event under way.
     EXPECT_TRUE(old);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(old);

@@ -286,6 +286,9 @@ TEST_F(SystemEditorScreenTest, SavingAsksBeforeOverwritingAndReturnsToTheDetailP
 
     dialogs.confirmWith(true);
     editor->saveButton()->click();
+    // The editor leaves once the file holds the edit.
+    EXPECT_EQ(tool->currentWidget(), editor);
+    settle();
     EXPECT_EQ(tool->depth(), 2);
     ASSERT_EQ(universe().data().size(), 1u);
     EXPECT_EQ(universe().data()[0].id, edited.id);
@@ -296,7 +299,7 @@ TEST_F(SystemEditorScreenTest, SavingAsksBeforeOverwritingAndReturnsToTheDetailP
     EXPECT_TRUE(detail->shownTexts().contains("HEX: 00-0101 [00-A]"));
 }
 
-TEST_F(SystemEditorScreenTest, AFailedBackgroundSaveShowsTheStoresMessageAndKeepsTheEdit) {
+TEST_F(SystemEditorScreenTest, AFailedBackgroundSaveShowsTheStoresMessageAndKeepsTheEditor) {
     SystemEditorScreen* editor = openEditor();
     ASSERT_NE(editor, nullptr);
     // A folder where the universe's file belongs: the write fails.
@@ -306,10 +309,16 @@ TEST_F(SystemEditorScreenTest, AFailedBackgroundSaveShowsTheStoresMessageAndKeep
 
     editor->session().setName("Renamed");
     editor->saveButton()->click();
-    // The file is written in the background: the editor goes back, and the failure comes to the
-    // message bar once the write has failed. The edit stays in the open universe.
-    EXPECT_NE(tool->currentWidget(), editor);
+    // The file is written in the background: the editor waits, its controls off, so nothing
+    // edited meanwhile is left behind when it goes.
+    EXPECT_EQ(tool->currentWidget(), editor);
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+    EXPECT_FALSE(editor->bodies()->isEnabled());
     settle();
+    // The write failed: the editor stays with its edits, the message bar says why.
+    EXPECT_EQ(tool->currentWidget(), editor);
+    EXPECT_TRUE(editor->saveButton()->isEnabled());
+    EXPECT_TRUE(editor->bodies()->isEnabled());
     EXPECT_NE(app->context().failures->text().find("Couldn't save the universe"), std::string::npos)
         << app->context().failures->text();
     bool renamed = false;
@@ -317,10 +326,11 @@ TEST_F(SystemEditorScreenTest, AFailedBackgroundSaveShowsTheStoresMessageAndKeep
         renamed = renamed || hex.starSystem.name == "Renamed";
     EXPECT_TRUE(renamed);
 
-    // Once the file can be written, the next save writes the edit.
+    // Once the file can be written, saving again writes the edit and goes back.
     std::filesystem::remove_all(file);
-    (void)universe().save();
+    editor->saveButton()->click();
     settle();
+    EXPECT_NE(tool->currentWidget(), editor);
     ASSERT_TRUE(std::filesystem::is_regular_file(file));
     EXPECT_NE(testing::TempFolder::read(file).find("Renamed"), std::string::npos);
     EXPECT_EQ(app->context().failures->text(), "");

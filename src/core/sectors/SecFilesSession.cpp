@@ -119,6 +119,7 @@ const std::vector<FileTypeFilter>& SecFilesSession::fileTypes() {
 }
 
 void SecFilesSession::chooseFile() {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     const std::optional<std::filesystem::path> path = dialogs_.chooseOpenFile("Import SEC File", fileTypes());
     if (path)
@@ -126,6 +127,7 @@ void SecFilesSession::chooseFile() {
 }
 
 void SecFilesSession::importFile(const std::filesystem::path& path) {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     Result<std::string> text = readFile(path);
     if (!text) {
@@ -144,6 +146,7 @@ void SecFilesSession::importFile(const std::filesystem::path& path) {
 }
 
 void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
+    landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     std::string name(trimWhiteSpaceAndNewlines(form_.sectorName));
     if (name.empty())
@@ -163,20 +166,23 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         universe->setName(name);
         fillSecUniverse(*universe, worlds, regions, record);
         universe->setStorage(manager_.storage());
-        const Status saved = universe->save();
-        if (!saved) {
-            // The universe that was open stays open; nothing of the new one is kept.
-            setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
+        SaveWatch watch(*universe);
+        const Status saved = watch.writtenResult(*universe);
+        const std::string created = secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
+                                                         static_cast<std::int64_t>(regions.size()));
+        if (!saved || !watch.waiting()) {
+            openCreated(universe, name, created, saved);
             return;
         }
-        setMessages(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
-                                         static_cast<std::int64_t>(regions.size())),
-                    std::nullopt);
-        if (carryOver_)
-            carryOver_(form_);
-        manager_.setLastUniverseID(universe->id());
-        manager_.refreshHeaders();
-        manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
+        // Written on a worker: the universe opens once its file is there. The result is told
+        // from inside the storage, maybe while the manager waits for writes: open it after that.
+        landing_ = std::move(watch);
+        landing_->whenLanded([this, universe, name, created, alive = std::weak_ptr<int>(alive_)](const Status& s) {
+            manager_.storage()->scheduler().post([this, universe, name, created, alive, s] {
+                if (alive.lock())
+                    openCreated(universe, name, created, s);
+            });
+        });
         return;
     }
 
@@ -189,11 +195,35 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
     const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
     const Status written = watch.writtenResult(*universe);
     const std::string result = secMergeResultText(counts, universeName);
-    if (!written) {
-        setMessages(std::nullopt, result + " The universe couldn't be saved: " + written.error());
+    const auto show = [this, result](const Status& status) {
+        if (!status) {
+            setMessages(std::nullopt, result + " The universe couldn't be saved: " + status.error());
+            return;
+        }
+        setMessages(result, std::nullopt);
+    };
+    show(written);
+    if (written && watch.waiting()) {
+        // Written on a worker: the line turns red if that write fails.
+        landing_ = std::move(watch);
+        landing_->whenLanded(show);
+    }
+}
+
+void SecFilesSession::openCreated(const std::shared_ptr<VelmariUniverse>& universe, const std::string& name,
+                                  const std::string& created, const Status& saved) {
+    landing_.reset();
+    if (!saved) {
+        // The universe that was open stays open; nothing of the new one is kept.
+        setMessages(std::nullopt, "Couldn't create universe \"" + name + "\": " + saved.error());
         return;
     }
-    setMessages(result, std::nullopt);
+    setMessages(created, std::nullopt);
+    if (carryOver_)
+        carryOver_(form_);
+    manager_.setLastUniverseID(universe->id());
+    manager_.refreshHeaders();
+    manager_.setCurrent(universe);  // last: the screen holding this session may be replaced now
 }
 
 void SecFilesSession::exportSEC() {

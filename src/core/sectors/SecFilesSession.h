@@ -2,6 +2,8 @@
 // The "SEC Files" screen without its widgets: the import form (destination, sector name and
 // numbers, overwrite), the result line, the export choice, and what each button does.
 
+#include "core/universe/SaveWatch.h"
+#include "core/util/Result.h"
 #include "core/util/Signal.h"
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@ namespace orv {
 class DialogService;
 struct FileTypeFilter;
 class UniverseManager;
+class VelmariUniverse;
 
 // Where an import goes; the raw value is the text shown for it.
 enum class ImportDestination { current, newUniverse };
@@ -106,6 +110,9 @@ public:
 
 private:
     void setMessages(std::optional<std::string> result, std::optional<std::string> error);
+    // Opens a universe made by an import once its file is written; otherwise says why not.
+    void openCreated(const std::shared_ptr<VelmariUniverse>& universe, const std::string& name,
+                     const std::string& created, const Status& saved);
     void watchUniverse();
 
     UniverseManager& manager_;
@@ -115,6 +122,9 @@ private:
 
     CarryOver carryOver_;
     SecFilesForm form_;
+    // The last import's write while it is still to land on a worker.
+    std::optional<SaveWatch> landing_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // what a result posted for later checks
 };
 
 }  // namespace orv

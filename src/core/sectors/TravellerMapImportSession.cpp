@@ -79,6 +79,7 @@ void TravellerMapImportSession::startImport() {
         return;
     importing_ = true;
     cancelling_ = false;
+    landing_.reset();
     result_.reset();
     error_.reset();
     target_ = manager_.current();
@@ -159,11 +160,20 @@ void TravellerMapImportSession::merge(const ImportPayload& payload, const Region
         return;
     }
     // The options are read now, not when Import was pressed.
-    const MergeResult result = mergeImport(*universe, payload, form_.mergeOptions(), plan);
-    if (result.saveError)
+    MergeResult result = mergeImport(*universe, payload, form_.mergeOptions(), plan);
+    if (result.saveError) {
         finish(std::nullopt, result.line + " " + *result.saveError);
-    else
-        finish(result.line, std::nullopt);
+        return;
+    }
+    finish(result.line, std::nullopt);
+    if (result.landing) {
+        // Written on a worker: the line turns red if that write fails.
+        landing_ = std::move(result.landing);
+        landing_->whenLanded([this, line = result.line](const Status& written) {
+            if (!written)
+                finish(std::nullopt, line + " " + written.error());
+        });
+    }
 }
 
 void TravellerMapImportSession::finish(std::optional<std::string> result, std::optional<std::string> error) {

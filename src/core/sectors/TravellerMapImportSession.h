@@ -6,6 +6,7 @@
 
 #include "core/sectors/TravellerMapClient.h"
 #include "core/sectors/TravellerMapImportForm.h"
+#include "core/universe/SaveWatch.h"
 #include "core/util/Signal.h"
 #include "core/util/TaskRunner.h"
 
@@ -88,6 +89,7 @@ private:
     std::optional<std::string> progress_;
     std::optional<std::string> result_;
     std::optional<std::string> error_;
+    std::optional<SaveWatch> landing_;  // the last merge's write while it is still to land
 
     std::weak_ptr<VelmariUniverse> target_;
     std::shared_ptr<std::atomic<bool>> cancelRequested_;

@@ -219,7 +219,9 @@ MergeResult mergeImport(VelmariUniverse& universe, const ImportPayload& payload,
             universe.upsertSector(*payload.sector);
         created = merge.createdFactions();
     }
+    SaveWatch watch(universe);
     const Status saved = universe.save();
+    (void)watch.result();  // the write of this save, not of later edits
 
     MergeResult result;
     for (std::size_t i = 0; i < parts.size(); ++i)
@@ -229,6 +231,8 @@ MergeResult mergeImport(VelmariUniverse& universe, const ImportPayload& payload,
     result.line += ".";
     if (!saved)
         result.saveError = saved.error();
+    else if (watch.waiting())
+        result.landing = std::move(watch);
     return result;
 }
 

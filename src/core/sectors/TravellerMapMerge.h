@@ -11,6 +11,7 @@
 #include "core/sectors/RegionMergePlan.h"
 #include "core/sectors/TravellerMapImportForm.h"
 #include "core/sectors/TravellerMapImportJob.h"
+#include "core/universe/SaveWatch.h"
 #include "core/util/HashCombine.h"
 
 #include <cstddef>
@@ -50,6 +51,7 @@ std::string countText(std::int64_t count, std::string_view noun);
 struct MergeResult {
     std::string line;                      // "12 worlds (3 existing skipped), 5 routes, …."
     std::optional<std::string> saveError;  // the save's sentence when the file could not be written
+    std::optional<SaveWatch> landing;      // the save's write while it is still to land on a worker
 };
 
 class TravellerMapMerge {

@@ -8,6 +8,9 @@
 #include "core/universe/SaveWatch.h"
 #include "core/universe/VelmariUniverse.h"
 
+#include <optional>
+#include <utility>
+
 namespace orv {
 
 template <class Record>
@@ -15,7 +18,10 @@ RecordSaveOutcome saveRecord(VelmariUniverse& universe, const Record& record) {
     SaveWatch watch(universe);
     const bool replaced = universe.find<Record>(record.id) != nullptr;
     universe.upsert(record, SaveMode::now);
-    return {replaced, watch.writtenResult(universe)};
+    RecordSaveOutcome outcome{replaced, watch.writtenResult(universe), std::nullopt};
+    if (watch.waiting())
+        outcome.landing = std::move(watch);
+    return outcome;
 }
 
 }  // namespace orv

@@ -104,13 +104,20 @@ void UniverseStorage::print(std::string_view line) const {
     log_->write(line);
 }
 
+std::uint64_t UniverseStorage::latestSaveRequest(const Uuid& id) const {
+    const auto it = latestRequests_.find(id);
+    return it == latestRequests_.end() ? 0 : it->second;
+}
+
 Status UniverseStorage::save(const VelmariUniverse& universe) {
     const Uuid id = universe.id();
+    const std::uint64_t request = ++saveRequests_;
+    latestRequests_[id] = request;
     if (writer_) {
         // Whether this save is the first of the run is decided here, in the order of the saves.
         const bool backUp = backedUpUniverseIDs_.insert(id).second;
         latestSaveName_ = universe.name();
-        writer_->submit(UniverseWriter::Job{universe.snapshot(), backUp});
+        writer_->submit(UniverseWriter::Job{universe.snapshot(), backUp, request});
         return {};
     }
     const fs::path file = universeFileURL(id);
@@ -129,10 +136,10 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
         print("Failed to save VelmariUniverse to " + file.string() + ": " + written.error());
         const std::string sentence =
             "Couldn't save the universe \"" + universe.name() + "\": " + written.error();
-        saved(UniverseSaveOutcome{id, sentence, universe.name()});
+        saved(UniverseSaveOutcome{id, sentence, universe.name(), request});
         return fail(sentence);
     }
-    saved(UniverseSaveOutcome{id, std::nullopt, universe.name()});
+    saved(UniverseSaveOutcome{id, std::nullopt, universe.name(), request});
     return {};
 }
 
@@ -172,10 +179,10 @@ void UniverseStorage::written(const UniverseWriter::Outcome& outcome) {
     if (!outcome.status) {
         saved(UniverseSaveOutcome{outcome.id,
                                   "Couldn't save the universe \"" + outcome.name + "\": " + outcome.status.error(),
-                                  outcome.name});
+                                  outcome.name, outcome.request});
         return;
     }
-    saved(UniverseSaveOutcome{outcome.id, std::nullopt, outcome.name});
+    saved(UniverseSaveOutcome{outcome.id, std::nullopt, outcome.name, outcome.request});
 }
 
 Status UniverseStorage::backupUniverseFile(const Uuid& id) {

@@ -10,12 +10,14 @@
 #include "core/util/Uuid.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace orv {
@@ -29,6 +31,9 @@ struct UniverseSaveOutcome {
     Uuid universeID;
     std::optional<std::string> error;
     std::string name;  // the universe's name in what was written
+    // The latest save asked for that the write holds (saves collapse): every save of the
+    // universe numbered up to it is on disk when the write succeeded.
+    std::uint64_t request = 0;
 };
 
 class UniverseStorage {
@@ -102,6 +107,9 @@ public:
 
     // Told after every save attempt.
     Signal<UniverseSaveOutcome> saved;
+    // The number of the latest save of `id` asked for (0 for none); numbers grow with every save
+    // asked for, so a watch knows which outcome on `saved` holds the edits it waits for.
+    std::uint64_t latestSaveRequest(const Uuid& id) const;
 
     // Basic ISO 8601 UTC time stamp, such as 20250203T090507.
     static std::string backupTimestamp(std::chrono::system_clock::time_point when);
@@ -120,6 +128,8 @@ private:
     Log* log_;
     Clock now_;
     std::unordered_set<Uuid> backedUpUniverseIDs_;
+    std::uint64_t saveRequests_ = 0;
+    std::unordered_map<Uuid, std::uint64_t> latestRequests_;
     std::string latestSaveName_;
     std::shared_ptr<UniverseHeaderCache> headerCache_;
     // Last: it is the first to go, and waits for the writes that use the members above.

@@ -67,6 +67,7 @@ bool UniverseWriter::drain(State& state) {
         state.waiting.pop_front();
         lock.unlock();
         Outcome outcome = state.write(job);
+        outcome.request = job.request;
         job = Job{};  // the snapshot goes before the lock is taken again
         lock.lock();
         state.finished.push_back(std::move(outcome));

@@ -11,6 +11,7 @@
 #include "core/util/Uuid.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -25,12 +26,14 @@ public:
     struct Job {
         UniverseSnapshot snapshot;
         bool backUp = false;  // copy the file it replaces into the backups first
+        std::uint64_t request = 0;  // the caller's number for this save, told back in its outcome
     };
     struct Outcome {
         Uuid id;
         std::string name;
         Status status;
         bool refusedNewerFile = false;  // the file was written by a newer version and was left alone
+        std::uint64_t request = 0;      // the request of the job written: the latest of those collapsed
     };
     // Runs on a worker, or on the main thread when it waits for the writes.
     using Write = std::function<Outcome(const Job&)>;

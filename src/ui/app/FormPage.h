@@ -49,7 +49,8 @@ public:
 protected:
     // What the save button did: nothing (the form may not be saved yet); kept the form's values
     // (a change saved, or a write that failed); or cleared the form for the next record after
-    // writing a new one, when the editor puts the keyboard back in its first field.
+    // writing a new one, when the editor puts the keyboard back in its first field. A write still
+    // to land counts as written until it lands; a failure then shows under the button.
     enum class Saved { notAllowed, kept, cleared };
 
     template <class Form>
@@ -59,6 +60,8 @@ protected:
         const bool creating = !form.isEditing();
         const bool written = form.save(universe).ok();
         showSaveMessage(form.saveMessage());
+        // A write on a worker lands later: the line under the button takes its result then.
+        form.saveRule().whenWritten([this, &form] { showSaveMessage(form.saveMessage()); });
         return written && creating ? Saved::cleared : Saved::kept;
     }
     // The button's title and whether it may be pressed.

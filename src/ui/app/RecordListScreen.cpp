@@ -292,8 +292,16 @@ void RecordListScreen::clearChoice() {
 }
 
 void RecordListScreen::deleteRows(const std::vector<std::size_t>& positions) {
-    const Status deleted = source_.deleteRecords(RecordListModel::idsAt(rows_, positions));
-    message_->setText(toQString(deleted.error()));
+    deletion_.reset();
+    SaveWatch watch = source_.deleteRecords(RecordListModel::idsAt(rows_, positions));
+    if (watch.waiting()) {
+        // Written on a worker: the line says what the write came to once it lands, and until
+        // then what the last one did.
+        deletion_ = std::move(watch);
+        deletion_->whenLanded([this](const Status& written) { message_->setText(toQString(written.error())); });
+    } else {
+        message_->setText(toQString(watch.result().error()));
+    }
     model_.recordsDeleted();
     refreshRows();
     refreshDetail();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/universe/RecordListModel.h"
+#include "core/universe/SaveWatch.h"
 #include "core/util/Result.h"
 
 #include <functional>
@@ -32,8 +33,8 @@ public:
         RecordListTexts texts;
         // The rows in the order shown, read from the open universe.
         std::function<std::vector<RecordListRow>()> rows;
-        // Removes the records with these ids and saves.
-        std::function<Status(const std::vector<Uuid>& ids)> deleteRecords;
+        // Removes the records with these ids and saves; the watch holds that write.
+        std::function<SaveWatch(const std::vector<Uuid>& ids)> deleteRecords;
         // The editor of the record with this id, or of a new record for none.
         std::function<QWidget*(const std::optional<Uuid>& id)> buildEditor;
     };
@@ -68,6 +69,7 @@ private:
     RecordRowsModel* rowsModel_;
     QListView* list_;
     SaveMessageLabel* message_;
+    std::optional<SaveWatch> deletion_;  // the last deletion's write, while it is still to land
     QVBoxLayout* detailLayout_;
     QWidget* detail_ = nullptr;
     std::optional<RecordListSelection> shown_;

@@ -2,6 +2,7 @@
 
 #include "core/systems/SystemTexts.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/Scheduler.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -182,11 +184,39 @@ void SystemEditorScreen::generateWorlds() {
     session_.requestGenerateWorlds(*context_.dialogs);
 }
 
+void SystemEditorScreen::setEditable(bool editable) {
+    for (QWidget* part : {static_cast<QWidget*>(generate_), static_cast<QWidget*>(save_),
+                          static_cast<QWidget*>(header_), static_cast<QWidget*>(bodies_),
+                          static_cast<QWidget*>(paneScroll_)})
+        part->setEnabled(editable);
+}
+
+void SystemEditorScreen::writeLanded(bool written) {
+    landing_.reset();
+    setEditable(true);
+    if (written)
+        Q_EMIT dismissed();
+}
+
 void SystemEditorScreen::saveChanges() {
-    const SystemEditorSession::SaveResult result = session_.saveChanges(*context_.dialogs);
+    if (landing_)
+        return;  // the last save's write is still under way
+    SystemEditorSession::SaveResult result = session_.saveChanges(*context_.dialogs);
     switch (result.outcome) {
         case SystemEditorSession::SaveOutcome::saved:
             Q_EMIT dismissed();
+            break;
+        case SystemEditorSession::SaveOutcome::writing:
+            landing_ = std::move(result.landing);
+            setEditable(false);
+            landing_->whenLanded([this](const Status& written) {
+                // Told from inside the storage, maybe while the universe is being switched:
+                // leave once that is over.
+                context_.scheduler->post([self = QPointer<SystemEditorScreen>(this), ok = written.ok()] {
+                    if (self)
+                        self->writeLanded(ok);
+                });
+            });
             break;
         case SystemEditorSession::SaveOutcome::failed:
             // The main window's message bar shows the store's sentence; the edits stay here, so

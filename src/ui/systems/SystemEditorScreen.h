@@ -1,8 +1,9 @@
 #pragma once
 // The system editor pushed on the Systems tool's stack: the header form, the list of stars and
 // bodies, and the editing pane of the selection, over a working copy held by the editor
-// session. "Save Changes" writes it to the universe and goes back; going back any other way
-// discards it. Escape does not go back here, so a stray key never throws the edits away.
+// session. "Save Changes" writes it to the universe and goes back once the file holds it (the
+// editor waits, its controls off, while the write runs on a worker; after a failure it stays
+// with its edits); going back any other way discards it. Escape does not go back here, so a stray key never throws the edits away.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "core/util/Signal.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -60,11 +62,16 @@ protected:
 private:
     void changed(const SystemEditorSession::Changes& changes);
     void rebuildPane();
+    // Off while a save's write is still to land, so that no edit made meanwhile is left behind.
+    void setEditable(bool editable);
+    // The save's write has landed: back when it was written, the edits kept when it failed.
+    void writeLanded(bool written);
 
     AppContext& context_;
     std::shared_ptr<VelmariUniverse> universe_;
     SystemEditorSession session_;
     ScopedConnection sessionConnection_;
+    std::optional<SaveWatch> landing_;
     NavigationHeader* navigation_;
     QPushButton* generate_;
     QPushButton* save_;

@@ -115,7 +115,7 @@ TEST_F(FactionListFormTest, EditingKeepsTheListsPlaceAndDropsGoneFactions) {
     EXPECT_EQ(form.selectedText(), "3 selected");  // the ticks are not cut down to what was saved
 
     // The list deleted meanwhile: saving appends it under its id and clears the form.
-    ASSERT_TRUE(FactionEdits::deleteFactionLists(universe, {edited.id}));
+    ASSERT_TRUE(FactionEdits::deleteFactionLists(universe, {edited.id}).result());
     ASSERT_TRUE(form.save(universe));
     ASSERT_EQ(universe.factionLists().size(), 2u);
     EXPECT_EQ(universe.factionLists()[1].id, edited.id);
@@ -153,7 +153,7 @@ TEST_F(FactionListFormTest, ListRowsAndDeletion) {
     EXPECT_EQ(rows[2].subtitle, "2 factions");
     EXPECT_FALSE(rows[0].swatch);
 
-    ASSERT_TRUE(FactionEdits::deleteFactionLists(universe, {one.id, two.id, Uuid::random()}));
+    ASSERT_TRUE(FactionEdits::deleteFactionLists(universe, {one.id, two.id, Uuid::random()}).result());
     ASSERT_EQ(universe.factionLists().size(), 1u);
     EXPECT_EQ(universe.factionLists()[0].id, none.id);
     EXPECT_EQ(universe.factions().size(), 3u);  // the factions they named stay

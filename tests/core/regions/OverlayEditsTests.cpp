@@ -66,5 +66,60 @@ TEST(OverlayEditsTest, AnUnchangedSaveAfterAFailedWriteWritesAgain) {
     }
 }
 
+// Written on a worker, a save goes on as written and the message follows the write once it
+// lands: a failure shows then, stays while a later write is under way, and goes when one
+// succeeds. An unchanged save still writes again.
+TEST(OverlayEditsTest, TheMessageFollowsTheBackgroundWriteOfTheSave) {
+    SavedUniverse saved;
+    saved.writeInBackground();
+    saved.breakWrites();
+    RegionForm form;
+    int told = 0;
+    form.saveRule().whenWritten([&] { ++told; });
+    form.name = "Spinward Marches";
+    form.anchors = {RegionAnchor{{0, 0, 1, 1}, 0}, RegionAnchor{{0, 0, 2, 1}, 0}};
+    EXPECT_TRUE(form.save(*saved.universe));
+    // Created: the form clears for the next region, as after a written save.
+    EXPECT_TRUE(form.anchors.empty());
+    EXPECT_TRUE(form.saveRule().writing());
+    EXPECT_EQ(form.saveMessage(), "");
+    saved.runWrites();
+    EXPECT_EQ(told, 1);
+    const std::string failure = form.saveMessage();
+    EXPECT_TRUE(failure.starts_with("Couldn't save the universe")) << failure;
+    ASSERT_EQ(saved.universe->regions().size(), 1u);
+
+    // The late failure keeps no id for a retry: the next creation is a region of its own.
+    form.name = "Deneb";
+    form.anchors = {RegionAnchor{{0, 0, 5, 5}, 0}, RegionAnchor{{0, 0, 6, 5}, 0}};
+    EXPECT_TRUE(form.save(*saved.universe));
+    EXPECT_EQ(form.saveMessage(), failure) << "the last write's failure stays while the next is under way";
+    saved.runWrites();
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(form.saveMessage(), failure);
+    EXPECT_EQ(saved.universe->regions().size(), 2u);
+
+    // Editing the stored region, unchanged: the press still writes, and the message clears
+    // once that write succeeds.
+    saved.mendWrites();
+    RegionForm editing(saved.universe->regions()[0]);
+    editing.saveRule().whenWritten([&] { ++told; });
+    const int writes = saved.writes;
+    EXPECT_TRUE(editing.save(*saved.universe));
+    saved.runWrites();
+    EXPECT_EQ(saved.writes, writes + 1);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(editing.saveMessage(), "");
+    ASSERT_NE(saved.reread(), nullptr);
+    EXPECT_EQ(saved.reread()->regions().size(), 2u);
+
+    // The first form's next save clears its own message when written.
+    form.name = "Trojan Reach";
+    form.anchors = {RegionAnchor{{0, 0, 8, 8}, 0}, RegionAnchor{{0, 0, 9, 8}, 0}};
+    EXPECT_TRUE(form.save(*saved.universe));
+    saved.runWrites();
+    EXPECT_EQ(form.saveMessage(), "");
+}
+
 }  // namespace
 }  // namespace orv

@@ -94,19 +94,19 @@ TEST_F(OverlayListsTest, DeletingRowsRemovesTheRecordsShownThere) {
     saved.universe->setRegions({beta, alpha, gamma, delta}, SaveMode::none);
     // Shown: Alpha, beta, delta, gamma. Rows 1 and 2 are beta and delta, stored first and last.
     const auto rows = OverlayLists::regionRows(*saved.universe);
-    ASSERT_TRUE(OverlayEdits::deleteRegions(*saved.universe, RecordListModel::idsAt(rows, {1, 2})));
+    ASSERT_TRUE(OverlayEdits::deleteRegions(*saved.universe, RecordListModel::idsAt(rows, {1, 2})).result());
     EXPECT_EQ(saved.universe->regions(), (std::vector<Region>{alpha, gamma}));
     EXPECT_EQ(saved.writes, 1);
 
     const StarmapLabel z = label("Zeta"), b = label("beta"), a = label("alpha");
     saved.universe->setStarmapLabels({z, b, a}, SaveMode::none);
     const auto labelRows = OverlayLists::labelRows(*saved.universe);
-    ASSERT_TRUE(OverlayEdits::deleteLabels(*saved.universe, RecordListModel::idsAt(labelRows, {0})));
+    ASSERT_TRUE(OverlayEdits::deleteLabels(*saved.universe, RecordListModel::idsAt(labelRows, {0})).result());
     EXPECT_EQ(saved.universe->starmapLabels(), (std::vector<StarmapLabel>{z, b}));
 
     // A record that is gone already removes nothing, and nothing is written.
     const int writes = saved.writes;
-    ASSERT_TRUE(OverlayEdits::deleteNebulae(*saved.universe, {Uuid::random()}));
+    ASSERT_TRUE(OverlayEdits::deleteNebulae(*saved.universe, {Uuid::random()}).result());
     EXPECT_EQ(saved.writes, writes);
 }
 

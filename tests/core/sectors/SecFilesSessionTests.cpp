@@ -7,7 +7,9 @@
 #include "core/universe/UniverseManager.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
+#include "support/RunUntilIdle.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 
@@ -208,6 +210,32 @@ TEST_F(SessionFixture, NewUniverseThatCannotBeSavedIsNotOpened) {
     EXPECT_TRUE(manager->current()->data().empty());
 }
 
+// Written on a worker, a new universe opens once its file is there, and not at all when the
+// write fails.
+TEST_F(SessionFixture, ANewUniverseWrittenInTheBackgroundOpensOnlyOnceItsFileIsWritten) {
+    ManualTaskRunner tasks{scheduler, log};
+    storage->setTaskRunner(&tasks);
+    const Uuid home = manager->current()->id();
+    session->setDestination(ImportDestination::newUniverse);
+    breakStorage();
+    session->importText(sampleSecText(region), "Broken");
+    EXPECT_EQ(manager->current()->id(), home);
+    EXPECT_FALSE(session->importResult());
+    EXPECT_FALSE(session->importError());
+    testing::runUntilIdle(scheduler, tasks);
+    ASSERT_TRUE(session->importError());
+    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": ")) << *session->importError();
+    EXPECT_EQ(manager->current()->id(), home);
+
+    fs::remove(storage->universesFolder());
+    session->importText(sampleSecText(region), "Written");
+    EXPECT_EQ(manager->current()->id(), home) << "opened before its file was written";
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_EQ(manager->current()->name(), "Written");
+    EXPECT_NE(reloaded(manager->current()->id()), nullptr);
+    storage->setTaskRunner(nullptr);
+}
+
 TEST_F(SessionFixture, ImportThatCannotBeSavedSaysSo) {
     breakStorage();
     session->importText(sampleSecText(region), "Sector");
@@ -235,6 +263,36 @@ TEST_F(SessionFixture, RetriedImportAfterAFailedSaveWritesTheFile) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->data().size(), 3u);
     EXPECT_FALSE(manager->saveError());
+}
+
+// Written on a worker, the merge's line reads as done until the write lands, then turns red
+// with the save's message when it failed; the retry's write that succeeds keeps it green.
+TEST_F(SessionFixture, AMergeWhoseBackgroundWriteFailsTurnsItsLineRedWhenTheWriteLands) {
+    ManualTaskRunner tasks{scheduler, log};
+    storage->setTaskRunner(&tasks);
+    const std::string text = sampleSecText(region);
+    breakStorage();
+    int changes = 0;
+    ScopedConnection countChanges = session->changed.connect([&] { ++changes; });
+    session->importText(text, "Sector");
+    ASSERT_TRUE(session->importResult());
+    const std::string result = *session->importResult();
+    EXPECT_FALSE(session->importError());
+    const int before = changes;
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_GT(changes, before);
+    EXPECT_FALSE(session->importResult());
+    ASSERT_TRUE(session->importError());
+    EXPECT_TRUE(session->importError()->starts_with(result + " The universe couldn't be saved: Couldn't save the universe"))
+        << *session->importError();
+
+    fs::remove(storage->universesFolder());
+    session->importText(text, "Sector");
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_TRUE(session->importResult());
+    EXPECT_FALSE(session->importError()) << *session->importError();
+    EXPECT_EQ(reloaded(manager->current()->id())->data().size(), 3u);
+    storage->setTaskRunner(nullptr);
 }
 
 TEST_F(SessionFixture, ExportWritesTheChosenSectorWithEveryRegion) {

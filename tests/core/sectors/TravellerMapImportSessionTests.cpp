@@ -166,12 +166,21 @@ TEST_F(TravellerMapImportSessionTest, TheMergeReadsTheOptionsWhenItStarts) {
 TEST_F(TravellerMapImportSessionTest, AFailedSaveIsShownInRedWithTheLine) {
     std::filesystem::remove_all(storage_->universesFolder());
     testing::TempFolder::write(storage_->universesFolder(), "not a folder");
-    session_->startImport();
-    drain();
-    EXPECT_EQ(session_->resultMessage(), std::nullopt);
-    ASSERT_TRUE(session_->errorMessage());
-    EXPECT_TRUE(session_->errorMessage()->starts_with("6 worlds, 3 routes")) << *session_->errorMessage();
-    EXPECT_NE(session_->errorMessage()->find("Couldn't save the universe"), std::string::npos);
+    // Written before the save returns, then on a worker: the line turns red once it lands.
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background write" : "inline write");
+        if (background)
+            storage_->setTaskRunner(&tasks_);
+        session_->startImport();
+        drain();
+        EXPECT_EQ(session_->resultMessage(), std::nullopt);
+        ASSERT_TRUE(session_->errorMessage());
+        // The second import finds the first one's worlds in memory.
+        const std::string line = background ? "0 worlds (6 existing skipped)" : "6 worlds, 3 routes";
+        EXPECT_TRUE(session_->errorMessage()->starts_with(line)) << *session_->errorMessage();
+        EXPECT_NE(session_->errorMessage()->find("Couldn't save the universe"), std::string::npos);
+    }
+    storage_->setTaskRunner(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "core/universe/SaveWatch.h"
 
 #include "support/SavedUniverse.h"
+#include "support/ThreadTaskRunner.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -31,6 +37,110 @@ TEST(SaveWatchTest, ReportsTheWatchedUniversesFailedWritesOnly) {
     SaveWatch none(*unsaved);
     unsaved->setName("Memory only");
     EXPECT_TRUE(none.result());
+}
+
+// What a watch was told, one entry per call: "" for success, else the sentence.
+struct Told {
+    std::vector<std::string> results;
+    void watch(SaveWatch& watch) {
+        watch.whenLanded([this](const Status& s) { results.push_back(s ? std::string() : s.error()); });
+    }
+};
+
+TEST(SaveWatchTest, ABackgroundWritesResultArrivesWhenItLandsAndIsToldOnce) {
+    testing::SavedUniverse saved;
+    saved.writeInBackground();
+    saved.breakWrites();
+    auto& u = *saved.universe;
+    SaveWatch watch(u);
+    u.setName("Unwritten");
+    // Asked for, not yet written: success so far, and the watch waits.
+    EXPECT_TRUE(watch.writtenResult(u));
+    EXPECT_TRUE(watch.waiting());
+    Told told;
+    told.watch(watch);
+    EXPECT_EQ(saved.writes, 0);
+
+    // The watch may move while it waits (an editor keeps it as a member).
+    std::optional<SaveWatch> kept = std::move(watch);
+    saved.runWrites();
+    ASSERT_EQ(told.results.size(), 1u);
+    EXPECT_TRUE(told.results[0].starts_with("Couldn't save the universe \"Unwritten\": ")) << told.results[0];
+    EXPECT_FALSE(kept->waiting());
+    EXPECT_EQ(kept->result().error(), told.results[0]);  // what landed stays the result
+
+    // Later writes hold later edits: not this watch's to tell.
+    saved.mendWrites();
+    u.setName("Written");
+    saved.runWrites();
+    EXPECT_EQ(told.results.size(), 1u);
+
+    // A watch that ends before its write lands tells nothing, and the write still happens.
+    Told dropped;
+    {
+        SaveWatch gone(u);
+        u.setName("After the editor closed");
+        EXPECT_TRUE(gone.writtenResult(u));
+        dropped.watch(gone);
+    }
+    saved.runWrites();
+    EXPECT_TRUE(dropped.results.empty());
+    EXPECT_EQ(saved.reread()->name(), "After the editor closed");
+}
+
+TEST(SaveWatchTest, TheFirstWriteHoldingTheActionsEditsCountsAcrossCollapsedSaves) {
+    testing::SavedUniverse saved;
+    saved.writeInBackground();
+    auto& u = *saved.universe;
+
+    // A write asked for before the action fails and lands during it: not the action's.
+    saved.breakWrites();
+    u.setName("Before");
+    ASSERT_TRUE(saved.tasks->runNext());  // written (and failed); its outcome not yet told
+    saved.mendWrites();
+    SaveWatch watch(u);
+    u.setName("Action");
+    EXPECT_TRUE(watch.writtenResult(u));
+    Told told;
+    told.watch(watch);
+    saved.scheduler.runPosted();  // the earlier failure lands
+    EXPECT_EQ(saved.failures, 1);
+    EXPECT_TRUE(told.results.empty());
+    EXPECT_TRUE(watch.waiting());
+
+    // A later save collapses into the waiting write, which then holds the action's edits too.
+    u.setLocationShowsSectorCode(true, SaveMode::now);
+    saved.runWrites();
+    EXPECT_EQ(saved.writes, 2) << "the action's save and the later one are one write";
+    EXPECT_EQ(told.results, (std::vector<std::string>{""}));
+    EXPECT_TRUE(watch.result());
+
+    // An action that changed nothing still asks for a write, and learns its result.
+    saved.breakWrites();
+    SaveWatch unchanged(u);
+    u.setName("Action");  // the name it has: no edit, no save
+    EXPECT_TRUE(unchanged.writtenResult(u));
+    ASSERT_TRUE(unchanged.waiting());
+    saved.runWrites();
+    EXPECT_FALSE(unchanged.result());
+}
+
+TEST(SaveWatchTest, AWriteOnARealWorkerIsToldOnTheMainThreadWhenItLands) {
+    testing::SavedUniverse saved;
+    testing::ThreadTaskRunner worker(saved.scheduler, saved.log);
+    saved.storage->setTaskRunner(&worker);
+    saved.breakWrites();
+    SaveWatch watch(*saved.universe);
+    saved.universe->setName("Unwritten");
+    EXPECT_TRUE(watch.writtenResult(*saved.universe));
+    // Outcomes come back through the scheduler: until it runs, the watch waits.
+    EXPECT_TRUE(watch.waiting());
+    Told told;
+    told.watch(watch);
+    saved.storage->waitForWrites();
+    ASSERT_EQ(told.results.size(), 1u);
+    EXPECT_NE(told.results[0].find("Couldn't save the universe"), std::string::npos);
+    saved.storage->setTaskRunner(nullptr);
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ RecordSaveOutcome FactionEdits::saveFactionList(VelmariUniverse& universe, const
     return saveRecord(universe, list);
 }
 
-Status FactionEdits::deleteFactionLists(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+SaveWatch FactionEdits::deleteFactionLists(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
     SaveWatch watch(universe);
     {
         auto edit = universe.beginEdit(SaveMode::now);
         for (const Uuid& id : ids)
             (void)universe.remove<FactionList>(id);
     }
-    return watch.result();
+    (void)watch.result();  // waits for the write of these removals, not of later edits
+    return watch;
 }
 
 }  // namespace orv

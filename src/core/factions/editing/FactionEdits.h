@@ -7,6 +7,7 @@
 #include "core/factions/Faction.h"
 #include "core/factions/FactionList.h"
 #include "core/universe/RecordSaveOutcome.h"
+#include "core/universe/SaveWatch.h"
 #include "core/util/Result.h"
 #include "core/util/Uuid.h"
 
@@ -19,8 +20,9 @@ class VelmariUniverse;
 struct FactionEdits {
     static RecordSaveOutcome saveFaction(VelmariUniverse& universe, const Faction& faction);
     static RecordSaveOutcome saveFactionList(VelmariUniverse& universe, const FactionList& list);
-    // Every list whose id is listed goes; the factions they named stay.
-    static Status deleteFactionLists(VelmariUniverse& universe, const std::vector<Uuid>& ids);
+    // Every list whose id is listed goes; the factions they named stay. The watch holds the
+    // deletion's write: result() now, whenLanded() later.
+    static SaveWatch deleteFactionLists(VelmariUniverse& universe, const std::vector<Uuid>& ids);
 };
 
 }  // namespace orv

@@ -120,6 +120,8 @@ public:
     // written. A failed write keeps everything and the store's sentence (saveMessage).
     Status save(VelmariUniverse& universe);
     const std::string& saveMessage() const { return saveRule_.message(); }
+    // Where the editor learns that a write still to land has landed.
+    FormSaveRule& saveRule() { return saveRule_; }
     // Blank values and a cleared asset form; the edited faction stays.
     void resetForm(const VelmariUniverse& universe);
 

@@ -57,6 +57,8 @@ public:
     // the form; writes the file at once. A failed write keeps everything and the store's sentence.
     Status save(VelmariUniverse& universe);
     const std::string& saveMessage() const { return saveRule_.message(); }
+    // Where the editor learns that a write still to land has landed.
+    FormSaveRule& saveRule() { return saveRule_; }
 
 private:
     std::optional<FactionList> editing_;

@@ -56,6 +56,8 @@ public:
     // As RegionForm::save.
     Status save(VelmariUniverse& universe);
     const std::string& saveMessage() const { return saveRule_.message(); }
+    // Where the editor learns that a write still to land has landed.
+    FormSaveRule& saveRule() { return saveRule_; }
     // Blank values; the edited nebula stays.
     void resetForm();
 

@@ -9,14 +9,15 @@ namespace orv {
 namespace {
 
 template <class Record>
-Status removeAll(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+SaveWatch removeAll(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
     SaveWatch watch(universe);
     {
         auto edit = universe.beginEdit();
         for (const Uuid& id : ids)
             (void)universe.remove<Record>(id);
     }
-    return watch.result();
+    (void)watch.result();  // waits for the write of these removals, not of later edits
+    return watch;
 }
 
 }  // namespace
@@ -33,15 +34,15 @@ RecordSaveOutcome OverlayEdits::saveNebula(VelmariUniverse& universe, const Nebu
     return saveRecord(universe, nebula);
 }
 
-Status OverlayEdits::deleteRegions(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+SaveWatch OverlayEdits::deleteRegions(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
     return removeAll<Region>(universe, ids);
 }
 
-Status OverlayEdits::deleteLabels(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+SaveWatch OverlayEdits::deleteLabels(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
     return removeAll<StarmapLabel>(universe, ids);
 }
 
-Status OverlayEdits::deleteNebulae(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
+SaveWatch OverlayEdits::deleteNebulae(VelmariUniverse& universe, const std::vector<Uuid>& ids) {
     return removeAll<Nebula>(universe, ids);
 }
 

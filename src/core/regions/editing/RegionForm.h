@@ -72,6 +72,8 @@ public:
     // the form keeps everything and saveMessage() holds the store's sentence.
     Status save(VelmariUniverse& universe);
     const std::string& saveMessage() const { return saveRule_.message(); }
+    // Where the editor learns that a write still to land has landed.
+    FormSaveRule& saveRule() { return saveRule_; }
     // Blank values; the edited region stays.
     void resetForm();
 

@@ -391,6 +391,12 @@ std::string SystemEditorSession::collisionMessage(const HexData& occupant) const
 }
 
 Status SystemEditorSession::commit(const std::optional<Uuid>& overwriting) {
+    SaveWatch watch(universe_);
+    store(overwriting);
+    return watch.writtenResult(universe_);
+}
+
+void SystemEditorSession::store(const std::optional<Uuid>& overwriting) {
     HexData hex;
     hex.id = originalHexID_;
     hex.coordinates = coordinates();
@@ -402,17 +408,13 @@ Status SystemEditorSession::commit(const std::optional<Uuid>& overwriting) {
     hex.starSystem.totalNumberOfWorlds = static_cast<std::int64_t>(hex.starSystem.allWorlds().size());
     hex.notes = systemNotes_;
 
-    SaveWatch watch(universe_);
-    {
-        auto edit = universe_.beginEdit(SaveMode::now);
-        if (overwriting)
-            universe_.remove<HexData>(*overwriting);
-        if (universe_.find<HexData>(originalHexID_))
-            (void)universe_.replace(originalHexID_, std::move(hex));
-        else
-            universe_.insert(std::move(hex));
-    }
-    return watch.writtenResult(universe_);
+    auto edit = universe_.beginEdit(SaveMode::now);
+    if (overwriting)
+        universe_.remove<HexData>(*overwriting);
+    if (universe_.find<HexData>(originalHexID_))
+        (void)universe_.replace(originalHexID_, std::move(hex));
+    else
+        universe_.insert(std::move(hex));
 }
 
 SystemEditorSession::SaveResult SystemEditorSession::saveChanges(DialogService& dialogs) {
@@ -424,13 +426,17 @@ SystemEditorSession::SaveResult SystemEditorSession::saveChanges(DialogService& 
         question.confirmTitle = "Overwrite";
         question.destructive = true;
         if (!dialogs.confirm(question))
-            return {SaveOutcome::cancelled, {}};
+            return {SaveOutcome::cancelled, {}, std::nullopt};
         overwriting = occupant->id;
     }
-    const Status written = commit(overwriting);
+    SaveWatch watch(universe_);
+    store(overwriting);
+    const Status written = watch.writtenResult(universe_);
     if (!written)
-        return {SaveOutcome::failed, written.error()};
-    return {SaveOutcome::saved, {}};
+        return {SaveOutcome::failed, written.error(), std::nullopt};
+    if (watch.waiting())
+        return {SaveOutcome::writing, {}, std::move(watch)};
+    return {SaveOutcome::saved, {}, std::nullopt};
 }
 
 }  // namespace orv

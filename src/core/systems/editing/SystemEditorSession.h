@@ -9,6 +9,7 @@
 #include "core/systems/editing/EditorBodyList.h"
 #include "core/systems/editing/EditorSelection.h"
 #include "core/systems/editing/OrbitEditing.h"
+#include "core/universe/SaveWatch.h"
 #include "core/util/Result.h"
 #include "core/util/Signal.h"
 
@@ -35,10 +36,12 @@ public:
     // What the editing pane shows.
     enum class Pane { hint, world, star, nothing };
 
-    enum class SaveOutcome { saved, cancelled, failed };
+    // `writing`: in the universe, its write still to land on a worker (`landing` tells its result).
+    enum class SaveOutcome { saved, cancelled, failed, writing };
     struct SaveResult {
         SaveOutcome outcome = SaveOutcome::saved;
         std::string error;  // the store's sentence when the write failed
+        std::optional<SaveWatch> landing;
     };
 
     // The ranges of the header's controls. The steppers show stored values outside them as
@@ -145,6 +148,8 @@ public:
     SaveResult saveChanges(DialogService& dialogs);
 
 private:
+    // The edited hex into the universe, in one edit scope that saves at once.
+    void store(const std::optional<Uuid>& overwriting);
     // Runs `change` on the working system and says so when it changed something.
     void changeSystem(const std::function<void(StarSystem&)>& change, bool reselect = false);
     template <class T>
