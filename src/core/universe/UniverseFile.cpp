@@ -15,10 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-
 namespace orv {
 
 namespace {
@@ -570,26 +566,8 @@ Result<std::shared_ptr<VelmariUniverse>> loadUniverseFile(const std::filesystem:
 UniverseFileRead loadUniverseFileWithSummary(const std::filesystem::path& path) {
     UniverseFileReader reader;
     JsonMemberStream stream(reader);
-    const auto unreadable = [&] {
+    if (!readFileInPieces(path, [&](std::string_view piece) { return stream.feed(piece); }))
         return UniverseFileRead{fail(jsonUnreadableFileText(path)), std::nullopt};
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return unreadable();
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    const auto buffer = std::make_unique<char[]>(kPiece);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.get(), kPiece);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return unreadable();
-        }
-        if (n == 0 || !stream.feed(std::string_view(buffer.get(), static_cast<std::size_t>(n))))
-            break;
-    }
-    ::close(fd);
     if (auto read = reader.finish(stream)) {
         std::optional<UniverseFileSummary> summary;
         if (read->ok())

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -238,6 +239,33 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& write) { return write(contents); });
+}
+
+std::optional<bool> readFileInPieces(const std::filesystem::path& path,
+                                     const std::function<bool(std::string_view piece)>& piece) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    const auto buffer = std::make_unique<char[]>(kPiece);
+    std::optional<bool> whole = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.get(), kPiece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            whole = std::nullopt;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!piece(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) {
+            whole = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return whole;
 }
 
 Result<std::string> readFile(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& path,
                                    const std::function<Status(const ChunkWriter&)>& produce);
 
 Result<std::string> readFile(const std::filesystem::path& path);
+
+// Reads the file in pieces of 1 MB, never holding it whole, handing each piece to `piece` until
+// it returns false. Whether the file was read to its end (false: `piece` stopped it); nullopt
+// when the file couldn't be opened or read.
+std::optional<bool> readFileInPieces(const std::filesystem::path& path,
+                                     const std::function<bool(std::string_view piece)>& piece);
 
 // Copies `from` to `to` in the kernel (copy_file_range: the bytes never pass through this
 // process) into a temporary name beside `to`, fsyncs it, then renames it to `to` unless

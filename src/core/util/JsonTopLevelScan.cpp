@@ -1,17 +1,13 @@
 #include "core/util/JsonTopLevelScan.h"
 
+#include "core/util/FileIO.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonStreamBytes.h"
 #include "core/util/Utf8.h"
 
 #include <simdjson.h>
 
-#include <cerrno>
 #include <cstring>
-#include <memory>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace orv {
 
@@ -110,30 +106,11 @@ std::optional<std::string> unescapeJsonString(std::string_view token) {
 }
 
 std::optional<bool> scanJsonFile(const std::filesystem::path& path, JsonTopLevelScanner& scanner) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // A text known to be malformed need not be read further.
+    const auto whole = readFileInPieces(path, [&](std::string_view piece) { return scanner.feed(piece); });
+    if (!whole)
         return std::nullopt;
-    constexpr std::size_t kPiece = std::size_t{1} << 20;
-    const auto buffer = std::make_unique<char[]>(kPiece);
-    bool whole = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.get(), kPiece);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        // A text known to be malformed need not be read further.
-        if (!scanner.feed(std::string_view(buffer.get(), static_cast<std::size_t>(n)))) {
-            whole = false;
-            break;
-        }
-    }
-    ::close(fd);
-    return whole && scanner.finish();
+    return *whole && scanner.finish();
 }
 
 JsonTopLevelScanner::JsonTopLevelScanner(std::span<const std::string_view> keys)
