@@ -1,4 +1,4 @@
-#include "core/universe/UniverseDate.h"
+#include "core/model/UniverseDate.h"
 
 #include "support/RecordJson.h"
 
