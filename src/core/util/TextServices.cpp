@@ -52,13 +52,23 @@ std::string toUtf8(const icu::UnicodeString& text) {
 
 enum class CollationKind { CaseInsensitive, FileBrowser };
 
+// ICU takes en_US_POSIX for a C or POSIX environment, and its collation sorts every capital before
+// every small letter, so that no strength ignores case. Names there sort by the root order.
+icu::Locale collationLocale(const std::string& localeId) {
+    const icu::Locale locale(localeId.c_str());
+    const std::string_view language = locale.getLanguage();
+    if (language == "c" || language == "posix" || std::string_view(locale.getVariant()) == "POSIX")
+        return icu::Locale::getRoot();
+    return locale;
+}
+
 // ICU collators and break iterators are not thread-safe: each thread keeps its own, per locale.
 icu::Collator* collatorFor(const std::string& localeId, CollationKind kind) {
     thread_local std::map<std::pair<std::string, CollationKind>, std::unique_ptr<icu::Collator>> cache;
     auto key = std::make_pair(localeId, kind);
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(collationLocale(localeId), status));
     if (U_FAILURE(status) || !collator) return nullptr;
     // Secondary strength: letter case is ignored, accents still count.
     collator->setStrength(icu::Collator::SECONDARY);

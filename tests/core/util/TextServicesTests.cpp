@@ -146,6 +146,32 @@ TEST_F(TextServicesTest, FormatsNumbersInTheLocale) {
     }
 }
 
+// ICU makes en_US_POSIX of a C or POSIX environment (LANG=C.UTF-8 among them), whose collation
+// puts A-Z before a-z. Names sort ignoring case there as everywhere else.
+TEST_F(TextServicesTest, NamesSortIgnoringCaseUnderCAndPosixLocales) {
+    const std::vector<std::string> names{"beta 10", "Abydos", "\u00e9toile", "ASIMIDRE", "Zeta", "beta 9", "etoile"};
+    for (const char* locale : {"C", "C.UTF-8", "POSIX", "en_US_POSIX", "en_US"}) {
+        SCOPED_TRACE(locale);
+        TextServices::setLocale(locale);
+        std::vector<std::string> sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return TextServices::compareCaseInsensitive(a, b) < 0;
+        });
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 10", "beta 9", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return TextServices::collationKey(a) < TextServices::collationKey(b);
+        });
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 10", "beta 9", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(), TextServices::fileBrowserLess);
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 9", "beta 10", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        EXPECT_EQ(TextServices::compareCaseInsensitive("Regina", "REGINA"), std::weak_ordering::equivalent);
+    }
+}
+
 TEST_F(TextServicesTest, FollowsTheChosenLocale) {
     TextServices::setLocale("de_DE");
     EXPECT_EQ(TextServices::formatDecimal(1234.5, 2), "1.234,50");
