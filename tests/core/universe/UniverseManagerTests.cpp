@@ -515,11 +515,15 @@ TEST(UniverseManager, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
     ASSERT_FALSE(f.lines().empty());
     EXPECT_TRUE(f.lines().back().starts_with("Failed to save VelmariUniverse to "));
 
-    // Another universe saving fine does not clear it; the same universe saving does.
+    // Another universe saving fine does not clear it; the same universe saving does. The
+    // universe replaced by the new one saves nothing more: it is opened again.
     m->createUniverse("Fine");
     EXPECT_TRUE(m->saveError().has_value());
-    u->setMapTransform(std::nullopt);
-    ASSERT_TRUE(u->save().ok());
+    EXPECT_FALSE(u->save().ok());
+    m->loadUniverse(u->id());
+    ASSERT_EQ(m->current()->id(), u->id());
+    EXPECT_TRUE(m->saveError().has_value());
+    ASSERT_TRUE(m->current()->save().ok());
     EXPECT_FALSE(m->saveError().has_value());
 }
 
