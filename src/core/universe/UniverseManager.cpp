@@ -538,7 +538,12 @@ void UniverseManager::startUp() {
     loadError_.reset();
     deleteError_.reset();
     (void)storage_->ensureUniversesFolder();  // a save reports the folder it could not make
-    migrateLegacyUniverse();
+    // The migrated universe is the one to open. Its file may still be on its way to the disk
+    // (saves go to a worker), so it is opened as decoded rather than read back from the folder.
+    if (auto migrated = migrateLegacyUniverse()) {
+        finishStartUp(std::move(migrated));
+        return;
+    }
 
     // The last universe, then the first by name; either is silently skipped when it cannot be
     // opened. Listing the files and reading the chosen one grow with the files: both are done by
@@ -651,23 +656,25 @@ void UniverseManager::finishStartUp(std::shared_ptr<VelmariUniverse> chosen) {
     startPostLoadTask(chosen);
 }
 
-void UniverseManager::migrateLegacyUniverse() {
+std::shared_ptr<VelmariUniverse> UniverseManager::migrateLegacyUniverse() {
     if (settings_->boolean(kDidMigrateKey).value_or(false))
-        return;
+        return nullptr;
+    std::shared_ptr<VelmariUniverse> migrated;
     const fs::path legacy = storage_->legacyUniverseFile();
     std::error_code ec;
     if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {
         auto result = loadUniverseFile(legacy);
         if (result.ok()) {
-            auto universe = *result;
-            if (universe->name().empty() || universe->name() == VelmariUniverse::kDefaultName)
-                universe->setName(std::string(kFallbackName));
-            universe->setStorage(storage_);
-            (void)universe->save();
-            setLastUniverseID(universe->id());
+            migrated = *result;
+            if (migrated->name().empty() || migrated->name() == VelmariUniverse::kDefaultName)
+                migrated->setName(std::string(kFallbackName));
+            migrated->setStorage(storage_);
+            (void)migrated->save();
+            setLastUniverseID(migrated->id());
         }
     }
     settings_->setBool(kDidMigrateKey, true);
+    return migrated;
 }
 
 }  // namespace orv

@@ -172,7 +172,8 @@ private:
     void startUpFileRead(std::vector<Uuid> candidates, std::size_t from, std::vector<std::filesystem::path> files,
                          FileRead read);
     void finishStartUp(std::shared_ptr<VelmariUniverse> chosen);
-    void migrateLegacyUniverse();
+    // Imports the older single-file layout once; the universe it saved, or null.
+    std::shared_ptr<VelmariUniverse> migrateLegacyUniverse();
     void setOpening(std::optional<Opening> opening, bool notify = true);
     // Drops a read under way: another universe is being made the open one.
     void abandonOpening();
