@@ -557,12 +557,17 @@ TEST_P(UniverseManagerSaves, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
     ASSERT_FALSE(f.lines().empty());
     EXPECT_TRUE(f.lines().back().starts_with("Failed to save VelmariUniverse to "));
 
-    // Another universe saving fine does not clear it; the same universe saving does.
+    // Another universe saving fine does not clear it; the same universe saving does. The
+    // universe replaced by the new one saves nothing more: it is opened again.
     m->createUniverse("Fine");
     f.settle();
     EXPECT_TRUE(m->saveError().has_value());
-    u->setMapTransform(std::nullopt);
-    ASSERT_TRUE(u->save().ok());
+    EXPECT_FALSE(u->save().ok());
+    m->loadUniverse(u->id());
+    f.settle();
+    ASSERT_EQ(m->current()->id(), u->id());
+    EXPECT_TRUE(m->saveError().has_value());
+    ASSERT_TRUE(m->current()->save().ok());
     f.settle();
     EXPECT_FALSE(m->saveError().has_value());
 }
