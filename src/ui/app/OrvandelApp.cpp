@@ -41,7 +41,10 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();
     shipDesigns_->reloadHeaders();
-    wiki_ = std::make_unique<TravellerWikiBrowser>();
+    TravellerWikiService::Options wikiOptions;
+    wikiOptions.baseAddress = wikiBaseAddress(settings);
+    wiki_ = std::make_unique<TravellerWikiBrowser>(
+        tasks, TravellerWikiService(std::make_shared<CurlHttpTransport>(), std::move(wikiOptions)));
 
     context_.manager = manager_.get();
     context_.gamemastering = gamemastering_.get();
