@@ -4,7 +4,6 @@
 // "missingtitle" error. A query or page may be made to fail with an HTTP status.
 
 #include "support/LocalHttpServer.h"
-#include "support/WikiFixtures.h"
 
 #include "core/util/HttpTransport.h"
 #include "core/wiki/TravellerWikiService.h"
@@ -18,6 +17,22 @@
 #include <vector>
 
 namespace orv::testing {
+
+// `text` as a JSON string.
+inline std::string jsonQuoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
 
 class FakeWiki {
 public:
@@ -64,8 +79,8 @@ private:
             for (const std::string& title : hits_[key]) {
                 if (++id > 1)
                     body += ", ";
-                body += R"({"ns": 0, "pageid": )" + std::to_string(id) + R"(, "title": ")" + title +
-                        R"(", "snippet": "about <b>)" + title + R"(</b>", "wordcount": 100})";
+                body += R"({"ns": 0, "pageid": )" + std::to_string(id) + R"(, "title": )" + jsonQuoted(title) +
+                        R"(, "snippet": )" + jsonQuoted("about <b>" + title + "</b>") + R"(, "wordcount": 100})";
             }
             return {200, body + "]}}"};
         }
@@ -75,7 +90,8 @@ private:
         const auto found = pages_.find(title);
         if (found == pages_.end())
             return {200, R"({"error": {"code": "missingtitle", "info": "The page you specified doesn't exist."}})"};
-        return {200, parseAnswer(title, found->second)};
+        return {200, R"({"parse": {"title": )" + jsonQuoted(title) + R"(, "pageid": 1, "displaytitle": )" +
+                         jsonQuoted(title) + R"(, "text": )" + jsonQuoted(found->second) + "}}"};
     }
 
     std::mutex mutex_;

@@ -1,14 +1,15 @@
 #include "core/wiki/TravellerWikiService.h"
 
 #include "support/LocalHttpServer.h"
-#include "support/WikiFixtures.h"
 
 #include "core/util/HttpTransport.h"
 #include "core/util/Settings.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,15 @@ namespace orv {
 namespace {
 
 using testing::LocalHttpServer;
-using testing::wikiFixture;
 using std::chrono::milliseconds;
+
+// Answers of the wiki's action API written by hand in its shapes (format version 2).
+std::string wikiFixture(const std::string& name) {
+    std::ifstream in(std::string(ORV_TESTS_DIR) + "/core/wiki/fixtures/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class TravellerWikiServiceTest : public ::testing::Test {
 protected:
