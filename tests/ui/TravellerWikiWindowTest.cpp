@@ -48,7 +48,7 @@ struct WikiUi : testing::AppTestBase {
                   "<a href=\"javascript:alert(1)\">this</a>.</p>"
                   "<h2 id=\"History\">History</h2><p>Long ago.</p>");
         wiki.page("Regina Subsector", "<p>Subsector C.</p>");
-        wiki.page("Spinward Marches", "<p>A sector.</p>");
+        wiki.page("Spinward Marches", "<p>A sector.</p>" + std::string(3000, 'x'));
     }
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(startApp());
@@ -153,13 +153,14 @@ TEST_F(WikiUi, SearchReadFollowLinksAndStepBackAndForth) {
 }
 
 TEST_F(WikiUi, AnAnchorOfThePageScrollsAndAnUnchangedArticleLoadsNothing) {
-    wiki.page("Long", "<p><a href=\"#History\">History</a></p>" + std::string(200, ' ') +
+    wiki.page("Long", "<p><a href=\"#History\">History</a></p>" +
                           [] {
                               std::string lines;
                               for (int i = 0; i < 200; ++i) lines += "<p>line</p>";
                               return lines;
                           }() +
-                          "<h2 id=\"History\">History</h2><p>The end.</p>");
+                          "<h2 id=\"History\">History</h2><p>The <a href=\"/Long_too\">end</a>.</p>");
+    wiki.page("Long too", "<p>Top.</p>" + std::string(2000, 'x'));
     app->windows().open(windows::travellerWiki);
     window()->window()->resize(720, 760);
     browser().openArticle("Long");
@@ -180,6 +181,13 @@ TEST_F(WikiUi, AnAnchorOfThePageScrollsAndAnUnchangedArticleLoadsNothing) {
     EXPECT_EQ(window()->articleView(), view);
     EXPECT_EQ(view->pagesLoaded(), 1);
     EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+
+    // The next article opens at its top.
+    clickLink("end");
+    settle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view->document()->toPlainText().startsWith("Top."));
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(WikiUi, FailuresShowTheirMessageUntilTheNextRequest) {
@@ -292,7 +300,9 @@ TEST_F(WikiUi, TheKeyboardAloneSearchesReadsAndGoesBack) {
     EXPECT_EQ(w->articleView()->textCursor().selectedText(), "Spinward Marches");
     QTest::keyClick(w->articleView(), Qt::Key_Return);
     settle();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(articleText().contains("A sector."));
+    EXPECT_EQ(w->articleView()->verticalScrollBar()->value(), 0);  // at its top, not at the link's place
 
     // From the field Shift+Tab reaches the back button (forward is disabled: passed over).
     w->searchField()->setFocus();

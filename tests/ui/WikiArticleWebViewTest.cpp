@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <string>
@@ -102,6 +103,37 @@ TEST_F(ArticlePictures, ANewPageDropsThePicturesOfTheOneBefore) {
     testing::runUntilIdle(scheduler, tasks);
     EXPECT_EQ(server.targets(), (std::vector<std::string>{"/images/b.png", "/images/c.png"}));
     EXPECT_EQ(view.picturesShown(), 2);
+    EXPECT_EQ(view.pagesLoaded(), 2);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(ArticleColours, ComeFromThePaletteAndFollowItsChange) {
+    WikiArticleWebView view("https://wiki.travellerrpg.com/");
+    const auto colourOf = [&view](const QString& text) {
+        const QTextCursor found = view.document()->find(text);
+        QTextCursor at(view.document());
+        at.setPosition(found.selectionStart() + 1);
+        return at.charFormat().foreground().color();
+    };
+    QPalette light = view.palette();
+    light.setColor(QPalette::Text, QColor("#101010"));
+    light.setColor(QPalette::Link, QColor("#0000aa"));
+    view.setPalette(light);
+    view.showArticle("<p>Plain <a href=\"/Regina\">linked</a></p>");
+    EXPECT_EQ(colourOf("Plain"), QColor("#101010"));
+    EXPECT_EQ(colourOf("linked"), QColor("#0000aa"));
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Text, QColor("#eeeeee"));
+    dark.setColor(QPalette::Link, QColor("#88aaff"));
+    view.setPalette(dark);
+    EXPECT_EQ(colourOf("Plain"), QColor("#eeeeee"));
+    EXPECT_EQ(colourOf("linked"), QColor("#88aaff"));
     EXPECT_EQ(view.pagesLoaded(), 2);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -61,6 +62,10 @@ void WikiArticleWebView::loadPage() {
                                       colourText(colours.color(QPalette::Link)),
                                       colourText(colours.color(QPalette::Mid))};
     setHtml(toQString(wikiTextEnginePage(lastLoadedHtml_.value_or(std::string()), pageColours)));
+    // A new page opens at its top, wherever the page before was scrolled or its link focused.
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     ++pagesLoaded_;
     collectPictures();
     fetchPictures();
