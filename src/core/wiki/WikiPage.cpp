@@ -42,8 +42,9 @@ std::string_view wikiPageTemplate() {
 
 std::string_view wikiPageClosing() { return "</body>\n</html>"; }
 
-std::string wikiPage(std::string_view articleHtml) {
-    const std::string_view head = wikiPageTemplate();
+namespace {
+
+std::string assembled(std::string_view head, std::string_view articleHtml) {
     const std::string_view closing = wikiPageClosing();
     std::string page;
     page.reserve(head.size() + articleHtml.size() + closing.size());
@@ -52,6 +53,10 @@ std::string wikiPage(std::string_view articleHtml) {
     page += closing;
     return page;
 }
+
+}  // namespace
+
+std::string wikiPage(std::string_view articleHtml) { return assembled(wikiPageTemplate(), articleHtml); }
 
 std::string wikiTextEnginePage(std::string_view articleHtml, const WikiPageColours& colours) {
     std::string head(wikiPageTemplate());
@@ -67,13 +72,7 @@ std::string wikiTextEnginePage(std::string_view articleHtml, const WikiPageColou
     replace("color: #1a1a1a;", "color: " + colours.text + ";");
     replace("a { color: #0066cc; }", "a { color: " + colours.link + "; }");
     replace("border: 1px solid #ccc;", "border: 1px solid " + colours.border + ";");
-    const std::string_view closing = wikiPageClosing();
-    std::string page;
-    page.reserve(head.size() + articleHtml.size() + closing.size());
-    page += head;
-    page += articleHtml;
-    page += closing;
-    return page;
+    return assembled(head, articleHtml);
 }
 
 }  // namespace orv
