@@ -160,7 +160,7 @@ void BM_ShowArticle(benchmark::State& state) {
     TravellerWikiBrowser browser(pool, service);
     WikiArticleWebView view(kBase);
     view.resize(720, 600);
-    view.setImageSource(&pool, service, [](const QByteArray& bytes) { return QImage::fromData(bytes); });
+    view.setImageSource(&pool, service, [](const QByteArray& bytes, const std::string&) { return QImage::fromData(bytes); });
     // As the wiki window does: the article on show goes into the view.
     ScopedConnection showing = browser.changed.connect([&](WikiBrowserChanges changes) {
         if (changes.has(WikiBrowserField::article) && browser.article())

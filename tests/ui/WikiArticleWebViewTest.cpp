@@ -42,7 +42,7 @@ struct ArticlePictures : ::testing::Test {
         TravellerWikiService::Options options;
         options.baseAddress = base;
         view.setImageSource(&tasks, TravellerWikiService(std::make_shared<CurlHttpTransport>(), options),
-                            [this](const QByteArray& bytes) {
+                            [this](const QByteArray& bytes, const std::string&) {
                                 ++decoded;
                                 return QImage::fromData(bytes);  // a stand-in for the application's reader
                             },

@@ -126,7 +126,7 @@ void WikiArticleWebView::fetchPictures() {
                 const auto bytes = service.cancellable(cancel).fetchImage(address, maxBytes);
                 if (!bytes || cancel.cancelled())
                     return QImage();
-                return decode(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())));
+                return decode(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())), address);
             },
             [this, name = toQString(source.name)](QImage image) {
                 --inFlight_;

@@ -25,9 +25,9 @@ namespace orv {
 class WikiArticleWebView : public QTextBrowser {
     Q_OBJECT
 public:
-    // Turns a picture's bytes into an image on a worker thread; a null image when they are no
-    // picture it reads.
-    using ImageDecoder = std::function<QImage(const QByteArray&)>;
+    // Turns the bytes of the picture fetched from `address` into an image, on a worker thread;
+    // a null image when they are no picture it reads.
+    using ImageDecoder = std::function<QImage(const QByteArray& bytes, const std::string& address)>;
 
     // Relative links and pictures resolve against `baseAddress`.
     explicit WikiArticleWebView(std::string baseAddress, QWidget* parent = nullptr);
