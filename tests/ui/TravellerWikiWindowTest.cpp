@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -38,6 +40,16 @@
 namespace orv {
 namespace {
 
+std::string pngOf(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 struct WikiUi : testing::AppTestBase {
     WikiUi() : AppTestBase("orv-ui-wiki") {
         settings.setString(kWikiBaseAddressSettingKey, wiki.server().baseAddress() + "/");
@@ -46,7 +58,8 @@ struct WikiUi : testing::AppTestBase {
                   "<p><b>Regina</b> lies in the <a href=\"/Spinward_Marches#Worlds\">Spinward Marches</a>, "
                   "see <a href=\"https://travellermap.com/go/Regina\">the map</a> or "
                   "<a href=\"javascript:alert(1)\">this</a>.</p>"
-                  "<h2 id=\"History\">History</h2><p>Long ago.</p>");
+                  "<h2 id=\"History\">History</h2><p>Long ago. <img src=\"/images/regina.png\"></p>");
+        wiki.server().serve("/images/regina.png", {200, pngOf(30, 20), "image/png"});
         wiki.page("Regina Subsector", "<p>Subsector C.</p>");
         wiki.page("Spinward Marches", "<p>A sector.</p>" + std::string(3000, 'x'));
     }
@@ -111,6 +124,7 @@ TEST_F(WikiUi, SearchReadFollowLinksAndStepBackAndForth) {
     ASSERT_NE(w->articleView(), nullptr);
     EXPECT_EQ(w->content(), w->articleView());
     EXPECT_TRUE(articleText().contains("Regina lies in the Spinward Marches"));
+    EXPECT_EQ(w->articleView()->picturesShown(), 1);  // read by the application's image loader
     EXPECT_TRUE(w->openInBrowserButton()->isVisibleTo(w));
     w->openInBrowserButton()->click();
     EXPECT_EQ(opened, (std::vector<std::string>{wiki.server().baseAddress() + "/Regina_(world)"}));
