@@ -42,7 +42,10 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();
     shipDesigns_->reloadHeaders();
-    wiki_ = std::make_unique<TravellerWikiBrowser>();
+    TravellerWikiService::Options wikiOptions;
+    wikiOptions.baseAddress = wikiBaseAddress(settings);
+    wiki_ = std::make_unique<TravellerWikiBrowser>(
+        tasks, TravellerWikiService(std::make_shared<CurlHttpTransport>(), std::move(wikiOptions)));
     images_ = std::make_unique<ImageLoader>(log);
 
     context_.manager = manager_.get();
