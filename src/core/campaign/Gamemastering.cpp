@@ -22,12 +22,17 @@ Campaign readCampaignStandIn(const JsonValue& json) {
         campaign.universeID = Uuid::parse(universe->asStringView());
     // Read leniently: a location the stand-in cannot read is no location, never an unreadable list.
     if (auto hex = object.get("hex"); hex && hex->isObject()) {
-        if (auto coordinates = hex->asObject("hex").get("coordinates"); coordinates && coordinates->isObject()) {
+        const JsonObject hexObject = hex->asObject("hex");
+        if (auto coordinates = hexObject.get("coordinates"); coordinates && coordinates->isObject()) {
             try {
                 campaign.location = readGalacticCoordinates(*coordinates);
             } catch (const JsonDecodeError&) {
                 campaign.location.reset();
             }
+        }
+        if (auto system = hexObject.get("starSystem"); system && system->isObject()) {
+            if (auto name = system->asObject("starSystem").get("name"); name && name->isString())
+                campaign.systemName = name->asString();
         }
     }
     campaign.rawJson = json.toJson();

@@ -3,8 +3,8 @@
 // application-data folder.
 //
 // Stand-in until the campaign model exists: each campaign is kept as the raw JSON object it was
-// read as (exposing only `code`, `universeID` and its location hex) and written back unchanged,
-// so nothing of a campaign is lost by this version.
+// read as (exposing only `code`, `universeID`, its location hex and that hex's system name) and
+// written back unchanged, so nothing of a campaign is lost by this version.
 
 #include "core/model/GalacticCoordinates.h"
 #include "core/util/AppPaths.h"
@@ -34,6 +34,8 @@ struct Campaign {
     std::string rawJson;  // the whole object as read; empty for a campaign made here
     // The coordinates of the campaign's current hex; none when the file has none it can read.
     std::optional<GalacticCoordinates> location;
+    // The name of the star system at that hex; none when the file has none it can read.
+    std::optional<std::string> systemName;
 
     friend bool operator==(const Campaign&, const Campaign&) = default;
 };

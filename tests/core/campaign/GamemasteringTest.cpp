@@ -188,5 +188,22 @@ TEST(Gamemastering, SelectedLocationIsReadLenientlyAndOnlyForItsOwnUniverse) {
     EXPECT_NE(written.find("\"row\": \"7\""), std::string::npos);
 }
 
+TEST(Gamemastering, TheLocationsSystemNameIsReadLeniently) {
+    testing::TempFolder appData;
+    const std::string list = R"([
+        {"code": "A", "hex": {"starSystem": {"name": "Regina", "stars": "unread"}}},
+        {"code": "B", "hex": {"starSystem": {"name": ""}}},
+        {"code": "C", "hex": {"starSystem": {"name": 7}}},
+        {"code": "D", "hex": {"starSystem": "Regina"}},
+        {"code": "E", "hex": {"coordinates": {"sectorX": 0, "sectorY": 0, "column": 1, "row": 1}}},
+        {"code": "F", "hex": null}])";
+    testing::TempFolder::write(appData / "OV_campaigns.json", list);
+    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    ASSERT_EQ(state.campaigns().size(), 6u) << "a system name it cannot read never makes the list unreadable";
+    const std::optional<std::string> expected[] = {"Regina", "", std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(state.campaigns()[i].systemName, expected[i]) << state.campaigns()[i].code;
+}
+
 }  // namespace
 }  // namespace orv
