@@ -96,6 +96,10 @@ constexpr std::array kIcons{
     Pair{"plus.square.on.square", "content-duplicate"},
     Pair{"star", "star-outline"},
     Pair{"sun.max.fill", "white-balance-sunny"},
+    // the Travellers screen
+    Pair{"plus.circle", "plus-circle-outline"},
+    Pair{"xmark.circle", "close-circle-outline"},
+    Pair{"pencil", "pencil"},
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
@@ -21,6 +22,7 @@ void registerAreas(AppRegistry& registry) {
     registerGeneration(registry);
     registerRegionScreens(registry);
     registerFactions(registry);
+    registerTravellers(registry);
     registerWiki(registry);
 }
 
