@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -35,6 +38,33 @@ protected:
         p.fillPath(path, kSectionOrange);
     }
 };
+
+// Notes and skills: as tall as their text at the width they are given. No minimum of their own
+// before they are laid out (a label's first minimum is its text at a narrow default width, which
+// would make a page taller than its content).
+class SheetMarkdown : public MarkdownLabel {
+public:
+    using MarkdownLabel::MarkdownLabel;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
+// Gives the text of `document` that has no colour of its own (not code or a link) `color`: the
+// label's style sheet takes its text colour from the application, not from a page's palette.
+void colourPlainText(QTextDocument* document, const QColor& color) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setForeground(color);
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
 
 WrappingText* text(const QString& value, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new WrappingText(parent);
@@ -158,10 +188,11 @@ QWidget* TravellerStatBlock::buildSection(const StatSection& section) {
     const QColor secondary = textStyle::secondary(primary);
     const int inset = section.inset ? 8 : 0;
     if (section.markdown) {
-        auto* markdown = new MarkdownLabel(widget);
+        auto* markdown = new SheetMarkdown(widget);
         markdown->setObjectName(QStringLiteral("markdown"));
         markdown->setFont(fonts_.body);
         markdown->setMarkdown(toQString(*section.markdown));
+        colourPlainText(markdown->document(), primary);
         auto* padded = new QHBoxLayout;
         padded->setContentsMargins(inset, 0, inset, 0);
         padded->addWidget(markdown);

@@ -190,16 +190,24 @@ TravellersView::~TravellersView() {
     universeConnection_.disconnect();
 }
 
+QWidget* TravellersView::rowWidget(int kind) const {
+    const int row = model_->rowOfKind(static_cast<RowKind>(kind));
+    return row < 0 ? nullptr : list_->indexWidget(model_->index(row));
+}
+
 QLineEdit* TravellersView::searchField() const {
-    return searchRow_ ? searchRow_->findChild<QLineEdit*>() : nullptr;
+    QWidget* row = rowWidget(static_cast<int>(RowKind::search));
+    return row ? row->findChild<QLineEdit*>() : nullptr;
 }
 
 QPushButton* TravellersView::locationButton() const {
-    return filterRow_ ? filterRow_->findChild<QPushButton*>(QStringLiteral("location")) : nullptr;
+    QWidget* row = rowWidget(static_cast<int>(RowKind::filter));
+    return row ? row->findChild<QPushButton*>(QStringLiteral("hereOrAll")) : nullptr;
 }
 
 QAbstractButton* TravellersView::sortButton(TravellerSort sort) const {
-    return filterRow_ ? filterRow_->findChild<QAbstractButton*>(toQString(toString(sort))) : nullptr;
+    QWidget* row = rowWidget(static_cast<int>(RowKind::filter));
+    return row ? row->findChild<QToolButton*>(toQString(toString(sort))) : nullptr;
 }
 
 void TravellersView::buildRowWidgets() {
@@ -237,7 +245,7 @@ void TravellersView::buildRowWidgets() {
         QFont mini = widget->font();
         mini.setPointSizeF(mini.pointSizeF() * 0.8);  // the mini control size
         auto* location = new QPushButton(widget);
-        location->setObjectName(QStringLiteral("location"));
+        location->setObjectName(QStringLiteral("hereOrAll"));
         location->setFont(mini);
         location->setToolTip(tr("Show only the NPCs at the selected campaign's location, or all of them"));
         connect(location, &QPushButton::clicked, this, [this] { session_->toggleLocationOnly(); });

@@ -54,6 +54,8 @@ public:
     void chooseRow(int row);
 
 private:
+    // The widget standing in the row of that kind, while the row is there.
+    QWidget* rowWidget(int kind) const;
     void buildRowWidgets();
     void syncRows();
     void showSelection();
