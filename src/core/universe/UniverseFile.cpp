@@ -97,7 +97,7 @@ void readInto(const JsonValue& v, std::string_view, std::set<TradeClass>& out) {
     auto codes = readTradeClassList(v);
     out = std::set<TradeClass>(codes.begin(), codes.end());
 }
-void readInto(const JsonValue& v, std::string_view, std::vector<RawTradeMarket>& out) {
+void readInto(const JsonValue& v, std::string_view, TradeMarketList& out) {
     out = readTradeMarketList(v);
 }
 template <class T>
@@ -162,7 +162,7 @@ void writeValue(JsonWriter& w, bool flag) {
 void writeValue(JsonWriter& w, MapViewMode mode) {
     writeJson(w, mode);
 }
-void writeValue(JsonWriter& w, const std::vector<RawTradeMarket>& markets) {
+void writeValue(JsonWriter& w, const TradeMarketList& markets) {
     writeJson(w, markets);
 }
 template <class List>
