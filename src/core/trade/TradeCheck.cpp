@@ -9,10 +9,21 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<std::string_view, TradeCheck::kStepCount> kStepNames = {
-    "supplier",         "blackMarketSupplier", "passengersHigh", "passengersMiddle", "passengersBasic",
-    "passengersLow",    "freightMajor",        "freightMinor",   "freightIncidental", "mail",
-    "purchase",         "buyer",               "sale",           "passengers",        "freight"};
+constexpr std::array<std::string_view, TradeCheck::kStepCount> kStepNames = {"supplier",
+                                                                             "blackMarketSupplier",
+                                                                             "passengersHigh",
+                                                                             "passengersMiddle",
+                                                                             "passengersBasic",
+                                                                             "passengersLow",
+                                                                             "freightMajor",
+                                                                             "freightMinor",
+                                                                             "freightIncidental",
+                                                                             "mail",
+                                                                             "purchase",
+                                                                             "buyer",
+                                                                             "sale",
+                                                                             "passengers",
+                                                                             "freight"};
 constexpr std::array<std::string_view, 2> kSourceNames = {"entered", "rolled"};
 
 std::int64_t saturatingDifference(std::int64_t a, std::int64_t b) {
@@ -34,8 +45,8 @@ std::int64_t TradeCheck::total() const {
 
 std::string TradeCheck::summary() const {
     const std::int64_t sum = total();
-    std::string text = std::to_string(diceCount) + "D " + std::to_string(dice) + " " + signedNumber(modifier) +
-                       " = " + std::to_string(sum);
+    std::string text = std::to_string(diceCount) + "D " + std::to_string(dice) + " " +
+                       signedNumber(modifier) + " = " + std::to_string(sum);
     if (!target)
         return text;
     text += " vs " + std::to_string(*target) + "+ \u2192 ";
@@ -72,7 +83,8 @@ TradeCheck readTradeCheck(const JsonValue& json) {
     TradeCheck check;
     check.id = members.requiredUuid(kId);
     check.step = members.enumOr(kStep, TradeCheck::Step::supplier, &parseTradeCheckStep, "trade check step");
-    check.source = members.enumOr(kSource, TradeCheck::Source::rolled, &parseTradeCheckSource, "trade check source");
+    check.source =
+        members.enumOr(kSource, TradeCheck::Source::rolled, &parseTradeCheckSource, "trade check source");
     check.diceCount = members.intOr(kDiceCount, 2);
     check.dice = members.intOr(kDice, 0);
     check.modifier = members.intOr(kModifier, 0);
@@ -82,17 +94,31 @@ TradeCheck readTradeCheck(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const TradeCheck& check) {
-    w.beginObject();
-    w.field("id", check.id);
-    w.field("step", toString(check.step));
-    w.field("source", toString(check.source));
-    w.field("diceCount", check.diceCount);
-    w.field("dice", check.dice);
-    w.field("modifier", check.modifier);
-    if (check.target)
-        w.field("target", *check.target);
-    w.field("label", check.label);
-    w.endObject();
+    enum { kId, kStep, kSource, kDiceCount, kDice, kModifier, kTarget, kLabel };
+    static constexpr RecordKeys<8> kKeys(
+        {"id", "step", "source", "diceCount", "dice", "modifier", "target", "label"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case kId:
+                return w.field(key, check.id);
+            case kStep:
+                return w.field(key, toString(check.step));
+            case kSource:
+                return w.field(key, toString(check.source));
+            case kDiceCount:
+                return w.field(key, check.diceCount);
+            case kDice:
+                return w.field(key, check.dice);
+            case kModifier:
+                return w.field(key, check.modifier);
+            case kTarget:
+                if (check.target)
+                    w.field(key, *check.target);
+                return;
+            default:
+                return w.field(key, check.label);
+        }
+    });
 }
 
 }  // namespace orv

@@ -8,8 +8,8 @@ namespace orv {
 
 TradeInputs readTradeInputs(const JsonValue& json) {
     enum { kManualRolls, kNegotiator, kShipDesignID, kSteward, kSupplierBrokerSkill };
-    static constexpr std::array<std::string_view, 5> kKeys = {"manualRolls", "negotiator", "shipDesignID", "steward",
-                                                              "supplierBrokerSkill"};
+    static constexpr std::array<std::string_view, 5> kKeys = {"manualRolls", "negotiator", "shipDesignID",
+                                                              "steward", "supplierBrokerSkill"};
     const RecordMembers members(json, "trade inputs", kKeys);
     TradeInputs inputs;
     inputs.negotiator = members.optional(kNegotiator, &readTradeSkillSource).value_or(TradeSkillSource{});
@@ -21,17 +21,28 @@ TradeInputs readTradeInputs(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const TradeInputs& inputs) {
-    w.beginObject();
-    w.key("negotiator");
-    writeJson(w, inputs.negotiator);
-    w.key("steward");
-    writeJson(w, inputs.steward);
-    w.field("supplierBrokerSkill", inputs.supplierBrokerSkill);
-    if (inputs.shipDesignID)
-        w.field("shipDesignID", *inputs.shipDesignID);
-    w.key("manualRolls");
-    writeJson(w, inputs.manualRolls);
-    w.endObject();
+    enum { kNegotiator, kSteward, kSupplierBrokerSkill, kShipDesignID, kManualRolls };
+    static constexpr RecordKeys<5> kKeys(
+        {"negotiator", "steward", "supplierBrokerSkill", "shipDesignID", "manualRolls"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case kNegotiator:
+                w.key(key);
+                return writeJson(w, inputs.negotiator);
+            case kSteward:
+                w.key(key);
+                return writeJson(w, inputs.steward);
+            case kSupplierBrokerSkill:
+                return w.field(key, inputs.supplierBrokerSkill);
+            case kShipDesignID:
+                if (inputs.shipDesignID)
+                    w.field(key, *inputs.shipDesignID);
+                return;
+            default:
+                w.key(key);
+                return writeJson(w, inputs.manualRolls);
+        }
+    });
 }
 
 }  // namespace orv

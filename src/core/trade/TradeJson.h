@@ -6,7 +6,9 @@
 
 #include "core/util/EnumText.h"
 #include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +57,8 @@ public:
         return parseEnumOrThrow(v->asStringView(keys_[i]), parse, what);
     }
     template <class E>
-    E enumOr(std::size_t i, E fallback, std::optional<E> (*parse)(std::string_view), std::string_view what) const {
+    E enumOr(std::size_t i, E fallback, std::optional<E> (*parse)(std::string_view),
+             std::string_view what) const {
         return optionalEnum(i, parse, what).value_or(fallback);
     }
 
@@ -65,7 +68,8 @@ public:
         return read(members_.require(i));
     }
     template <class Read>
-    auto optional(std::size_t i, Read&& read) const -> std::optional<decltype(read(std::declval<JsonValue>()))> {
+    auto optional(std::size_t i, Read&& read) const
+        -> std::optional<decltype(read(std::declval<JsonValue>()))> {
         auto v = members_.get(i);
         if (!v)
             return std::nullopt;
@@ -89,5 +93,37 @@ private:
     JsonMembers<N> members_;
     const std::array<std::string_view, N>& keys_;
 };
+
+// The keys of a record in declaration order, and the order of their bytes.
+template <std::size_t N>
+struct RecordKeys {
+    std::array<std::string_view, N> keys;
+    std::array<std::size_t, N> byteOrder{};
+
+    constexpr explicit RecordKeys(const std::array<std::string_view, N>& declared) : keys(declared) {
+        for (std::size_t i = 0; i < N; ++i)
+            byteOrder[i] = i;
+        std::sort(byteOrder.begin(), byteOrder.end(),
+                  [this](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    }
+};
+
+// Writes one record object: `member(i, key)` writes the member of declaration index i under
+// `key`, or nothing when it is left out. A writer that keeps the order written gets the members
+// in declaration order; one that sorts keys gets them already in key order, so that it has
+// nothing to hold back and put in order.
+template <std::size_t N, class WriteMember>
+void writeRecord(JsonWriter& w, const RecordKeys<N>& keys, WriteMember&& member) {
+    if (w.keyOrder() == JsonWriter::KeyOrder::Sorted) {
+        w.beginObjectInKeyOrder();
+        for (const std::size_t i : keys.byteOrder)
+            member(i, keys.keys[i]);
+    } else {
+        w.beginObject();
+        for (std::size_t i = 0; i < N; ++i)
+            member(i, keys.keys[i]);
+    }
+    w.endObject();
+}
 
 }  // namespace orv

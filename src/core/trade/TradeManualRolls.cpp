@@ -44,11 +44,11 @@ TradeManualRolls readTradeManualRolls(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const TradeManualRolls& rolls) {
-    w.beginObject();
-    for (const RollField& f : kFields)
-        if (const auto& value = rolls.*f.field)
-            w.field(f.key, *value);
-    w.endObject();
+    static constexpr RecordKeys<10> kRecordKeys(kKeys);
+    writeRecord(w, kRecordKeys, [&](std::size_t i, std::string_view key) {
+        if (const auto& value = rolls.*kFields[i].field)
+            w.field(key, *value);
+    });
 }
 
 }  // namespace orv

@@ -23,10 +23,20 @@ TradeMarket readTradeMarket(const JsonValue& json) {
         kSupplierAttempts,
         kSupplierAttemptsMonth,
     };
-    static constexpr std::array<std::string_view, 14> kKeys = {
-        "blackMarket", "blackMarketAttempts", "blackMarketAttemptsMonth", "cargoOffers",     "checks",
-        "coordinates", "freightLots",         "generatedOn",              "id",              "inputs",
-        "mailContainers", "passengerOffers",  "supplierAttempts",         "supplierAttemptsMonth"};
+    static constexpr std::array<std::string_view, 14> kKeys = {"blackMarket",
+                                                               "blackMarketAttempts",
+                                                               "blackMarketAttemptsMonth",
+                                                               "cargoOffers",
+                                                               "checks",
+                                                               "coordinates",
+                                                               "freightLots",
+                                                               "generatedOn",
+                                                               "id",
+                                                               "inputs",
+                                                               "mailContainers",
+                                                               "passengerOffers",
+                                                               "supplierAttempts",
+                                                               "supplierAttemptsMonth"};
     const RecordMembers members(json, "trade market", kKeys);
     TradeMarket market;
     market.coordinates = members.required(kCoordinates, &readGalacticCoordinates);
@@ -63,25 +73,60 @@ void writeList(JsonWriter& w, std::string_view key, const std::vector<T>& list) 
 }  // namespace
 
 void writeJson(JsonWriter& w, const TradeMarket& market) {
-    w.beginObject();
-    w.field("id", market.id);
-    w.key("coordinates");
-    writeJson(w, market.coordinates);
-    w.key("generatedOn");
-    writeJson(w, market.generatedOn);
-    w.key("inputs");
-    writeJson(w, market.inputs);
-    w.field("blackMarket", market.blackMarket);
-    w.field("supplierAttempts", market.supplierAttempts);
-    w.field("supplierAttemptsMonth", market.supplierAttemptsMonth);
-    w.field("blackMarketAttempts", market.blackMarketAttempts);
-    w.field("blackMarketAttemptsMonth", market.blackMarketAttemptsMonth);
-    writeList(w, "passengerOffers", market.passengerOffers);
-    writeList(w, "freightLots", market.freightLots);
-    w.field("mailContainers", market.mailContainers);
-    writeList(w, "cargoOffers", market.cargoOffers);
-    writeList(w, "checks", market.checks);
-    w.endObject();
+    enum {
+        kId,
+        kCoordinates,
+        kGeneratedOn,
+        kInputs,
+        kBlackMarket,
+        kSupplierAttempts,
+        kSupplierAttemptsMonth,
+        kBlackMarketAttempts,
+        kBlackMarketAttemptsMonth,
+        kPassengerOffers,
+        kFreightLots,
+        kMailContainers,
+        kCargoOffers,
+    };
+    static constexpr RecordKeys<14> kKeys({"id", "coordinates", "generatedOn", "inputs", "blackMarket",
+                                           "supplierAttempts", "supplierAttemptsMonth", "blackMarketAttempts",
+                                           "blackMarketAttemptsMonth", "passengerOffers", "freightLots",
+                                           "mailContainers", "cargoOffers", "checks"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case kId:
+                return w.field(key, market.id);
+            case kCoordinates:
+                w.key(key);
+                return writeJson(w, market.coordinates);
+            case kGeneratedOn:
+                w.key(key);
+                return writeJson(w, market.generatedOn);
+            case kInputs:
+                w.key(key);
+                return writeJson(w, market.inputs);
+            case kBlackMarket:
+                return w.field(key, market.blackMarket);
+            case kSupplierAttempts:
+                return w.field(key, market.supplierAttempts);
+            case kSupplierAttemptsMonth:
+                return w.field(key, market.supplierAttemptsMonth);
+            case kBlackMarketAttempts:
+                return w.field(key, market.blackMarketAttempts);
+            case kBlackMarketAttemptsMonth:
+                return w.field(key, market.blackMarketAttemptsMonth);
+            case kPassengerOffers:
+                return writeList(w, key, market.passengerOffers);
+            case kFreightLots:
+                return writeList(w, key, market.freightLots);
+            case kMailContainers:
+                return w.field(key, market.mailContainers);
+            case kCargoOffers:
+                return writeList(w, key, market.cargoOffers);
+            default:
+                return writeList(w, key, market.checks);
+        }
+    });
 }
 
 }  // namespace orv

@@ -54,7 +54,8 @@ std::vector<const TradeMarket*> TradeMarketList::markets() const {
 
 const TradeMarket* TradeMarketList::at(const GalacticCoordinates& coordinates) const {
     for (const Entry& entry : entries_)
-        if (const auto* market = std::get_if<TradeMarket>(&entry); market && market->coordinates == coordinates)
+        if (const auto* market = std::get_if<TradeMarket>(&entry);
+            market && market->coordinates == coordinates)
             return market;
     return nullptr;
 }
@@ -62,7 +63,8 @@ const TradeMarket* TradeMarketList::at(const GalacticCoordinates& coordinates) c
 bool TradeMarketList::upsert(TradeMarket market) {
     const GalacticCoordinates hex = market.coordinates;
     const auto here = [&hex](const Entry& entry) { return coordinatesOf(entry) == hex; };
-    if (!entries_.empty() && std::count_if(entries_.begin(), entries_.end(), here) == 1 && here(entries_.back())) {
+    if (!entries_.empty() && std::count_if(entries_.begin(), entries_.end(), here) == 1 &&
+        here(entries_.back())) {
         if (const auto* last = std::get_if<TradeMarket>(&entries_.back()); last && *last == market)
             return false;
     }
@@ -77,8 +79,17 @@ bool TradeMarketList::upsert(TradeMarket market) {
 }
 
 bool TradeMarketList::remove(const GalacticCoordinates& coordinates) {
-    return std::erase_if(entries_, [&coordinates](const Entry& entry) { return coordinatesOf(entry) == coordinates; }) >
-           0;
+    return std::erase_if(entries_, [&coordinates](const Entry& entry) {
+               return coordinatesOf(entry) == coordinates;
+           }) > 0;
+}
+
+void TradeMarketList::appendRead(const JsonValue& element) {
+    try {
+        entries_.emplace_back(readTradeMarket(element));
+    } catch (const JsonDecodeError&) {
+        entries_.emplace_back(Unreadable{coordinatesOf(element), canonicalText(element)});
+    }
 }
 
 TradeMarketList readTradeMarketList(const JsonValue& json) {
@@ -90,13 +101,8 @@ TradeMarketList readTradeMarketList(const JsonValue& json) {
     }
     const JsonArray array = json.asArray();
     list.entries_.reserve(array.size());
-    for (const JsonValue element : array) {
-        try {
-            list.entries_.emplace_back(readTradeMarket(element));
-        } catch (const JsonDecodeError&) {
-            list.entries_.emplace_back(TradeMarketList::Unreadable{coordinatesOf(element), canonicalText(element)});
-        }
-    }
+    for (const JsonValue element : array)
+        list.appendRead(element);
     return list;
 }
 

@@ -47,6 +47,10 @@ public:
     // Drops every entry at that hex; false when there was none.
     bool remove(const GalacticCoordinates& coordinates);
 
+    // One more element of the file's list, read as readTradeMarketList reads each: a market,
+    // or what is kept of it. For readers that take the list an element at a time.
+    void appendRead(const JsonValue& element);
+
     friend bool operator==(const TradeMarketList&, const TradeMarketList&) = default;
 
 private:

@@ -16,14 +16,17 @@ struct TradeModifierSubject {
     Kind kind = Kind::tradeCode;
     TradeClass tradeCode = TradeClass::asteroid;  // read only for Kind::tradeCode
 
-    static constexpr TradeModifierSubject code(TradeClass tradeClass) { return {Kind::tradeCode, tradeClass}; }
+    static constexpr TradeModifierSubject code(TradeClass tradeClass) {
+        return {Kind::tradeCode, tradeClass};
+    }
     static constexpr TradeModifierSubject amber() { return {Kind::amberZone, TradeClass::asteroid}; }
     static constexpr TradeModifierSubject red() { return {Kind::redZone, TradeClass::asteroid}; }
 
     friend constexpr bool operator==(const TradeModifierSubject& a, const TradeModifierSubject& b) {
         return a.kind == b.kind && (a.kind != Kind::tradeCode || a.tradeCode == b.tradeCode);
     }
-    friend constexpr std::strong_ordering operator<=>(const TradeModifierSubject& a, const TradeModifierSubject& b) {
+    friend constexpr std::strong_ordering operator<=>(const TradeModifierSubject& a,
+                                                      const TradeModifierSubject& b) {
         if (auto c = a.kind <=> b.kind; c != 0)
             return c;
         return a.kind == Kind::tradeCode ? a.tradeCode <=> b.tradeCode : std::strong_ordering::equal;

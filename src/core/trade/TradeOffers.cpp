@@ -37,7 +37,8 @@ PassengerOffer readPassengerOffer(const JsonValue& json) {
     PassengerOffer offer;
     offer.id = members.requiredUuid(kId);
     offer.destination = members.required(kDestination, &readGalacticCoordinates);
-    offer.passageClass = members.requiredEnum(kPassageClass, &TradeTables::parsePassageClass, "passage class");
+    offer.passageClass =
+        members.requiredEnum(kPassageClass, &TradeTables::parsePassageClass, "passage class");
     offer.count = members.requiredInt(kCount);
     offer.creditsEach = members.requiredInt(kCreditsEach);
     return offer;
@@ -45,7 +46,8 @@ PassengerOffer readPassengerOffer(const JsonValue& json) {
 
 FreightLot readFreightLot(const JsonValue& json) {
     enum { kCreditsPerTon, kDestination, kId, kSize, kTons };
-    static constexpr std::array<std::string_view, 5> kKeys = {"creditsPerTon", "destination", "id", "size", "tons"};
+    static constexpr std::array<std::string_view, 5> kKeys = {"creditsPerTon", "destination", "id", "size",
+                                                              "tons"};
     const RecordMembers members(json, "freight lot", kKeys);
     FreightLot lot;
     lot.id = members.requiredUuid(kId);
@@ -58,8 +60,8 @@ FreightLot readFreightLot(const JsonValue& json) {
 
 CargoOffer readCargoOffer(const JsonValue& json) {
     enum { kGoodD66, kId, kIllegal, kPurchasePricePerTon, kTons };
-    static constexpr std::array<std::string_view, 5> kKeys = {"goodD66", "id", "illegal", "purchasePricePerTon",
-                                                              "tons"};
+    static constexpr std::array<std::string_view, 5> kKeys = {"goodD66", "id", "illegal",
+                                                              "purchasePricePerTon", "tons"};
     const RecordMembers members(json, "cargo offer", kKeys);
     CargoOffer offer;
     offer.id = members.requiredUuid(kId);
@@ -71,35 +73,59 @@ CargoOffer readCargoOffer(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const PassengerOffer& offer) {
-    w.beginObject();
-    w.field("id", offer.id);
-    w.key("destination");
-    writeJson(w, offer.destination);
-    w.field("passageClass", TradeTables::toString(offer.passageClass));
-    w.field("count", offer.count);
-    w.field("creditsEach", offer.creditsEach);
-    w.endObject();
+    static constexpr RecordKeys<5> kKeys({"id", "destination", "passageClass", "count", "creditsEach"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case 0:
+                return w.field(key, offer.id);
+            case 1:
+                w.key(key);
+                return writeJson(w, offer.destination);
+            case 2:
+                return w.field(key, TradeTables::toString(offer.passageClass));
+            case 3:
+                return w.field(key, offer.count);
+            default:
+                return w.field(key, offer.creditsEach);
+        }
+    });
 }
 
 void writeJson(JsonWriter& w, const FreightLot& lot) {
-    w.beginObject();
-    w.field("id", lot.id);
-    w.key("destination");
-    writeJson(w, lot.destination);
-    w.field("size", toString(lot.size));
-    w.field("tons", lot.tons);
-    w.field("creditsPerTon", lot.creditsPerTon);
-    w.endObject();
+    static constexpr RecordKeys<5> kKeys({"id", "destination", "size", "tons", "creditsPerTon"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case 0:
+                return w.field(key, lot.id);
+            case 1:
+                w.key(key);
+                return writeJson(w, lot.destination);
+            case 2:
+                return w.field(key, toString(lot.size));
+            case 3:
+                return w.field(key, lot.tons);
+            default:
+                return w.field(key, lot.creditsPerTon);
+        }
+    });
 }
 
 void writeJson(JsonWriter& w, const CargoOffer& offer) {
-    w.beginObject();
-    w.field("id", offer.id);
-    w.field("goodD66", offer.goodD66);
-    w.field("tons", offer.tons);
-    w.field("purchasePricePerTon", offer.purchasePricePerTon);
-    w.field("illegal", offer.illegal);
-    w.endObject();
+    static constexpr RecordKeys<5> kKeys({"id", "goodD66", "tons", "purchasePricePerTon", "illegal"});
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
+        switch (i) {
+            case 0:
+                return w.field(key, offer.id);
+            case 1:
+                return w.field(key, offer.goodD66);
+            case 2:
+                return w.field(key, offer.tons);
+            case 3:
+                return w.field(key, offer.purchasePricePerTon);
+            default:
+                return w.field(key, offer.illegal);
+        }
+    });
 }
 
 }  // namespace orv

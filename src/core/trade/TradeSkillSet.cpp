@@ -40,16 +40,11 @@ TradeSkillSet readTradeSkillSet(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const TradeSkillSet& set) {
-    w.beginObject();
-    w.field("broker", set.broker);
-    w.field("streetwise", set.streetwise);
-    w.field("carouse", set.carouse);
-    w.field("steward", set.steward);
-    w.field("admin", set.admin);
-    w.field("socialStanding", set.socialStanding);
-    w.field("navalRank", set.navalRank);
-    w.field("scoutRank", set.scoutRank);
-    w.endObject();
+    static constexpr RecordKeys<8> kKeys(
+        {"broker", "streetwise", "carouse", "steward", "admin", "socialStanding", "navalRank", "scoutRank"});
+    const std::int64_t levels[] = {set.broker, set.streetwise,     set.carouse,   set.steward,
+                                   set.admin,  set.socialStanding, set.navalRank, set.scoutRank};
+    writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) { w.field(key, levels[i]); });
 }
 
 }  // namespace orv

@@ -28,8 +28,8 @@ TradeSkillSet resolveTradeSkills(const TradeSkillSource& source,
         return *levels;
     const Uuid& id = *source.travellerId();
     // A Traveller who is not on the campaign's roster does not count, whatever the universe holds.
-    if (!rosterTravellerIds || std::find(rosterTravellerIds->begin(), rosterTravellerIds->end(), id) ==
-                                   rosterTravellerIds->end())
+    if (!rosterTravellerIds ||
+        std::find(rosterTravellerIds->begin(), rosterTravellerIds->end(), id) == rosterTravellerIds->end())
         return TradeSkillSet::untrained();
     const auto traveller =
         std::find_if(travellers.begin(), travellers.end(), [&id](const Traveller& t) { return t.id == id; });
@@ -73,20 +73,20 @@ TradeSkillSource readTradeSkillSource(const JsonValue& json) {
 }
 
 void writeJson(JsonWriter& w, const TradeSkillSource& source) {
-    w.beginObject();
-    if (const Uuid* id = source.travellerId()) {
-        w.key("player");
-        w.beginObject();
-        w.field("_0", *id);
-        w.endObject();
-    } else {
-        w.key("outside");
-        w.beginObject();
-        w.key("_0");
-        writeJson(w, *source.levels());
-        w.endObject();
-    }
-    w.endObject();
+    static constexpr RecordKeys<1> kPlayer({"player"});
+    static constexpr RecordKeys<1> kOutside({"outside"});
+    static constexpr RecordKeys<1> kPayload({"_0"});
+    const Uuid* id = source.travellerId();
+    writeRecord(w, id ? kPlayer : kOutside, [&](std::size_t, std::string_view key) {
+        w.key(key);
+        writeRecord(w, kPayload, [&](std::size_t, std::string_view payload) {
+            w.key(payload);
+            if (id)
+                w.value(*id);
+            else
+                writeJson(w, *source.levels());
+        });
+    });
 }
 
 }  // namespace orv

@@ -11,7 +11,7 @@ namespace TradeTables {
 namespace {
 
 constexpr std::array<std::string_view, kPassageClassCount> kPassageClassNames = {"high", "middle", "basic",
-                                                                                  "low"};
+                                                                                 "low"};
 
 // By parsecs 1 to 6, then by class in case order.
 constexpr std::array<std::array<std::int64_t, kPassageClassCount>, 6> kPassagePrices = {{
@@ -108,7 +108,8 @@ std::int64_t freightTrafficBand(std::int64_t freightTrafficDM) {
 }  // namespace TradeTables
 
 TradeTables::PassageClass readPassageClass(const JsonValue& json) {
-    return parseEnumOrThrow(json.asStringView("passageClass"), &TradeTables::parsePassageClass, "passage class");
+    return parseEnumOrThrow(json.asStringView("passageClass"), &TradeTables::parsePassageClass,
+                            "passage class");
 }
 
 void writeJson(JsonWriter& w, TradeTables::PassageClass passageClass) {

@@ -21,7 +21,7 @@ enum class PassageClass { high, middle, basic, low };
 inline constexpr std::size_t kPassageClassCount = 4;
 
 const std::array<PassageClass, kPassageClassCount>& allPassageClasses();
-std::string_view toString(PassageClass passageClass);  // the case name, also the stored text
+std::string_view toString(PassageClass passageClass);                  // the case name, also the stored text
 std::optional<PassageClass> parsePassageClass(std::string_view text);  // exact, case-sensitive
 
 // Credits per passenger; none unless parsecs is 1 to 6.

@@ -93,7 +93,8 @@ std::int64_t TradeWorldProfile::freightTrafficDM() const {
 
 }  // namespace orv
 
-std::size_t std::hash<orv::TradeWorldProfile>::operator()(const orv::TradeWorldProfile& profile) const noexcept {
+std::size_t std::hash<orv::TradeWorldProfile>::operator()(
+    const orv::TradeWorldProfile& profile) const noexcept {
     std::size_t seed = 0;
     orv::hashField(seed, profile.coordinates);
     orv::hashField(seed, profile.systemName);

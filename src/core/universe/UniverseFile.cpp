@@ -136,6 +136,15 @@ template <class T, class Items>
 void appendRecordTo(RecordList<T, Items>& list, const JsonValue& value) {
     list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
+void appendRecordTo(TradeMarketList& list, const JsonValue& value) {
+    list.appendRead(value);
+}
+
+// The fields whose arrays the streaming reader takes an element at a time: each element is
+// parsed on its own, a small text rather than the whole array.
+bool readsElementByElement(UniverseField field) {
+    return hasRecordIds(field) || field == UniverseField::tradeMarkets;
+}
 
 // --- writing, by the field's type ---
 
@@ -427,7 +436,7 @@ public:
             return Take::whole;
         seen_[static_cast<std::size_t>(*field)] = true;
         current_ = field;
-        return hasRecordIds(*field) ? Take::elements : Take::whole;
+        return readsElementByElement(*field) ? Take::elements : Take::whole;
     }
 
     void value(std::string_view text) override {

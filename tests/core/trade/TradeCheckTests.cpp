@@ -18,7 +18,8 @@ using orv::testing::readJsonText;
 constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
 constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
 
-TradeCheck check(std::int64_t diceCount, std::int64_t dice, std::int64_t modifier, std::optional<std::int64_t> target) {
+TradeCheck check(std::int64_t diceCount, std::int64_t dice, std::int64_t modifier,
+                 std::optional<std::int64_t> target) {
     TradeCheck c;
     c.id = Uuid::random();
     c.diceCount = diceCount;
@@ -42,10 +43,11 @@ TEST(TradeCheck, Summaries) {
         {check(2, 8, 4, 12), "2D 8 +4 = 12 vs 12+ \u2192 success, Effect +0"},
         // What a typed roll or a file may hold: sums saturate, and the text says so.
         {check(2, kMax, 5, std::nullopt), "2D " + std::to_string(kMax) + " +5 = " + std::to_string(kMax)},
-        {check(2, kMin, -1, 8), "2D " + std::to_string(kMin) + " -1 = " + std::to_string(kMin) + " vs 8+ \u2192 failure, Effect " +
-                                    std::to_string(kMin)},
+        {check(2, kMin, -1, 8), "2D " + std::to_string(kMin) + " -1 = " + std::to_string(kMin) +
+                                    " vs 8+ \u2192 failure, Effect " + std::to_string(kMin)},
         {check(2, kMax, 0, kMin), "2D " + std::to_string(kMax) + " +0 = " + std::to_string(kMax) + " vs " +
-                                      std::to_string(kMin) + "+ \u2192 success, Effect +" + std::to_string(kMax)},
+                                      std::to_string(kMin) + "+ \u2192 success, Effect +" +
+                                      std::to_string(kMax)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

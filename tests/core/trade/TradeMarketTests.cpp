@@ -72,7 +72,8 @@ TEST(TradeMarket, AMarketOfOnlyItsPlaceAndDateTakesTheDefaults) {
     EXPECT_EQ(m.inputs.shipDesignID, std::nullopt);
     EXPECT_EQ(m.inputs.manualRolls, TradeManualRolls{});
     EXPECT_FALSE(m.blackMarket);
-    EXPECT_EQ(m.supplierAttempts + m.supplierAttemptsMonth + m.blackMarketAttempts + m.blackMarketAttemptsMonth, 0);
+    EXPECT_EQ(
+        m.supplierAttempts + m.supplierAttemptsMonth + m.blackMarketAttempts + m.blackMarketAttemptsMonth, 0);
     EXPECT_TRUE(m.passengerOffers.empty());
     EXPECT_TRUE(m.freightLots.empty());
     EXPECT_EQ(m.mailContainers, 0);
@@ -92,28 +93,33 @@ TEST(TradeMarket, AMarketOfOnlyItsPlaceAndDateTakesTheDefaults) {
 }
 
 TEST(TradeMarket, WhatFailsARead) {
-    const std::string lot = R"("id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},"tons":5,"creditsPerTon":1000)";
+    const std::string lot =
+        R"("id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},"tons":5,"creditsPerTon":1000)";
     const std::string passengers =
         R"("id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},"passageClass":"high","count":2)";
-    const std::string cargo = R"("id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","goodD66":11,"tons":5,"illegal":false)";
+    const std::string cargo =
+        R"("id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","goodD66":11,"tons":5,"illegal":false)";
     struct Case {
         const char* name;
         std::string text;
     };
     const Case cases[] = {
         {"no date", R"({"coordinates":{}})"},
-        {"no place", R"({"generatedOn":{"id":"11111111-2222-4333-8444-555555555555","day":1,"year":1,"hour":0,"minute":0}})"},
+        {"no place",
+         R"({"generatedOn":{"id":"11111111-2222-4333-8444-555555555555","day":1,"year":1,"hour":0,"minute":0}})"},
         {"a date without its id",
          R"({"coordinates":{},"generatedOn":{"day":1,"year":1,"hour":0,"minute":0}})"},
         {"a passenger offer without its fare", marketText(R"("passengerOffers":[{)" + passengers + "}]")},
-        {"a passenger offer with a null fare", marketText(R"("passengerOffers":[{)" + passengers + R"(,"creditsEach":null}])")},
+        {"a passenger offer with a null fare",
+         marketText(R"("passengerOffers":[{)" + passengers + R"(,"creditsEach":null}])")},
         {"a capitalised passage class",
          marketText(R"("passengerOffers":[{"id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},)"
                     R"("passageClass":"High","count":2,"creditsEach":9000}])")},
         {"a lot size in capitals", marketText(R"("freightLots":[{)" + lot + R"(,"size":"Major"}])")},
         {"a lot size unknown", marketText(R"("freightLots":[{)" + lot + R"(,"size":"huge"}])")},
-        {"tons not whole", marketText(R"("freightLots":[{"id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},)"
-                                      R"("size":"minor","tons":1.5,"creditsPerTon":1000}])")},
+        {"tons not whole",
+         marketText(R"("freightLots":[{"id":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9","destination":{},)"
+                    R"("size":"minor","tons":1.5,"creditsPerTon":1000}])")},
         {"cargo without its price", marketText(R"("cargoOffers":[{)" + cargo + "}]")},
         {"a broker skill as text", marketText(R"("inputs":{"supplierBrokerSkill":"2"})")},
         {"a bad skill source", marketText(R"("inputs":{"steward":{}})")},
@@ -162,7 +168,8 @@ TEST(TradeMarket, EqualityAndHash) {
     };
     const Change changes[] = {
         {"cargo reordered", [](TradeMarket& m) { std::swap(m.cargoOffers[0], m.cargoOffers[1]); }},
-        {"passengers reordered", [](TradeMarket& m) { std::swap(m.passengerOffers[0], m.passengerOffers[1]); }},
+        {"passengers reordered",
+         [](TradeMarket& m) { std::swap(m.passengerOffers[0], m.passengerOffers[1]); }},
         {"a minute later", [](TradeMarket& m) { m.generatedOn.minute += 1; }},
         {"another id", [](TradeMarket& m) { m.id = Uuid::random(); }},
         {"no ship", [](TradeMarket& m) { m.inputs.shipDesignID.reset(); }},

@@ -55,14 +55,15 @@ TEST(TradeSkillSource, ResolvesPlayersOnTheRosterOnly) {
     EXPECT_EQ(TradeSkillSet::untrained(), (TradeSkillSet{-3, -3, -3, -3, -3, 7, 0, 0}));
 
     const TradeSkillSet typed{2, 0, 1, -3, 1, 9, 0, 3};
-    for (const auto& rosterIds : {std::optional<std::span<const Uuid>>(roster), std::optional<std::span<const Uuid>>()})
+    for (const auto& rosterIds :
+         {std::optional<std::span<const Uuid>>(roster), std::optional<std::span<const Uuid>>()})
         EXPECT_EQ(resolveTradeSkills(TradeSkillSource::outside(typed), rosterIds, travellers), typed);
 }
 
 TEST(TradeSkillSource, SocialStandingBands) {
     const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {INT64_MIN, -3}, {-1, -3}, {0, -3}, {1, -2}, {2, -2}, {3, -1}, {5, -1}, {6, 0}, {8, 0},
-        {9, 1},          {11, 1},  {12, 2}, {14, 2}, {15, 3}, {99, 3}, {INT64_MAX, 3}};
+        {INT64_MIN, -3}, {-1, -3}, {0, -3}, {1, -2}, {2, -2}, {3, -1}, {5, -1}, {6, 0},
+        {8, 0},          {9, 1},   {11, 1}, {12, 2}, {14, 2}, {15, 3}, {99, 3}, {INT64_MAX, 3}};
     for (const auto& [soc, dm] : cases) {
         TradeSkillSet set;
         set.socialStanding = soc;
@@ -94,8 +95,9 @@ TEST(TradeSkillSource, JsonCarriesThePayloadUnderUnderscoreZero) {
 }
 
 TEST(TradeSkillSource, MalformedSourcesFail) {
-    const std::string set = R"({"broker":1,"streetwise":2,"carouse":3,"steward":4,"admin":5,"socialStanding":6,)"
-                            R"("navalRank":7,"scoutRank":8})";
+    const std::string set =
+        R"({"broker":1,"streetwise":2,"carouse":3,"steward":4,"admin":5,"socialStanding":6,)"
+        R"("navalRank":7,"scoutRank":8})";
     struct Case {
         const char* name;
         std::string text;
@@ -112,10 +114,14 @@ TEST(TradeSkillSource, MalformedSourcesFail) {
         {"a null case", R"({"player":null})", ""},
         {"not a UUID", R"({"player":{"_0":"trader"}})", ""},
         {"the payload bare", R"({"player":"0A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9"})", ""},
-        {"a level missing", R"({"outside":{"_0":{"broker":1,"streetwise":2,"carouse":3,"steward":4,)"
-                            R"("socialStanding":6,"navalRank":7,"scoutRank":8}}})", ""},
-        {"a level not whole", R"({"outside":{"_0":{"broker":1.5,"streetwise":2,"carouse":3,"steward":4,)"
-                              R"("admin":5,"socialStanding":6,"navalRank":7,"scoutRank":8}}})", ""},
+        {"a level missing",
+         R"({"outside":{"_0":{"broker":1,"streetwise":2,"carouse":3,"steward":4,)"
+         R"("socialStanding":6,"navalRank":7,"scoutRank":8}}})",
+         ""},
+        {"a level not whole",
+         R"({"outside":{"_0":{"broker":1.5,"streetwise":2,"carouse":3,"steward":4,)"
+         R"("admin":5,"socialStanding":6,"navalRank":7,"scoutRank":8}}})",
+         ""},
         {"not an object", "[]", ""},
     };
     for (const Case& c : cases) {
@@ -138,7 +144,8 @@ TEST(TradeSkillSource, EqualityAndHashKeepTheCasesApart) {
     EXPECT_EQ(a.kind(), TradeSkillSource::Kind::player);
     EXPECT_EQ(TradeSkillSource().kind(), TradeSkillSource::Kind::outside);
     std::unordered_set<TradeSkillSource> set = {a, TradeSkillSource::player(kId), TradeSkillSource(),
-                                                TradeSkillSource::outside({}), TradeSkillSource::outside({1})};
+                                                TradeSkillSource::outside({}),
+                                                TradeSkillSource::outside({1})};
     EXPECT_EQ(set.size(), 3u);
 }
 

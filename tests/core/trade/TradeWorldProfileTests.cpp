@@ -9,8 +9,8 @@
 namespace orv {
 namespace {
 
-using test::TradeWorld;
 using test::tradeHex;
+using test::TradeWorld;
 
 TradeWorldProfile profileOf(const TradeWorld& world) {
     auto profile = TradeWorldProfile::fromHex(tradeHex(world));
@@ -96,20 +96,44 @@ TEST(TradeWorldProfile, TrafficDMs) {
         std::int64_t freight;
     };
     const Case cases[] = {
-        {"A, population 8, TL9", {.starport = Starport::typeA, .population = 8, .techLevel = TechnologyLevel::ttl9}, 5, 8},
+        {"A, population 8, TL9",
+         {.starport = Starport::typeA, .population = 8, .techLevel = TechnologyLevel::ttl9},
+         5,
+         8},
         {"X, population 1, red, TL6",
-         {.starport = Starport::typeX, .population = 1, .techLevel = TechnologyLevel::ttl6, .worldTags = {WorldTag::redZone}},
-         -11, -14},
+         {.starport = Starport::typeX,
+          .population = 1,
+          .techLevel = TechnologyLevel::ttl6,
+          .worldTags = {WorldTag::redZone}},
+         -11,
+         -14},
         {"F, population 6, amber, TL7",
-         {.starport = Starport::typeF, .population = 6, .techLevel = TechnologyLevel::ttl7, .worldTags = {WorldTag::amberZone}},
-         2, 0},
+         {.starport = Starport::typeF,
+          .population = 6,
+          .techLevel = TechnologyLevel::ttl7,
+          .worldTags = {WorldTag::amberZone}},
+         2,
+         0},
         {"a level without a number counts as 4",
-         {.starport = Starport::typeC, .population = 3, .techLevel = TechnologyLevel::tl4Plus}, 0, -1},
-        {"B, population 5, TL8", {.starport = Starport::typeB, .population = 5, .techLevel = TechnologyLevel::ttl8}, 1, 1},
-        {"E, population 2, TL 0", {.starport = Starport::typeE, .population = 2, .techLevel = TechnologyLevel::tl0}, -1, -2},
+         {.starport = Starport::typeC, .population = 3, .techLevel = TechnologyLevel::tl4Plus},
+         0,
+         -1},
+        {"B, population 5, TL8",
+         {.starport = Starport::typeB, .population = 5, .techLevel = TechnologyLevel::ttl8},
+         1,
+         1},
+        {"E, population 2, TL 0",
+         {.starport = Starport::typeE, .population = 2, .techLevel = TechnologyLevel::tl0},
+         -1,
+         -2},
         {"D, population 7, TL 6 short scale",
-         {.starport = Starport::typeD, .population = 7, .techLevel = TechnologyLevel::tl6}, 1, 1},
-        {"Y, population 0", {.starport = Starport::typeY, .population = 0, .techLevel = TechnologyLevel::ttl15}, -4, -2},
+         {.starport = Starport::typeD, .population = 7, .techLevel = TechnologyLevel::tl6},
+         1,
+         1},
+        {"Y, population 0",
+         {.starport = Starport::typeY, .population = 0, .techLevel = TechnologyLevel::ttl15},
+         -4,
+         -2},
         {"G, population beyond the digits", {.starport = Starport::typeG, .population = 99}, 3, 6},
         {"H, population below zero", {.starport = Starport::typeH, .population = -5}, -4, -2},
     };
