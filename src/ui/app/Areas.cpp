@@ -7,6 +7,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
 #include "ui/wiki/WikiRegistration.h"
 
@@ -22,6 +23,7 @@ void registerAreas(AppRegistry& registry) {
     registerRegionScreens(registry);
     registerFactions(registry);
     registerWiki(registry);
+    registerShipDesigner(registry);
 }
 
 }  // namespace orv
