@@ -9,8 +9,8 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<std::string_view, ManifestEntry::kKindCount> kKindNames = {"passengers", "freight", "mail",
-                                                                                "cargo"};
+constexpr std::array<std::string_view, ManifestEntry::kKindCount> kKindNames = {"passengers", "freight",
+                                                                                "mail", "cargo"};
 
 std::string_view passageText(const std::optional<TradeTables::PassageClass>& passageClass) {
     if (!passageClass)
@@ -82,10 +82,23 @@ ManifestEntry readManifestEntry(const JsonValue& json) {
         kRevenueCollected,
         kTons,
     };
-    static constexpr std::array<std::string_view, 17> kKeys = {
-        "acceptedOn",  "buyerAttempts", "buyerAttemptsMonth", "containers", "count",     "creditsPerUnit",
-        "destination", "destinationName", "goodD66",          "id",         "illegal",   "kind",
-        "origin",      "originName",    "passageClass",       "revenueCollected", "tons"};
+    static constexpr std::array<std::string_view, 17> kKeys = {"acceptedOn",
+                                                               "buyerAttempts",
+                                                               "buyerAttemptsMonth",
+                                                               "containers",
+                                                               "count",
+                                                               "creditsPerUnit",
+                                                               "destination",
+                                                               "destinationName",
+                                                               "goodD66",
+                                                               "id",
+                                                               "illegal",
+                                                               "kind",
+                                                               "origin",
+                                                               "originName",
+                                                               "passageClass",
+                                                               "revenueCollected",
+                                                               "tons"};
     const RecordMembers members(json, "manifest entry", kKeys);
     ManifestEntry entry;
     entry.id = members.requiredUuid(kId);
@@ -95,7 +108,8 @@ ManifestEntry readManifestEntry(const JsonValue& json) {
     entry.originName = members.stringOr(kOriginName, "");
     entry.destination = members.optional(kDestination, &readGalacticCoordinates);
     entry.destinationName = members.stringOr(kDestinationName, "");
-    entry.passageClass = members.optionalEnum(kPassageClass, &TradeTables::parsePassageClass, "passage class");
+    entry.passageClass =
+        members.optionalEnum(kPassageClass, &TradeTables::parsePassageClass, "passage class");
     entry.count = members.intOr(kCount, 0);
     entry.containers = members.intOr(kContainers, 0);
     entry.tons = members.intOr(kTons, 0);
@@ -127,10 +141,10 @@ void writeJson(JsonWriter& w, const ManifestEntry& entry) {
         kRevenueCollected,
         kBuyerAttempts,
     };
-    static constexpr RecordKeys<17> kKeys({"id", "kind", "origin", "originName", "destination", "destinationName",
-                                           "acceptedOn", "passageClass", "count", "containers", "tons",
-                                           "creditsPerUnit", "goodD66", "illegal", "revenueCollected",
-                                           "buyerAttempts", "buyerAttemptsMonth"});
+    static constexpr RecordKeys<17> kKeys({"id", "kind", "origin", "originName", "destination",
+                                           "destinationName", "acceptedOn", "passageClass", "count",
+                                           "containers", "tons", "creditsPerUnit", "goodD66", "illegal",
+                                           "revenueCollected", "buyerAttempts", "buyerAttemptsMonth"});
     writeRecord(w, kKeys, [&](std::size_t i, std::string_view key) {
         switch (i) {
             case kId:

@@ -31,12 +31,12 @@ struct ManifestEntry {
     std::string originName;
     std::optional<GalacticCoordinates> destination;  // none for cargo
     std::string destinationName;
-    UniverseDate acceptedOn;  // compared by its value, not its id
+    UniverseDate acceptedOn;                                // compared by its value, not its id
     std::optional<TradeTables::PassageClass> passageClass;  // passengers only
     std::int64_t count = 0;                                 // passengers
     std::int64_t containers = 0;                            // mail
     std::int64_t tons = 0;                                  // freight, mail (5 a container), cargo
-    std::int64_t creditsPerUnit = 0;  // fare, credits per ton or container, or price paid per ton
+    std::int64_t creditsPerUnit = 0;      // fare, credits per ton or container, or price paid per ton
     std::optional<std::int64_t> goodD66;  // cargo only
     bool illegal = false;                 // cargo from a black-market supplier
     bool revenueCollected = false;

@@ -12,7 +12,8 @@ namespace {
 
 // Sum of `amount` × `unit` over the entries `counts` picks; none on an overflow anywhere.
 template <class Counts, class Amount>
-std::optional<std::int64_t> checkedTotal(const std::vector<ManifestEntry>& entries, Counts counts, Amount amount) {
+std::optional<std::int64_t> checkedTotal(const std::vector<ManifestEntry>& entries, Counts counts,
+                                         Amount amount) {
     std::int64_t total = 0;
     for (const ManifestEntry& entry : entries) {
         if (!counts(entry))
@@ -62,7 +63,8 @@ std::optional<std::int64_t> ShipManifest::revenueDue() const {
     return checkedTotal(
         entries,
         [](const ManifestEntry& e) {
-            return !e.revenueCollected && (e.kind == ManifestEntry::Kind::freight || e.kind == ManifestEntry::Kind::mail);
+            return !e.revenueCollected &&
+                   (e.kind == ManifestEntry::Kind::freight || e.kind == ManifestEntry::Kind::mail);
         },
         [](const ManifestEntry& e) { return e.kind == ManifestEntry::Kind::mail ? e.containers : e.tons; });
 }
@@ -91,11 +93,17 @@ ShipManifest readShipManifest(const JsonValue& json) {
         kShipDesignID,
         kUnrefinedFuelTons,
     };
-    static constexpr std::array<std::string_view, 11> kKeys = {
-        "collapsibleTankRefinedFuelTons", "collapsibleTankUnrefinedFuelTons", "containerRefinedFuelTons",
-        "containerUnrefinedFuelTons",     "dropTankJettisoned",               "dropTankRefinedFuelTons",
-        "dropTankUnrefinedFuelTons",      "entries",                          "refinedFuelTons",
-        "shipDesignID",                   "unrefinedFuelTons"};
+    static constexpr std::array<std::string_view, 11> kKeys = {"collapsibleTankRefinedFuelTons",
+                                                               "collapsibleTankUnrefinedFuelTons",
+                                                               "containerRefinedFuelTons",
+                                                               "containerUnrefinedFuelTons",
+                                                               "dropTankJettisoned",
+                                                               "dropTankRefinedFuelTons",
+                                                               "dropTankUnrefinedFuelTons",
+                                                               "entries",
+                                                               "refinedFuelTons",
+                                                               "shipDesignID",
+                                                               "unrefinedFuelTons"};
     const RecordMembers members(json, "manifest", kKeys);
     ShipManifest manifest;
     manifest.shipDesignID = members.optionalUuid(kShipDesignID);
@@ -158,12 +166,13 @@ std::size_t std::hash<orv::ShipManifest>::operator()(const orv::ShipManifest& ma
     if (manifest.shipDesignID)
         orv::hashField(seed, *manifest.shipDesignID);
     orv::hashRange(seed, manifest.entries);
-    for (const double tons : {manifest.refinedFuelTons, manifest.unrefinedFuelTons, manifest.dropTankRefinedFuelTons,
-                              manifest.dropTankUnrefinedFuelTons})
+    for (const double tons : {manifest.refinedFuelTons, manifest.unrefinedFuelTons,
+                              manifest.dropTankRefinedFuelTons, manifest.dropTankUnrefinedFuelTons})
         orv::hashCombine(seed, orv::fuelHash(tons));
     orv::hashField(seed, manifest.dropTankJettisoned);
-    for (const double tons : {manifest.collapsibleTankRefinedFuelTons, manifest.collapsibleTankUnrefinedFuelTons,
-                              manifest.containerRefinedFuelTons, manifest.containerUnrefinedFuelTons})
+    for (const double tons :
+         {manifest.collapsibleTankRefinedFuelTons, manifest.collapsibleTankUnrefinedFuelTons,
+          manifest.containerRefinedFuelTons, manifest.containerUnrefinedFuelTons})
         orv::hashCombine(seed, orv::fuelHash(tons));
     return seed;
 }

@@ -62,14 +62,17 @@ std::vector<const TradeGood*> commonGoods(std::span<const TradeGood> goods) {
     return goodsWhere(goods, [](const TradeGood& good) { return good.d66 >= 11 && good.d66 <= 16; });
 }
 
-std::vector<const TradeGood*> tradeCodeGoods(std::span<const TradeGood> goods, const TradeWorldProfile& world) {
+std::vector<const TradeGood*> tradeCodeGoods(std::span<const TradeGood> goods,
+                                             const TradeWorldProfile& world) {
     return goodsWhere(goods, [&world](const TradeGood& good) {
         return good.d66 >= 21 && good.d66 <= 56 && availableAt(good, world);
     });
 }
 
-std::vector<const TradeGood*> blackMarketGoods(std::span<const TradeGood> goods, const TradeWorldProfile& world) {
-    return goodsWhere(goods, [&world](const TradeGood& good) { return good.illegal && availableAt(good, world); });
+std::vector<const TradeGood*> blackMarketGoods(std::span<const TradeGood> goods,
+                                               const TradeWorldProfile& world) {
+    return goodsWhere(goods,
+                      [&world](const TradeGood& good) { return good.illegal && availableAt(good, world); });
 }
 
 void addGoodTonnage(const TradeGood& good, TradeTonnage& tonnage, const TradeWorldProfile& origin,
@@ -93,10 +96,11 @@ std::vector<CargoOffer> priceCargoLots(const TradeTonnage& tonnage, const TradeW
         if (!good)
             continue;
         const std::int64_t dice = roll3D(0);
-        const std::int64_t modifier =
-            saturatingDifference(saturatingSum({negotiator.broker, purchaseDMAt(*good, subjects)}),
-                                 saturatingSum({saleDMAt(*good, subjects, origin.lawLevel), inputs.supplierBrokerSkill}));
-        const std::int64_t percent = TradeTables::modifiedPricePercents(saturatingAdd(dice, modifier)).purchase;
+        const std::int64_t modifier = saturatingDifference(
+            saturatingSum({negotiator.broker, purchaseDMAt(*good, subjects)}),
+            saturatingSum({saleDMAt(*good, subjects, origin.lawLevel), inputs.supplierBrokerSkill}));
+        const std::int64_t percent =
+            TradeTables::modifiedPricePercents(saturatingAdd(dice, modifier)).purchase;
         offers.push_back({Uuid::random(), code, tons, good->basePrice * percent / 100, good->illegal});
     }
     return offers;
@@ -168,10 +172,11 @@ void generateCargo(const TradeWorldProfile& origin, const MarketRequest& request
         skill = std::max(skill, negotiator.admin);
     else
         skill = std::max<std::int64_t>(skill, 0);
-    const std::int64_t failures = failuresThisMonth(market.supplierAttempts, market.supplierAttemptsMonth, month);
+    const std::int64_t failures =
+        failuresThisMonth(market.supplierAttempts, market.supplierAttemptsMonth, month);
     const std::int64_t modifier = saturatingDifference(saturatingAdd(skill, starportDM), failures);
-    TradeCheck check = rollMarketCheck(TradeCheck::Step::supplier, request.inputs.manualRolls.supplier, modifier, 8,
-                                       request.label, dice);
+    TradeCheck check = rollMarketCheck(TradeCheck::Step::supplier, request.inputs.manualRolls.supplier,
+                                       modifier, 8, request.label, dice);
     const bool found = check.succeeded();
     recordCheck(std::move(check), market.checks);
     market.supplierAttemptsMonth = month;
@@ -188,7 +193,8 @@ void generateCargo(const TradeWorldProfile& origin, const MarketRequest& request
     for (std::int64_t point = 0; point < origin.population; ++point) {
         std::int64_t code = dice.rollD66();
         // An illegal code is rolled again unless a black-market supplier was found.
-        for (int rerolls = 0; isIllegalCode(code) && !blackMarketFound && rerolls < kMaxIllegalRerolls; ++rerolls)
+        for (int rerolls = 0; isIllegalCode(code) && !blackMarketFound && rerolls < kMaxIllegalRerolls;
+             ++rerolls)
             code = dice.rollD66();
         if (isIllegalCode(code) && !blackMarketFound)
             continue;  // the source kept answering illegal codes: this point adds nothing

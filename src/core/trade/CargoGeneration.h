@@ -25,9 +25,11 @@ inline constexpr int kMaxIllegalRerolls = 100;
 // Goods 11 to 16, in list order.
 std::vector<const TradeGood*> commonGoods(std::span<const TradeGood> goods);
 // Goods 21 to 56 available at a world with one of the profile's trade codes, in list order.
-std::vector<const TradeGood*> tradeCodeGoods(std::span<const TradeGood> goods, const TradeWorldProfile& world);
+std::vector<const TradeGood*> tradeCodeGoods(std::span<const TradeGood> goods,
+                                             const TradeWorldProfile& world);
 // Illegal goods available at such a world, in list order.
-std::vector<const TradeGood*> blackMarketGoods(std::span<const TradeGood> goods, const TradeWorldProfile& world);
+std::vector<const TradeGood*> blackMarketGoods(std::span<const TradeGood> goods,
+                                               const TradeWorldProfile& world);
 
 // Adds the good's rolled tons (its dice with the population DM, times its multiplier) to the
 // table; a roll of 0 tons or less adds nothing.

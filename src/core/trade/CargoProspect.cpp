@@ -9,7 +9,8 @@
 
 namespace orv {
 
-std::vector<CargoProspect> cargoProspects(const CargoOffer& offer, const std::vector<TradeDestination>& destinations,
+std::vector<CargoProspect> cargoProspects(const CargoOffer& offer,
+                                          const std::vector<TradeDestination>& destinations,
                                           const TradeSkillSet& seller, std::int64_t buyerBroker) {
     std::vector<CargoProspect> prospects;
     const TradeGood* good = offer.tradeGood();
@@ -24,7 +25,8 @@ std::vector<CargoProspect> cargoProspects(const CargoOffer& offer, const std::ve
             saturatingAdd(seller.broker, saleDMAt(*good, subjects, destination.profile.lawLevel)),
             saturatingAdd(purchaseDMAt(*good, subjects), buyerBroker));
         const auto revenue = [&](std::int64_t roll) {
-            const std::int64_t percent = TradeTables::modifiedPricePercents(saturatingAdd(roll, modifier)).sale;
+            const std::int64_t percent =
+                TradeTables::modifiedPricePercents(saturatingAdd(roll, modifier)).sale;
             return checkedMul(good->basePrice * percent / 100, offer.tons);
         };
         const auto expected = revenue(11);

@@ -31,7 +31,8 @@ struct CargoProspect {
 
 // One prospect per destination, by expected profit. None for a lot whose good the table lacks;
 // a destination whose figures leave the 64-bit range (a hand-edited lot) is left out.
-std::vector<CargoProspect> cargoProspects(const CargoOffer& offer, const std::vector<TradeDestination>& destinations,
+std::vector<CargoProspect> cargoProspects(const CargoOffer& offer,
+                                          const std::vector<TradeDestination>& destinations,
                                           const TradeSkillSet& seller, std::int64_t buyerBroker);
 // Largest expected profit first, keeping the given order of equal profits.
 void sortCargoProspects(std::vector<CargoProspect>& prospects);

@@ -12,7 +12,7 @@ namespace orv {
 namespace {
 
 constexpr std::array<std::string_view, kTradeCategoryCount> kCategoryNames = {"passengers", "freight", "mail",
-                                                                             "cargo"};
+                                                                              "cargo"};
 
 struct PassengerStep {
     TradeTables::PassageClass passageClass;
@@ -22,8 +22,10 @@ struct PassengerStep {
 };
 constexpr std::array<PassengerStep, 4> kPassengerSteps = {{
     {TradeTables::PassageClass::high, TradeCheck::Step::passengersHigh, &TradeManualRolls::passengerHigh, -4},
-    {TradeTables::PassageClass::middle, TradeCheck::Step::passengersMiddle, &TradeManualRolls::passengerMiddle, 0},
-    {TradeTables::PassageClass::basic, TradeCheck::Step::passengersBasic, &TradeManualRolls::passengerBasic, 0},
+    {TradeTables::PassageClass::middle, TradeCheck::Step::passengersMiddle,
+     &TradeManualRolls::passengerMiddle, 0},
+    {TradeTables::PassageClass::basic, TradeCheck::Step::passengersBasic, &TradeManualRolls::passengerBasic,
+     0},
     {TradeTables::PassageClass::low, TradeCheck::Step::passengersLow, &TradeManualRolls::passengerLow, 1},
 }};
 
@@ -37,7 +39,8 @@ struct FreightStep {
 constexpr std::array<FreightStep, 3> kFreightSteps = {{
     {FreightLot::Size::major, TradeCheck::Step::freightMajor, &TradeManualRolls::freightMajor, -4, 10},
     {FreightLot::Size::minor, TradeCheck::Step::freightMinor, &TradeManualRolls::freightMinor, 0, 5},
-    {FreightLot::Size::incidental, TradeCheck::Step::freightIncidental, &TradeManualRolls::freightIncidental, 2, 1},
+    {FreightLot::Size::incidental, TradeCheck::Step::freightIncidental, &TradeManualRolls::freightIncidental,
+     2, 1},
 }};
 
 bool has(const MarketRequest& request, TradeCategory category) {
@@ -69,10 +72,10 @@ void generatePassengers(const TradeWorldProfile& origin, const std::vector<Trade
                     market.passengerOffers.push_back(offer);
             continue;
         }
-        const std::int64_t modifier =
-            saturatingSum({bestTrafficSkill(request.negotiator), bestSteward, s.dm, origin.passengerTrafficDM()});
-        TradeCheck check =
-            rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier, std::nullopt, request.label, dice);
+        const std::int64_t modifier = saturatingSum(
+            {bestTrafficSkill(request.negotiator), bestSteward, s.dm, origin.passengerTrafficDM()});
+        TradeCheck check = rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier,
+                                           std::nullopt, request.label, dice);
         const std::int64_t total = check.total();
         recordCheck(std::move(check), market.checks);
         for (const TradeDestination& destination : destinations) {
@@ -101,8 +104,8 @@ void generateFreight(const TradeWorldProfile& origin, const std::vector<TradeDes
         // The steward takes no part in freight.
         const std::int64_t modifier =
             saturatingSum({bestTrafficSkill(request.negotiator), s.dm, origin.freightTrafficDM()});
-        TradeCheck check =
-            rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier, std::nullopt, request.label, dice);
+        TradeCheck check = rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier,
+                                           std::nullopt, request.label, dice);
         const std::int64_t total = check.total();
         recordCheck(std::move(check), market.checks);
         for (const TradeDestination& destination : destinations) {
@@ -114,7 +117,8 @@ void generateFreight(const TradeWorldProfile& origin, const std::vector<TradeDes
                 continue;
             for (std::int64_t lot = 0; lot < lots; ++lot) {
                 const std::int64_t tons = saturatingMul(dice.rollND(1, 0), s.tonsPerPoint);
-                market.freightLots.push_back({Uuid::random(), destination.profile.coordinates, s.size, tons, *rate});
+                market.freightLots.push_back(
+                    {Uuid::random(), destination.profile.coordinates, s.size, tons, *rate});
             }
         }
     }
@@ -130,8 +134,8 @@ void generateMail(const TradeWorldProfile& origin, const MarketRequest& request,
         negotiator.socialStandingDM(),
         origin.techLevel < 6 ? -4 : 0,
     });
-    TradeCheck check =
-        rollMarketCheck(TradeCheck::Step::mail, request.inputs.manualRolls.mail, modifier, 12, request.label, dice);
+    TradeCheck check = rollMarketCheck(TradeCheck::Step::mail, request.inputs.manualRolls.mail, modifier, 12,
+                                       request.label, dice);
     const bool delivered = check.succeeded();
     recordCheck(std::move(check), market.checks);
     market.mailContainers = delivered ? dice.rollND(1, 0) : 0;
@@ -153,10 +157,11 @@ std::optional<TradeCategory> parseTradeCategory(std::string_view text) {
 
 const std::set<TradeCheck::Step>& marketSteps() {
     static const std::set<TradeCheck::Step> steps = {
-        TradeCheck::Step::supplier,        TradeCheck::Step::blackMarketSupplier, TradeCheck::Step::passengersHigh,
-        TradeCheck::Step::passengersMiddle, TradeCheck::Step::passengersBasic,    TradeCheck::Step::passengersLow,
-        TradeCheck::Step::freightMajor,    TradeCheck::Step::freightMinor,        TradeCheck::Step::freightIncidental,
-        TradeCheck::Step::mail,
+        TradeCheck::Step::supplier,          TradeCheck::Step::blackMarketSupplier,
+        TradeCheck::Step::passengersHigh,    TradeCheck::Step::passengersMiddle,
+        TradeCheck::Step::passengersBasic,   TradeCheck::Step::passengersLow,
+        TradeCheck::Step::freightMajor,      TradeCheck::Step::freightMinor,
+        TradeCheck::Step::freightIncidental, TradeCheck::Step::mail,
     };
     return steps;
 }
@@ -167,7 +172,8 @@ void recordCheck(TradeCheck check, std::vector<TradeCheck>& checks) {
 }
 
 TradeCheck rollMarketCheck(TradeCheck::Step step, std::optional<std::int64_t> typed, std::int64_t modifier,
-                           std::optional<std::int64_t> target, const std::string& label, const TradeDice& dice) {
+                           std::optional<std::int64_t> target, const std::string& label,
+                           const TradeDice& dice) {
     TradeCheck check;
     check.id = Uuid::random();
     check.step = step;
@@ -180,8 +186,9 @@ TradeCheck rollMarketCheck(TradeCheck::Step step, std::optional<std::int64_t> ty
     return check;
 }
 
-TradeMarket generateMarketAt(const TradeWorldProfile& origin, const std::vector<TradeDestination>& destinations,
-                             const MarketRequest& request, const TradeDice& dice) {
+TradeMarket generateMarketAt(const TradeWorldProfile& origin,
+                             const std::vector<TradeDestination>& destinations, const MarketRequest& request,
+                             const TradeDice& dice) {
     // Whatever this run does not roll comes from the previous market (nothing without one).
     TradeMarket market = request.previous.value_or(TradeMarket{});
     market.id = Uuid::random();  // a new identity on every run

@@ -59,17 +59,20 @@ void recordCheck(TradeCheck check, std::vector<TradeCheck>& checks);
 // One 2D check of a run, with a new id: the players' typed result when there is one (recorded
 // as entered, taken as it is), else the dice's roll.
 TradeCheck rollMarketCheck(TradeCheck::Step step, std::optional<std::int64_t> typed, std::int64_t modifier,
-                           std::optional<std::int64_t> target, const std::string& label, const TradeDice& dice);
+                           std::optional<std::int64_t> target, const std::string& label,
+                           const TradeDice& dice);
 
 // The market of the origin's main world over `destinations`.
-TradeMarket generateMarketAt(const TradeWorldProfile& origin, const std::vector<TradeDestination>& destinations,
-                             const MarketRequest& request, const TradeDice& dice);
+TradeMarket generateMarketAt(const TradeWorldProfile& origin,
+                             const std::vector<TradeDestination>& destinations, const MarketRequest& request,
+                             const TradeDice& dice);
 
 // The new market of the origin, or none when no hex of `hexes` (any range of HexData, in its
 // stored order) is at the origin or the first one there has no main world. One pass over the
 // hexes finds the origin and the destinations.
 template <class Hexes>
-std::optional<TradeMarket> generateMarket(const Hexes& hexes, const MarketRequest& request, const TradeDice& dice) {
+std::optional<TradeMarket> generateMarket(const Hexes& hexes, const MarketRequest& request,
+                                          const TradeDice& dice) {
     const std::int64_t range = clampTradeRange(request.maxRange);
     std::optional<TradeWorldProfile> origin;
     bool originSeen = false;

@@ -51,7 +51,8 @@ TradeQuote saleQuote(const TradeGood& good, const TradeWorldProfile& world, cons
 
 }  // namespace orv
 
-std::size_t std::hash<orv::TradeQuote::Component>::operator()(const orv::TradeQuote::Component& c) const noexcept {
+std::size_t std::hash<orv::TradeQuote::Component>::operator()(
+    const orv::TradeQuote::Component& c) const noexcept {
     std::size_t seed = 0;
     orv::hashField(seed, c.label);
     orv::hashField(seed, c.value);

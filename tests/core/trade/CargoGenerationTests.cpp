@@ -88,7 +88,8 @@ TEST(CargoGeneration, GoodsSelections) {
     asteroid.tradeClasses = {TradeClass::asteroid};
     const auto world = *TradeWorldProfile::fromHex(test::tradeHex(asteroid));
     EXPECT_EQ(codesOf(commonGoods(TradeGood::all())), (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16}));
-    EXPECT_EQ(codesOf(tradeCodeGoods(TradeGood::all(), world)), (std::vector<std::int64_t>{31, 42, 44, 45, 53}));
+    EXPECT_EQ(codesOf(tradeCodeGoods(TradeGood::all(), world)),
+              (std::vector<std::int64_t>{31, 42, 44, 45, 53}));
     EXPECT_EQ(codesOf(blackMarketGoods(TradeGood::all(), world)), (std::vector<std::int64_t>{63}));
     const auto none = *TradeWorldProfile::fromHex(test::tradeHex(neutralWorld(kOrigin)));
     EXPECT_TRUE(tradeCodeGoods(TradeGood::all(), none).empty());
@@ -96,7 +97,8 @@ TEST(CargoGeneration, GoodsSelections) {
     EXPECT_EQ(supplierStarportDM(Starport::typeA), 6);
     EXPECT_EQ(supplierStarportDM(Starport::typeB), 4);
     EXPECT_EQ(supplierStarportDM(Starport::typeC), 2);
-    for (const Starport other : {Starport::typeD, Starport::typeE, Starport::typeX, Starport::typeF, Starport::typeY})
+    for (const Starport other :
+         {Starport::typeD, Starport::typeE, Starport::typeX, Starport::typeF, Starport::typeY})
         EXPECT_EQ(supplierStarportDM(other), 0);
 }
 
@@ -107,8 +109,8 @@ TEST(CargoGeneration, TonnageByPopulation) {
         std::int64_t expectedDM;
         std::int64_t tons;  // added; 0: no entry
     };
-    const Case cases[] = {{3, 7, -3, 80}, {3, 3, -3, 0}, {3, 2, -3, 0}, {-1, 9, -3, 120}, {4, 5, 0, 100},
-                          {8, 5, 0, 100}, {9, 5, 3, 160}, {15, 2, 3, 100}};
+    const Case cases[] = {{3, 7, -3, 80}, {3, 3, -3, 0},  {3, 2, -3, 0},  {-1, 9, -3, 120},
+                          {4, 5, 0, 100}, {8, 5, 0, 100}, {9, 5, 3, 160}, {15, 2, 3, 100}};
     const TradeGood& rawMaterials = *findTradeGood(14);  // 2D × 20
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.population) + " / " + std::to_string(c.dice));
@@ -161,7 +163,8 @@ TEST(CargoGeneration, LotPrices) {
         inputs.supplierBrokerSkill = c.supplierBroker;
         ScriptedTradeDice dice;
         dice.threeD = {c.dice};
-        const auto lots = priceCargoLots({{c.code, 7}, {67, 5}}, origin, negotiator, inputs, dice.dice().roll3D);
+        const auto lots =
+            priceCargoLots({{c.code, 7}, {67, 5}}, origin, negotiator, inputs, dice.dice().roll3D);
         ASSERT_EQ(lots.size(), 1u);  // 67 is no good
         EXPECT_EQ(lots[0].goodD66, c.code);
         EXPECT_EQ(lots[0].tons, 7);
@@ -279,8 +282,8 @@ TEST(CargoGeneration, PopulationDecidesTheRandomGoods) {
         for (const auto& [count, modifier] : run.dice.ndAsked)
             EXPECT_EQ(modifier, c.tonsDM);
         // The common goods and the goods of its trade codes.
-        EXPECT_EQ(codesOf(market.cargoOffers), (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25,
-                                                                          43, 46, 56}));
+        EXPECT_EQ(codesOf(market.cargoOffers),
+                  (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 43, 46, 56}));
     }
 }
 
@@ -349,7 +352,8 @@ TEST(CargoGeneration, LotsComeOrderedByCodeTheSuppliersFirst) {
     // its own good and rolls it again on 1D + 60 = 63: 6 tons.
     run.dice.ndRule = [](std::int64_t count) { return 3 * count; };
     const TradeMarket market = run.run();
-    EXPECT_EQ(codesOf(market.cargoOffers), (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 35, 36, 42, 63, 63}));
+    EXPECT_EQ(codesOf(market.cargoOffers),
+              (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 35, 36, 42, 63, 63}));
     ASSERT_GE(market.cargoOffers.size(), 2u);
     EXPECT_EQ(market.cargoOffers[9].tons, 3);
     EXPECT_EQ(market.cargoOffers[10].tons, 6);
@@ -384,12 +388,30 @@ TEST(CargoGeneration, TheBlackMarketSearchBesideTheSupplier) {
         std::int64_t supplierAttempts;
     };
     const Case cases[] = {
-        {"the supplier fails, the black market succeeds: no cargo", true,
-         {TradeCheck::Step::supplier, TradeCheck::Step::blackMarketSupplier}, {6, 2}, true, {}, 0, 1},
-        {"only the black market again, found: new illegal lots", true, {TradeCheck::Step::blackMarketSupplier}, {6},
-         true, {11, 61, 62, 65}, 0, 0},
-        {"only the black market again, not found: the legal lots", true, {TradeCheck::Step::blackMarketSupplier},
-         {2}, true, {11}, 1, 0},
+        {"the supplier fails, the black market succeeds: no cargo",
+         true,
+         {TradeCheck::Step::supplier, TradeCheck::Step::blackMarketSupplier},
+         {6, 2},
+         true,
+         {},
+         0,
+         1},
+        {"only the black market again, found: new illegal lots",
+         true,
+         {TradeCheck::Step::blackMarketSupplier},
+         {6},
+         true,
+         {11, 61, 62, 65},
+         0,
+         0},
+        {"only the black market again, not found: the legal lots",
+         true,
+         {TradeCheck::Step::blackMarketSupplier},
+         {2},
+         true,
+         {11},
+         1,
+         0},
         {"the black market switched off, nothing rolled", false, {}, {}, true, {11}, 1, 0},
         {"nothing rolled: both kept", true, {}, {}, true, {11, 62}, 1, 0},
         {"no supplier before: nothing", true, {}, {}, false, {}, 1, 0},

@@ -65,7 +65,8 @@ TEST(MarketGeneration, NoMarketWithoutAnOriginWorld) {
     request.categories = {TradeCategory::passengers};
     request.stepsToRoll = marketSteps();
     // No hex there.
-    EXPECT_EQ(generateMarket(test::hexesOf({neutralWorld(parsecsAway(1))}), request, none.dice()), std::nullopt);
+    EXPECT_EQ(generateMarket(test::hexesOf({neutralWorld(parsecsAway(1))}), request, none.dice()),
+              std::nullopt);
     // The first hex there has no main world; a later one there does not count.
     std::vector<HexData> hexes = {test::hexWithoutMainWorld(kOrigin), test::tradeHex(neutralWorld(kOrigin))};
     EXPECT_EQ(generateMarket(hexes, request, none.dice()), std::nullopt);
@@ -73,17 +74,17 @@ TEST(MarketGeneration, NoMarketWithoutAnOriginWorld) {
 }
 
 TEST(MarketGeneration, DestinationsLieWithinTheClampedRangeInTheOrderOfTheHexes) {
-    const auto hexes = test::hexesOf({neutralWorld(parsecsAway(7)), neutralWorld(parsecsAway(2)),
-                                      neutralWorld(kOrigin), neutralWorld(parsecsAway(6)),
-                                      neutralWorld(parsecsAway(1)), neutralWorld(kOrigin)});
+    const auto hexes =
+        test::hexesOf({neutralWorld(parsecsAway(7)), neutralWorld(parsecsAway(2)), neutralWorld(kOrigin),
+                       neutralWorld(parsecsAway(6)), neutralWorld(parsecsAway(1)), neutralWorld(kOrigin)});
     std::vector<HexData> withUnmapped = hexes;
     withUnmapped.insert(withUnmapped.begin() + 1, test::hexWithoutMainWorld(parsecsAway(3)));
     struct Case {
         std::int64_t maxRange;
         std::vector<std::int64_t> parsecs;
     };
-    const Case cases[] = {{0, {1}}, {1, {1}}, {-5, {1}}, {3, {2, 1}}, {6, {2, 6, 1}}, {9, {2, 6, 1}},
-                          {INT64_MAX, {2, 6, 1}}};
+    const Case cases[] = {
+        {0, {1}}, {1, {1}}, {-5, {1}}, {3, {2, 1}}, {6, {2, 6, 1}}, {9, {2, 6, 1}}, {INT64_MAX, {2, 6, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxRange);
         std::vector<std::int64_t> found;
@@ -109,7 +110,8 @@ TEST(MarketGeneration, RerollingOneStepKeepsEverythingElse) {
     previous.supplierAttemptsMonth = 7;
     previous.blackMarketAttempts = 2;
     previous.blackMarketAttemptsMonth = 8;
-    previous.checks = {pastCheck(TradeCheck::Step::supplier, 9, 8), pastCheck(TradeCheck::Step::blackMarketSupplier, 8, 8),
+    previous.checks = {pastCheck(TradeCheck::Step::supplier, 9, 8),
+                       pastCheck(TradeCheck::Step::blackMarketSupplier, 8, 8),
                        pastCheck(TradeCheck::Step::passengersMiddle, 4, std::nullopt),
                        pastCheck(TradeCheck::Step::passengersHigh, 6, std::nullopt),
                        pastCheck(TradeCheck::Step::mail, 12, 12)};
@@ -203,7 +205,8 @@ TEST(MarketGeneration, PassengerTrafficByDestination) {
         ASSERT_EQ(market->passengerOffers.size(), c.offered ? 1u : 0u);
         if (c.offered) {
             EXPECT_EQ(market->passengerOffers[0].count, c.count);
-            EXPECT_EQ(market->passengerOffers[0].creditsEach, *TradeTables::passagePrice(c.parsecs, PassageClass::basic));
+            EXPECT_EQ(market->passengerOffers[0].creditsEach,
+                      *TradeTables::passagePrice(c.parsecs, PassageClass::basic));
         }
         // The check is recorded whatever the destinations give.
         ASSERT_EQ(market->checks.size(), 1u);
@@ -239,7 +242,8 @@ TEST(MarketGeneration, PassengerModifiers) {
 }
 
 TEST(MarketGeneration, FreightLotsAndTheirTons) {
-    const auto hexes = test::hexesOf({neutralWorld(kOrigin), neutralWorld(parsecsAway(1)), neutralWorld(parsecsAway(4))});
+    const auto hexes =
+        test::hexesOf({neutralWorld(kOrigin), neutralWorld(parsecsAway(1)), neutralWorld(parsecsAway(4))});
     MarketRequest request = test::emptyRequest();
     request.negotiator.steward = 4;  // the steward takes no part in freight
     request.categories = {TradeCategory::freight};
@@ -252,8 +256,9 @@ TEST(MarketGeneration, FreightLotsAndTheirTons) {
     const auto market = generateMarket(hexes, request, dice.dice());
     ASSERT_TRUE(market);
     EXPECT_TRUE(dice.allUsed());
-    EXPECT_EQ(dice.ndAsked, (std::vector<std::pair<std::int64_t, std::int64_t>>{
-                                {3, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {1, 0}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(dice.ndAsked,
+              (std::vector<std::pair<std::int64_t, std::int64_t>>{
+                  {3, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {1, 0}, {1, 0}, {0, 0}}));
     ASSERT_EQ(market->checks.size(), 2u);
     EXPECT_EQ(market->checks[0].modifier, -4);
     EXPECT_EQ(market->checks[1].modifier, 2);
@@ -263,9 +268,10 @@ TEST(MarketGeneration, FreightLotsAndTheirTons) {
         std::int64_t tons;
         std::int64_t rate;
     };
-    const Lot expected[] = {{FreightLot::Size::major, 1, 10, 1000},      {FreightLot::Size::major, 1, 60, 1000},
-                            {FreightLot::Size::major, 1, 40, 1000},      {FreightLot::Size::major, 4, 60, 4400},
-                            {FreightLot::Size::incidental, 1, 1, 1000}, {FreightLot::Size::incidental, 1, 1, 1000}};
+    const Lot expected[] = {
+        {FreightLot::Size::major, 1, 10, 1000},     {FreightLot::Size::major, 1, 60, 1000},
+        {FreightLot::Size::major, 1, 40, 1000},     {FreightLot::Size::major, 4, 60, 4400},
+        {FreightLot::Size::incidental, 1, 1, 1000}, {FreightLot::Size::incidental, 1, 1, 1000}};
     ASSERT_EQ(market->freightLots.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
@@ -290,13 +296,15 @@ TEST(MarketGeneration, Mail) {
     };
     const TradeSkillSet ranked{0, -3, -3, 0, -3, 12, 3, 1};  // naval 3, SOC DM +2
     const Case cases[] = {
-        {"typed 12, modifier 0", TechnologyLevel::ttl8, Starport::typeC, false, test::neutralSkills(), 12, 0, 0, 4},
+        {"typed 12, modifier 0", TechnologyLevel::ttl8, Starport::typeC, false, test::neutralSkills(), 12, 0,
+         0, 4},
         {"typed 11 fails", TechnologyLevel::ttl8, Starport::typeC, false, test::neutralSkills(), 11, 0, 0, 0},
-        {"TL5 unarmed: -4 and no +2", TechnologyLevel::ttl5, Starport::typeC, false, test::neutralSkills(), 15, 0,
-         -4, 0},
-        {"armed, ranked, social", TechnologyLevel::ttl8, Starport::typeC, true, ranked, std::nullopt, 5, 7, 4},
-        {"a busy port: freight band +1", TechnologyLevel::ttl12, Starport::typeA, false, test::neutralSkills(),
-         std::nullopt, 11, 1, 4},
+        {"TL5 unarmed: -4 and no +2", TechnologyLevel::ttl5, Starport::typeC, false, test::neutralSkills(),
+         15, 0, -4, 0},
+        {"armed, ranked, social", TechnologyLevel::ttl8, Starport::typeC, true, ranked, std::nullopt, 5, 7,
+         4},
+        {"a busy port: freight band +1", TechnologyLevel::ttl12, Starport::typeA, false,
+         test::neutralSkills(), std::nullopt, 11, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,8 +336,9 @@ TEST(MarketGeneration, Mail) {
 }
 
 TEST(MarketGeneration, RecordCheckReplacesTheStepsCheckAtTheEnd) {
-    std::vector<TradeCheck> checks = {pastCheck(TradeCheck::Step::mail, 1, 12), pastCheck(TradeCheck::Step::supplier, 2, 8),
-                                      pastCheck(TradeCheck::Step::mail, 3, 12), pastCheck(TradeCheck::Step::sale, 4, {})};
+    std::vector<TradeCheck> checks = {
+        pastCheck(TradeCheck::Step::mail, 1, 12), pastCheck(TradeCheck::Step::supplier, 2, 8),
+        pastCheck(TradeCheck::Step::mail, 3, 12), pastCheck(TradeCheck::Step::sale, 4, {})};
     const TradeCheck fresh = pastCheck(TradeCheck::Step::mail, 9, 12);
     recordCheck(fresh, checks);
     ASSERT_EQ(checks.size(), 3u);

@@ -42,9 +42,10 @@ TEST(TradeQuote, APurchaseAndItsComponents) {
                                                                 {"Supplier's Broker", -1}}));
 
     // Each DM in its place: In and Ht give +3 to buy, Ni and Lt −2 against it.
-    const TradeQuote busy = purchaseQuote(
-        electronics, world({TradeClass::industrial, TradeClass::highTechnology, TradeClass::nonIndustrial, TradeClass::lowTechnology}),
-        broker(1), 2, 10);
+    const TradeQuote busy = purchaseQuote(electronics,
+                                          world({TradeClass::industrial, TradeClass::highTechnology,
+                                                 TradeClass::nonIndustrial, TradeClass::lowTechnology}),
+                                          broker(1), 2, 10);
     EXPECT_EQ(busy.components, (std::vector<TradeQuote::Component>{{"Broker", 1},
                                                                    {"Purchase DM (Common Electronics)", 3},
                                                                    {"Sale DM (here)", -2},
@@ -52,7 +53,8 @@ TEST(TradeQuote, APurchaseAndItsComponents) {
     EXPECT_EQ(busy.modifier, 0);
     EXPECT_EQ(busy.percent, 90);
 
-    const TradeQuote sale = saleQuote(electronics, world({TradeClass::poor, TradeClass::rich}), broker(-1), 3, 11);
+    const TradeQuote sale =
+        saleQuote(electronics, world({TradeClass::poor, TradeClass::rich}), broker(-1), 3, 11);
     EXPECT_EQ(sale.components, (std::vector<TradeQuote::Component>{{"Broker", -1},
                                                                    {"Sale DM (Common Electronics)", 1},
                                                                    {"Purchase DM (there)", -1},
@@ -64,7 +66,8 @@ TEST(TradeQuote, APurchaseAndItsComponents) {
 
 TEST(TradeQuote, TheEndsOfTheTable) {
     const TradeGood& luxuries = *findTradeGood(35);  // 200,000
-    const TradeQuote high = saleQuote(luxuries, world({TradeClass::rich}), broker(6), 0, 20);  // 20 + 6 + 4 = 30
+    const TradeQuote high =
+        saleQuote(luxuries, world({TradeClass::rich}), broker(6), 0, 20);  // 20 + 6 + 4 = 30
     EXPECT_EQ(high.percent, 400);
     EXPECT_EQ(high.pricePerTon, 800000);
     const TradeQuote low = purchaseQuote(luxuries, world(), broker(-3), 7, 3);  // 3 − 10 = −7
@@ -72,7 +75,8 @@ TEST(TradeQuote, TheEndsOfTheTable) {
     EXPECT_EQ(low.pricePerTon, 600000);
     // Values that are no game's: sums saturate and still answer from the table.
     const auto max = std::numeric_limits<std::int64_t>::max();
-    const TradeQuote wild = purchaseQuote(luxuries, world(), broker(max), std::numeric_limits<std::int64_t>::min(), max);
+    const TradeQuote wild =
+        purchaseQuote(luxuries, world(), broker(max), std::numeric_limits<std::int64_t>::min(), max);
     EXPECT_EQ(wild.modifier, max);
     EXPECT_EQ(wild.percent, 15);
 }
@@ -84,8 +88,13 @@ TEST(TradeQuote, ABannedGoodSellsForAtLeastTheDistanceFromItsLawLevel) {
         std::vector<WorldTag> tags;
         std::int64_t saleDM;
     };
-    const Case cases[] = {{9, {}, 6}, {3, {}, 0}, {0, {}, 3}, {9, {WorldTag::redZone}, 6}, {4, {WorldTag::redZone}, 4},
-                          {std::numeric_limits<std::int64_t>::min(), {}, std::numeric_limits<std::int64_t>::max()}};
+    const Case cases[] = {
+        {9, {}, 6},
+        {3, {}, 0},
+        {0, {}, 3},
+        {9, {WorldTag::redZone}, 6},
+        {4, {WorldTag::redZone}, 4},
+        {std::numeric_limits<std::int64_t>::min(), {}, std::numeric_limits<std::int64_t>::max()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lawLevel);
         const TradeQuote q = saleQuote(weapons, world({}, c.lawLevel, c.tags), broker(0), 0, 10);
@@ -100,10 +109,10 @@ TEST(TradeQuote, ABannedGoodSellsForAtLeastTheDistanceFromItsLawLevel) {
 TEST(CargoProspect, DestinationsByExpectedProfitStableOnTies) {
     const CargoOffer lot{Uuid::random(), 11, 10, 19000, false};  // cost 190,000
     const std::vector<TradeDestination> destinations = {
-        {world({}, 4, {}, 1), 1},                              // 11: 100 %: 200,000
-        {world({TradeClass::industrial}, 4, {}, 2), 2},        // 9: 85 %: 170,000
-        {world({TradeClass::nonIndustrial}, 4, {}, 3), 3},     // 13: 110 %: 220,000
-        {world({}, 4, {}, 4), 4},                              // as the first
+        {world({}, 4, {}, 1), 1},                           // 11: 100 %: 200,000
+        {world({TradeClass::industrial}, 4, {}, 2), 2},     // 9: 85 %: 170,000
+        {world({TradeClass::nonIndustrial}, 4, {}, 3), 3},  // 13: 110 %: 220,000
+        {world({}, 4, {}, 4), 4},                           // as the first
     };
     const auto prospects = cargoProspects(lot, destinations, broker(0), 0);
     ASSERT_EQ(prospects.size(), 4u);
@@ -120,7 +129,8 @@ TEST(CargoProspect, DestinationsByExpectedProfitStableOnTies) {
     EXPECT_EQ(prospects[0].id(), parsecsAway(3));
 
     EXPECT_TRUE(cargoProspects(lot, {}, broker(0), 0).empty());
-    EXPECT_TRUE(cargoProspects(CargoOffer{Uuid::random(), 67, 10, 100, false}, destinations, broker(0), 0).empty());
+    EXPECT_TRUE(
+        cargoProspects(CargoOffer{Uuid::random(), 67, 10, 100, false}, destinations, broker(0), 0).empty());
 }
 
 TEST(CargoProspect, TheWorstRollAndFiguresOutOfRange) {
@@ -138,8 +148,9 @@ TEST(CargoProspect, TheWorstRollAndFiguresOutOfRange) {
     // The cost fits, but the best sale at one destination does not: that one is left out.
     const std::int64_t tons = max / (200 * 150);  // 200 credits a ton a percent, up to 150 %
     const CargoOffer huge{Uuid::random(), 11, tons, 1, false};
-    const std::vector<TradeDestination> two = {{world({}, 4, {}, 1), 1},                          // best 140 %
-                                               {world({TradeClass::nonIndustrial}, 4, {}, 2), 2}};  // best 160 %
+    const std::vector<TradeDestination> two = {
+        {world({}, 4, {}, 1), 1},                            // best 140 %
+        {world({TradeClass::nonIndustrial}, 4, {}, 2), 2}};  // best 160 %
     const auto left = cargoProspects(huge, two, broker(0), 0);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].parsecs, 1);
@@ -148,8 +159,13 @@ TEST(CargoProspect, TheWorstRollAndFiguresOutOfRange) {
 
 TEST(CargoProspect, SortingKeepsTheOrderOfEqualProfits) {
     std::vector<CargoProspect> prospects;
-    for (const auto& [parsecs, revenue, cost] : std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{
-             {1, 100, 50}, {2, 300, 250}, {3, 90, 0}, {4, 60, 10}, {5, std::numeric_limits<std::int64_t>::min(), 1},
+    for (const auto& [parsecs, revenue, cost] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{
+             {1, 100, 50},
+             {2, 300, 250},
+             {3, 90, 0},
+             {4, 60, 10},
+             {5, std::numeric_limits<std::int64_t>::min(), 1},
              {6, std::numeric_limits<std::int64_t>::max(), -1}}) {
         CargoProspect p;
         p.parsecs = parsecs;
