@@ -4,11 +4,19 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Log.h"
+#include "core/util/ParallelElements.h"
+#include "core/util/ParallelRanges.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -141,26 +149,80 @@ TravelState readTravelState(const std::optional<JsonValue>& state,
     return TravelState::landed;
 }
 
-SharedRecords<CampaignNote> readNotes(const JsonArray& array, const Campaign& campaign, Log* log) {
-    SharedRecords<CampaignNote> notes;
-    notes.reserve(array.size());
-    std::unordered_set<Uuid> ids;
-    ids.reserve(array.size());
-    for (const JsonValue element : array) {
-        CampaignNote note = readCampaignNote(element);
-        // Rows are keyed by the id: two notes with one id would open and edit together.
-        if (!ids.insert(note.id).second) {
-            const Uuid repeated = note.id;
-            do
-                note.id = Uuid::random();
-            while (!ids.insert(note.id).second);
-            if (log)
-                log->write("Note " + std::to_string(note.number) + " of campaign " + campaign.code +
-                           " repeated the id " + repeated.toString() + "; it was given the id " +
-                           note.id.toString());
+// Whether two notes share an id, in one pass over a table of twice their number. The slot of an
+// id comes from its bytes mixed with a key drawn per run, so no file can aim them all at one.
+bool hasRepeatedIds(const SharedRecords<CampaignNote>& notes) {
+    static const std::uint64_t key = [] {
+        const Uuid seed = Uuid::random();
+        std::uint64_t k = 0;
+        std::memcpy(&k, seed.bytes().data(), 8);
+        return k | 1;
+    }();
+    std::size_t capacity = 16;
+    while (capacity < 2 * notes.size())
+        capacity *= 2;
+    std::vector<const Uuid*> slots(capacity, nullptr);
+    for (const CampaignNote& note : notes) {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::memcpy(&high, note.id.bytes().data(), 8);
+        std::memcpy(&low, note.id.bytes().data() + 8, 8);
+        std::uint64_t h = (high ^ key) * 0x9E3779B97F4A7C15ull;
+        h ^= (low + key) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        for (std::size_t i = h & (capacity - 1);; i = (i + 1) & (capacity - 1)) {
+            if (!slots[i]) {
+                slots[i] = &note.id;
+                break;
+            }
+            if (*slots[i] == note.id)
+                return true;
         }
-        notes.push_back(std::move(note));
     }
+    return false;
+}
+
+// Rows are keyed by the note id: two notes with one id would open and edit together. Each note
+// after the first with an id gets a fresh one.
+void giveRepeatedIdsAfresh(SharedRecords<CampaignNote>& notes, const Campaign& campaign, Log* log) {
+    std::unordered_set<Uuid> ids;
+    ids.reserve(notes.size());
+    for (const CampaignNote& note : notes)
+        ids.insert(note.id);
+    std::unordered_set<Uuid> seen;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (seen.insert(notes[i].id).second)
+            continue;
+        CampaignNote& note = notes.mutableAt(i);
+        const Uuid repeated = note.id;
+        do
+            note.id = Uuid::random();
+        while (!ids.insert(note.id).second);
+        seen.insert(note.id);
+        if (log)
+            log->write("Note " + std::to_string(note.number) + " of campaign " + campaign.code +
+                       " repeated the id " + repeated.toString() + "; it was given the id " +
+                       note.id.toString());
+    }
+}
+
+// A long log is read on several threads: its notes are independent of each other.
+constexpr std::size_t kNotesPerThread = 2000;
+
+SharedRecords<CampaignNote> readNotes(const JsonArray& array, const Campaign& campaign, Log* log) {
+    std::vector<JsonValue> elements;
+    elements.reserve(array.size());
+    for (const JsonValue element : array)
+        elements.push_back(element);
+    std::vector<SharedRecords<CampaignNote>::Slot> slots(elements.size());
+    forEachRangeInParallel(elements.size(), parallelWriteThreads(), kNotesPerThread,
+                           [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t i = begin; i < end; ++i)
+                                   slots[i] = std::make_shared<CampaignNote>(readCampaignNote(elements[i]));
+                           });
+    auto notes = SharedRecords<CampaignNote>::adopt(std::move(slots));
+    if (hasRepeatedIds(notes))
+        giveRepeatedIdsAfresh(notes, campaign, log);
     return notes;
 }
 

@@ -13,6 +13,16 @@ constexpr std::array<std::string_view, 8> kKeys = {
     "id", "campaignCode", "number", "date", "showOnCalendar", "title", "content", "fileLink",
 };
 
+std::optional<NoteFileLink> readLinkIfAny(const std::optional<JsonValue>& value) {
+    if (!value)
+        return std::nullopt;
+    try {
+        return readNoteFileLink(*value);
+    } catch (const JsonDecodeError&) {
+        return std::nullopt;  // a link that does not read leaves the note without one
+    }
+}
+
 }  // namespace
 
 bool campaignNoteOrder(const CampaignNote& a, const CampaignNote& b) {
@@ -23,23 +33,17 @@ bool campaignNoteOrder(const CampaignNote& a, const CampaignNote& b) {
 
 CampaignNote readCampaignNote(const JsonValue& json) {
     const JsonMembers<8> o(json.asObject("note"), kKeys);
-    CampaignNote note;
-    note.id = o.requireUuid(0);
-    note.campaignCode = o.requireString(1);
-    note.number = o.requireInt(2);
-    note.date = readUniverseDate(o.require(3));
-    note.title = o.requireString(5);
-    note.showOnCalendar = o.boolOr(4, false);
-    if (auto content = o.optString(6))
-        note.content = std::move(*content);
-    if (auto link = o.get(7)) {
-        try {
-            note.fileLink = readNoteFileLink(*link);
-        } catch (const JsonDecodeError&) {
-            // A link that does not read leaves the note without one; the note itself still reads.
-        }
-    }
-    return note;
+    // Every member given in order: no random ids are drawn only to be replaced.
+    return CampaignNote{
+        o.requireUuid(0),
+        o.requireString(1),
+        o.requireInt(2),
+        readUniverseDate(o.require(3)),
+        o.boolOr(4, false),
+        o.requireString(5),
+        o.optString(6).value_or(std::string()),
+        readLinkIfAny(o.get(7)),
+    };
 }
 
 void writeJson(JsonWriter& w, const CampaignNote& note) {

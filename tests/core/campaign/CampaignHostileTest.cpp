@@ -171,5 +171,33 @@ TEST(CampaignHostile, ATenMegabyteTitleReadsAndWritesWhole) {
     EXPECT_EQ(*back, *campaign);
 }
 
+// A long log is read on several threads; the order and the first failure are still the file's.
+TEST(CampaignHostile, ALongLogKeepsItsOrderAndItsFirstBadNoteFailsIt) {
+    constexpr int kNotes = 9000;
+    auto log = [&](int bad) {
+        std::string notes;
+        for (int i = 0; i < kNotes; ++i) {
+            std::string note =
+                noteJson(Uuid::random().toString(), R"(, "content": ")" + std::to_string(i) + "\"");
+            if (i == bad || i == bad + 3000)
+                note.replace(note.find("\"number\": 3"), 11, "\"number\": \"" + std::to_string(i) + "\"");
+            notes += (i ? "," : "") + note;
+        }
+        return readCampaignText(campaignJson(", \"notes\": [" + notes + "]"));
+    };
+    auto whole = log(-10000);
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    ASSERT_EQ(whole->notes.size(), static_cast<std::size_t>(kNotes));
+    for (int i = 0; i < kNotes; ++i)
+        ASSERT_EQ(whole->notes[static_cast<std::size_t>(i)].content, std::to_string(i));
+    // A bad note fails the campaign whichever thread read it.
+    for (int bad : {10, 4000, 5990}) {
+        SCOPED_TRACE(bad);
+        const Result<Campaign> failed = log(bad);
+        ASSERT_FALSE(failed.ok());
+        EXPECT_NE(failed.error().find("number"), std::string::npos) << failed.error();
+    }
+}
+
 }  // namespace
 }  // namespace orv
