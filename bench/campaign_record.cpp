@@ -105,6 +105,30 @@ void BM_BareSimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSimdjsonParse)->Unit(benchmark::kMillisecond);
 
+// The same with a parser made for the one document, as a file read once at start-up has it.
+void BM_BareSimdjsonParseFreshParser(benchmark::State& state) {
+    const std::string& text = campaignText();
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        auto error = parser.parse(text).get(root);
+        benchmark::DoNotOptimize(error);
+    }
+    bytes(state);
+}
+BENCHMARK(BM_BareSimdjsonParseFreshParser)->Unit(benchmark::kMillisecond);
+
+// Our own layer's parse alone (a fresh parser, the text copied into padded memory).
+void BM_JsonDocumentParse(benchmark::State& state) {
+    const std::string& text = campaignText();
+    for (auto _ : state) {
+        auto document = orv::JsonDocument::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    bytes(state);
+}
+BENCHMARK(BM_JsonDocumentParse)->Unit(benchmark::kMillisecond);
+
 void BM_WriteCampaign(benchmark::State& state) {
     const orv::Campaign& c = campaign();
     for (auto _ : state) {
