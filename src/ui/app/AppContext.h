@@ -24,6 +24,7 @@ class WindowRegistry;
 class DetailScreens;
 class CommandTable;
 class FileLinks;
+class ImageLoader;
 
 struct AppContext {
     UniverseManager* manager = nullptr;  // its current() is the open universe
@@ -41,6 +42,7 @@ struct AppContext {
     CommandTable* commands = nullptr;    // the menu commands every area added
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
     const FileLinks* fileLinks = nullptr;  // the files attached to campaign notes
+    ImageLoader* images = nullptr;     // every picture from the user's files or the web
     AppPaths paths;
     std::function<void()> quit;                            // flushes what is pending and ends the application
     std::function<void(const std::string&)> openAddress;  // an http(s) address, in the browser

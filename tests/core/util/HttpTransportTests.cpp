@@ -132,6 +132,21 @@ TEST_F(HttpTransportTest, RefusesBodiesOverTheCap) {
     EXPECT_EQ(atCap.body.size(), 1000u);
 }
 
+TEST_F(HttpTransportTest, ARequestMayLowerTheCapButNeverRaiseIt) {
+    CurlHttpTransport transport(CurlHttpTransport::Options{5, 1000, {}});
+    HttpRequest lowered{local_.url("/exact"), {}, milliseconds(5000)};
+    lowered.maxBodyBytes = 999;
+    const auto refused = transport.get(lowered);
+    ASSERT_TRUE(refused.transportError);
+    EXPECT_NE(refused.transportError->find("999 bytes"), std::string::npos) << *refused.transportError;
+
+    HttpRequest raised{local_.url("/big-chunked"), {}, milliseconds(5000)};
+    raised.maxBodyBytes = 100000;
+    EXPECT_FALSE(transport.get(raised).ok());
+    raised.url = local_.url("/exact");
+    EXPECT_TRUE(transport.get(raised).ok());
+}
+
 TEST_F(HttpTransportTest, FollowsRedirectsButBoundsALoop) {
     CurlHttpTransport transport(CurlHttpTransport::Options{3, 1024, {}});
     const auto moved = transport.get({local_.url("/moved"), {}, milliseconds(5000)});
