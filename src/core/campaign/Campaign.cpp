@@ -30,11 +30,6 @@ CampaignManifest emptyManifest() {
         R"("containerUnrefinedFuelTons":0})"};
 }
 
-CampaignTradeSource defaultTradeSkillSource() {
-    return RawRecord{R"({"outside":{"_0":{"broker":-3,"streetwise":-3,"carouse":-3,"steward":-3,"admin":-3,)"
-                     R"("socialStanding":7,"navalRank":0,"scoutRank":0}}})"};
-}
-
 CampaignFields campaignDifferences(const Campaign& a, const Campaign& b) {
     CampaignFields fields;
 #define ORV_CAMPAIGN_COMPARE(name, Type, initial, rule) \

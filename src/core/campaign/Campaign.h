@@ -13,6 +13,7 @@
 #include "core/model/HexData.h"
 #include "core/model/Orbits.h"
 #include "core/model/UniverseDate.h"
+#include "core/trade/TradeSkillSource.h"
 #include "core/universe/SharedRecords.h"
 #include "core/util/RealTime.h"
 #include "core/util/Uuid.h"
@@ -25,14 +26,11 @@
 
 namespace orv {
 
-// Until the manifest and the trade-skill source have their own types, each is kept as read.
+// Until the manifest has its own type, it is kept as read.
 using CampaignManifest = RawRecord;
-using CampaignTradeSource = RawRecord;
 
 // The manifest of a new campaign: no ship design, no entries, no fuel, drop tank aboard.
 CampaignManifest emptyManifest();
-// An outside skill set with the five trade skills at -3, social standing 7 and no ranks.
-CampaignTradeSource defaultTradeSkillSource();
 
 struct Campaign {
     // A new campaign starts with these: a fresh id, created now, active, no roster or notes,

@@ -34,8 +34,8 @@
     X(universeID, std::optional<Uuid>, std::nullopt, same)                          \
     X(shipDesignID, std::optional<Uuid>, std::nullopt, same)                        \
     X(manifest, CampaignManifest, emptyManifest(), same)                            \
-    X(tradeNegotiator, CampaignTradeSource, defaultTradeSkillSource(), same)        \
-    X(tradeSteward, CampaignTradeSource, defaultTradeSkillSource(), same)           \
+    X(tradeNegotiator, TradeSkillSource, {}, same)                                  \
+    X(tradeSteward, TradeSkillSource, {}, same)                                     \
     X(tradeSupplierBrokerSkill, std::int64_t, 2, same)                              \
     X(departureLocationDescription, std::optional<std::string>, std::nullopt, same) \
     X(maintenanceAccruedMonth, std::int64_t, -1, same)                              \

@@ -270,9 +270,9 @@ Campaign readCampaign(const JsonValue& json, const CampaignReading& reading) {
     if (auto manifest = o.get(kManifest))
         c.manifest = readRawRecord(*manifest, "manifest");
     if (auto source = o.get(kTradeNegotiator))
-        c.tradeNegotiator = readRawRecord(*source, "tradeNegotiator");
+        c.tradeNegotiator = readTradeSkillSource(*source);
     if (auto source = o.get(kTradeSteward))
-        c.tradeSteward = readRawRecord(*source, "tradeSteward");
+        c.tradeSteward = readTradeSkillSource(*source);
     c.tradeSupplierBrokerSkill = o.intOr(kTradeSupplierBrokerSkill, 2);
     c.departureLocationDescription = o.optString(kDepartureLocationDescription);
     c.maintenanceAccruedMonth = o.intOr(kMaintenanceAccruedMonth, -1);

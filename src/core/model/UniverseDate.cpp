@@ -5,8 +5,8 @@
 #include "core/util/JsonWriter.h"
 #include "core/util/ZeroPad.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string_view>
 

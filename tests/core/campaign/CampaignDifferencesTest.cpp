@@ -92,10 +92,15 @@ const std::vector<Case>& cases() {
          [](Campaign& c) { c.shipDesignID = Uuid(); }},
         {CampaignField::manifest, [](Campaign& c) { c.manifest = emptyManifest(); },
          [](Campaign& c) { c.manifest = RawRecord{R"({"entries":[]})"}; }},
-        {CampaignField::tradeNegotiator, [](Campaign& c) { c.tradeNegotiator = defaultTradeSkillSource(); },
-         [](Campaign& c) { c.tradeNegotiator = RawRecord{R"({"player":{"_0":"x"}})"}; }},
-        {CampaignField::tradeSteward, [](Campaign& c) { c.tradeSteward = defaultTradeSkillSource(); },
-         [](Campaign& c) { c.tradeSteward = RawRecord{R"({"player":{"_0":"x"}})"}; }},
+        {CampaignField::tradeNegotiator,
+         [](Campaign& c) { c.tradeNegotiator = TradeSkillSource::outside(TradeSkillSet::untrained()); },
+         [](Campaign& c) { c.tradeNegotiator = TradeSkillSource::player(Uuid()); }},
+        {CampaignField::tradeSteward, [](Campaign& c) { c.tradeSteward = TradeSkillSource{}; },
+         [](Campaign& c) {
+             TradeSkillSet levels;
+             levels.scoutRank = 1;
+             c.tradeSteward = TradeSkillSource::outside(levels);
+         }},
         {CampaignField::tradeSupplierBrokerSkill, [](Campaign& c) { c.tradeSupplierBrokerSkill = 2; },
          [](Campaign& c) { c.tradeSupplierBrokerSkill = 3; }},
         // Compared byte for byte, not canonically.

@@ -43,10 +43,10 @@ TEST(CampaignJson, AMinimalRecordReadsWithEveryDefault) {
     EXPECT_EQ(campaign->maintenanceAccruedMonth, -1);
     EXPECT_EQ(campaign->lifeSupportAccruedMonth, -1);
     EXPECT_EQ(campaign->manifest, emptyManifest());
-    EXPECT_EQ(campaign->tradeSteward.json,
-              R"({"outside":{"_0":{"broker":-3,"streetwise":-3,"carouse":-3,"steward":-3,"admin":-3,)"
-              R"("socialStanding":7,"navalRank":0,"scoutRank":0}}})");
-    EXPECT_EQ(campaign->tradeNegotiator, campaign->tradeSteward);
+    // Both trade sources an outside person: the five skills at -3, social standing 7, no ranks.
+    const TradeSkillSource untrained = TradeSkillSource::outside(TradeSkillSet{-3, -3, -3, -3, -3, 7, 0, 0});
+    EXPECT_EQ(campaign->tradeNegotiator, untrained);
+    EXPECT_EQ(campaign->tradeSteward, untrained);
 }
 
 TEST(CampaignJson, TheFourRequiredKeysFailTheCampaignWhenMissingNullOrMistyped) {
@@ -106,7 +106,9 @@ TEST(CampaignJson, OptionalKeysReadNullAsMissingAndRefuseTheWrongType) {
         {"shipDesignID", "\"0D7C3B7E4E3A4B0B9C526B2F4F3B8A11\""},
         {"manifest", "[]"},
         {"tradeNegotiator", "7"},
+        {"tradeNegotiator", R"({"player": {"_0": "Ann"}})"},
         {"tradeSteward", "\"outside\""},
+        {"tradeSteward", R"({"outside": {"_0": {"broker": 1}}})"},
         {"tradeSupplierBrokerSkill", "true"},
         {"departureLocationDescription", "1"},
         {"maintenanceAccruedMonth", "\"1\""},
