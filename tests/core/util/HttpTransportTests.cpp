@@ -1,6 +1,7 @@
 #include "core/util/HttpTransport.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RawTcpServer.h"
 #include "support/RefusingPort.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ protected:
             res.set_content(req.get_param_value("q"), "text/plain");
         });
         s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 200 && !local_.stopping(); ++i) std::this_thread::sleep_for(milliseconds(10));
+            for (int i = 0; i < 200 && !local_.stopping(); ++i)
+                std::this_thread::sleep_for(milliseconds(10));
             res.set_content("late", "text/plain");
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -42,7 +44,8 @@ protected:
             res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 const std::string chunk(700, 'y');
                 for (int i = 0; i < 8; ++i)
-                    if (!sink.write(chunk.data(), chunk.size())) return false;
+                    if (!sink.write(chunk.data(), chunk.size()))
+                        return false;
                 sink.done();
                 return true;
             });
@@ -63,7 +66,8 @@ TEST_F(HttpTransportTest, ReportsTheStatusAndKeepsTheBody) {
     CurlHttpTransport transport;
     for (int status : {200, 404, 500}) {
         SCOPED_TRACE(status);
-        const auto response = transport.get({local_.url("/status/" + std::to_string(status)), {}, milliseconds(5000)});
+        const auto response =
+            transport.get({local_.url("/status/" + std::to_string(status)), {}, milliseconds(5000)});
         EXPECT_EQ(response.transportError, std::nullopt);
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "body of " + std::to_string(status));
@@ -74,10 +78,9 @@ TEST_F(HttpTransportTest, ReportsTheStatusAndKeepsTheBody) {
 
 TEST_F(HttpTransportTest, SendsHeadersAndCollectsResponseHeadersLowerCased) {
     CurlHttpTransport transport(CurlHttpTransport::Options{5, 1024, "Orvandel-Test/1"});
-    const auto response =
-        transport.get({local_.url("/echo?q=" + percentEncodeQueryValue("C++ & Co")),
-                       {{"X-Api-Key", "secret-123"}},
-                       milliseconds(5000)});
+    const auto response = transport.get({local_.url("/echo?q=" + percentEncodeQueryValue("C++ & Co")),
+                                         {{"X-Api-Key", "secret-123"}},
+                                         milliseconds(5000)});
     ASSERT_TRUE(response.ok()) << response.transportError.value_or("");
     EXPECT_EQ(response.headers.at("x-echo-key"), "secret-123");
     EXPECT_EQ(response.headers.at("x-agent"), "Orvandel-Test/1");
@@ -155,6 +158,17 @@ TEST(HttpTransport, RefusedConnectionIsATransportError) {
     ASSERT_TRUE(response.transportError);
     EXPECT_FALSE(response.transportError->empty());
     EXPECT_EQ(response.transportError->back(), '.');
+    EXPECT_FALSE(response.notHttp);  // nobody answered at all
+}
+
+TEST(HttpTransport, APeerThatDoesNotSpeakHttpIsToldApart) {
+    const testing::RawTcpServer peer("SSH-2.0-OpenSSH_9.2\r\n");
+    ASSERT_NE(peer.port(), 0);
+    CurlHttpTransport transport;
+    const auto response = transport.get({peer.baseAddress() + "/", {}, milliseconds(5000)});
+    ASSERT_TRUE(response.transportError);
+    EXPECT_TRUE(response.notHttp);
+    EXPECT_TRUE(response.body.empty());
 }
 
 TEST(HttpTransport, RefusesSchemesOtherThanHttpAndHttps) {
