@@ -57,8 +57,11 @@ bool sameLetters(std::string_view word, std::string_view upper) {
     return true;
 }
 
-// "Hex  Name  UWP  Remarks …": the labels of a layout that starts with its hex.
+// "Hex  Name  UWP  Remarks …": the labels of a layout that starts with its hex. A system line
+// holds digits (its hex at least), labels none.
 bool isHexFirstLabelLine(std::string_view line) {
+    if (line.find_first_of("0123456789") != std::string_view::npos)
+        return false;
     const std::vector<std::string_view> words = splitAtBlanks(line);
     if (words.empty() || !sameLetters(words.front(), "HEX"))
         return false;

@@ -18,11 +18,13 @@ class ColumnLine {
 public:
     explicit ColumnLine(std::size_t width) : cells_(width, " ") {}
 
-    // Writes `text` from `column`, cut to `width` characters and to the line's end.
+    // Writes `text` from `column`, cut to `width` characters and to the line's end. A TAB is
+    // written as a blank: in the first system line it would make readers take the file for a
+    // tab-delimited table.
     void put(std::size_t column, std::size_t width, std::string_view text) {
         const Graphemes chars(text);
         for (std::size_t i = 0; i < chars.size() && i < width && column + i < cells_.size(); ++i)
-            cells_[column + i] = chars[i];
+            cells_[column + i] = chars[i] == "\t" ? std::string_view(" ") : chars[i];
     }
 
     // The cells joined, blanks at the end removed.
@@ -180,7 +182,9 @@ std::optional<std::string> secSystemLine(const HexData& hex) {
     const std::string zone = secZoneCode(*world);
     const std::string pbg = sectorPBG(system, *world, unknown);
     const std::string allegiance = secAllegianceCode(hex.notes);
-    line.put(0, 13, system.name);
+    // A line that begins with "#" or "$" is a comment to every reader: such a name moves right.
+    const bool commentLike = system.name.starts_with('#') || system.name.starts_with('$');
+    line.put(commentLike ? 1 : 0, commentLike ? 12 : 13, system.name);
     line.put(14, 4, hexCode);
     line.put(19, 9, uwp);
     line.put(30, bases.size(), bases);

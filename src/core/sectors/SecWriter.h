@@ -31,7 +31,8 @@ std::string secExportSelection(std::vector<const HexData*> hexes, const std::opt
 
 // The line of one hex, or none when its system has no main world. Fields start at fixed columns
 // (user-perceived characters): name 0, hex 14, UWP 19, bases 30, remarks 32, zone 48, PBG 51,
-// allegiance 55, stars 58. Several base letters take more than column 30: every later field then
+// allegiance 55, stars 58 (a name that begins with "#" or "$" from column 1, so the line is no
+// comment; TABs as blanks). Several base letters take more than column 30: every later field then
 // moves right by the extra letters, so each stays set off by a blank. The PBG's belts count a
 // main world of size 0, as the readers expect. A place the main world's notes name unknown
 // (the import's "Unknown values: …" line) is written "?" while its value is still 0.

@@ -1,5 +1,7 @@
 #include "core/sectors/RegionMergePlan.h"
 
+#include "SectorFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,11 +89,7 @@ TEST(RegionMergePlan, BordersOfOneNameAreOutlinedTogetherOnce) {
 
 // A region whose cells cannot be computed is neither joined nor replaced.
 TEST(RegionMergePlan, ARegionTooLargeToComputeIsKeptBesideTheImport) {
-    Region huge;
-    huge.id = Uuid::random();
-    huge.name = "Imperium";
-    huge.closed = true;
-    huge.anchors = {{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}};
+    const Region huge = test::regionTooLargeToCompute("Imperium");
     const CellSet cells = column(0, 5, 5, 9);
     const auto plan = planRegionOutlines({imported("Imperium", cells)}, {huge});
     ASSERT_EQ(plan.size(), 1u);

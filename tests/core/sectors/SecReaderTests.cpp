@@ -196,6 +196,7 @@ TEST(ColumnLayout, TheRuleLineOrTheLabelsTellIt) {
         {"two runs are no rule", "#---------- ----\n", {true, 14}},
         {"labels that begin with the hex", "Hex  Name   UWP\n0101 Alpha  A788899-C\n", {false, 14}},
         {"commented labels tell nothing", "# Hex Name UWP\n", {true, 14}},
+        {"a system named like labels", "Hex UWP       0101 A788899-C    Ri 703 Im\n", {true, 14}},
         {"no header", "Regina 1910 A788899-C K Ri 703 Im\n", {true, 14}},
     };
     for (const auto& c : cases) {

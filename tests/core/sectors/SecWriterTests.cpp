@@ -59,6 +59,29 @@ TEST(SecSystemLine, EveryFieldStartsAtItsColumn) {
     EXPECT_EQ(line->at(57), ' ');
 }
 
+// Whatever a name holds, its line stays a system line of the column layout.
+TEST(SecSystemLine, NamesThatWouldMakeTheLineSomethingElse) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"#1 Relay Base", " #1 Relay Bas"},
+        {"$ Exchange", " $ Exchange"},
+        {"Hex\tName", "Hex Name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HexData hex = hexWithMainWorld(c.name, {0, 0, 3, 4});
+        const std::string text = secExportText({hex}, std::nullopt, {});
+        const auto line = secSystemLine(hex);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->substr(0, 14), (std::string(c.written) + "              ").substr(0, 14));
+        const auto back = TravellerMapImporter::parseSectorWorlds(text, 0, 0);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].coordinates.hexCode(), "0304");
+    }
+}
+
 TEST(SecSystemLine, FieldsAreCutToTheirWidths) {
     HexData hex = reginaLike();
     hex.starSystem.name = "Aaaaaaaaaabbbbbbbbbb";

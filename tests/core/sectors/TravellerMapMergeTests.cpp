@@ -1,5 +1,7 @@
 #include "core/sectors/TravellerMapMerge.h"
 
+#include "SectorFixtures.h"
+
 #include "support/TempFolder.h"
 
 #include "core/universe/UniverseStorage.h"
@@ -306,11 +308,7 @@ TEST_F(TravellerMapMergeTest, BordersOfOneNameBecomeTheRegionsOfTheirUnion) {
 // A region whose cells cannot be computed is never removed for it: the import is outlined
 // beside it, and the line says so.
 TEST_F(TravellerMapMergeTest, ARegionTooLargeToJoinIsKeptAsItWas) {
-    Region huge;
-    huge.id = Uuid::random();
-    huge.name = "Third Imperium";
-    huge.closed = true;
-    huge.anchors = {{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}};
+    const Region huge = test::regionTooLargeToCompute("Third Imperium");
     const Region ordinary = existingRegion("Third Imperium", column(1, 1, 3));
     universe_->setRegions({huge, ordinary});
     ImportPayload p;
