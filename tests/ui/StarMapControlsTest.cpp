@@ -19,6 +19,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/map/SystemOverlayCard.h"
 #include "ui/systems/ChipButton.h"
+#include "ui/systems/StarSystemView.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -30,6 +31,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <functional>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -129,7 +133,8 @@ TEST_F(MapUi, ClickingASystemSelectsItAndShowsItsCard) {
     EXPECT_NE(app->windows().window(windows::worldInfo, WorldInfoTarget{regina.coordinates, std::nullopt}),
               nullptr);
     card->wikiButton()->click();
-    EXPECT_EQ(app->context().wiki->lastSearch(), (WikiSearchRequest{"Regina", true, "Regina"}));
+    EXPECT_EQ(app->context().wiki->searchText(), "Regina");
+    EXPECT_TRUE(app->context().wiki->isLoading());
     EXPECT_NE(app->windows().window(windows::travellerWiki), nullptr);
     ASSERT_EQ(card->factionButtons().size(), 1u);
     card->factionButtons()[0]->click();
@@ -278,6 +283,60 @@ TEST_F(MapUi, SearchCentresTheHitAndBeepsWithoutOne) {
     panel().clearSearchButton()->click();
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_NE(overlays().card(), nullptr);
+}
+
+// Any change of the map settings rebuilds the open card's main-world section: the card keeps the
+// shape a freshly opened card has, the section shown above the summary.
+TEST_F(MapUi, TheOpenCardKeepsItsShapeWhenAMapSettingChanges) {
+    HexData regina = systemAt(0, 0, "Regina");
+    WorldData& world = regina.starSystem.stars[0].worlds[0];
+    world.tradeClasses = {TradeClass::rich};
+    world.notes = "The sector capital, seat of the duke and of the fleet.";
+    universe().setData({regina});
+    openMap();
+    struct Shape {
+        int height = 0;
+        bool sectionShown = false;
+        bool sectionAboveSummary = false;
+        bool operator==(const Shape&) const = default;
+    };
+    const auto shapeNow = [&] {
+        QApplication::processEvents();  // whatever the layouts still had to do
+        SystemOverlayCard* card = overlays().card();
+        EXPECT_NE(card, nullptr);
+        if (!card)
+            return Shape{};
+        QWidget* section = card->mainWorldSection();
+        return Shape{card->height(), section->isVisible(),
+                     section->geometry().bottom() < card->summaryView()->geometry().top()};
+    };
+    const auto freshShape = [&] {
+        view->session().setSelectedCoordinate(std::nullopt);
+        view->session().setSelectedCoordinate(regina.coordinates);
+        return shapeNow();
+    };
+    QTest::mouseClick(view->canvas(), Qt::LeftButton, {}, pointOf(0, 0));
+    const Shape opened = shapeNow();
+    EXPECT_TRUE(opened.sectionShown);
+    EXPECT_TRUE(opened.sectionAboveSummary);
+    EXPECT_EQ(freshShape(), opened);
+
+    panel().mainHeader()->click();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a Map Controls box", [&] { panel().switchBox(MapSwitch::labels)->click(); }},
+        {"a trade-code filter", [&] { setTradeCodeChosen(universe(), TradeClass::rich, true); }},
+        {"the view mode", [&] { panel().viewModeButton(MapViewMode::player)->click(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        SystemOverlayCard* before = overlays().card();
+        change();
+        ASSERT_EQ(overlays().card(), before) << "the same card stays open";
+        const Shape changed = shapeNow();
+        EXPECT_TRUE(changed.sectionShown);
+        EXPECT_TRUE(changed.sectionAboveSummary);
+        EXPECT_EQ(changed.height, freshShape().height);
+    }
 }
 
 TEST_F(MapUi, TheControlsWriteTheSettingsAndTheMapFollows) {

@@ -224,12 +224,12 @@ TEST_F(SystemEditorScreenTest, PanesFollowTheSelectionAndEditsStayInTheWorkingCo
     EXPECT_EQ(editor->bodies()->list()->item(0)->text(), "Primary");
     EXPECT_TRUE(editor->worldPane()->orbitEditor()->showsStarRow());
 
-    // The companion's panel: class D reads 31 thousand km.
+    // The companion's panel: class D reads 15 thousand km.
     pick(editor, "M5-V");
     ASSERT_NE(editor->starPanel(), nullptr);
     EXPECT_FALSE(editor->starPanel()->orbitRow()->isHidden());
     ASSERT_TRUE(trigger(editor->starPanel()->luminosityMenu(), "D: White Dwarf"));
-    EXPECT_TRUE(editor->starPanel()->shownValues().contains("31 thousand km"));
+    EXPECT_TRUE(editor->starPanel()->shownValues().contains("15 thousand km"));
     EXPECT_TRUE(editor->starPanel()->classCode()->text().startsWith("M5-D.o"));
     pick(editor, "G0-V");
     EXPECT_TRUE(editor->starPanel()->orbitRow()->isHidden());  // the primary has no orbit row

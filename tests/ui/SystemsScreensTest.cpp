@@ -5,6 +5,7 @@
 #include "core/util/TextServices.h"
 #include "support/AppTestBase.h"
 #include "ui/app/CollapsibleSection.h"
+#include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/WindowRegistry.h"
@@ -74,6 +75,11 @@ TEST_F(SystemsFixture, ListSearchesOpensDetailAndEditorAndGoesBack) {
     SystemListScreen* list = tool->listScreen();
     EXPECT_EQ(list->contentName(), "noSystems");
     EXPECT_TRUE(list->toolbar()->isHidden());
+    QStringList emptyTexts;
+    for (const ContentUnavailableView* view : list->findChildren<ContentUnavailableView*>())
+        if (view->isVisibleTo(list))
+            emptyTexts << view->title() << view->description();
+    EXPECT_EQ(emptyTexts, (QStringList{"No Systems Saved", "Generate a system and click Save to add it here."}));
 
     universe().setData({hexNamed({0, 0, 1, 1}, "Regina"), hexNamed({0, 0, 2, 2}, "Efate")});
     EXPECT_EQ(list->contentName(), "list");

@@ -53,6 +53,11 @@ double starRelativeSize(SpectralType type, LuminosityClass luminosity) {
     return kRelativeSize[row(type)][column(luminosity)];
 }
 
+double starDiameterKm(SpectralType type, LuminosityClass luminosity) {
+    constexpr double kSolarDiameterKm = 1'392'700.0;
+    return starRelativeSize(type, luminosity) * kSolarDiameterKm;
+}
+
 std::pair<double, double> starMassRange(SpectralType type, LuminosityClass luminosity) {
     if (luminosity == LuminosityClass::D)
         return {0.6, 1.1};

@@ -25,8 +25,7 @@ std::string starReferenceDataLine(SpectralType type, LuminosityClass luminosity)
     const auto [low, high] = Star::massRange(type, luminosity);
     const double size = Star::relativeSize(type, luminosity);
     const Orbits zone = Star::habitableZoneOrbit(type, luminosity);
-    // The diameter is twice the size in solar radii times the Sun's radius in kilometres.
-    const double diameter = 2.0 * size * 1'392'700.0;
+    const double diameter = starDiameterKm(type, luminosity);
     return TextServices::formatDecimal(low, 0, 2) + "\u2013" + TextServices::formatDecimal(high, 0, 2) +
            " M\u2609  \u00b7  " + TextServices::formatDecimal(size, 0, 3) + " R\u2609 (" +
            TextServices::formatDecimal(diameter, 0, 0) + " km)  \u00b7  HZ orbit " +

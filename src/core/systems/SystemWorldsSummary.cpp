@@ -39,7 +39,7 @@ SystemWorldsSummary systemWorldsSummary(const StarSystem& system, bool compact) 
             }
         }
     }
-    summary.bodies = std::to_string(summary.worldCount) + " bodies:";
+    summary.bodies = std::to_string(summary.worldCount) + (summary.worldCount == 1 ? " body:" : " bodies:");
     const std::string figure = TextServices::formatCompact(static_cast<double>(total));
     summary.population = compact ? std::to_string(inhabited) + " w/pop, T: " + figure
                                  : std::to_string(inhabited) + " inhabited, total population: " + figure;

@@ -38,6 +38,13 @@ UniverseManager::UniverseManager(std::shared_ptr<UniverseStorage> storage, Setti
     if (tasks_)
         storage_->setTaskRunner(tasks_);
     writeWaitShown_ = writeWait_.shownChanged.connect([this] { changed(ManagerField::writeWait); });
+    // An action waiting for the writes finds the open universe's last edits on disk; a universe
+    // about to be deleted need not write them.
+    writeWaitFlush_ = writeWait_.flushing.connect([this] {
+        if (current_ && std::find(deletionsWaiting_.begin(), deletionsWaiting_.end(), current_->id()) ==
+                            deletionsWaiting_.end())
+            current_->flushPendingSave();
+    });
     savedConnection_ = storage_->saved.connect([this](const UniverseSaveOutcome& outcome) {
         if (outcome.error) {
             saveErrorUniverse_ = outcome.universeID;
@@ -73,9 +80,12 @@ UniverseManager::~UniverseManager() = default;
 void UniverseManager::setCurrent(std::shared_ptr<VelmariUniverse> universe) {
     if (!universe || universe == current_)
         return;
-    // A change made just before the switch must still reach the old universe's file.
-    if (current_)
+    // A change made just before the switch must still reach the old universe's file; after that
+    // the old universe writes nothing more (a restored one may have its id, and its file).
+    if (current_) {
         current_->flushPendingSave();
+        current_->setStorage(nullptr);
+    }
     if (!universe->storage())
         universe->setStorage(storage_);
     current_ = std::move(universe);
@@ -185,7 +195,16 @@ void UniverseManager::readFiles(std::vector<fs::path> files, std::function<void(
         return;
     }
     std::weak_ptr<UniverseManager*> weakSelf = self_;
-    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); });
+    // A read that throws (short of memory for a large file) ends the opening as a failed read.
+    auto failed = [done](const std::string& sentence) {
+        done(FileRead{0, fail(openFailedText(sentence)), true});
+    };
+    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); },
+                            std::move(failed));
+}
+
+std::string UniverseManager::openFailedText(std::string_view sentence) {
+    return "Couldn\u2019t open that universe. " + std::string(sentence);
 }
 
 void UniverseManager::setOpening(std::optional<Opening> opening, bool notify) {
@@ -206,7 +225,13 @@ std::string UniverseManager::listedName(const Uuid& id) const {
     return std::string(VelmariUniverse::kDefaultName);
 }
 
-void UniverseManager::failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result) {
+void UniverseManager::failedToLoad(const Uuid& id, const FileRead& read) {
+    const Result<std::shared_ptr<VelmariUniverse>>& result = read.result;
+    if (read.thrown) {
+        setLoadError(result.error());
+        storage_->print("Failed to load universe " + id.toString() + ": " + result.error());
+        return;
+    }
     switch (result.failureKind()) {
         case FailureKind::newerVersion:
             setLoadError(UniverseLoadError::newerSchemaDescription());
@@ -270,10 +295,11 @@ void UniverseManager::loadUniverse(const Uuid& id) {
 void UniverseManager::readSwitchedUniverse(const Uuid& id) {
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     readFiles({file}, [this, id, file](FileRead read) {
-        auto result = adoptRead(file, std::move(read.result));
+        read.result = adoptRead(file, std::move(read.result));
+        const auto& result = read.result;
         setOpening(std::nullopt, false);
         if (!result.ok()) {
-            failedToLoad(id, result);
+            failedToLoad(id, read);
             changed(ManagerField::opening);
             // The deleted universe is no place to stay.
             if (currentDeleted_)
@@ -372,6 +398,8 @@ void UniverseManager::openAfterDeletion() {
         auto result = adoptRead(file, std::move(read.result));
         setOpening(std::nullopt, false);
         if (!result.ok()) {
+            if (read.thrown)
+                setLoadError(result.error());
             openFallbackUniverse();
         } else {
             auto universe = *result;
@@ -409,13 +437,18 @@ void UniverseManager::readBackup(const fs::path& file,
     ++openRequest_;  // a switch that waits for the writes gives way
     setOpening(Opening{Uuid{}, file.filename().string()});
     std::weak_ptr<UniverseManager*> weakSelf = self_;
+    auto tell = std::make_shared<std::function<void(Result<std::shared_ptr<VelmariUniverse>>)>>(std::move(done));
     openTask_ = tasks_->run(
         std::move(work),
-        [this, done = std::move(done)](Result<std::shared_ptr<VelmariUniverse>> read) {
+        [this, tell](Result<std::shared_ptr<VelmariUniverse>> read) {
             setOpening(std::nullopt);
-            done(std::move(read));
+            (*tell)(std::move(read));
         },
-        [weakSelf] { return !weakSelf.expired(); });
+        [weakSelf] { return !weakSelf.expired(); },
+        [this, tell](const std::string& sentence) {
+            setOpening(std::nullopt);
+            (*tell)(fail(sentence));
+        });
 }
 
 void UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe, std::function<void(Status)> done) {
@@ -429,15 +462,15 @@ void UniverseManager::restoreUniverse(std::shared_ptr<VelmariUniverse> universe,
     if (storage_->headerCache().isNewer(storage_->universeFileURL(universe->id())))
         return tell(fail(UniverseLoadError::newerSchemaDescription()));
     abandonOpening();
-    // The open universe's last edits belong in the file that may be about to be replaced, and
-    // in the backup made of it.
-    if (current_)
-        current_->flushPendingSave();
-    writeWait_.then([this, universe = std::move(universe), tell]() mutable {
-        // An edit made during the wait is written first as well.
-        if (current_ && current_->hasPendingSave()) {
-            current_->flushPendingSave();
-            return writeWait_.then([this, universe = std::move(universe), tell] { tell(replaceWithRestored(universe)); });
+    // The open universe's last edits, made before the restore or during its wait, belong in the
+    // file that may be about to be replaced, and in the backup made of it: the wait writes them
+    // first (its `flushing`).
+    writeWait_.then([this, universe = std::move(universe), tell] {
+        // A read started by an action before it (what follows a deleted universe) would replace
+        // the restored universe when it lands. A switch asked for after it waits its turn.
+        if (openTask_.pending()) {
+            openTask_.cancel();
+            setOpening(std::nullopt);
         }
         tell(replaceWithRestored(universe));
     });
@@ -505,7 +538,12 @@ void UniverseManager::startUp() {
     loadError_.reset();
     deleteError_.reset();
     (void)storage_->ensureUniversesFolder();  // a save reports the folder it could not make
-    migrateLegacyUniverse();
+    // The migrated universe is the one to open. Its file may still be on its way to the disk
+    // (saves go to a worker), so it is opened as decoded rather than read back from the folder.
+    if (auto migrated = migrateLegacyUniverse()) {
+        finishStartUp(std::move(migrated));
+        return;
+    }
 
     // The last universe, then the first by name; either is silently skipped when it cannot be
     // opened. Listing the files and reading the chosen one grow with the files: both are done by
@@ -546,7 +584,21 @@ void UniverseManager::startUp() {
         return;
     }
     std::weak_ptr<UniverseManager*> weakSelf = self_;
-    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); });
+    openTask_ = tasks_->run(std::move(work), std::move(done), [weakSelf] { return !weakSelf.expired(); },
+                            [this](const std::string& sentence) { failStartUp(openFailedText(sentence)); });
+}
+
+void UniverseManager::failStartUp(const std::string& text) {
+    // Nothing is known of the files: an unsaved universe stays open, so that nothing is written
+    // over them, and the next start reads them again.
+    startingUp_ = false;
+    setOpening(std::nullopt, false);
+    auto placeholder = VelmariUniverse::make();
+    placeholder->setName(std::string(kFallbackName));
+    setCurrent(placeholder);
+    setLoadError(text);
+    storage_->print("Failed to open a universe at start-up: " + text);
+    changed(ManagerField::opening);
 }
 
 void UniverseManager::readStartUpCandidates(std::vector<Uuid> candidates, std::size_t from) {
@@ -564,6 +616,8 @@ void UniverseManager::readStartUpCandidates(std::vector<Uuid> candidates, std::s
 
 void UniverseManager::startUpFileRead(std::vector<Uuid> candidates, std::size_t from,
                                       std::vector<fs::path> files, FileRead read) {
+    if (read.thrown)
+        return failStartUp(read.result.error());
     if (!read.result.ok())
         return finishStartUp(nullptr);
     auto adopted = adoptRead(files[read.index], std::move(read.result));
@@ -602,23 +656,25 @@ void UniverseManager::finishStartUp(std::shared_ptr<VelmariUniverse> chosen) {
     startPostLoadTask(chosen);
 }
 
-void UniverseManager::migrateLegacyUniverse() {
+std::shared_ptr<VelmariUniverse> UniverseManager::migrateLegacyUniverse() {
     if (settings_->boolean(kDidMigrateKey).value_or(false))
-        return;
+        return nullptr;
+    std::shared_ptr<VelmariUniverse> migrated;
     const fs::path legacy = storage_->legacyUniverseFile();
     std::error_code ec;
     if (fs::exists(legacy, ec) && listUniverseHeaders().empty()) {
         auto result = loadUniverseFile(legacy);
         if (result.ok()) {
-            auto universe = *result;
-            if (universe->name().empty() || universe->name() == VelmariUniverse::kDefaultName)
-                universe->setName(std::string(kFallbackName));
-            universe->setStorage(storage_);
-            (void)universe->save();
-            setLastUniverseID(universe->id());
+            migrated = *result;
+            if (migrated->name().empty() || migrated->name() == VelmariUniverse::kDefaultName)
+                migrated->setName(std::string(kFallbackName));
+            migrated->setStorage(storage_);
+            (void)migrated->save();
+            setLastUniverseID(migrated->id());
         }
     }
     settings_->setBool(kDidMigrateKey, true);
+    return migrated;
 }
 
 }  // namespace orv

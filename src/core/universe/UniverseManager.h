@@ -122,6 +122,11 @@ public:
     // come: they are carried out once no write is under way (at once when none is), and the
     // window goes on meanwhile. The wait is shown once it has lasted half a second.
     const WriteWait& writeWait() const { return writeWait_; }
+    WriteWait& writeWait() { return writeWait_; }
+    // The writer the universe storage writes through, for the other stores to share (so that
+    // the wait above sees their writes too); null without a task runner, when every save is
+    // written before it returns.
+    const std::shared_ptr<StoreWriter>& writer() const { return storage_->writer(); }
 
     // Opens the universe of `id` once the writes are done; a later request replaces one that
     // still waits or reads.
@@ -167,7 +172,8 @@ private:
     void startUpFileRead(std::vector<Uuid> candidates, std::size_t from, std::vector<std::filesystem::path> files,
                          FileRead read);
     void finishStartUp(std::shared_ptr<VelmariUniverse> chosen);
-    void migrateLegacyUniverse();
+    // Imports the older single-file layout once; the universe it saved, or null.
+    std::shared_ptr<VelmariUniverse> migrateLegacyUniverse();
     void setOpening(std::optional<Opening> opening, bool notify = true);
     // Drops a read under way: another universe is being made the open one.
     void abandonOpening();
@@ -176,7 +182,11 @@ private:
     struct FileRead {
         std::size_t index = 0;  // of the file that read
         Result<std::shared_ptr<VelmariUniverse>> result;
+        bool thrown = false;  // the read let an exception out: `result` holds openFailedText
     };
+    static std::string openFailedText(std::string_view sentence);
+    // The start-up read let an exception out.
+    void failStartUp(const std::string& text);
     // Reads the files in order until one decodes, off the main thread when there is a task
     // runner; `done` runs on the main thread (at once without a runner).
     void readFiles(std::vector<std::filesystem::path> files, std::function<void(FileRead)> done);
@@ -193,7 +203,7 @@ private:
     void openAfterDeletion();
     void openFallbackUniverse();
     Status replaceWithRestored(const std::shared_ptr<VelmariUniverse>& universe);
-    void failedToLoad(const Uuid& id, const Result<std::shared_ptr<VelmariUniverse>>& result);
+    void failedToLoad(const Uuid& id, const FileRead& read);
     bool newerFileInFolder() const;
     std::shared_ptr<VelmariUniverse> makeSavedUniverse(std::string_view name);
     void startPostLoadTask(const std::shared_ptr<VelmariUniverse>& universe);
@@ -201,6 +211,7 @@ private:
     std::shared_ptr<UniverseStorage> storage_;
     WriteWait writeWait_;
     ScopedConnection writeWaitShown_;
+    ScopedConnection writeWaitFlush_;
     std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
     bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
     std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes

@@ -30,6 +30,9 @@ UniverseStorage::UniverseStorage(fs::path documents, Scheduler& scheduler, Log& 
 UniverseStorage::~UniverseStorage() {
     writtenConnection_.disconnect();
     idleConnection_.disconnect();
+    // Another store may keep the writer: this storage's writes, which use it, end here.
+    if (writer_)
+        writer_->waitUntilIdle();
     writer_.reset();
     // The headers of the files written since the last listing, so that the next start knows
     // the universe open now without reading it.
@@ -37,21 +40,42 @@ UniverseStorage::~UniverseStorage() {
 }
 
 void UniverseStorage::setTaskRunner(TaskRunner* tasks) {
+    setWriter(tasks ? std::make_shared<StoreWriter>(*tasks, *log_) : nullptr);
+}
+
+void UniverseStorage::setWriter(std::shared_ptr<StoreWriter> writer) {
     if (writer_)
         writer_->waitUntilIdle();
     writtenConnection_.disconnect();
     idleConnection_.disconnect();
-    writer_.reset();
-    if (!tasks)
+    writer_ = std::move(writer);
+    if (!writer_)
         return;
-    writer_ = std::make_unique<UniverseWriter>(*tasks, [this](const UniverseWriter::Job& job) { return writeSnapshot(job); });
-    writtenConnection_ = writer_->written.connect([this](const UniverseWriter::Outcome& outcome) { written(outcome); });
+    writtenConnection_ = writer_->written.connect([this](const StoreWriter::Outcome& outcome) { written(outcome); });
     idleConnection_ = writer_->becameIdle.connect([this] { writesDone(); });
 }
 
 void UniverseStorage::waitForWrites() {
     if (writer_)
         writer_->waitUntilIdle();
+}
+
+std::vector<std::string> UniverseStorage::unwrittenNames() const {
+    return writer_ ? writer_->unwrittenNames() : std::vector<std::string>{};
+}
+
+namespace {
+constexpr std::string_view kDocumentPrefix = "universe/";
+}
+
+std::string UniverseStorage::documentKey(const Uuid& id) {
+    return std::string(kDocumentPrefix) + id.toString();
+}
+
+std::optional<Uuid> UniverseStorage::universeOfDocument(std::string_view document) {
+    if (!document.starts_with(kDocumentPrefix))
+        return std::nullopt;
+    return Uuid::parse(document.substr(kDocumentPrefix.size()));
 }
 
 fs::path UniverseStorage::universesFolder() const {
@@ -116,8 +140,11 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
     if (writer_) {
         // Whether this save is the first of the run is decided here, in the order of the saves.
         const bool backUp = backedUpUniverseIDs_.insert(id).second;
-        latestSaveName_ = universe.name();
-        writer_->submit(UniverseWriter::Job{universe.snapshot(), backUp, request});
+        writer_->submit(StoreWriter::Job{
+            documentKey(id), universe.name(), request, backUp,
+            [this, snapshot = universe.snapshot()](const StoreWriter::Job& job) {
+                return writeSnapshot(snapshot, job.backUp);
+            }});
         return {};
     }
     const fs::path file = universeFileURL(id);
@@ -145,44 +172,44 @@ Status UniverseStorage::save(const VelmariUniverse& universe) {
 
 // On the writer's thread: touches only the files and the members that never change after
 // construction (the folder, the clock, the log, the header cache, which locks itself).
-UniverseWriter::Outcome UniverseStorage::writeSnapshot(const UniverseWriter::Job& job) {
-    const Uuid id = job.snapshot.id();
+Status UniverseStorage::writeSnapshot(const UniverseSnapshot& snapshot, bool backUp) {
+    const Uuid id = snapshot.id();
     const fs::path file = universeFileURL(id);
-    UniverseWriter::Outcome outcome{id, job.snapshot.name(), {}, false};
-    outcome.status = [&]() -> Status {
+    Status status = [&]() -> Status {
         if (auto folder = ensureUniversesFolder(); !folder)
             return folder;
         std::error_code ec;
-        if (job.backUp && fs::exists(file, ec)) {
-            if (headerCache_->isNewer(file)) {
-                outcome.refusedNewerFile = true;
-                return fail(std::string(kNewerFileText));
-            }
+        if (backUp && fs::exists(file, ec)) {
+            if (headerCache_->isNewer(file))
+                return fail(std::string(kNewerFileText), FailureKind::newerVersion);
             if (auto copied = copyToBackups(id, false); !copied)
                 print("Failed to back up " + file.string() + ": " + copied.error());
             else
                 pruneBackups(id);
         }
-        if (auto stored = writeSnapshotFile(file, job.snapshot); !stored)
+        if (auto stored = writeSnapshotFile(file, snapshot); !stored)
             return stored;
-        headerCache_->remember(file, VelmariUniverse::Header{id, job.snapshot.name()});
+        headerCache_->remember(file, VelmariUniverse::Header{id, snapshot.name()});
         return Status{};
     }();
-    if (!outcome.status)
-        print("Failed to save VelmariUniverse to " + file.string() + ": " + outcome.status.error());
-    return outcome;
+    if (!status)
+        print("Failed to save VelmariUniverse to " + file.string() + ": " + status.error());
+    return status;
 }
 
-void UniverseStorage::written(const UniverseWriter::Outcome& outcome) {
-    if (outcome.refusedNewerFile)
-        backedUpUniverseIDs_.erase(outcome.id);  // every later save looks again
+void UniverseStorage::written(const StoreWriter::Outcome& outcome) {
+    const std::optional<Uuid> id = universeOfDocument(outcome.document);
+    if (!id)
+        return;  // another store's
+    if (outcome.status.failureKind() == FailureKind::newerVersion)
+        backedUpUniverseIDs_.erase(*id);  // every later save looks again
     if (!outcome.status) {
-        saved(UniverseSaveOutcome{outcome.id,
+        saved(UniverseSaveOutcome{*id,
                                   "Couldn't save the universe \"" + outcome.name + "\": " + outcome.status.error(),
                                   outcome.name, outcome.request});
         return;
     }
-    saved(UniverseSaveOutcome{outcome.id, std::nullopt, outcome.name, outcome.request});
+    saved(UniverseSaveOutcome{*id, std::nullopt, outcome.name, outcome.request});
 }
 
 Status UniverseStorage::backupUniverseFile(const Uuid& id) {

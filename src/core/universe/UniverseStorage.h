@@ -2,11 +2,12 @@
 // Where universes live on disk and how they are written: one file per universe in the
 // "Universes" folder, a once-per-run backup of the file a save replaces, five backups kept.
 
-#include "core/universe/UniverseWriter.h"
+#include "core/universe/UniverseSnapshot.h"
 #include "core/util/Log.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"
+#include "core/util/StoreWriter.h"
 #include "core/util/Uuid.h"
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace orv {
 
@@ -54,9 +56,15 @@ public:
 
     // From now on a save takes a snapshot on the main thread and a worker of `tasks` (which must
     // outlive the storage) encodes and writes it; failures arrive later on `saved`. Without a
-    // runner, saves write before they return.
+    // runner, saves write before they return. The writer made here is the one the other stores
+    // share (writer()).
     void setTaskRunner(TaskRunner* tasks);
-    // A write asked for is waiting or under way.
+    // The same with a writer made elsewhere (null: saves write before they return).
+    void setWriter(std::shared_ptr<StoreWriter> writer);
+    // The writer every store's writes go through, so that one wait sees them all; null while
+    // saves are written before they return.
+    const std::shared_ptr<StoreWriter>& writer() const { return writer_; }
+    // A write asked for, of any store sharing the writer, is waiting or under way.
     bool writing() const { return writer_ && !writer_->idle(); }
     // Returns once every write asked for is on disk or has failed, their outcomes told on `saved`.
     // Switching, deleting, restoring and quitting call it first: each may read, replace or
@@ -64,9 +72,13 @@ public:
     void waitForWrites();
     // Told on the main thread when the last write under way is done.
     Signal<> writesDone;
-    // The name of the universe in the latest save asked for of a worker: what a wait for the
-    // writes says it waits for.
-    const std::string& latestSaveName() const { return latestSaveName_; }
+    // The names of the documents whose writes are still to land (StoreWriter::unwrittenNames):
+    // what a wait for the writes says it waits for.
+    std::vector<std::string> unwrittenNames() const;
+    // The writer's key of the universe file of `id`, and the id back from a key (null for
+    // another store's document).
+    static std::string documentKey(const Uuid& id);
+    static std::optional<Uuid> universeOfDocument(std::string_view document);
 
     Scheduler& scheduler() const { return *scheduler_; }
     Log& log() const { return *log_; }
@@ -117,9 +129,10 @@ public:
     void print(std::string_view line) const;
 
 private:
-    // The worker's part of a save: the backup, the encoding and the write.
-    UniverseWriter::Outcome writeSnapshot(const UniverseWriter::Job& job);
-    void written(const UniverseWriter::Outcome& outcome);
+    // The worker's part of a save: the backup, the encoding and the write. A file written by a
+    // newer version fails it with FailureKind::newerVersion.
+    Status writeSnapshot(const UniverseSnapshot& snapshot, bool backUp);
+    void written(const StoreWriter::Outcome& outcome);
     Status copyToBackups(const Uuid& id, bool uniqueName);
     void pruneBackups(const Uuid& id);
 
@@ -130,10 +143,9 @@ private:
     std::unordered_set<Uuid> backedUpUniverseIDs_;
     std::uint64_t saveRequests_ = 0;
     std::unordered_map<Uuid, std::uint64_t> latestRequests_;
-    std::string latestSaveName_;
     std::shared_ptr<UniverseHeaderCache> headerCache_;
-    // Last: it is the first to go, and waits for the writes that use the members above.
-    std::unique_ptr<UniverseWriter> writer_;
+    // Last: it is the first to go, after waiting for the writes that use the members above.
+    std::shared_ptr<StoreWriter> writer_;
     ScopedConnection writtenConnection_;
     ScopedConnection idleConnection_;
 };

@@ -13,16 +13,12 @@ WriteWait::WriteWait(UniverseStorage& storage) : storage_(&storage), showTimer_(
 void WriteWait::then(std::function<void()> action) {
     if (!action)
         return;
-    if (actions_.empty() && !storage_->writing()) {
-        action();
-        return;
-    }
     actions_.push_back(std::move(action));
     // One wait however many actions join it; a wait that is shown stays shown.
     if (!shown_ && !showTimer_.pending())
         showTimer_.schedule(kShowAfter, [this] {
             if (!actions_.empty())
-                setShown(storage_->latestSaveName());
+                setShown(storage_->unwrittenNames());
         });
     // The write may have ended with its outcome still on its way: nothing else would start these.
     runReady();
@@ -30,9 +26,15 @@ void WriteWait::then(std::function<void()> action) {
 
 void WriteWait::runReady() {
     if (running_)
-        return;  // called from an action: the loop below goes on
+        return;  // called from an action, or from a write a flush started: the loop below goes on
     running_ = true;
-    while (!actions_.empty() && !storage_->writing()) {
+    while (!actions_.empty()) {
+        // The edits made before the action reach the disk before it runs. A write that a flush
+        // starts keeps the action first in line: it runs when that write is done, never behind
+        // an action asked for after it.
+        flushing();
+        if (storage_->writing())
+            break;
         auto action = std::move(actions_.front());
         actions_.pop_front();
         action();
@@ -44,10 +46,10 @@ void WriteWait::runReady() {
     }
 }
 
-void WriteWait::setShown(std::optional<std::string> name) {
-    if (name == shown_)
+void WriteWait::setShown(std::optional<std::vector<std::string>> names) {
+    if (names == shown_)
         return;
-    shown_ = std::move(name);
+    shown_ = std::move(names);
     shownChanged();
 }
 

@@ -1,7 +1,12 @@
 #pragma once
-// Holds actions back until the universe writes asked for are on disk, so that switching,
-// deleting, restoring and quitting wait for the write under way while the window goes on. Once
-// a wait has lasted half a second it is shown (`shown()`, told on `shownChanged`), until it ends.
+// Holds actions back until the writes asked for are on disk, so that switching, deleting,
+// restoring and quitting wait for the write under way while the window goes on. It waits for the
+// writes of every store that shares the universe storage's writer. Once a wait has lasted half a
+// second it is shown (`shown()`, told on `shownChanged`), until it ends.
+//
+// The actions run in the order asked, each once. Before one runs, the saves that wait for their
+// debounce are asked for now (`flushing`), and the action waits for those writes too: it finds
+// every edit made before it on disk.
 
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"
@@ -11,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -31,18 +37,23 @@ public:
     void then(std::function<void()> action);
     bool waiting() const { return !actions_.empty(); }
 
-    // While the wait is shown: the name of the universe whose write it waits for.
-    const std::optional<std::string>& shown() const { return shown_; }
+    // Told when an action is asked for and before each runs: a store whose save waits for its
+    // debounce asks for it now, so that the action waits for that write as well.
+    Signal<> flushing;
+
+    // While the wait is shown: the names of the documents whose writes it waits for (empty when
+    // the last of them landed just as it was shown).
+    const std::optional<std::vector<std::string>>& shown() const { return shown_; }
     Signal<> shownChanged;
 
 private:
     void runReady();
-    void setShown(std::optional<std::string> name);
+    void setShown(std::optional<std::vector<std::string>> names);
 
     UniverseStorage* storage_;
     ScheduledTask showTimer_;
     std::deque<std::function<void()>> actions_;
-    std::optional<std::string> shown_;
+    std::optional<std::vector<std::string>> shown_;
     bool running_ = false;
     ScopedConnection writesDone_;
 };

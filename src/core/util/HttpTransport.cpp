@@ -56,31 +56,25 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
         return n;
     }
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0)
-        return n;
+    if (colon == std::string_view::npos || colon == 0) return n;
     std::string name = trimmed(line.substr(0, colon));
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string value = trimmed(line.substr(colon + 1));
     auto [it, inserted] = headers.emplace(std::move(name), value);
-    if (!inserted)
-        it->second += ", " + value;  // repeated fields combine as one list
+    if (!inserted) it->second += ", " + value;  // repeated fields combine as one list
     return n;
 }
 
 std::string sentence(std::string text) {
     text = trimmed(text);
-    if (text.empty())
-        text = "The request failed";
+    if (text.empty()) text = "The request failed";
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    if (text.back() != '.')
-        text += '.';
+    if (text.back() != '.') text += '.';
     return text;
 }
 
-bool hasLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
-}
+bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 HttpResponse transportFailure(std::string text) {
     HttpResponse response;
@@ -92,16 +86,13 @@ HttpResponse transportFailure(std::string text) {
 
 CurlHttpTransport::CurlHttpTransport() : CurlHttpTransport(Options{}) {}
 
-CurlHttpTransport::CurlHttpTransport(Options options) : options_(std::move(options)) {
-    initCurlOnce();
-}
+CurlHttpTransport::CurlHttpTransport(Options options) : options_(std::move(options)) { initCurlOnce(); }
 
 HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     curl_slist* headerList = nullptr;
     for (const auto& [name, value] : request.headers) {
         // A line break would let a value smuggle further header lines into the request.
-        if (name.empty() || hasLineBreak(name) || hasLineBreak(value) ||
-            name.find(':') != std::string::npos) {
+        if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string::npos) {
             curl_slist_free_all(headerList);
             return transportFailure("The request header \"" + name + "\" is not valid");
         }
@@ -122,7 +113,9 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     }
 
     HttpResponse response;
-    Transfer transfer{&response, options_.maxBodyBytes, &request.cancel};
+    const std::size_t maxBodyBytes = request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, options_.maxBodyBytes)
+                                                               : options_.maxBodyBytes;
+    Transfer transfer{&response, maxBodyBytes, &request.cancel};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = std::max<long>(1, static_cast<long>(request.timeout.count()));
 
@@ -137,13 +130,10 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, std::max(0L, options_.maxRedirects));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(std::min<std::size_t>(options_.maxBodyBytes,
-                                                                   std::numeric_limits<curl_off_t>::max())));
-    if (headerList)
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
-    if (!options_.userAgent.empty())
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
+                                                          maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
+    if (!options_.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &onHeader);
@@ -162,8 +152,8 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
         if (code == CURLE_ABORTED_BY_CALLBACK)
             response.transportError = sentence("The request was cancelled");
         else if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
-            response.transportError = sentence("The response is larger than the limit of " +
-                                               std::to_string(options_.maxBodyBytes) + " bytes");
+            response.transportError =
+                sentence("The response is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes");
         else
             response.transportError = sentence(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
         // A reply without an HTTP status line (curl refuses it as HTTP/0.9) or a garbled one.

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds timeout{60000};
+    // A body over this many bytes is refused (a transport error); 0 leaves the transport's own
+    // cap, which always applies as well.
+    std::size_t maxBodyBytes = 0;
     // Set by the request's owner (a task being cancelled, the application quitting): the
     // transfer stops within a fraction of a second with a transport error.
     CancelToken cancel{};

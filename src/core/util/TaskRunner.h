@@ -5,6 +5,7 @@
 // no worker outlives it.
 
 #include "core/util/CancelToken.h"
+#include "core/util/ExceptionText.h"
 #include "core/util/Scheduler.h"
 
 #include <exception>
@@ -56,17 +57,21 @@ public:
     // Tells on the main thread, just before delivery, whether the result is still wanted (for
     // example: the universe it was computed for is still the open one).
     using StillWanted = std::function<bool()>;
+    // Told on the main thread, instead of the result, when the work let an exception out: the
+    // user's sentence for it (exceptionSentence).
+    using Failed = std::function<void(const std::string& sentence)>;
 
     virtual ~TaskRunner();
     TaskRunner(const TaskRunner&) = delete;
     TaskRunner& operator=(const TaskRunner&) = delete;
 
-    // Runs `work` on a worker. It should poll its token and return early once cancelled; an
-    // exception it lets out ends the task without a result and is logged. `done` runs on the
-    // main thread with the result unless the task was cancelled, `stillWanted` says no, or the
-    // runner was shut down. Call on the main thread.
+    // Runs `work` on a worker. It should poll its token and return early once cancelled. `done`
+    // runs on the main thread with the result unless the task was cancelled, `stillWanted` says
+    // no, or the runner was shut down. An exception the work lets out is logged and ends the task
+    // without a result; `failed` is told instead of `done`, under the same conditions, so that an
+    // owner waiting for the result is never left waiting. Call on the main thread.
     template <class Work, class Done>
-    TaskHandle run(Work work, Done done, StillWanted stillWanted = {});
+    TaskHandle run(Work work, Done done, StillWanted stillWanted = {}, Failed failed = {});
 
     // Cancels every task, starts nothing more, waits for the work that is running and drops
     // every result not yet delivered. Called at quit; later calls do nothing.
@@ -98,7 +103,7 @@ private:
 };
 
 template <class Work, class Done>
-TaskHandle TaskRunner::run(Work work, Done done, StillWanted stillWanted) {
+TaskHandle TaskRunner::run(Work work, Done done, StillWanted stillWanted, Failed failed) {
     using Value = std::decay_t<decltype(work(std::declval<const CancelToken&>()))>;
     auto state = track();
     if (shared_->closed) {
@@ -108,25 +113,28 @@ TaskHandle TaskRunner::run(Work work, Done done, StillWanted stillWanted) {
     // Shared pointers keep the std::function copies cheap and allow move-only results.
     auto box = std::make_shared<std::optional<Value>>();
     auto deliver = std::make_shared<Done>(std::move(done));
-    start([shared = shared_, state, box, deliver, wanted = std::move(stillWanted),
+    start([shared = shared_, state, box, deliver, wanted = std::move(stillWanted), failed = std::move(failed),
            work = std::optional<Work>(std::move(work))]() mutable {
+        auto thrown = std::make_shared<std::string>();
         if (!state->token.cancelled()) {
             try {
                 box->emplace((*work)(state->token));
-            } catch (const std::exception& e) {
-                logFailure(shared, e.what());
             } catch (...) {
-                logFailure(shared, "unknown error");
+                *thrown = exceptionSentence(std::current_exception());
+                logFailure(shared, exceptionWhat(std::current_exception()));
             }
         }
         work.reset();  // what the work holds is released on the worker
-        post(shared, [shared, state, box, deliver, wanted]() {
+        post(shared, [shared, state, box, deliver, wanted, failed, thrown]() {
             if (!state->pending)
                 return;
             state->pending = false;
-            if (!box->has_value() || state->token.cancelled() || shared->closed || (wanted && !wanted()))
+            if (state->token.cancelled() || shared->closed || (wanted && !wanted()))
                 return;
-            (*deliver)(std::move(**box));
+            if (box->has_value())
+                (*deliver)(std::move(**box));
+            else if (!thrown->empty() && failed)
+                failed(*thrown);
         });
     });
     return TaskHandle(std::move(state));

@@ -1,5 +1,6 @@
 #include "core/util/TextServices.h"
 
+#include "core/util/LocaleNumbers.h"
 #include "core/util/Ordering.h"
 #include "core/util/Utf8.h"
 
@@ -7,7 +8,6 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
-#include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -20,8 +20,6 @@
 
 namespace orv {
 namespace {
-
-namespace number = icu::number;
 
 struct LocaleChoice {
     std::shared_mutex mutex;
@@ -54,13 +52,23 @@ std::string toUtf8(const icu::UnicodeString& text) {
 
 enum class CollationKind { CaseInsensitive, FileBrowser };
 
+// ICU takes en_US_POSIX for a C or POSIX environment, and its collation sorts every capital before
+// every small letter, so that no strength ignores case. Names there sort by the root order.
+icu::Locale collationLocale(const std::string& localeId) {
+    const icu::Locale locale(localeId.c_str());
+    const std::string_view language = locale.getLanguage();
+    if (language == "c" || language == "posix" || std::string_view(locale.getVariant()) == "POSIX")
+        return icu::Locale::getRoot();
+    return locale;
+}
+
 // ICU collators and break iterators are not thread-safe: each thread keeps its own, per locale.
 icu::Collator* collatorFor(const std::string& localeId, CollationKind kind) {
     thread_local std::map<std::pair<std::string, CollationKind>, std::unique_ptr<icu::Collator>> cache;
     auto key = std::make_pair(localeId, kind);
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(localeId.c_str()), status));
+    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(collationLocale(localeId), status));
     if (U_FAILURE(status) || !collator) return nullptr;
     // Secondary strength: letter case is ignored, accents still count.
     collator->setStrength(icu::Collator::SECONDARY);
@@ -103,13 +111,21 @@ icu::UnicodeString foldedNfc(std::string_view text) {
     return U_SUCCESS(status) ? out : s;
 }
 
-std::string format(const number::LocalizedNumberFormatter& formatter, double value) {
-    UErrorCode status = U_ZERO_ERROR;
-    const number::FormattedNumber formatted = formatter.formatDouble(value, status);
-    if (U_FAILURE(status)) return {};
-    const icu::UnicodeString text = formatted.toString(status);
-    return U_SUCCESS(status) ? toUtf8(text) : std::string();
+std::string asciiLowercased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
+
+std::string asciiUppercased(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+LocaleNumbers& numbers() { return LocaleNumbers::forLocale(currentLocaleId()); }
 
 int clampDigits(int digits) { return std::clamp(digits, 0, 20); }
 
@@ -132,14 +148,23 @@ std::string TextServices::lowercased(std::string_view text) {
     // Plain ASCII lowers byte by byte in every locale but Turkish and Azeri (I to dotless ı); lists
     // of tens of thousands of names sort on these keys.
     const bool dotlessI = localeId.starts_with("tr") || localeId.starts_with("az");
-    if (!dotlessI && isAscii(text)) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
+    if (!dotlessI && isAscii(text)) return asciiLowercased(text);
     icu::UnicodeString s = fromUtf8(text);
     s.toLower(icu::Locale(localeId.c_str()));
+    return toUtf8(s);
+}
+
+std::string TextServices::rootLowercased(std::string_view text) {
+    if (isAscii(text)) return asciiLowercased(text);
+    icu::UnicodeString s = fromUtf8(text);
+    s.toLower(icu::Locale::getRoot());
+    return toUtf8(s);
+}
+
+std::string TextServices::rootUppercased(std::string_view text) {
+    if (isAscii(text)) return asciiUppercased(text);
+    icu::UnicodeString s = fromUtf8(text);
+    s.toUpper(icu::Locale::getRoot());
     return toUtf8(s);
 }
 
@@ -167,12 +192,7 @@ bool TextServices::containsCaseInsensitive(std::string_view haystack, std::strin
 
 std::string TextServices::searchKey(std::string_view text) {
     // ASCII folds to its lower case and is already composed: skip ICU for the common case.
-    if (isAscii(text)) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
-    }
+    if (isAscii(text)) return asciiLowercased(text);
     return toUtf8(foldedNfc(text));
 }
 
@@ -216,32 +236,21 @@ std::size_t TextServices::graphemeCount(std::string_view text) {
     return count;
 }
 
-std::string TextServices::formatInteger(std::int64_t value) {
-    UErrorCode status = U_ZERO_ERROR;
-    const auto formatter = number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()));
-    const icu::UnicodeString text = formatter.formatInt(value, status).toString(status);
-    return U_SUCCESS(status) ? toUtf8(text) : std::to_string(value);
-}
+std::string TextServices::formatInteger(std::int64_t value) { return numbers().formatInteger(value); }
+
+std::optional<std::int64_t> TextServices::parseInteger(std::string_view text) { return numbers().parseInteger(text); }
 
 std::string TextServices::formatDecimal(double value, int fractionDigits) {
     const int digits = clampDigits(fractionDigits);
-    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
-                      .precision(number::Precision::fixedFraction(digits)),
-                  value);
+    return numbers().formatDecimal(value, digits, digits);
 }
 
 std::string TextServices::formatDecimal(double value, int minFraction, int maxFraction) {
     const int low = clampDigits(minFraction);
     const int high = std::max(low, clampDigits(maxFraction));
-    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
-                      .precision(number::Precision::minMaxFraction(low, high)),
-                  value);
+    return numbers().formatDecimal(value, low, high);
 }
 
-std::string TextServices::formatCompact(double value) {
-    return format(number::NumberFormatter::withLocale(icu::Locale(currentLocaleId().c_str()))
-                      .notation(number::Notation::compactShort()),
-                  value);
-}
+std::string TextServices::formatCompact(double value) { return numbers().formatCompact(value); }
 
 }  // namespace orv

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ public:
 
     static std::string lowercased(std::string_view text);
     static std::string uppercased(std::string_view text);
+    // Unicode's default case mapping, the same in every locale ("I" lowers to "i" in Turkish
+    // too): for texts that are codes or keys rather than words of the user's language.
+    static std::string rootLowercased(std::string_view text);
+    static std::string rootUppercased(std::string_view text);
     // Each word's first letter upper case and the rest lower case: "orangeRed" -> "Orangered".
     static std::string capitalized(std::string_view text);
     // Case-insensitive comparison and containment, as a search field expects.
@@ -36,8 +41,14 @@ public:
     static std::string normalized(std::string_view text);
     static std::size_t graphemeCount(std::string_view text);
 
+    // The number formatters are built once per locale and thread and kept (LocaleNumbers).
     // Decimal text with the locale's grouping: 1234567 -> "1,234,567".
     static std::string formatInteger(std::int64_t value);
+    // A whole number the user typed in the locale: grouped as formatInteger writes it ("1,500";
+    // "1.500" in German) or plain ("1500"), with an optional sign, digits of any script, blanks
+    // around it ignored. None for anything else, a separator out of place ("1,50") or a value
+    // beyond 64 bits, so a field keeps its value.
+    static std::optional<std::int64_t> parseInteger(std::string_view text);
     // Fixed fraction digits with grouping: (1234.5, 2) -> "1,234.50".
     static std::string formatDecimal(double value, int fractionDigits);
     // Between minFraction and maxFraction fraction digits, grouped: (1.5, 0, 2) -> "1.5".

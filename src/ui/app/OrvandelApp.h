@@ -22,6 +22,7 @@ class UniverseManager;
 class Gamemastering;
 class SavedShipDesignsStore;
 class TravellerWikiBrowser;
+class ImageLoader;
 class WindowRegistry;
 class MainWindow;
 class Settings;
@@ -77,6 +78,7 @@ private:
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
     std::unique_ptr<TravellerWikiBrowser> wiki_;
+    std::unique_ptr<ImageLoader> images_;
     std::unique_ptr<AppRegistry> registry_;  // last: what the areas keep goes before the stores
     QPointer<WriteWaitDialog> writeWaitDialog_;
     bool quitting_ = false;

@@ -10,7 +10,7 @@
 
 namespace orv {
 
-WriteWaitDialog::WriteWaitDialog(std::string_view universeName, QWidget* parent)
+WriteWaitDialog::WriteWaitDialog(const std::vector<std::string>& names, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       label_(new ElidedText),
       bar_(new QProgressBar) {
@@ -20,7 +20,7 @@ WriteWaitDialog::WriteWaitDialog(std::string_view universeName, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
-    label_->setText(savingUniverseText(universeName));
+    label_->setText(savingText(names));
     label_->setAlignment(Qt::AlignHCenter);
     layout->addWidget(label_);
     // How long the write takes is not known: the bar shows that it goes on.

@@ -1,12 +1,13 @@
 #pragma once
-// The modal dialog of a wait for a universe's write: what is being saved and a busy bar. It has
+// The modal dialog of a wait for the stores' writes: what is being saved and a busy bar. It has
 // no Cancel and Escape does not close it: the write must finish, and the owner closes the dialog
 // when the wait is over.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QDialog>
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 class QProgressBar;
 
@@ -17,7 +18,8 @@ class ElidedText;
 class WriteWaitDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit WriteWaitDialog(std::string_view universeName, QWidget* parent = nullptr);
+    // `names`: the documents whose writes are waited for.
+    explicit WriteWaitDialog(const std::vector<std::string>& names, QWidget* parent = nullptr);
 
     QString text() const;
     QProgressBar* progressBar() const { return bar_; }

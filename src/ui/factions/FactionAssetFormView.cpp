@@ -1,6 +1,6 @@
 #include "ui/factions/FactionAssetFormView.h"
 
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 #include "ui/app/FormPage.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/PlainMenuText.h"

@@ -1,6 +1,6 @@
 #include "ui/factions/FactionEditingView.h"
 
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
 #include "ui/app/CollapsibleSection.h"

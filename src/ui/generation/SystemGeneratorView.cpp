@@ -1,7 +1,7 @@
 #include "ui/generation/SystemGeneratorView.h"
 
 #include "core/app/AppInformation.h"
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"

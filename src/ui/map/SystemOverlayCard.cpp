@@ -236,6 +236,9 @@ void SystemOverlayCard::fillMainWorldSection(const SystemCardContent& card) {
         section->addWidget(row);
     }
     bodyLayout_->insertWidget(0, mainWorld_);
+    // A widget made inside a card already shown stays hidden until the layout's queued show,
+    // after the fit has measured the card without it: show it before the fit.
+    mainWorld_->show();
     // Made after the rest of the card, the section would join the end of the Tab chain; it is
     // the first thing in the body.
     QWidget* previous = scroll_;

@@ -50,6 +50,8 @@ public:
     QToolButton* closeButton() const { return close_; }
     const std::vector<ChipButton*>& factionButtons() const { return factionButtons_; }
     SystemWorldsView* worldsView() const { return worlds_; }
+    QWidget* mainWorldSection() const { return mainWorld_; }
+    StarSystemView* summaryView() const { return summary_; }
 
 Q_SIGNALS:
     void heightChanged();

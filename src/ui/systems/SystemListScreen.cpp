@@ -86,7 +86,7 @@ SystemListScreen::SystemListScreen(AppContext& context, std::shared_ptr<VelmariU
       subsectorMenu_(new QMenu(tr("Subsector"), this)),
       content_(new QStackedWidget(this)),
       noSystems_(new ContentUnavailableView(tr("No Systems Saved"), "tray",
-                                            tr("Generate a system and tap Save to add it here."), this)),
+                                            tr("Generate a system and click Save to add it here."), this)),
       noResults_(new ContentUnavailableView(tr("No Results"), "magnifyingglass",
                                             tr("Check the spelling or try a new search."), this)),
       list_(new QListView(this)) {

@@ -6,7 +6,7 @@
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QAbstractSpinBox>
 
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 
 #include <cstdint>
 #include <functional>

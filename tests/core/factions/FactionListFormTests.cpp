@@ -88,6 +88,15 @@ TEST_F(FactionListFormTest, RowsByNameAndSavedInTheUniversesOrder) {
     EXPECT_EQ(form.selectedText(), "0 selected");
     EXPECT_FALSE(form.isEditing());
 
+    // Where the universe's order and the names' order differ, the universe's holds: beta is
+    // stored before Alpha, whichever was ticked first.
+    form.setTicked(alpha.id, true);
+    form.setTicked(beta.id, true);
+    form.name = "Mixed";
+    ASSERT_TRUE(form.save(universe));
+    ASSERT_EQ(universe.factionLists().size(), 2u);
+    EXPECT_EQ(universe.factionLists()[1].factionIDs, (std::vector<Uuid>{beta.id, alpha.id}));
+
     universe.setFactions({named(""), named("x")}, SaveMode::none);
     EXPECT_EQ(form.rows(universe)[0].name, "Unnamed Faction");
     EXPECT_TRUE(FactionListForm().rows(*VelmariUniverse::make()).empty());

@@ -162,7 +162,7 @@ TEST(MapVisibility, TradeFilterRequiresEveryCodeOfTheMainWorld) {
 TEST(MapVisibility, EmptyStateNamesTheCause) {
     auto u = VelmariUniverse::make();
     EXPECT_EQ(mapEmptyState(*u, 0), (MapEmptyState{"No Systems Saved", "hexagon",
-                                                   "Generate a system and tap Save to see it on the map."}));
+                                                   "Generate a system and click Save to see it on the map."}));
     HexData h = system(0, 0);
     maptest::mainWorldOf(h).uwp.techLevel = TechnologyLevel::ttl12;
     u->setData({h});

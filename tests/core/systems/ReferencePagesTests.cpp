@@ -89,15 +89,15 @@ TEST_F(ReferencePagesTest, StarDataLines) {
         const char* line;
     } cases[] = {
         {SpectralType::G, LuminosityClass::V,
-         "0.8\u20131.04 M\u2609  \u00b7  1 R\u2609 (2,785,400 km)  \u00b7  HZ orbit 3 (1 AU)"},
+         "0.8\u20131.04 M\u2609  \u00b7  1 R\u2609 (1,392,700 km)  \u00b7  HZ orbit 3 (1 AU)"},
         {SpectralType::M, LuminosityClass::Ia,
-         "0.24\u20131.35 M\u2609  \u00b7  800 R\u2609 (2,228,320,000 km)  \u00b7  HZ orbit 12 (307.6 AU)"},
+         "0.24\u20131.35 M\u2609  \u00b7  800 R\u2609 (1,114,160,000 km)  \u00b7  HZ orbit 12 (307.6 AU)"},
         {SpectralType::O, LuminosityClass::D,
-         "0.6\u20131.1 M\u2609  \u00b7  0.011 R\u2609 (30,639 km)  \u00b7  HZ orbit 1 (0.4 AU)"},
+         "0.6\u20131.1 M\u2609  \u00b7  0.011 R\u2609 (15,320 km)  \u00b7  HZ orbit 1 (0.4 AU)"},
         {SpectralType::B, LuminosityClass::III,
-         "3.15\u201324 M\u2609  \u00b7  8 R\u2609 (22,283,200 km)  \u00b7  HZ orbit 11 (154 AU)"},
+         "3.15\u201324 M\u2609  \u00b7  8 R\u2609 (11,141,600 km)  \u00b7  HZ orbit 11 (154 AU)"},
         {SpectralType::K, LuminosityClass::D,
-         "0.6\u20131.1 M\u2609  \u00b7  0.011 R\u2609 (30,639 km)  \u00b7  HZ orbit 0 (0.2 AU)"},
+         "0.6\u20131.1 M\u2609  \u00b7  0.011 R\u2609 (15,320 km)  \u00b7  HZ orbit 0 (0.2 AU)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(starReferenceDataLine(c.type, c.luminosity), c.line);

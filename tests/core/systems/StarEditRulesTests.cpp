@@ -25,12 +25,13 @@ TEST_F(StarEditRulesTest, ReadOutsOfTheStar) {
         const char* habitableZone;
         const char* diameter;
     };
-    for (const Case& c : {Case{SpectralType::G, LuminosityClass::V, "Orbit 3", "2,785 thousand km"},
-                          Case{SpectralType::M, LuminosityClass::Ia, "Orbit 12", "2,228,320 thousand km"},
-                          Case{SpectralType::G, LuminosityClass::D, "Orbit 0", "31 thousand km"},
-                          Case{SpectralType::M, LuminosityClass::D, "Orbit 0", "31 thousand km"},
-                          Case{SpectralType::O, LuminosityClass::D, "Orbit 1", "31 thousand km"},
-                          Case{SpectralType::M, LuminosityClass::IV, "Orbit 0", "22,283 thousand km"}}) {
+    // The size is in solar radii, so a star of size 1 is as wide as the Sun, 1,392,700 km.
+    for (const Case& c : {Case{SpectralType::G, LuminosityClass::V, "Orbit 3", "1,393 thousand km"},
+                          Case{SpectralType::M, LuminosityClass::Ia, "Orbit 12", "1,114,160 thousand km"},
+                          Case{SpectralType::G, LuminosityClass::D, "Orbit 0", "15 thousand km"},
+                          Case{SpectralType::M, LuminosityClass::D, "Orbit 0", "15 thousand km"},
+                          Case{SpectralType::O, LuminosityClass::D, "Orbit 1", "15 thousand km"},
+                          Case{SpectralType::M, LuminosityClass::IV, "Orbit 0", "11,142 thousand km"}}) {
         const Star s = starOf(c.type, c.luminosity);
         SCOPED_TRACE(s.classification());
         EXPECT_EQ(starHabitableZoneText(s), c.habitableZone);

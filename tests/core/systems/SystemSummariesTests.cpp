@@ -167,6 +167,17 @@ TEST_F(SystemSummariesTest, WorldsListOrdersBodiesAndPadsTheirProfiles) {
     EXPECT_EQ(compact.sections[0].rows[0].profile, "X800700-0 \u2014");
 }
 
+TEST_F(SystemSummariesTest, TheBodiesLineCountsOneBodyInTheSingular) {
+    for (const auto& [count, line] : {std::pair{0, "0 bodies:"}, {1, "1 body:"}, {2, "2 bodies:"}}) {
+        SCOPED_TRACE(count);
+        Star primary = star(SpectralType::G, 2, LuminosityClass::V);
+        for (int i = 0; i < count; ++i)
+            primary.worlds.push_back(world("World"));
+        EXPECT_EQ(systemWorldsSummary(systemOf({primary}), false).bodies, line);
+        EXPECT_EQ(systemWorldsSummary(systemOf({primary}), true).bodies, line);  // the map's card
+    }
+}
+
 TEST_F(SystemSummariesTest, StarHeadersOnlyWithCompanions) {
     Star primary = star(SpectralType::G, 2, LuminosityClass::V, Orbits::starOrbitP, "Sol");
     Star companion = star(SpectralType::M, 5, LuminosityClass::V, Orbits::starOrbit17);

@@ -4,7 +4,6 @@
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
-#include "core/universe/UniverseWriter.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
@@ -27,57 +26,6 @@ namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
-
-UniverseSnapshot snapshotNamed(const Uuid& id, const std::string& name) {
-    auto u = VelmariUniverse::make();
-    u->setId(id);
-    u->setName(name);
-    return u->snapshot();
-}
-
-TEST(UniverseWriter, SavesMadeDuringAWriteCollapseIntoOneWriteOfTheLatestState) {
-    ManualScheduler scheduler;
-    CapturedLog log;
-    ManualTaskRunner tasks{scheduler, log};
-    const Uuid a = Uuid::random();
-    const Uuid b = Uuid::random();
-    std::vector<std::string> writes;
-    UniverseWriter* writer = nullptr;
-    UniverseWriter w(tasks, [&](const UniverseWriter::Job& job) {
-        writes.push_back(job.snapshot.name() + (job.backUp ? " (backed up)" : ""));
-        if (writes.size() == 1) {
-            // Saves arriving while the first write runs.
-            writer->submit({snapshotNamed(a, "A2"), false});
-            writer->submit({snapshotNamed(b, "B1"), false});
-            writer->submit({snapshotNamed(a, "A3"), true});
-            writer->submit({snapshotNamed(a, "A4"), false});
-            EXPECT_EQ(tasks.queued(), 0u) << "no second writer while one runs";
-        }
-        return UniverseWriter::Outcome{job.snapshot.id(), job.snapshot.name(), {}, false};
-    });
-    writer = &w;
-    std::vector<std::string> told;
-    ScopedConnection watch = w.written.connect([&](const UniverseWriter::Outcome& o) { told.push_back(o.name); });
-
-    w.submit({snapshotNamed(a, "A1"), true});
-    EXPECT_FALSE(w.idle());
-    EXPECT_EQ(tasks.queued(), 1u);
-    testing::runUntilIdle(scheduler, tasks);
-    // A's later saves are one write of its latest state, still in A's place before B, and the
-    // backup one of them asked for is kept.
-    EXPECT_EQ(writes, (std::vector<std::string>{"A1 (backed up)", "A4 (backed up)", "B1"}));
-    EXPECT_EQ(told, (std::vector<std::string>{"A1", "A4", "B1"}));
-    EXPECT_TRUE(w.idle());
-
-    // Waiting for the writes does the queued ones on the waiting thread.
-    w.submit({snapshotNamed(b, "B2"), false});
-    w.waitUntilIdle();
-    EXPECT_EQ(writes.back(), "B2");
-    EXPECT_EQ(told.back(), "B2");
-    EXPECT_TRUE(w.idle());
-    testing::runUntilIdle(scheduler, tasks);  // the task that was queued finds nothing to do
-    EXPECT_EQ(writes.size(), 4u);
-}
 
 struct Documents {
     testing::TempFolder documents{"orv-background-save"};

@@ -6,7 +6,9 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
 #include "support/RestoreNow.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
+#include "support/WriteModes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,31 +24,61 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::Writes;
 
 const std::string kNewerText = UniverseLoadError::newerSchemaDescription();
 
+class UniverseStartUp : public ::testing::TestWithParam<Writes> {};
+class UniverseManagerSaves : public ::testing::TestWithParam<Writes> {};
+
 // A Documents folder, defaults and a clock shared by the managers a test makes, one per "run".
+// Given Writes::inBackground, the managers save through the background writer and read their
+// files on a task runner, which start() and settle() run to the end.
 struct Fixture {
     testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     MemorySettings settings;
     CapturedLog log;
+    std::unique_ptr<ManualTaskRunner> tasks;  // outlives the managers and their storages
     std::vector<std::string> lines() const { return log.lines(); }
     std::vector<std::string> postLoaded;  // names of the universes the post-load work ran for
 
-    Fixture() { TextServices::setLocale("en_US"); }
+    explicit Fixture(Writes writes = Writes::atOnce) {
+        TextServices::setLocale("en_US");
+        if (writes == Writes::inBackground)
+            tasks = std::make_unique<ManualTaskRunner>(scheduler, log);
+    }
 
     fs::path folder() const { return documents.path() / "Universes"; }
     fs::path fileOf(const Uuid& id) const { return folder() / (id.toString() + ".json"); }
 
     std::unique_ptr<UniverseManager> start() {
         auto storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
-        auto manager = std::make_unique<UniverseManager>(storage, settings, [this](PostLoadContext context) {
-            if (auto u = context.openUniverse())
-                postLoaded.push_back(u->name());
-        });
-        scheduler.runPosted();
+        auto manager = std::make_unique<UniverseManager>(
+            storage, settings,
+            [this](PostLoadContext context) {
+                if (auto u = context.openUniverse())
+                    postLoaded.push_back(u->name());
+            },
+            tasks.get());
+        settle();
         return manager;
+    }
+    // Every read and write asked for is done and its outcome delivered.
+    void settle() {
+        if (tasks)
+            testing::runUntilIdle(scheduler, *tasks);
+        else
+            scheduler.runPosted();
+    }
+    // A restore, told once the writes it waits for are done.
+    Status restore(UniverseManager& manager, std::shared_ptr<VelmariUniverse> universe) {
+        if (!tasks)
+            return testing::restoreNow(manager, std::move(universe));
+        auto told = std::make_shared<std::optional<Status>>();
+        manager.restoreUniverse(std::move(universe), [told](Status outcome) { *told = std::move(outcome); });
+        settle();
+        return told->has_value() ? **told : fail("The restore still waits for a write.");
     }
 
     // Writes a universe file as an earlier run would have.
@@ -81,8 +113,8 @@ struct Fixture {
     std::optional<std::string> lastID() const { return settings.string("lastUniverseID"); }
 };
 
-TEST(UniverseStartUp, FirstLaunchMakesAndSavesMyUniverse) {
-    Fixture f;
+TEST_P(UniverseStartUp, FirstLaunchMakesAndSavesMyUniverse) {
+    Fixture f{GetParam()};
     auto m = f.start();
     EXPECT_TRUE(fs::is_directory(f.folder()));
     EXPECT_EQ(f.settings.boolean("didMigrateToUniverses"), true);
@@ -94,8 +126,8 @@ TEST(UniverseStartUp, FirstLaunchMakesAndSavesMyUniverse) {
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"My Universe"});
 }
 
-TEST(UniverseStartUp, OpensTheLastUniverse) {
-    Fixture f;
+TEST_P(UniverseStartUp, OpensTheLastUniverse) {
+    Fixture f{GetParam()};
     f.writeUniverse("Alpha");
     const Uuid beta = f.writeUniverse("Beta");
     f.settings.setString("lastUniverseID", beta.toString());
@@ -105,7 +137,7 @@ TEST(UniverseStartUp, OpensTheLastUniverse) {
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"Beta"});
 }
 
-TEST(UniverseStartUp, FallsBackToTheFirstByName) {
+TEST_P(UniverseStartUp, FallsBackToTheFirstByName) {
     struct Case {
         const char* name;
         std::optional<std::string> last;
@@ -114,7 +146,7 @@ TEST(UniverseStartUp, FallsBackToTheFirstByName) {
          {Case{"no key", std::nullopt}, Case{"not a UUID", "garbage"},
           Case{"a deleted universe", Uuid::random().toString()}, Case{"a newer file", "newer"}}) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        Fixture f{GetParam()};
         const Uuid alpha = f.writeUniverse("alpha");
         f.writeUniverse("Beta");
         const Uuid newer =
@@ -129,8 +161,8 @@ TEST(UniverseStartUp, FallsBackToTheFirstByName) {
     }
 }
 
-TEST(UniverseStartUp, NewerFilesLeaveAnUnsavedMyUniverseAndTouchNothing) {
-    Fixture f;
+TEST_P(UniverseStartUp, NewerFilesLeaveAnUnsavedMyUniverseAndTouchNothing) {
+    Fixture f{GetParam()};
     const Uuid newer =
         f.writeRaw(R"({"schemaVersion":3,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
                    *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
@@ -148,8 +180,8 @@ TEST(UniverseStartUp, NewerFilesLeaveAnUnsavedMyUniverseAndTouchNothing) {
     EXPECT_TRUE(f.postLoaded.empty());
 }
 
-TEST(UniverseStartUp, DamagedUniversesStillMakeASavedMyUniverse) {
-    Fixture f;
+TEST_P(UniverseStartUp, DamagedUniversesStillMakeASavedMyUniverse) {
+    Fixture f{GetParam()};
     // Both decode as headers but not as universes; a third is fine but sorts last.
     f.writeRaw(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Aa","data":5})",
                *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
@@ -164,17 +196,23 @@ TEST(UniverseStartUp, DamagedUniversesStillMakeASavedMyUniverse) {
     EXPECT_FALSE(m->loadError());
 }
 
-TEST(UniverseStartUp, MigratesTheLegacyFileOnceAndLeavesIt) {
-    Fixture f;
+TEST_P(UniverseStartUp, MigratesTheLegacyFileOnceAndLeavesIt) {
+    Fixture f{GetParam()};
     const fs::path legacy = f.documents.path() / "VelmariUniverse.json";
     const std::string legacyText =
-        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Untitled Universe"})";
+        R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Untitled Universe","customRaces":["Hiver"]})";
     ASSERT_TRUE(writeFileAtomically(legacy, legacyText).ok());
     {
+        // The migrated universe is the one opened and remembered; no empty one is made beside it.
         auto m = f.start();
         EXPECT_EQ(m->current()->id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
         EXPECT_EQ(m->current()->name(), "My Universe");
+        EXPECT_EQ(m->current()->customRaces(), std::vector<std::string>{"Hiver"});
+        EXPECT_EQ(f.lastID(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
         EXPECT_EQ(f.universeFileCount(), 1u);
+        EXPECT_EQ(f.names(*m), std::vector<std::string>{"My Universe"});
+        EXPECT_EQ(f.postLoaded, std::vector<std::string>{"My Universe"});
+        EXPECT_FALSE(m->startingUp());
         EXPECT_EQ(*readFile(legacy), legacyText);
     }
     // The next run never looks at it again, even with the new folder emptied.
@@ -184,8 +222,8 @@ TEST(UniverseStartUp, MigratesTheLegacyFileOnceAndLeavesIt) {
     EXPECT_NE(m->current()->id().toString(), "0F8FAD5B-D9CB-469F-A165-70867728950E");
 }
 
-TEST(UniverseStartUp, LegacyFileIsIgnoredWhenTheNewLayoutHasAUniverse) {
-    Fixture f;
+TEST_P(UniverseStartUp, LegacyFileIsIgnoredWhenTheNewLayoutHasAUniverse) {
+    Fixture f{GetParam()};
     ASSERT_TRUE(writeFileAtomically(f.documents.path() / "VelmariUniverse.json",
                                     R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Legacy"})")
                     .ok());
@@ -273,13 +311,13 @@ TEST(UniverseManager, AFileUnderAnotherNameOpensUnderItsIdAndTakesThatName) {
 
 // A schema version that is no whole number is no version of ours: treated as a newer file, it
 // is never written, renamed, pruned or restored over.
-TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
+TEST_P(UniverseManagerSaves, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
     const Uuid id = *Uuid::parse("7E57AB1E-0000-4000-8000-000000000001");
     for (const char* form : {"newer", "fraction", "string", "exponent", "beyond-int64"}) {
         SCOPED_TRACE(form);
         const fs::path fixture = kFixtures / "schema-versions" / (std::string(form) + ".json");
         {
-            Fixture f;
+            Fixture f{GetParam()};
             fs::create_directories(f.folder());
             fs::copy_file(fixture, f.fileOf(id));
             const std::string before = *readFile(f.fileOf(id));
@@ -290,7 +328,7 @@ TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
             EXPECT_EQ(f.universeFileCount(), 1u);
 
             auto backup = *decodeUniverse(R"({"id":")" + id.toString() + R"(","name":"Old Backup"})");
-            auto restored = testing::restoreNow(*m, backup);
+            auto restored = f.restore(*m, backup);
             EXPECT_FALSE(restored.ok());
             EXPECT_EQ(restored.error(), kNewerText);
             EXPECT_EQ(*readFile(f.fileOf(id)), before);
@@ -298,12 +336,13 @@ TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
         }
         {
             // Under another name it is listed, but opening it neither renames nor writes it.
-            Fixture f;
+            Fixture f{GetParam()};
             const Uuid fileName = Uuid::random();
             fs::create_directories(f.folder());
             fs::copy_file(fixture, f.fileOf(fileName));
             auto m = f.start();
             m->loadUniverse(id);
+            f.settle();
             EXPECT_EQ(m->loadError(), kNewerText);
             EXPECT_TRUE(fs::exists(f.fileOf(fileName)));
             EXPECT_FALSE(fs::exists(f.fileOf(id)));
@@ -311,8 +350,8 @@ TEST(UniverseManager, SchemaVersionsOfNoWholeNumberAreLeftAloneLikeNewerOnes) {
     }
 }
 
-TEST(UniverseManager, CreateAndRenameTrimNames) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, CreateAndRenameTrimNames) {
+    Fixture f{GetParam()};
     auto m = f.start();
     int currentChanges = 0;
     ScopedConnection c =
@@ -320,11 +359,13 @@ TEST(UniverseManager, CreateAndRenameTrimNames) {
     m->createUniverse("  \n Far  Frontier \t");
     EXPECT_EQ(m->current()->name(), "Far  Frontier");
     EXPECT_EQ(currentChanges, 1);
+    f.settle();
     EXPECT_TRUE(fs::exists(f.fileOf(m->current()->id())));
     EXPECT_EQ(f.lastID(), m->current()->id().toString());
     EXPECT_EQ(f.names(*m), (std::vector<std::string>{"Far  Frontier", "My Universe"}));
     m->renameCurrentUniverse("   ");
     EXPECT_EQ(m->current()->name(), "Untitled Universe");
+    f.settle();
     EXPECT_EQ(f.names(*m), (std::vector<std::string>{"My Universe", "Untitled Universe"}));
     EXPECT_EQ(f.postLoaded, std::vector<std::string>{"My Universe"});  // create starts no post-load work
 }
@@ -502,29 +543,37 @@ TEST(UniverseManager, FailedDeletesSayWhyAndChangeNothing) {
     EXPECT_EQ(seen, (std::vector<ManagerField>{ManagerField::deleteError, ManagerField::deleteError}));
 }
 
-TEST(UniverseManager, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, AFailedSaveIsKeptUntilThatUniverseSavesAgain) {
+    Fixture f{GetParam()};
     auto m = f.start();
     auto u = m->current();
     const std::string before = *readFile(f.fileOf(u->id()));
     u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
     m->renameCurrentUniverse("Broken");
+    f.settle();
     ASSERT_TRUE(m->saveError().has_value());
     EXPECT_NE(m->saveError()->find("Broken"), std::string::npos);
     EXPECT_EQ(*readFile(f.fileOf(u->id())), before);
     ASSERT_FALSE(f.lines().empty());
     EXPECT_TRUE(f.lines().back().starts_with("Failed to save VelmariUniverse to "));
 
-    // Another universe saving fine does not clear it; the same universe saving does.
+    // Another universe saving fine does not clear it; the same universe saving does. The
+    // universe replaced by the new one saves nothing more: it is opened again.
     m->createUniverse("Fine");
+    f.settle();
     EXPECT_TRUE(m->saveError().has_value());
-    u->setMapTransform(std::nullopt);
-    ASSERT_TRUE(u->save().ok());
+    EXPECT_FALSE(u->save().ok());
+    m->loadUniverse(u->id());
+    f.settle();
+    ASSERT_EQ(m->current()->id(), u->id());
+    EXPECT_TRUE(m->saveError().has_value());
+    ASSERT_TRUE(m->current()->save().ok());
+    f.settle();
     EXPECT_FALSE(m->saveError().has_value());
 }
 
-TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
+    Fixture f{GetParam()};
     auto m = f.start();
     const auto open = m->current();
 
@@ -532,7 +581,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     auto restored =
         *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"From Backup"})");
     EXPECT_FALSE(m->isListed(restored->id()));
-    ASSERT_TRUE(testing::restoreNow(*m, restored).ok());
+    ASSERT_TRUE(f.restore(*m, restored).ok());
     EXPECT_EQ(m->current(), restored);
     EXPECT_EQ(f.names(*m), (std::vector<std::string>{"From Backup", "My Universe"}));
     EXPECT_FALSE(fs::exists(f.folder() / "Backups"));
@@ -546,7 +595,7 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     int currentChanges = 0;
     ScopedConnection c =
         m->changed.connect([&](ManagerField field) { currentChanges += field == ManagerField::current; });
-    ASSERT_TRUE(testing::restoreNow(*m, again).ok());
+    ASSERT_TRUE(f.restore(*m, again).ok());
     EXPECT_EQ(currentChanges, 1);
     EXPECT_EQ(m->current(), again);
     std::vector<fs::path> backups;
@@ -560,8 +609,8 @@ TEST(UniverseManager, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile) {
     EXPECT_NE(m->current(), open);
 }
 
-TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
+    Fixture f{GetParam()};
     auto m = f.start();
     const auto open = m->current();
     ASSERT_TRUE(writeFileAtomically(f.folder() / "Backups", "a file, not a folder").ok());
@@ -569,13 +618,13 @@ TEST(UniverseManager, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {
     replacement->setId(open->id());
     replacement->setName("Replacement");
     const std::string before = *readFile(f.fileOf(open->id()));
-    EXPECT_FALSE(testing::restoreNow(*m, replacement).ok());
+    EXPECT_FALSE(f.restore(*m, replacement).ok());
     EXPECT_EQ(m->current(), open);
     EXPECT_EQ(*readFile(f.fileOf(open->id())), before);
 }
 
-TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, RestoreNeverReplacesAFileOfANewerVersion) {
+    Fixture f{GetParam()};
     const Uuid newer =
         f.writeRaw(R"({"schemaVersion":2,"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Future"})",
                    *Uuid::parse("0F8FAD5B-D9CB-469F-A165-70867728950E"));
@@ -586,20 +635,23 @@ TEST(UniverseManager, RestoreNeverReplacesAFileOfANewerVersion) {
     auto backup =
         *decodeUniverse(R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"Old Backup"})");
     ASSERT_TRUE(m->isListed(backup->id()));
-    auto restored = testing::restoreNow(*m, backup);
+    auto restored = f.restore(*m, backup);
     EXPECT_FALSE(restored.ok());
     EXPECT_EQ(restored.error(), kNewerText);
     EXPECT_EQ(*readFile(f.fileOf(newer)), before);
     EXPECT_EQ(m->current(), open);
 }
 
-TEST(UniverseManager, QuittingWritesAPendingSave) {
-    Fixture f;
+TEST_P(UniverseManagerSaves, QuittingWritesAPendingSave) {
+    Fixture f{GetParam()};
     auto m = f.start();
     m->current()->setName("Late edit", SaveMode::debounced);
     m->flushPendingSaves();
     EXPECT_EQ((*loadUniverseFile(f.fileOf(m->current()->id())))->name(), "Late edit");
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, UniverseStartUp, testing::kBothWriteModes, testing::writeModeName);
+INSTANTIATE_TEST_SUITE_P(Writes, UniverseManagerSaves, testing::kBothWriteModes, testing::writeModeName);
 
 }  // namespace
 }  // namespace orv

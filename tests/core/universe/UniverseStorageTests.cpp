@@ -4,7 +4,10 @@
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
+#include "support/WriteModes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,23 +25,55 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::Writes;
+
+class UniverseStorageSaves : public ::testing::TestWithParam<Writes> {};
+class DebouncedSave : public ::testing::TestWithParam<Writes> {};
 
 // A storage in a temporary Documents folder with a manual clock, a fixed backup time that tests
-// move on, and the diagnostic lines collected.
+// move on, and the diagnostic lines collected. Given Writes::inBackground, its saves go to the
+// background writer, which save() and settle() run to the end.
 struct Fixture {
+    explicit Fixture(Writes mode = Writes::atOnce) {
+        if (mode == Writes::inBackground) {
+            tasks = std::make_unique<ManualTaskRunner>(scheduler, log);
+            storage->setTaskRunner(tasks.get());
+        }
+    }
     testing::TempFolder documents{"orv-universe"};
     ManualScheduler scheduler;
     CapturedLog log;
+    std::unique_ptr<ManualTaskRunner> tasks;  // before the storage, whose writer it outlives
     std::vector<std::string> lines() const { return log.lines(); }
     std::chrono::system_clock::time_point now =
         std::chrono::sys_days{std::chrono::year{2025} / 2 / 3} + 9h + 5min + 7s;
     std::shared_ptr<UniverseStorage> storage =
         std::make_shared<UniverseStorage>(documents.path(), scheduler, log, [this] { return now; });
     int writes = 0;
+    std::optional<UniverseSaveOutcome> lastOutcome;
     ScopedConnection counting = storage->saved.connect([this](const UniverseSaveOutcome& o) {
+        lastOutcome = o;
         if (!o.error)
             ++writes;
     });
+
+    // Every write asked for is done and its outcome told.
+    void settle() {
+        if (tasks)
+            testing::runUntilIdle(scheduler, *tasks);
+    }
+    // Saves `u` and returns what its write came to, once it is done.
+    Status save(VelmariUniverse& u) {
+        lastOutcome.reset();
+        const Status returned = u.save();
+        settle();
+        if (!lastOutcome)
+            return fail("The save was never told.");
+        if (!tasks) {
+            EXPECT_EQ(returned.ok(), !lastOutcome->error);
+        }
+        return lastOutcome->error ? fail(*lastOutcome->error) : Status{};
+    }
 
     std::shared_ptr<VelmariUniverse> universe(std::string name = "Test") {
         auto u = VelmariUniverse::make();
@@ -68,11 +104,11 @@ TEST(UniverseStorage, PathsFollowTheDocumentsFolder) {
     EXPECT_EQ(UniverseStorage::backupTimestamp(f.now), "20250203T090507");
 }
 
-TEST(UniverseStorage, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
+    Fixture f{GetParam()};
     auto u = f.universe("Fresh");
-    ASSERT_TRUE(u->save().ok());
-    ASSERT_TRUE(u->save().ok());  // a universe made this run gets no backup, even later
+    ASSERT_TRUE(f.save(*u).ok());
+    ASSERT_TRUE(f.save(*u).ok());  // a universe made this run gets no backup, even later
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
     EXPECT_TRUE(f.backups().empty());
     EXPECT_TRUE(f.lines().empty());
@@ -83,8 +119,8 @@ TEST(UniverseStorage, SaveWritesTheEncodedUniverseAndNoBackupForANewFile) {
     EXPECT_EQ(entries, std::vector<std::string>{u->id().toString() + ".json"});
 }
 
-TEST(UniverseStorage, FirstSaveOfARunBacksUpTheOlderFileOnce) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, FirstSaveOfARunBacksUpTheOlderFileOnce) {
+    Fixture f{GetParam()};
     auto u = f.universe("Old");
     {
         // An earlier run wrote the file.
@@ -93,9 +129,9 @@ TEST(UniverseStorage, FirstSaveOfARunBacksUpTheOlderFileOnce) {
     }
     const std::string before = f.fileText(u->id());
     u->setName("New");
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     f.now += 10s;
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     const auto backups = f.backups();
     ASSERT_EQ(backups, std::vector<std::string>{u->id().toString() + "-20250203T090507.json"});
     auto kept = readFile(f.storage->backupsFolderURL() / backups[0]);
@@ -107,12 +143,12 @@ TEST(UniverseStorage, FirstSaveOfARunBacksUpTheOlderFileOnce) {
         UniverseStorage earlier(f.documents.path(), f.scheduler);
         ASSERT_TRUE(earlier.save(*other).ok());
     }
-    ASSERT_TRUE(other->save().ok());
+    ASSERT_TRUE(f.save(*other).ok());
     EXPECT_EQ(f.backups().size(), 2u);
 }
 
-TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, KeepsTheFiveNewestBackupsOfEachUniverse) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     auto other = f.universe();
     fs::create_directories(f.storage->backupsFolderURL());
@@ -126,7 +162,7 @@ TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
         UniverseStorage earlier(f.documents.path(), f.scheduler);
         ASSERT_TRUE(earlier.save(*u).ok());
     }
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     const std::string id = u->id().toString();
     std::vector<std::string> expected = {
         id + "-20240104T000000.json", id + "-20240105T000000.json",
@@ -136,8 +172,8 @@ TEST(UniverseStorage, KeepsTheFiveNewestBackupsOfEachUniverse) {
     EXPECT_EQ(f.backups(), expected);
 }
 
-TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, FailedBackupIsPrintedAndTheSaveGoesOn) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     {
         UniverseStorage earlier(f.documents.path(), f.scheduler);
@@ -146,7 +182,7 @@ TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
     // A plain file where the backups folder should be.
     ASSERT_TRUE(writeFileAtomically(f.storage->backupsFolderURL(), "not a folder").ok());
     u->setName("Changed");
-    EXPECT_TRUE(u->save().ok());
+    EXPECT_TRUE(f.save(*u).ok());
     ASSERT_EQ(f.lines().size(), 1u);
     EXPECT_TRUE(
         f.lines()[0].starts_with("Failed to back up " + f.storage->universeFileURL(u->id()).string() + ": "))
@@ -158,15 +194,15 @@ TEST(UniverseStorage, FailedBackupIsPrintedAndTheSaveGoesOn) {
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
 
-TEST(UniverseStorage, FailedSaveIsPrintedAndLeavesTheOldFile) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, FailedSaveIsPrintedAndLeavesTheOldFile) {
+    Fixture f{GetParam()};
     auto u = f.universe("Good");
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     const std::string before = f.fileText(u->id());
 
     // Not encodable: the old file stays.
     u->setMapTransform(MapTransform{std::nan(""), {0, 0}});
-    auto failed = u->save();
+    auto failed = f.save(*u);
     EXPECT_FALSE(failed.ok());
     EXPECT_EQ(f.fileText(u->id()), before);
     ASSERT_EQ(f.lines().size(), 1u);
@@ -177,16 +213,16 @@ TEST(UniverseStorage, FailedSaveIsPrintedAndLeavesTheOldFile) {
 
     // A later save writes again once it can.
     u->setMapTransform(std::nullopt);
-    EXPECT_TRUE(u->save().ok());
+    EXPECT_TRUE(f.save(*u).ok());
     EXPECT_EQ(f.fileText(u->id()), *encodeUniverse(*u));
 }
 
-TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeNamesThatFolder) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, SaveIntoAFolderThatCannotBeMadeNamesThatFolder) {
+    Fixture f{GetParam()};
     // A file where a folder must go; the write after it would only say the folder is missing.
     ASSERT_TRUE(writeFileAtomically(f.documents.path() / "Universes", "a file, not a folder").ok());
     auto u = f.universe();
-    auto saved = u->save();
+    auto saved = f.save(*u);
     ASSERT_FALSE(saved.ok());
     const std::string cause =
         "Couldn't create the folder \"" + f.storage->universesFolder().string() + "\": ";
@@ -198,20 +234,20 @@ TEST(UniverseStorage, SaveIntoAFolderThatCannotBeMadeNamesThatFolder) {
 
 // What a newer version wrote (a newer schema, or a version that is no whole number) stays as it
 // is: never saved over, and never pruned from the backups.
-TEST(UniverseStorage, FilesOfANewerVersionAreNeitherSavedOverNorPruned) {
+TEST_P(UniverseStorageSaves, FilesOfANewerVersionAreNeitherSavedOverNorPruned) {
     const fs::path fixtures = fs::path(ORV_TESTS_DIR) / "core/universe/fixtures/schema-versions";
     for (const char* form : {"newer", "fraction", "string", "exponent", "beyond-int64"}) {
         SCOPED_TRACE(form);
         const std::string newer = testing::TempFolder::read(fixtures / (std::string(form) + ".json"));
         ASSERT_FALSE(newer.empty());
-        Fixture f;
+        Fixture f{GetParam()};
         auto u = VelmariUniverse::make();
         u->setId(*Uuid::parse("7E57AB1E-0000-4000-8000-000000000001"));
         u->setStorage(f.storage);
         const fs::path file = f.storage->universeFileURL(u->id());
         testing::TempFolder::write(file, newer);
         for (int attempt = 0; attempt < 2; ++attempt) {
-            auto saved = u->save();
+            auto saved = f.save(*u);
             ASSERT_FALSE(saved.ok());
             EXPECT_NE(saved.error().find(UniverseStorage::kNewerFileText), std::string::npos)
                 << saved.error();
@@ -231,7 +267,7 @@ TEST(UniverseStorage, FilesOfANewerVersionAreNeitherSavedOverNorPruned) {
             testing::TempFolder::write(
                 f.storage->backupsFolderURL() / (id + "-2024010" + std::to_string(day) + "T000000.json"),
                 "{}");
-        ASSERT_TRUE(v->save().ok());
+        ASSERT_TRUE(f.save(*v).ok());
         EXPECT_EQ(f.backups(),
                   (std::vector<std::string>{id + "-20230101T000000.json", id + "-20240104T000000.json",
                                             id + "-20240105T000000.json", id + "-20240106T000000.json",
@@ -241,8 +277,8 @@ TEST(UniverseStorage, FilesOfANewerVersionAreNeitherSavedOverNorPruned) {
 
 // Saves cut short by a crash leave hidden temporary files: never universes or backups, and
 // removed at start-up, while files that only look alike stay.
-TEST(UniverseStorage, LeftoverTemporaryFilesAreNeverCountedAndAreRemoved) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, LeftoverTemporaryFilesAreNeverCountedAndAreRemoved) {
+    Fixture f{GetParam()};
     auto u = f.universe("Kept");
     {
         UniverseStorage earlier(f.documents.path(), f.scheduler);
@@ -262,7 +298,7 @@ TEST(UniverseStorage, LeftoverTemporaryFilesAreNeverCountedAndAreRemoved) {
         testing::TempFolder::write(universes / name, "theirs");
     fs::create_directories(universes / ".folder.0123456789abcdef.tmp");
 
-    ASSERT_TRUE(u->save().ok());  // one backup more: the five newest real ones stay
+    ASSERT_TRUE(f.save(*u).ok());  // one backup more: the five newest real ones stay
     std::size_t realBackups = 0;
     for (const auto& name : f.backups())
         realBackups += name.starts_with(id);
@@ -277,10 +313,10 @@ TEST(UniverseStorage, LeftoverTemporaryFilesAreNeverCountedAndAreRemoved) {
     EXPECT_EQ(f.lines().size(), 2u);  // one line per folder that had some
 }
 
-TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {
-    Fixture f;
+TEST_P(UniverseStorageSaves, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {
+    Fixture f{GetParam()};
     auto u = f.universe();
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());
     ASSERT_TRUE(f.storage->backupBeforeReplacing(u->id()).ok());  // same second
     const std::string id = u->id().toString();
@@ -290,8 +326,8 @@ TEST(UniverseStorage, ForcedBackupBeforeAReplacementNeverOverwritesAnother) {
     EXPECT_TRUE(f.storage->backupBeforeReplacing(Uuid::random()).ok());
 }
 
-TEST(DebouncedSave, ABurstEndsInOneWriteAfterTheLastCall) {
-    Fixture f;
+TEST_P(DebouncedSave, ABurstEndsInOneWriteAfterTheLastCall) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     u->scheduleSave(400ms);
     f.scheduler.advance(100ms);
@@ -300,45 +336,55 @@ TEST(DebouncedSave, ABurstEndsInOneWriteAfterTheLastCall) {
     u->scheduleSave(400ms);
     EXPECT_TRUE(u->hasPendingSave());
     f.scheduler.advance(399ms);
+    f.settle();
     EXPECT_EQ(f.writes, 0);
     f.scheduler.advance(1ms);
+    f.settle();
     EXPECT_EQ(f.writes, 1);
     EXPECT_FALSE(u->hasPendingSave());
     f.scheduler.advance(10s);
+    f.settle();
     EXPECT_EQ(f.writes, 1);
 }
 
-TEST(DebouncedSave, AnImmediateSaveCancelsTheWaitingOne) {
-    Fixture f;
+TEST_P(DebouncedSave, AnImmediateSaveCancelsTheWaitingOne) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     u->scheduleSave(400ms);
-    ASSERT_TRUE(u->save().ok());
+    ASSERT_TRUE(f.save(*u).ok());
     f.scheduler.advance(1s);
+    f.settle();
     EXPECT_EQ(f.writes, 1);
 }
 
-TEST(DebouncedSave, FlushWritesNowAndCancelDropsIt) {
-    Fixture f;
+TEST_P(DebouncedSave, FlushWritesNowAndCancelDropsIt) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     u->scheduleSave(400ms);
     u->flushPendingSave();
+    f.settle();
     EXPECT_EQ(f.writes, 1);
     u->scheduleSave(400ms);
     u->cancelPendingSave();
     f.scheduler.advance(1s);
+    f.settle();
     EXPECT_EQ(f.writes, 1);
 }
 
-TEST(DebouncedSave, AClosedUniverseIsNeitherKeptAliveNorSaved) {
-    Fixture f;
+TEST_P(DebouncedSave, AClosedUniverseIsNeitherKeptAliveNorSaved) {
+    Fixture f{GetParam()};
     auto u = f.universe();
     std::weak_ptr<VelmariUniverse> weak = u;
     u->scheduleSave(400ms);
     u.reset();
     EXPECT_TRUE(weak.expired());
     f.scheduler.advance(1s);
+    f.settle();
     EXPECT_EQ(f.writes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, UniverseStorageSaves, testing::kBothWriteModes, testing::writeModeName);
+INSTANTIATE_TEST_SUITE_P(Writes, DebouncedSave, testing::kBothWriteModes, testing::writeModeName);
 
 }  // namespace
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/WriteWait.h"
+#include "core/util/FileIO.h"
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/TextServices.h"
@@ -25,6 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " + ") + name;
+    return text;
+}
+
 // A universe saved through a worker whose writes end only when the test says.
 struct Writes {
     testing::TempFolder folder{"orv-write-wait"};
@@ -36,7 +44,7 @@ struct Writes {
     WriteWait wait{*storage};
     std::vector<std::string> events;
     ScopedConnection watch = wait.shownChanged.connect(
-        [this] { events.push_back(wait.shown() ? "shown " + *wait.shown() : "hidden"); });
+        [this] { events.push_back(wait.shown() ? "shown " + joined(*wait.shown()) : "hidden"); });
 
     Writes() {
         storage->setTaskRunner(&tasks);
@@ -136,7 +144,7 @@ struct Switching {
         settle();
         watch = m->changed.connect([this](ManagerField field) {
             if (field == ManagerField::writeWait && m->writeWait().shown())
-                shown.push_back(*m->writeWait().shown());
+                shown.push_back(joined(*m->writeWait().shown()));
         });
     }
     void settle() { testing::runUntilIdle(scheduler, tasks); }
@@ -278,6 +286,72 @@ TEST(WriteWaitManager, QuittingDuringASwitchWaitWritesEverythingAndOpensNothing)
     auto onDisk = *loadUniverseFile(s.fileOf(s.second));
     EXPECT_EQ(onDisk->name(), "Second, last edit");
     EXPECT_EQ(onDisk->mapShowLabels(), labels);
+}
+
+// A store of another kind sharing the manager's writer: one text file, saved at once or, for an
+// edit in place, once its debounce ends or the wait asks for it.
+struct NotesStore {
+    NotesStore(UniverseManager& owner, fs::path notesFile) : manager(owner), file(std::move(notesFile)) {}
+    void write(const std::string& newText) {
+        text = newText;
+        save();
+    }
+    void editInPlace(const std::string& newText) {
+        text = newText;
+        pending = true;
+    }
+    void save() {
+        pending = false;
+        manager.writer()->submit(StoreWriter::Job{
+            "notes", "Notes", 0, false,
+            [to = file, contents = text](const StoreWriter::Job&) { return writeFileAtomically(to, contents); }});
+    }
+    std::string onDisk() const {
+        auto read = readFile(file);
+        return read ? *read : "(none)";
+    }
+
+    UniverseManager& manager;
+    fs::path file;
+    std::string text;
+    bool pending = false;
+    ScopedConnection flush = manager.writeWait().flushing.connect([this] {
+        if (pending)
+            save();
+    });
+};
+
+TEST(WriteWaitManager, AnotherStoresWriteHoldsBackASwitchAndIsNamedByTheWait) {
+    Switching s;
+    NotesStore notes(*s.m, s.documents.path() / "notes.txt");
+    notes.write("Jump to Regina");
+    s.m->loadUniverse(s.first);
+    EXPECT_EQ(s.tasks.queued(), 1u) << "only the notes' write: no read before it ends";
+    s.scheduler.advance(500ms);
+    EXPECT_EQ(s.shown, std::vector<std::string>{"Notes"});
+    s.settle();
+    EXPECT_EQ(s.m->current()->id(), s.first);
+    EXPECT_FALSE(s.m->writeWait().shown());
+    EXPECT_EQ(notes.onDisk(), "Jump to Regina");
+}
+
+TEST(WriteWaitManager, QuittingWaitsForEveryStoresWritesIncludingADebouncedOne) {
+    Switching s;
+    NotesStore notes(*s.m, s.documents.path() / "notes.txt");
+    notes.write("Arrived at Regina");
+    s.editWithWriteUnderWay("Second, last edit");
+    notes.editInPlace("Refuelled at Regina");  // waits for its debounce
+    bool quit = false;
+    s.m->saveThenQuit([&] {
+        quit = true;
+        EXPECT_EQ(notes.onDisk(), "Refuelled at Regina");
+    });
+    s.scheduler.advance(500ms);
+    EXPECT_EQ(s.shown, std::vector<std::string>{"Notes + Second, last edit"});
+    EXPECT_FALSE(quit);
+    s.settle();
+    EXPECT_TRUE(quit);
+    EXPECT_EQ(s.nameOnDisk(s.second), "Second, last edit");
 }
 
 }  // namespace

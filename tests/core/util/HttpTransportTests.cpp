@@ -33,8 +33,7 @@ protected:
             res.set_content(req.get_param_value("q"), "text/plain");
         });
         s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 200 && !local_.stopping(); ++i)
-                std::this_thread::sleep_for(milliseconds(10));
+            for (int i = 0; i < 200 && !local_.stopping(); ++i) std::this_thread::sleep_for(milliseconds(10));
             res.set_content("late", "text/plain");
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -44,8 +43,7 @@ protected:
             res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
                 const std::string chunk(700, 'y');
                 for (int i = 0; i < 8; ++i)
-                    if (!sink.write(chunk.data(), chunk.size()))
-                        return false;
+                    if (!sink.write(chunk.data(), chunk.size())) return false;
                 sink.done();
                 return true;
             });
@@ -66,8 +64,7 @@ TEST_F(HttpTransportTest, ReportsTheStatusAndKeepsTheBody) {
     CurlHttpTransport transport;
     for (int status : {200, 404, 500}) {
         SCOPED_TRACE(status);
-        const auto response =
-            transport.get({local_.url("/status/" + std::to_string(status)), {}, milliseconds(5000)});
+        const auto response = transport.get({local_.url("/status/" + std::to_string(status)), {}, milliseconds(5000)});
         EXPECT_EQ(response.transportError, std::nullopt);
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "body of " + std::to_string(status));
@@ -78,9 +75,10 @@ TEST_F(HttpTransportTest, ReportsTheStatusAndKeepsTheBody) {
 
 TEST_F(HttpTransportTest, SendsHeadersAndCollectsResponseHeadersLowerCased) {
     CurlHttpTransport transport(CurlHttpTransport::Options{5, 1024, "Orvandel-Test/1"});
-    const auto response = transport.get({local_.url("/echo?q=" + percentEncodeQueryValue("C++ & Co")),
-                                         {{"X-Api-Key", "secret-123"}},
-                                         milliseconds(5000)});
+    const auto response =
+        transport.get({local_.url("/echo?q=" + percentEncodeQueryValue("C++ & Co")),
+                       {{"X-Api-Key", "secret-123"}},
+                       milliseconds(5000)});
     ASSERT_TRUE(response.ok()) << response.transportError.value_or("");
     EXPECT_EQ(response.headers.at("x-echo-key"), "secret-123");
     EXPECT_EQ(response.headers.at("x-agent"), "Orvandel-Test/1");
@@ -133,6 +131,21 @@ TEST_F(HttpTransportTest, RefusesBodiesOverTheCap) {
     const auto atCap = transport.get({local_.url("/exact"), {}, milliseconds(5000)});
     EXPECT_TRUE(atCap.ok()) << atCap.transportError.value_or("");
     EXPECT_EQ(atCap.body.size(), 1000u);
+}
+
+TEST_F(HttpTransportTest, ARequestMayLowerTheCapButNeverRaiseIt) {
+    CurlHttpTransport transport(CurlHttpTransport::Options{5, 1000, {}});
+    HttpRequest lowered{local_.url("/exact"), {}, milliseconds(5000)};
+    lowered.maxBodyBytes = 999;
+    const auto refused = transport.get(lowered);
+    ASSERT_TRUE(refused.transportError);
+    EXPECT_NE(refused.transportError->find("999 bytes"), std::string::npos) << *refused.transportError;
+
+    HttpRequest raised{local_.url("/big-chunked"), {}, milliseconds(5000)};
+    raised.maxBodyBytes = 100000;
+    EXPECT_FALSE(transport.get(raised).ok());
+    raised.url = local_.url("/exact");
+    EXPECT_TRUE(transport.get(raised).ok());
 }
 
 TEST_F(HttpTransportTest, FollowsRedirectsButBoundsALoop) {

@@ -1,8 +1,12 @@
 #include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +86,17 @@ TEST_F(TextServicesTest, CaseMappingHandlesNonAscii) {
     EXPECT_EQ(TextServices::capitalized(""), "");
 }
 
+TEST_F(TextServicesTest, RootCaseMappingIgnoresTheUsersLocale) {
+    TextServices::setLocale("tr_TR");
+    EXPECT_EQ(TextServices::lowercased("I"), "ı");
+    EXPECT_EQ(TextServices::uppercased("i"), "İ");
+    EXPECT_EQ(TextServices::rootLowercased("I"), "i");
+    EXPECT_EQ(TextServices::rootUppercased("i"), "I");
+    EXPECT_EQ(TextServices::rootLowercased("İSTANBUL Ä"), "i̇stanbul ä");  // İ keeps its dot, as combining
+    EXPECT_EQ(TextServices::rootUppercased("straße ı"), "STRASSE I");
+    EXPECT_EQ(TextServices::rootUppercased("Code-9x"), "CODE-9X");
+}
+
 TEST_F(TextServicesTest, NormalizesToComposedFormAndCountsGraphemes) {
     EXPECT_EQ(TextServices::normalized("e\xCC\x81"), "\xC3\xA9");  // e + combining acute -> é
     EXPECT_EQ(TextServices::normalized("plain"), "plain");
@@ -131,11 +146,117 @@ TEST_F(TextServicesTest, FormatsNumbersInTheLocale) {
     }
 }
 
+// ICU makes en_US_POSIX of a C or POSIX environment (LANG=C.UTF-8 among them), whose collation
+// puts A-Z before a-z. Names sort ignoring case there as everywhere else.
+TEST_F(TextServicesTest, NamesSortIgnoringCaseUnderCAndPosixLocales) {
+    const std::vector<std::string> names{"beta 10", "Abydos", "\u00e9toile", "ASIMIDRE", "Zeta", "beta 9", "etoile"};
+    for (const char* locale : {"C", "C.UTF-8", "POSIX", "en_US_POSIX", "en_US"}) {
+        SCOPED_TRACE(locale);
+        TextServices::setLocale(locale);
+        std::vector<std::string> sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return TextServices::compareCaseInsensitive(a, b) < 0;
+        });
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 10", "beta 9", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return TextServices::collationKey(a) < TextServices::collationKey(b);
+        });
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 10", "beta 9", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        sorted = names;
+        std::stable_sort(sorted.begin(), sorted.end(), TextServices::fileBrowserLess);
+        EXPECT_EQ(sorted, (std::vector<std::string>{"Abydos", "ASIMIDRE", "beta 9", "beta 10", "etoile",
+                                                    "\u00e9toile", "Zeta"}));
+        EXPECT_EQ(TextServices::compareCaseInsensitive("Regina", "REGINA"), std::weak_ordering::equivalent);
+    }
+}
+
 TEST_F(TextServicesTest, FollowsTheChosenLocale) {
     TextServices::setLocale("de_DE");
     EXPECT_EQ(TextServices::formatDecimal(1234.5, 2), "1.234,50");
     TextServices::setLocale("en_US");
     EXPECT_EQ(TextServices::formatDecimal(1234.5, 2), "1,234.50");
+}
+
+TEST_F(TextServicesTest, ReadsWholeNumbersAsTheLocaleWritesThemOrPlain) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* locale;
+        std::string text;
+        std::optional<std::int64_t> want;
+    };
+    const Case cases[] = {
+        {"en_US", "1,500", 1500},
+        {"en_US", "1500", 1500},
+        {"en_US", "  -5 ", -5},
+        {"en_US", "+42", 42},
+        {"en_US", "1,234,567", 1234567},
+        {"en_US", "9,223,372,036,854,775,807", kMax},
+        {"en_US", "-9223372036854775808", kMin},
+        {"en_US", "9223372036854775808", std::nullopt},  // one past the largest
+        {"en_US", "-9,223,372,036,854,775,809", std::nullopt},
+        {"en_US", "abc", std::nullopt},
+        {"en_US", "", std::nullopt},
+        {"en_US", "-", std::nullopt},
+        {"en_US", "12abc", std::nullopt},
+        {"en_US", "1.5", std::nullopt},
+        {"en_US", "1,50", std::nullopt},      // a separator out of place is no grouping
+        {"en_US", "1,5000", std::nullopt},
+        {"en_US", "1234,567", std::nullopt},
+        {"en_US", ",500", std::nullopt},
+        {"en_US", "1,,500", std::nullopt},
+        {"en_US", "1 500", std::nullopt},
+        {"en_US", "- 5", std::nullopt},
+        {"en_US", "--5", std::nullopt},
+        {"de_DE", "1.500", 1500},
+        {"de_DE", "-1.234.567", -1234567},
+        {"de_DE", "1.5", std::nullopt},       // a decimal typed into a whole-number field
+        {"de_DE", "1,500", std::nullopt},
+        {"fr_FR", "1 500", 1500},             // typed with a plain space
+        {"fr_FR", "1\u202F500", 1500},        // as written, with a narrow no-break space
+        {"de_CH", "1'500", 1500},
+        {"en_IN", "12,34,567", 1234567},
+        {"en_IN", "1,234,567", std::nullopt},
+        {"ar_EG", "\u0661\u0665\u0660\u0660", 1500},  // Arabic-Indic digits
+        {"ar_EG", "1500", 1500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + "\"");
+        TextServices::setLocale(c.locale);
+        EXPECT_EQ(TextServices::parseInteger(c.text), c.want);
+    }
+}
+
+TEST_F(TextServicesTest, EveryLocaleReadsBackTheIntegersItFormats) {
+    const std::int64_t values[] = {0, 7, -5, 1500, -1234567, 123456789012, std::numeric_limits<std::int64_t>::max(),
+                                   std::numeric_limits<std::int64_t>::min()};
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    ASSERT_GT(count, 100);
+    for (int32_t i = 0; i < count; ++i) {
+        TextServices::setLocale(locales[i].getName());
+        for (const std::int64_t value : values) {
+            const std::string text = TextServices::formatInteger(value);
+            SCOPED_TRACE(std::string(locales[i].getName()) + " \"" + text + "\"");
+            EXPECT_EQ(TextServices::parseInteger(text), value);
+        }
+    }
+}
+
+TEST_F(TextServicesTest, KeptFormattersFollowALocaleChange) {
+    // The formatters are kept per locale: a change of locale must not leave the old ones in use.
+    EXPECT_EQ(TextServices::formatInteger(1500), "1,500");
+    EXPECT_EQ(TextServices::formatDecimal(1.5, 2), "1.50");
+    TextServices::setLocale("de_DE");
+    EXPECT_EQ(TextServices::formatInteger(1500), "1.500");
+    EXPECT_EQ(TextServices::formatDecimal(1.5, 2), "1,50");
+    EXPECT_EQ(TextServices::formatCompact(1200000), "1,2\u00A0Mio.");
+    EXPECT_EQ(TextServices::parseInteger("1.500"), 1500);
+    TextServices::setLocale("en_US");
+    EXPECT_EQ(TextServices::formatInteger(1500), "1,500");
+    EXPECT_EQ(TextServices::parseInteger("1.500"), std::nullopt);
 }
 
 TEST_F(TextServicesTest, IsSafeToUseFromSeveralThreads) {
@@ -147,6 +268,9 @@ TEST_F(TextServicesTest, IsSafeToUseFromSeveralThreads) {
                 if (!TextServices::fileBrowserLess("Alpha 9", "alpha 10")) ++failures[static_cast<std::size_t>(t)];
                 if (TextServices::graphemeCount("e\xCC\x81") != 1) ++failures[static_cast<std::size_t>(t)];
                 if (TextServices::formatInteger(1000) != "1,000") ++failures[static_cast<std::size_t>(t)];
+                if (TextServices::formatDecimal(0.5 * i, 1, 2) != (i % 2 ? std::to_string(i / 2) + ".5" : std::to_string(i / 2) + ".0"))
+                    ++failures[static_cast<std::size_t>(t)];
+                if (TextServices::parseInteger("1,000") != 1000) ++failures[static_cast<std::size_t>(t)];
             }
         });
     for (auto& th : threads) th.join();

@@ -180,7 +180,7 @@ std::optional<MapEmptyState> mapEmptyState(const VelmariUniverse& universe, std:
         return std::nullopt;
     if (universe.data().empty())
         return MapEmptyState{"No Systems Saved", "hexagon",
-                             "Generate a system and tap Save to see it on the map."};
+                             "Generate a system and click Save to see it on the map."};
     const std::string awareness = universe.usesTravellerTechLevels() ? "Imperium" : "Velmaris";
     return MapEmptyState{
         "No Systems in Player View", "hexagon",

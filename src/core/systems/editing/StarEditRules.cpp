@@ -12,9 +12,6 @@ namespace orv {
 
 namespace {
 
-// The Sun's diameter in km; a star's diameter is twice its size value times this.
-constexpr double kSolarDiameterKm = 1'392'700.0;
-
 void drawMass(Star& star) {
     const auto [low, high] = Star::massRange(star.spectralType, star.luminosity);
     star.mass = RandomSource::current().uniformDouble(low, high);
@@ -51,8 +48,7 @@ std::string starHabitableZoneText(const Star& star) {
 }
 
 std::string starDiameterText(const Star& star) {
-    const double thousands =
-        2.0 * Star::relativeSize(star.spectralType, star.luminosity) * kSolarDiameterKm / 1000.0;
+    const double thousands = starDiameterKm(star.spectralType, star.luminosity) / 1000.0;
     return TextServices::formatInteger(std::llround(thousands)) + " thousand km";
 }
 

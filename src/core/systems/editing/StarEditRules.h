@@ -22,7 +22,7 @@ std::string luminosityValueText(const Star& star);    // "Main Sequence"
 std::string starOrbitValueText(const Star& star);     // "5"; "-1" for orbit P
 std::string starMassText(const Star& star);           // "0.93 M☉", two fraction digits in the locale
 std::string starHabitableZoneText(const Star& star);  // "Orbit 3"
-std::string starDiameterText(const Star& star);       // "2,785 thousand km"
+std::string starDiameterText(const Star& star);       // "1,393 thousand km"
 
 // An empty text removes the proper name; anything else is kept as typed.
 void setStarProperName(Star& star, std::string text);

@@ -1,4 +1,4 @@
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 
 #include "core/util/CheckedMath.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/BoundedNumber.h"
+#include "core/util/BoundedNumber.h"
 
 #include <gtest/gtest.h>
 
