@@ -4,7 +4,11 @@
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/SecRegionBlock.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace orv {
 
@@ -13,6 +17,33 @@ namespace {
 constexpr std::size_t kLineWidth = 80;
 constexpr std::size_t kStarsColumn = 58;
 
+UChar32 firstCodePoint(std::string_view c) {
+    std::int32_t i = 0;
+    UChar32 cp = 0;
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(c.data()), i, static_cast<std::int32_t>(c.size()), cp);
+    return cp;
+}
+
+UChar32 lastCodePoint(std::string_view c) {
+    std::size_t start = c.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(c[start]) & 0xC0) == 0x80)
+        --start;
+    return firstCodePoint(c.substr(start));
+}
+
+bool joinsThePrevious(std::string_view c) {
+    if (c.empty() || static_cast<unsigned char>(c[0]) < 0x80)
+        return false;
+    const auto kind = u_getIntPropertyValue(firstCodePoint(c), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    return kind == U_GCB_EXTEND || kind == U_GCB_SPACING_MARK || kind == U_GCB_ZWJ;
+}
+
+bool joinsTheNext(std::string_view c) {
+    if (c.empty() || static_cast<unsigned char>(c.back()) < 0x80)
+        return false;
+    return u_getIntPropertyValue(lastCodePoint(c), UCHAR_GRAPHEME_CLUSTER_BREAK) == U_GCB_PREPEND;
+}
+
 // A line under construction: one cell per character column.
 class ColumnLine {
 public:
@@ -20,11 +51,18 @@ public:
 
     // Writes `text` from `column`, cut to `width` characters and to the line's end. A TAB is
     // written as a blank: in the first system line it would make readers take the file for a
-    // tab-delimited table.
+    // tab-delimited table. A character that would join the blank before or after it into one
+    // character (a combining mark first, a prepended mark last) is left out, so the blanks that
+    // set the fields apart stay blanks.
     void put(std::size_t column, std::size_t width, std::string_view text) {
         const Graphemes chars(text);
-        for (std::size_t i = 0; i < chars.size() && i < width && column + i < cells_.size(); ++i)
-            cells_[column + i] = chars[i] == "\t" ? std::string_view(" ") : chars[i];
+        std::size_t at = column;
+        for (std::size_t i = 0; i < chars.size() && at < column + width && at < cells_.size(); ++i) {
+            const std::string_view c = chars[i];
+            if ((at == column && column > 0 && joinsThePrevious(c)) || joinsTheNext(c))
+                continue;
+            cells_[at++] = c == "\t" ? std::string_view(" ") : c;
+        }
     }
 
     // The cells joined, blanks at the end removed.

@@ -140,8 +140,9 @@ TEST_F(SessionFixture, NothingChangesWhenNoRowGivesAWorld) {
 }
 
 TEST_F(SessionFixture, AFileWhoseEveryHexIsOutsideTheSectorSaysWhichLines) {
-    session->importFile(writeFile("Outside.tab", "Hex\tName\tUWP\tPBG\n9999\tFar\tA788899-C\t100\n"
-                                                 "0000\tNowhere\tA788899-C\t100\n"));
+    session->importFile(writeFile("Outside.tab",
+                                  "Hex\tName\tUWP\tPBG\n9999\tFar\tA788899-C\t100\n"
+                                  "0000\tNowhere\tA788899-C\t100\n"));
     EXPECT_EQ(session->importError(), std::string(SecFilesSession::kNoWorldsText) +
                                           " Lines 2 and 3 refused: their hexes are outside 0101\u20133240.");
     EXPECT_TRUE(manager->current()->data().empty());

@@ -68,6 +68,8 @@ TEST(SecSystemLine, NamesThatWouldMakeTheLineSomethingElse) {
         {"#1 Relay Base", " #1 Relay Bas"},
         {"$ Exchange", " $ Exchange"},
         {"Hex\tName", "Hex Name"},
+        {"\u0301Mark first", "\u0301Mark first"},  // at the line's start nothing comes before it
+        {"Arabic\u0600", "Arabic"},                // would take the blank after it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,6 +82,12 @@ TEST(SecSystemLine, NamesThatWouldMakeTheLineSomethingElse) {
         ASSERT_EQ(back.size(), 1u);
         EXPECT_EQ(back[0].coordinates.hexCode(), "0304");
     }
+    // An allegiance that begins with a combining mark would join the blank after the PBG.
+    HexData hex = hexWithMainWorld("Marked", {0, 0, 3, 4});
+    hex.notes = "Allegiance: Odd (\u0301Xy)";
+    const auto back = TravellerMapImporter::parseSectorWorlds(*secSystemLine(hex), 0, 0);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].allegiance, "X");
 }
 
 TEST(SecSystemLine, FieldsAreCutToTheirWidths) {
