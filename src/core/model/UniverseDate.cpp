@@ -5,6 +5,7 @@
 #include "core/util/JsonWriter.h"
 #include "core/util/ZeroPad.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace orv {
@@ -58,6 +59,13 @@ std::string timestampString(const UniverseDate& date) {
 
 std::string dayYearString(const UniverseDate& date) {
     return zeroPaddedThree(date.day) + "-" + std::to_string(date.year);
+}
+
+std::int64_t tradeMonthIndex(const UniverseDate& date) {
+    std::int64_t month = 0;
+    if (date.day >= 2)  // "day - 1 is at least 1", without the subtraction that could overflow
+        month = std::min<std::int64_t>((date.day - 1) / 28, 12);
+    return saturate(Wide(date.year) * 13 + month);
 }
 
 UniverseDate readUniverseDate(const JsonValue& json) {
