@@ -127,14 +127,11 @@ constexpr std::array kIcons{
 
 std::optional<std::string_view> iconNameForSymbol(std::string_view symbol) {
     for (const auto& [s, name] : kIcons)
-        if (s == symbol)
-            return name;
+        if (s == symbol) return name;
     return std::nullopt;
 }
 
-std::span<const std::pair<std::string_view, std::string_view>> iconTable() {
-    return kIcons;
-}
+std::span<const std::pair<std::string_view, std::string_view>> iconTable() { return kIcons; }
 
 std::map<std::string, char32_t, std::less<>> parseIconCodepoints(std::string_view css) {
     std::map<std::string, char32_t, std::less<>> result;
@@ -148,15 +145,12 @@ std::map<std::string, char32_t, std::less<>> parseIconCodepoints(std::string_vie
                (std::isalnum(static_cast<unsigned char>(css[nameEnd])) || css[nameEnd] == '-'))
             ++nameEnd;
         pos = nameEnd;
-        if (nameEnd == nameStart || css.substr(nameEnd, before.size()) != before)
-            continue;
+        if (nameEnd == nameStart || css.substr(nameEnd, before.size()) != before) continue;
         const std::size_t close = css.find('}', nameEnd);
         const std::size_t content = css.find("content:", nameEnd);
-        if (content == std::string_view::npos || content > close)
-            continue;
+        if (content == std::string_view::npos || content > close) continue;
         const std::size_t slash = css.find('\\', content);
-        if (slash == std::string_view::npos || slash > close)
-            continue;
+        if (slash == std::string_view::npos || slash > close) continue;
         char32_t code = 0;
         std::size_t digits = 0;
         for (std::size_t i = slash + 1; i < css.size() && digits < 6; ++i, ++digits) {
@@ -172,8 +166,7 @@ std::map<std::string, char32_t, std::less<>> parseIconCodepoints(std::string_vie
                 break;
             code = code * 16 + static_cast<char32_t>(v);
         }
-        if (digits == 0 || code > 0x10FFFF)
-            continue;
+        if (digits == 0 || code > 0x10FFFF) continue;
         result.emplace(std::string(css.substr(nameStart, nameEnd - nameStart)), code);
     }
     return result;

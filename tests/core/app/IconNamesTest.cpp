@@ -34,10 +34,8 @@ TEST(IconNames, ReadsCodepointsFromTheStylesheet) {
 }
 
 TEST(IconNames, EverySymbolOfTheTableIsInTheInstalledFont) {
-    const std::filesystem::path css =
-        "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
-    if (!std::filesystem::exists(css))
-        GTEST_SKIP() << "icon font package not installed";
+    const std::filesystem::path css = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
+    if (!std::filesystem::exists(css)) GTEST_SKIP() << "icon font package not installed";
     std::ifstream in(css);
     std::stringstream text;
     text << in.rdbuf();
@@ -53,19 +51,14 @@ TEST(IconNames, EverySymbolOfTheTableIsInTheInstalledFont) {
 TEST(IconNames, EverySymbolTheRulesNameIsInTheTable) {
     std::vector<std::string> symbols{std::string(kDensitySymbol)};
     for (const auto& row : worldInfoRows(WorldData{}))
-        if (!row.symbol.empty())
-            symbols.push_back(row.symbol);
+        if (!row.symbol.empty()) symbols.push_back(row.symbol);
     for (const bool traveller : {false, true})
-        for (const auto& row : toolRows(traveller))
-            symbols.push_back(row.symbol);
-    for (const FactionCategory category : allFactionCategories())
-        symbols.emplace_back(symbol(category));
-    for (const auto& row : factionFooterRows())
-        symbols.push_back(row.symbol);
+        for (const auto& row : toolRows(traveller)) symbols.push_back(row.symbol);
+    for (const FactionCategory category : allFactionCategories()) symbols.emplace_back(symbol(category));
+    for (const auto& row : factionFooterRows()) symbols.push_back(row.symbol);
     for (const packages::Background background : packages::allBackgrounds())
         symbols.emplace_back(packages::caseName(background));
-    for (const packages::Career career : packages::allCareers())
-        symbols.emplace_back(packages::caseName(career));
+    for (const packages::Career career : packages::allCareers()) symbols.emplace_back(packages::caseName(career));
     for (const std::string& symbol : symbols) {
         SCOPED_TRACE(symbol);
         EXPECT_TRUE(iconNameForSymbol(symbol).has_value());
