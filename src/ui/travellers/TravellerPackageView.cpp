@@ -93,8 +93,9 @@ void TravellerPackageView::addRollSection() {
         row->addStretch(1);
         column()->addLayout(row);
     };
-    makeRow({Characteristic::str, Characteristic::dex, Characteristic::end},
-            makeCaption(tr("Check characteristics to use boons.")));
+    QLabel* boons = makeCaption(tr("Check characteristics to use boons."));
+    boons->setWordWrap(true);  // a narrow pane keeps the three cells beside it
+    makeRow({Characteristic::str, Characteristic::dex, Characteristic::end}, boons);
     roll_ = new QPushButton(tr("Roll Characteristics"));
     roll_->setFont([font = roll_->font()]() mutable {
         font.setPointSizeF(font.pointSizeF() * 0.9);
