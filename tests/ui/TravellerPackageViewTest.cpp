@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -28,12 +29,15 @@ namespace {
 
 using namespace packages;
 
-// What the Travellers screen does with the package screen: shows it, and on a creation
-// selects the new Traveller in its place; on "Cancel" shows nothing selected.
+// What the Travellers screen does with the package screen: shows it in a scroll area, and on a
+// creation selects the new Traveller in its place; on "Cancel" shows nothing selected.
 class Host : public QWidget {
 public:
     Host(AppContext& context, bool callbacks) : context_(context), callbacks_(callbacks) {
-        layout_ = new QVBoxLayout(this);
+        auto* layout = new QVBoxLayout(this);
+        scroll_ = new QScrollArea;
+        scroll_->setWidgetResizable(true);
+        layout->addWidget(scroll_);
         resize(900, 700);
         openPackages();
     }
@@ -45,7 +49,7 @@ public:
             onCancel = [this] { leave(std::nullopt); };
         }
         view_ = new TravellerPackageView(context_, onSave, onCancel);
-        layout_->addWidget(view_);
+        scroll_->setWidget(view_);
     }
     TravellerPackageView* view() const { return view_; }
     std::optional<Uuid> selected;
@@ -55,12 +59,12 @@ private:
     void leave(std::optional<Uuid> id) {
         selected = id;
         left = true;
-        view_->deleteLater();
+        scroll_->takeWidget()->deleteLater();  // the screen's slot is still running
         view_ = nullptr;
     }
     AppContext& context_;
     bool callbacks_;
-    QVBoxLayout* layout_;
+    QScrollArea* scroll_;
     TravellerPackageView* view_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
+#include "ui/app/FormPage.h"
 #include "ui/app/QtText.h"
 #include "ui/app/WholeNumberField.h"
 #include "ui/travellers/CharacteristicCell.h"
@@ -32,8 +33,12 @@ constexpr int kImageSize = 60;
 
 TravellerPackageView::TravellerPackageView(AppContext& context, std::function<void(const Traveller&)> onSave,
                                            std::function<void()> onCancel, QWidget* parent)
-    : FormPage(parent), context_(context), session_(std::move(onSave), std::move(onCancel)) {
-    column()->setContentsMargins(column()->contentsMargins() + QMargins(0, 0, 0, 40));
+    : QWidget(parent),
+      context_(context),
+      column_(new QVBoxLayout(this)),
+      session_(std::move(onSave), std::move(onCancel)) {
+    column_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    column_->setContentsMargins(column_->contentsMargins() + QMargins(0, 0, 0, 40));
     addWidget(packageText::label(tr("Package-based Traveller Creation"), Style::title, true));
     addRollSection();
 
@@ -59,7 +64,7 @@ TravellerPackageView::TravellerPackageView(AppContext& context, std::function<vo
     addSummarySection();
     finishing_ = new PackageFinishingSection(session_);
     addWidget(finishing_);
-    finish();
+    column_->addStretch(1);
     connect(finishing_, &PackageFinishingSection::choicesChanged, this, [this] { display(); });
     connect(finishing_, &PackageFinishingSection::cancelRequested, this, [this] {
         QPointer<TravellerPackageView> alive(this);
@@ -69,6 +74,12 @@ TravellerPackageView::TravellerPackageView(AppContext& context, std::function<vo
     });
     connect(finishing_, &PackageFinishingSection::createRequested, this, &TravellerPackageView::create);
     display();
+}
+
+void TravellerPackageView::addWidget(QWidget* widget, int spaceAbove) {
+    if (spaceAbove > 0)
+        column_->addSpacing(spaceAbove);
+    column_->addWidget(widget, 0, Qt::AlignLeft);
 }
 
 void TravellerPackageView::addRollSection() {
@@ -91,7 +102,7 @@ void TravellerPackageView::addRollSection() {
         }
         row->addWidget(last, 0, Qt::AlignVCenter);
         row->addStretch(1);
-        column()->addLayout(row);
+        column_->addLayout(row);
     };
     QLabel* boons = makeCaption(tr("Check characteristics to use boons."));
     boons->setWordWrap(true);  // a narrow pane keeps the three cells beside it
@@ -121,18 +132,18 @@ PackagePictureButton* TravellerPackageView::addCard(std::string_view symbol, con
     card->addWidget(picture, 0, Qt::AlignVCenter);
     card->addSpacing(10);
     card->addLayout(lines, 1);
-    column()->addLayout(card);
+    column_->addLayout(card);
     return picture;
 }
 
 void TravellerPackageView::addSummarySection() {
-    column()->addSpacing(12);
+    column_->addSpacing(12);
     addWidget(packageText::label(tr("Traveller"), Style::title2, true));
-    column()->addSpacing(4);
+    column_->addSpacing(4);
     for (int i = 0; i < 4; ++i) {
         auto* line = packageText::wrapping();
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        column()->addWidget(line);
+        column_->addWidget(line);
         summaryLines_.push_back(line);
     }
 }
@@ -202,7 +213,7 @@ void TravellerPackageView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    FormPage::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace orv

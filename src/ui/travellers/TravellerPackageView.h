@@ -3,10 +3,11 @@
 // career card, make the finishing choices and create the Traveller. Everything it shows comes
 // from the session's rules; nothing reaches the universe before "Create Traveller". The host
 // passes what happens after a creation and on "Cancel" (without them the choices clear), and
-// removes the screen with deleteLater when a callback replaces it.
+// removes the screen with deleteLater when a callback replaces it. The host puts it in a
+// vertical scroll area, as the Travellers screen does with its panes.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
-#include "ui/app/FormPage.h"
+#include <QWidget>
 
 #include "core/travellers/PackageCards.h"
 #include "core/travellers/editing/TravellerPackageSession.h"
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace orv {
 
@@ -25,7 +27,7 @@ class CharacteristicCell;
 class PackageFinishingSection;
 class PackagePictureButton;
 
-class TravellerPackageView : public FormPage {
+class TravellerPackageView : public QWidget {
     Q_OBJECT
 public:
     TravellerPackageView(AppContext& context, std::function<void(const Traveller&)> onSave = {},
@@ -48,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void addWidget(QWidget* widget, int spaceAbove = 0);
     void addRollSection();
     PackagePictureButton* addCard(std::string_view symbol, const QString& name,
                                   const packages::PackageCardText& text);
@@ -56,6 +59,7 @@ private:
     void display();
 
     AppContext& context_;
+    QVBoxLayout* column_;
     TravellerPackageSession session_;
     std::array<CharacteristicCell*, 6> cells_{};
     QPushButton* roll_ = nullptr;
