@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -111,6 +112,42 @@ void BM_InsertFinishedTraveller(benchmark::State& state) {
     state.counters["travellers"] = static_cast<double>(universe()->travellers().size());
 }
 BENCHMARK(BM_InsertFinishedTraveller)->Unit(benchmark::kMicrosecond)->Iterations(kRounds);
+
+// Both in turn, round by round, so that the load of a shared machine falls on both alike: the
+// ratio of the creation's time to the append's.
+void BM_CreationOverInsert(benchmark::State& state) {
+    std::vector<Traveller> finished;
+    finished.reserve(kRounds);
+    for (int i = 0; i < kRounds; ++i)
+        finished.push_back(*createPackagedTraveller(scoutChoices()));
+    Saving saving;
+    TravellerPackageSession session([](const Traveller& t) { benchmark::DoNotOptimize(t.id); });
+    const PackageChoices choices = scoutChoices();
+    session.selectBackground(*choices.selectedBackground);
+    session.selectCareer(*choices.selectedCareer);
+    session.setFinishOption(choices.selectedCareerFinishOption);
+    session.setMaximizedSkillKey(choices.maximizedCareerSkillKey);
+    session.setSkillPair(choices.selectedSkillPair);
+    session.setMusteringBenefit(choices.selectedMusteringBenefit);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration creating{}, inserting{};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(session.create(*universe()));
+        const auto created = Clock::now();
+        universe()->insert(std::move(finished[next++]));
+        const auto inserted = Clock::now();
+        creating += created - start;
+        inserting += inserted - created;
+        state.SetIterationTime(std::chrono::duration<double>(created - start).count());
+    }
+    state.counters["create_us"] = std::chrono::duration<double, std::micro>(creating).count() / kRounds;
+    state.counters["insert_us"] = std::chrono::duration<double, std::micro>(inserting).count() / kRounds;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(creating) / std::chrono::duration<double>(inserting);
+}
+BENCHMARK(BM_CreationOverInsert)->Unit(benchmark::kMicrosecond)->Iterations(kRounds)->UseManualTime();
 
 // The rules alone, without the append: the Traveller the choices make.
 void BM_PackagedTravellerRecord(benchmark::State& state) {
