@@ -1,4 +1,4 @@
-#include "ui/travellers/CharacteristicCell.h"
+#include "ui/travellers/StatCharacteristicCell.h"
 #include "ui/travellers/TravellerPDFPage.h"
 #include "ui/travellers/TravellerStatBlock.h"
 
@@ -68,7 +68,7 @@ TEST(TravellerStatBlockView, CellsOpenWhereTheValueDiffersAndTheStepperWritesOnl
         widths.push_back(block.cell(c)->isVisible() ? block.cell(c)->width() : 0);
     EXPECT_EQ(widths, (std::vector<int>{70, 135, 135, 70, 70, 135, 0})) << "PSI 0 is hidden";
 
-    CharacteristicCell* dex = block.cell(Characteristic::dex);
+    StatCharacteristicCell* dex = block.cell(Characteristic::dex);
     EXPECT_EQ(dex->currentText(), "8");
     EXPECT_EQ(dex->modifierText(), "0");
     ASSERT_NE(dex->stepper(), nullptr);

@@ -4,6 +4,7 @@
 #include "support/Poppler.h"
 
 #include "core/app/WindowCatalog.h"
+#include "core/campaign/Gamemastering.h"
 #include "core/travellers/Traveller.h"
 #include "core/travellers/TravellerImageReference.h"
 #include "core/universe/UniverseFile.h"
@@ -13,7 +14,7 @@
 #include "ui/app/ControlView.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/WindowRegistry.h"
-#include "ui/travellers/CharacteristicCell.h"
+#include "ui/travellers/StatCharacteristicCell.h"
 #include "ui/travellers/TravellerDetailView.h"
 #include "ui/travellers/TravellerImageWindow.h"
 #include "ui/travellers/TravellerListView.h"
@@ -61,8 +62,17 @@ struct TravellersScreenFixture : testing::AppTestBase {
     std::string longName = "Dr. Hortensia Vandermolen-Okonkwo " + std::string(300, 'x');
 
     void SetUp() override {
-        TempFolder::write(root / "data" / "OV_campaigns.json", R"([{"code": "C1", "hex": {"starSystem": {"name": "Regina"}}}])");
-        TempFolder::write(root / "data" / "OV_selectedCampaignCode.txt", "C1");
+        {  // a campaign at Regina, selected
+            Campaign campaign;
+            campaign.code = "C1";
+            HexData hex;
+            hex.starSystem.name = "Regina";
+            campaign.hex = hex;
+            std::filesystem::create_directories(root / "data");
+            Gamemastering campaigns(Uuid::random(), {campaign}, AppPaths{root / "docs", root / "data"}, log);
+            campaigns.setSelectedCampaignCode("C1");
+            campaigns.saveCampaigns();
+        }
         QImage face(900, 600, QImage::Format_RGB32);
         face.fill(Qt::darkCyan);
         std::filesystem::create_directories(portraits());
@@ -174,7 +184,7 @@ TEST_F(TravellersScreenFixture, SearchHereAllSortAndSelect) {
 TEST_F(TravellersScreenFixture, SteppingACurrentValueReachesTheUniverseAtOnceAndTheFileAfterTheWait) {
     click(rowNamed("Jamison"));
     ASSERT_NE(detail(), nullptr);
-    CharacteristicCell* dex = detail()->statBlock()->cell(Characteristic::dex);
+    StatCharacteristicCell* dex = detail()->statBlock()->cell(Characteristic::dex);
     ASSERT_TRUE(dex->isOpen()) << "a changed value opens with its column";
     ASSERT_NE(dex->stepper(), nullptr);
     dex->stepper()->setFocus();

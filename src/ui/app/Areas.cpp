@@ -7,6 +7,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
 #include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
@@ -24,6 +25,7 @@ void registerAreas(AppRegistry& registry) {
     registerFactions(registry);
     registerTravellers(registry);
     registerWiki(registry);
+    registerShipDesigner(registry);
 }
 
 }  // namespace orv

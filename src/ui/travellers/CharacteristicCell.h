@@ -1,58 +1,37 @@
 #pragma once
-// One characteristic of the stat block: its code over the base value (a button that opens and
-// closes the current-value column), the current value with, where editing is allowed, a stepper
-// from 0 to the base, and the modifier of the current value.
+// One characteristic of the package screen: its code, the field of the rolled or typed value
+// with the final value under it, and the boon box.
 
-// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
 
-#include "core/travellers/TravellerStatBlock.h"
-#include "ui/travellers/SheetFonts.h"
+#include <cstdint>
 
-class QAbstractButton;
+class QCheckBox;
+class QLabel;
 
 namespace orv {
 
-class NumberStepper;
-struct Traveller;
+class WholeNumberField;
 
 class CharacteristicCell : public QWidget {
     Q_OBJECT
 public:
-    CharacteristicCell(Characteristic characteristic, bool editable, bool open, const SheetFonts& fonts,
-                       QWidget* parent = nullptr);
+    explicit CharacteristicCell(const QString& code, QWidget* parent = nullptr);
 
-    Characteristic characteristic() const { return characteristic_; }
-    // Shows the Traveller's values; never writes them.
-    void showValues(const Traveller& t);
-    bool isOpen() const { return open_; }
-    void toggle();
-
-    QAbstractButton* codeButton() const;
-    // Null without editing, and for a base value below 0.
-    NumberStepper* stepper() const;
-    QString currentText() const;
-    QString modifierText() const;
+    // Shows the state; emits nothing.
+    void display(std::int64_t value, bool boon, const QString& finalValue);
+    WholeNumberField* field() const { return field_; }
+    QCheckBox* boonBox() const { return boon_; }
+    QString finalValueText() const;
 
 Q_SIGNALS:
-    // The user stepped the current value.
-    void currentValueEdited(qint64 value);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void valueEdited(qint64 value);
+    void boonToggled(bool on);
 
 private:
-    void relayout();
-
-    Characteristic characteristic_;
-    bool editable_;
-    bool open_;
-    QAbstractButton* code_;
-    QWidget* group_;
-    QWidget* current_;
-    QWidget* stepperBox_;
-    NumberStepper* stepper_;
-    QWidget* modifier_;
+    WholeNumberField* field_;
+    QLabel* final_;
+    QCheckBox* boon_;
 };
 
 }  // namespace orv

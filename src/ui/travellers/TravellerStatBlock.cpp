@@ -6,7 +6,7 @@
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
 #include "ui/systems/TextStyles.h"
-#include "ui/travellers/CharacteristicCell.h"
+#include "ui/travellers/StatCharacteristicCell.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -115,8 +115,8 @@ TravellerStatBlock::TravellerStatBlock(TravellerBinding binding, bool allowsCurr
     cellsRow->setSpacing(10);
     cellsRow->addStretch(1);
     for (Characteristic c : kAllCharacteristics) {
-        auto* cell = new CharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, characteristics);
-        connect(cell, &CharacteristicCell::currentValueEdited, this, [this, c](qint64 value) {
+        auto* cell = new StatCharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, characteristics);
+        connect(cell, &StatCharacteristicCell::currentValueEdited, this, [this, c](qint64 value) {
             if (binding_.setCurrentValue)
                 binding_.setCurrentValue(c, value);
         });
@@ -129,7 +129,7 @@ TravellerStatBlock::TravellerStatBlock(TravellerBinding binding, bool allowsCurr
     refresh();
 }
 
-CharacteristicCell* TravellerStatBlock::cell(Characteristic c) const {
+StatCharacteristicCell* TravellerStatBlock::cell(Characteristic c) const {
     return cells_[static_cast<std::size_t>(c)];
 }
 
@@ -143,7 +143,7 @@ QStringList TravellerStatBlock::sectionTitles() const {
 void TravellerStatBlock::refresh() {
     const Traveller t = binding_.read();
     const std::vector<Characteristic> shown = shownCharacteristics(t);
-    for (CharacteristicCell* cell : cells_) {
+    for (StatCharacteristicCell* cell : cells_) {
         cell->showValues(t);
         cell->setVisible(std::find(shown.begin(), shown.end(), cell->characteristic()) != shown.end());
     }

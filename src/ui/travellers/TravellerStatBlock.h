@@ -17,7 +17,7 @@ class QVBoxLayout;
 
 namespace orv {
 
-class CharacteristicCell;
+class StatCharacteristicCell;
 
 class TravellerStatBlock : public QWidget {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     void refresh();
 
     // The cell of a characteristic (PSI's is hidden below a base of 1).
-    CharacteristicCell* cell(Characteristic c) const;
+    StatCharacteristicCell* cell(Characteristic c) const;
     // The titles of the sections shown below the characteristics, in order.
     QStringList sectionTitles() const;
     const std::vector<StatSection>& sections() const { return shown_; }
@@ -44,7 +44,7 @@ private:
     TravellerBinding binding_;
     bool editable_;
     SheetFonts fonts_;
-    std::vector<CharacteristicCell*> cells_;
+    std::vector<StatCharacteristicCell*> cells_;
     QVBoxLayout* layout_;
     QWidget* sectionsBox_ = nullptr;
     std::vector<StatSection> shown_;

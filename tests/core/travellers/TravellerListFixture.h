@@ -40,7 +40,7 @@ struct TravellerListFixture : ::testing::Test {
 
     TravellerListSession& open(std::vector<Traveller> travellers = {}) {
         saved.universe->setTravellers(std::move(travellers), SaveMode::none);
-        campaigns = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{},
+        campaigns = std::make_unique<Gamemastering>(Uuid::random(), campaignList,
                                                     AppPaths{documents.path(), documents / "data"}, saved.log);
         cache = TravellerListCache::keeping(saved.universe);
         TravellerImporter::Services services;
@@ -72,16 +72,22 @@ struct TravellerListFixture : ::testing::Test {
         return *found;
     }
     void settle() { runUntilIdle(saved.scheduler, tasks); }
-    // The campaigns open() reads: each a code and the JSON of its hex.
-    void campaignsAre(const std::vector<std::pair<std::string, std::string>>& codesAndHexes) {
-        std::string list = "[";
-        for (const auto& [code, hex] : codesAndHexes)
-            list += std::string(list.size() > 1 ? ", " : "") + R"({"code": ")" + code + R"(", "hex": )" + hex + "}";
-        TempFolder::write(documents / "data" / "OV_campaigns.json", list + "]");
+    // The campaigns open() starts with: each a code and the name of the system at its hex (none:
+    // no location).
+    void campaignsAre(const std::vector<std::pair<std::string, std::optional<std::string>>>& codesAndSystems) {
+        campaignList.clear();
+        for (const auto& [code, system] : codesAndSystems) {
+            Campaign campaign;
+            campaign.code = code;
+            if (system) {
+                HexData hex;
+                hex.starSystem.name = *system;
+                campaign.hex = hex;
+            }
+            campaignList.push_back(std::move(campaign));
+        }
     }
-    static std::string hexOf(const std::string& systemName) {
-        return R"({"starSystem": {"name": ")" + systemName + R"("}})";
-    }
+    std::vector<Campaign> campaignList;
 };
 
 }  // namespace orv::testing

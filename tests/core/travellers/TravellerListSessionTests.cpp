@@ -64,10 +64,7 @@ TEST_F(TravellerListFixture, TheCrewIsInNameOrderAndNeverFiltered) {
 }
 
 TEST_F(TravellerListFixture, HereKeepsTheNpcsAtTheSelectedCampaignsSystem) {
-    campaignsAre({{"AT-REGINA", hexOf("Regina")},
-                  {"NO-HEX", "null"},
-                  {"UNNAMED", hexOf("")},
-                  {"UNREADABLE", R"({"starSystem": {"name": 7}})"}});
+    campaignsAre({{"AT-REGINA", "Regina"}, {"NO-HEX", std::nullopt}, {"UNNAMED", ""}, {"AT-REGINA", "Efate"}});
     auto& s = open({namedTraveller("a", true, "", "regina"), namedTraveller("b", true, "", "Regina Highport"),
                     namedTraveller("c", true, "", " Regina"), namedTraveller("d", true, "", ""),
                     namedTraveller("e", true, "", "REGINA"), namedTraveller("f", true, "", "Régina")});
@@ -80,8 +77,7 @@ TEST_F(TravellerListFixture, HereKeepsTheNpcsAtTheSelectedCampaignsSystem) {
         {std::nullopt, everyone},
         {"NO-HEX", everyone},
         {"UNNAMED", everyone},
-        {"UNREADABLE", everyone},
-        {"AT-REGINA", {"a", "e"}},
+        {"AT-REGINA", {"a", "e"}},  // the first campaign with the code
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.value_or("no campaign"));

@@ -14,7 +14,7 @@ std::optional<std::string> selectedCampaignSystemName(const Gamemastering& gamem
         return std::nullopt;
     for (const Campaign& campaign : gamemastering.campaigns()) {
         if (campaign.code == *code)
-            return campaign.systemName;
+            return campaign.hex ? std::optional<std::string>(campaign.hex->starSystem.name) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -47,8 +47,8 @@ struct TravellerPaneKey {
     friend bool operator==(const TravellerPaneKey&, const TravellerPaneKey&) = default;
 };
 
-// The selected campaign's star system: the first campaign with the selected code, when it has
-// a location.
+// The name of the selected campaign's star system: of the first campaign with the selected code,
+// when it has a location.
 std::optional<std::string> selectedCampaignSystemName(const Gamemastering& gamemastering);
 
 // "Delete \"Jamison\"? This can't be undone." ("this Traveller" for a Traveller without a name).
