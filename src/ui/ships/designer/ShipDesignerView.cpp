@@ -8,9 +8,8 @@
 
 namespace orv {
 
-ShipDesignerView::ShipDesignerView(AppContext& context, const Uuid* savedDesignId, QWidget* parent)
+ShipDesignerView::ShipDesignerView(AppContext& /*context*/, const Uuid* savedDesignId, QWidget* parent)
     : QWidget(parent),
-      context_(context),
       savedDesignId_(savedDesignId ? std::optional<Uuid>(*savedDesignId) : std::nullopt),
       session_(defaultShipDesign()),
       form_(session_),

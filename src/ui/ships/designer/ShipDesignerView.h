@@ -21,7 +21,8 @@ class DesignFormView;
 class ShipDesignerView : public QWidget {
     Q_OBJECT
 public:
-    // `savedDesignId`: the saved design the window was opened for; none for a new design.
+    // `savedDesignId`: the saved design the window was opened for; none for a new design. The
+    // context will give the ship-design store to opening and saving, which are not built yet.
     ShipDesignerView(AppContext& context, const Uuid* savedDesignId, QWidget* parent = nullptr);
 
     ShipDesignerSession& session() { return session_; }
@@ -31,7 +32,6 @@ public:
     const std::optional<Uuid>& savedDesignId() const { return savedDesignId_; }
 
 private:
-    AppContext& context_;
     std::optional<Uuid> savedDesignId_;
     ShipDesignerSession session_;
     ShipDesignForm form_;
