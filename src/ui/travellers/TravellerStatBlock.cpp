@@ -1,6 +1,7 @@
 #include "ui/travellers/TravellerStatBlock.h"
 
 #include "core/travellers/Traveller.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
@@ -203,20 +204,21 @@ TravellerStatBlock::TravellerStatBlock(TravellerBinding binding, bool allowsCurr
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(statSectionHeader(tr("Characteristics"), QString(), fonts_.bodyBold, characteristics));
-    auto* cellsRow = new QHBoxLayout;
-    cellsRow->setSpacing(10);
-    cellsRow->addStretch(1);
+    // One centred row, wrapping where the width does not hold every cell (PSI and open columns).
+    auto* cellsBox = new QWidget(characteristics);
+    auto* cellsRow = new FlowLayout(cellsBox, 10, 6);
+    cellsRow->setCentred(true);
     for (Characteristic c : kAllCharacteristics) {
-        auto* cell = new StatCharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, characteristics);
+        auto* cell = new StatCharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, cellsBox);
         connect(cell, &StatCharacteristicCell::currentValueEdited, this, [this, c](qint64 value) {
             if (binding_.setCurrentValue)
                 binding_.setCurrentValue(c, value);
         });
+        connect(cell, &StatCharacteristicCell::toggled, cellsRow, &QLayout::invalidate);
         cells_.push_back(cell);
-        cellsRow->addWidget(cell, 0, Qt::AlignVCenter);
+        cellsRow->addWidget(cell);
     }
-    cellsRow->addStretch(1);
-    column->addLayout(cellsRow);
+    column->addWidget(cellsBox);
     layout_->addWidget(characteristics);
     refresh();
 }
