@@ -122,6 +122,10 @@ constexpr std::array kIcons{
     Pair{"spacerCrew", "wrench"},
     Pair{"spacerCommand", "rocket"},
     Pair{"wanderer", "walk"},
+    // the Travellers screen
+    Pair{"plus.circle", "plus-circle-outline"},
+    Pair{"xmark.circle", "close-circle-outline"},
+    Pair{"pencil", "pencil"},
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
@@ -22,6 +23,7 @@ void registerAreas(AppRegistry& registry) {
     registerGeneration(registry);
     registerRegionScreens(registry);
     registerFactions(registry);
+    registerTravellers(registry);
     registerWiki(registry);
     registerShipDesigner(registry);
 }

@@ -32,7 +32,7 @@ constexpr std::array<Named, 21> kColors{{
     {"sectorBackground", ThemeColor::sectorBackground, 0xFFEEF1F6},
     {"sidebarBackground", ThemeColor::sidebarBackground, 0xFFE4E7EC},
     {"smallTitle", ThemeColor::smallTitle, 0xFF4A5363},
-    {"statBlocks", ThemeColor::statBlocks, 0xFFF0F2F5},
+    {"statBlocks", ThemeColor::statBlocks, 0xFF3E4A5C},  // dark, under "reverseText"
     {"title", ThemeColor::title, 0xFF1F2A3C},
     {"uwpBackground", ThemeColor::uwpBackground, 0xFFE3ECF7},
     {"warning", ThemeColor::warning, 0xFFB85C00},  // an orange that reads on light backgrounds
