@@ -8,6 +8,7 @@
 #include "core/ships/designer/HullStep.h"
 #include "core/ships/designer/PowerPlantStep.h"
 #include "core/ships/designer/ShipSoftwareStep.h"
+#include "core/ships/designer/highguard/HighGuardBlock.h"
 
 #include <array>
 
@@ -25,6 +26,7 @@ constexpr std::array kSteps{
     &appendBridgeStep,
     &appendComputerStep,
     &appendShipSoftwareStep,
+    &appendHighGuardBlock,
 };
 
 }  // namespace
