@@ -12,8 +12,8 @@
 namespace orv {
 namespace {
 
-const char* const kGroups[] = {"hg.structure", "hg.modularHull", "hg.power", "hg.drives", "hg.fuel",
-                               "hg.accommodations"};
+const char* const kGroups[] = {"hg.structure", "hg.modularHull", "hg.power",
+                               "hg.drives",    "hg.fuel",        "hg.accommodations"};
 
 CollapsibleSection* group(ShipDesignerView* view, const char* key) {
     auto* row = qobject_cast<DesignGroupRow*>(view->formView()->rowWidget(key));
@@ -103,8 +103,8 @@ TEST_F(DesignerFixture, TabRunsThroughAnOpenGroupsRowsInOrder) {
         reached.push_back(QApplication::focusWidget());
     }
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(reached[i], expected[i]) << i << " reached "
-                                           << (reached[i] ? reached[i]->metaObject()->className() : "nothing");
+        EXPECT_EQ(reached[i], expected[i])
+            << i << " reached " << (reached[i] ? reached[i]->metaObject()->className() : "nothing");
 
     // Worked from the keyboard: a typed battery tonnage and the readout under it.
     QWidget* tonnage = expected[2];

@@ -27,7 +27,8 @@ TEST(HighGuardBlock, ClosesTheFormWithItsHeadingGroupsAndTotals) {
     for (std::size_t i = at; i < rows.size(); ++i) {
         EXPECT_TRUE(rows[i].key.starts_with("hg.")) << rows[i].key;
         if (rows[i].group.empty())
-            outline.push_back(rows[i].kind == DesignRowKind::disclosure ? "[" + rows[i].label + "]" : rows[i].key);
+            outline.push_back(rows[i].kind == DesignRowKind::disclosure ? "[" + rows[i].label + "]"
+                                                                        : rows[i].key);
     }
     EXPECT_EQ(outline, (std::vector<std::string>{"hg.heading", "hg.caption", "[Structure]", "[Modular Hull]",
                                                  "[Power]", "[Drives]", "[Fuel]", "[Accommodations]",
@@ -35,7 +36,8 @@ TEST(HighGuardBlock, ClosesTheFormWithItsHeadingGroupsAndTotals) {
     EXPECT_EQ(f.row("hg.heading").kind, DesignRowKind::stepHeading);
     EXPECT_EQ(f.row("hg.heading").label, "High Guard: Spacecraft Options");
     EXPECT_EQ(f.row("hg.caption").kind, DesignRowKind::caption);
-    EXPECT_EQ(f.text("hg.caption"), "These supersede the Core Rulebook options above where the two disagree.");
+    EXPECT_EQ(f.text("hg.caption"),
+              "These supersede the Core Rulebook options above where the two disagree.");
     EXPECT_EQ(f.row("hg.totalTonnage").label, "High Guard Options Tonnage");
     EXPECT_EQ(f.row("hg.totalCost").label, "High Guard Options Cost");
     EXPECT_EQ(f.row("hg.totalPower").label, "High Guard Options Power");

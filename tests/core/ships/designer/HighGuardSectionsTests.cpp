@@ -46,20 +46,21 @@ TEST(HighGuardSections, ADesignWithNothingSetShowsOnlyTheControls) {
                                         "hg.structure.pressureHull"}));
     EXPECT_EQ(shownRows(f, "hg.modularHull"),
               (std::vector<std::string>{"hg.modularHull.percentage", "hg.modularHull.module"}));
-    EXPECT_EQ(shownRows(f, "hg.power"), (std::vector<std::string>{"hg.power.emergency", "hg.power.batteryTier",
-                                                                  "hg.power.solarTier"}));
+    EXPECT_EQ(shownRows(f, "hg.power"),
+              (std::vector<std::string>{"hg.power.emergency", "hg.power.batteryTier", "hg.power.solarTier"}));
     EXPECT_EQ(shownRows(f, "hg.drives"), (std::vector<std::string>{"hg.drives.concealed"}));
     EXPECT_EQ(shownRows(f, "hg.fuel"),
               (std::vector<std::string>{"hg.fuel.solarSail", "hg.fuel.dropTanks", "hg.fuel.containers",
-                                        "hg.fuel.compartments", "hg.fuel.metalHydride", "hg.fuel.mountableTank",
-                                        "hg.fuel.ramscoops"}));
+                                        "hg.fuel.compartments", "hg.fuel.metalHydride",
+                                        "hg.fuel.mountableTank", "hg.fuel.ramscoops"}));
     EXPECT_EQ(shownRows(f, "hg.accommodations").size(), 6u);
     for (const char* picker : {"hg.structure.adjustableHull", "hg.power.batteryTier", "hg.power.solarTier"})
         EXPECT_EQ(f.text(picker), "None") << picker;
 }
 
 TEST(HighGuardSections, StructureReadouts) {
-    auto hull = [](std::int64_t tons, HullConfiguration configuration, std::function<void(HighGuardOptions&)> set) {
+    auto hull = [](std::int64_t tons, HullConfiguration configuration,
+                   std::function<void(HighGuardOptions&)> set) {
         return [=](ShipDesign& d) {
             d.tonnage = tons;
             d.configuration = configuration;
@@ -77,7 +78,8 @@ TEST(HighGuardSections, StructureReadouts) {
         {"tl15", hull(100, standard, [](auto& o) { o.adjustableHullTier = AdjustableHullTier::tl15; }),
          "hg.structure.adjustableHullCost", "1 tons / Cr5,000,000"},
         {"streamlined tl12",
-         hull(100, HullConfiguration::streamlined, [](auto& o) { o.adjustableHullTier = AdjustableHullTier::tl12; }),
+         hull(100, HullConfiguration::streamlined,
+              [](auto& o) { o.adjustableHullTier = AdjustableHullTier::tl12; }),
          "hg.structure.adjustableHullCost", "5 tons / Cr600,000"},
         // The hull as entered: 150, not the 200 a dispersed structure counts elsewhere.
         {"dispersed pressure hull",
@@ -118,12 +120,13 @@ TEST(HighGuardSections, ModularHullReadoutsTakeTheShareFirst) {
          "25 tons / +Cr1,250,000"},
         {"75 % streamlined", modular(100, HullConfiguration::streamlined, 75), "hg.modularHull.modularCost",
          "75 tons / +Cr4,500,000"},
-        {"10 % dispersed", modular(150, HullConfiguration::dispersedStructure, 10), "hg.modularHull.modularCost",
-         "15 tons / +Cr375,000"},
+        {"10 % dispersed", modular(150, HullConfiguration::dispersedStructure, 10),
+         "hg.modularHull.modularCost", "15 tons / +Cr375,000"},
         // 850,000 × 0.29 falls just below 246,500.
         {"29 % of 17 tons", modular(17, HullConfiguration::standard, 29), "hg.modularHull.modularCost",
          "4.93 tons / +Cr246,499"},
-        {"module 1", [](ShipDesign& d) { d.highGuard.moduleTonnage = 1; }, "hg.modularHull.moduleCost", "Cr25,000"},
+        {"module 1", [](ShipDesign& d) { d.highGuard.moduleTonnage = 1; }, "hg.modularHull.moduleCost",
+         "Cr25,000"},
         {"module 40", [](ShipDesign& d) { d.highGuard.moduleTonnage = 40; }, "hg.modularHull.moduleCost",
          "Cr1,000,000"},
     });
@@ -181,7 +184,8 @@ TEST(HighGuardSections, PowerReadouts) {
         {"no plant", emergency(PowerPlantType::fusionTL8, 0), emergencyKey, "0 tons / Cr0"},
         {"tl12 batteries", battery(BatteryTier::tl12, 5), "hg.power.batteryCost", "Cr1,000,000 / 300"},
         {"tl10 batteries, none", battery(BatteryTier::tl10, 0), "hg.power.batteryCost", "Cr0 / 0"},
-        {"tl10 batteries, 500 t", battery(BatteryTier::tl10, 500), "hg.power.batteryCost", "Cr50,000,000 / 20,000"},
+        {"tl10 batteries, 500 t", battery(BatteryTier::tl10, 500), "hg.power.batteryCost",
+         "Cr50,000,000 / 20,000"},
         {"no solar units", solar(SolarSystemTier::basic, true, 0), "hg.power.solarOutput", "0t / Cr0 / 0"},
         {"enhanced panels", solar(SolarSystemTier::enhanced, true, 4), "hg.power.solarOutput",
          "4t / Cr1,200,000 / 4"},
@@ -301,21 +305,23 @@ TEST(HighGuardSections, FuelReadouts) {
          "0.004t / Cr27,000"},
         {"containers 20", hull(100, [](auto& o) { o.fuelCargoContainerCapacityTons = 20; }),
          "hg.fuel.containersCost", "21t / Cr100,000"},
-        {"containers 1", hull(100, [](auto& o) { o.fuelCargoContainerCapacityTons = 1; }), "hg.fuel.containersCost",
-         "1.05t / Cr5,000"},
-        {"compartments 10", hull(100, [](auto& o) { o.fuelTankCompartmentTons = 10; }), "hg.fuel.compartmentsCost",
-         "Cr40,000"},
-        {"compartments 1", hull(100, [](auto& o) { o.fuelTankCompartmentTons = 1; }), "hg.fuel.compartmentsCost",
-         "Cr4,000"},
+        {"containers 1", hull(100, [](auto& o) { o.fuelCargoContainerCapacityTons = 1; }),
+         "hg.fuel.containersCost", "1.05t / Cr5,000"},
+        {"compartments 10", hull(100, [](auto& o) { o.fuelTankCompartmentTons = 10; }),
+         "hg.fuel.compartmentsCost", "Cr40,000"},
+        {"compartments 1", hull(100, [](auto& o) { o.fuelTankCompartmentTons = 1; }),
+         "hg.fuel.compartmentsCost", "Cr4,000"},
         {"mountable 10", hull(100, [](auto& o) { o.mountableTankTons = 10; }), "hg.fuel.mountableTankCost",
          "Cr10,000"},
-        {"mountable 1", hull(100, [](auto& o) { o.mountableTankTons = 1; }), "hg.fuel.mountableTankCost", "Cr1,000"},
+        {"mountable 1", hull(100, [](auto& o) { o.mountableTankTons = 1; }), "hg.fuel.mountableTankCost",
+         "Cr1,000"},
         {"metal hydride, 40 t of fuel", fortyTonsOfFuel, "hg.fuel.metalHydrideCost", "+40t / Cr8,000,000"},
         {"metal hydride, no fuel", hull(100, [](auto& o) { o.hasMetalHydrideStorage = true; }),
          "hg.fuel.metalHydrideCost", "+0t / Cr0"},
         {"ramscoops 400", hull(400, [](auto& o) { o.hasRamscoops = true; }), "hg.fuel.ramscoopsCost",
          "10t / Cr2,500,000"},
-        {"ramscoops 400 gather", hull(400, [](auto& o) { o.hasRamscoops = true; }), "hg.fuel.collection", "50 tons"},
+        {"ramscoops 400 gather", hull(400, [](auto& o) { o.hasRamscoops = true; }), "hg.fuel.collection",
+         "50 tons"},
         {"ramscoops 500", hull(500, [](auto& o) { o.hasRamscoops = true; }), "hg.fuel.ramscoopsCost",
          "10t / Cr2,500,000"},
         {"ramscoops 1000", hull(1000, [](auto& o) { o.hasRamscoops = true; }), "hg.fuel.ramscoopsCost",
@@ -337,8 +343,8 @@ TEST(HighGuardSections, FuelReadouts) {
     EXPECT_EQ(f.text("hg.fuel.solarSailCost"), "20t / Cr4,000,000");
     EXPECT_TRUE(f.form.setChecked("drives.jump", true));
     EXPECT_EQ(f.text("hg.fuel.metalHydrideCost"), "+40t / Cr8,000,000");
-    for (const char* key : {"hg.fuel.dropTanks", "hg.fuel.containers", "hg.fuel.compartments",
-                            "hg.fuel.mountableTank"}) {
+    for (const char* key :
+         {"hg.fuel.dropTanks", "hg.fuel.containers", "hg.fuel.compartments", "hg.fuel.mountableTank"}) {
         EXPECT_EQ(f.row(key).range.minimum, 0) << key;
         EXPECT_EQ(f.row(key).range.maximum, 500) << key;
     }
@@ -364,8 +370,8 @@ TEST(HighGuardSections, TheStableCapacityNeverWraps) {
         std::int64_t tons;
         const char* capacity;  // null: no card
     };
-    for (const Case& c : {Case{0, nullptr}, Case{-4, nullptr}, Case{1, "2 creatures"}, Case{12, "24 creatures"},
-                          Case{200, "400 creatures"}, Case{1000, "2000 creatures"},
+    for (const Case& c : {Case{0, nullptr}, Case{-4, nullptr}, Case{1, "2 creatures"},
+                          Case{12, "24 creatures"}, Case{200, "400 creatures"}, Case{1000, "2000 creatures"},
                           Case{std::numeric_limits<std::int64_t>::max(), "9223372036854775807 creatures"}}) {
         SCOPED_TRACE(c.tons);
         DesignForm f([&](ShipDesign& d) { d.highGuard.stableTons = c.tons; });

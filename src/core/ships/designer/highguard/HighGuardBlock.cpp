@@ -17,8 +17,12 @@ namespace orv {
 std::span<const HighGuardSection* const> highGuardSections() {
     // One line per section, in form order.
     static const std::array kSections{
-        &structureSection(), &modularHullSection(), &powerSection(),
-        &drivesSection(),    &fuelSection(),        &accommodationsSection(),
+        &structureSection(),
+        &modularHullSection(),
+        &powerSection(),
+        &drivesSection(),
+        &fuelSection(),
+        &accommodationsSection(),
     };
     return kSections;
 }
@@ -32,7 +36,8 @@ void appendHighGuardBlock(DesignRowList& rows) {
     // The options alone: those that follow the hull or another component, and the advanced
     // programs, are counted by the design's own figures instead.
     const HighGuardOptions& options = rows.design().highGuard;
-    rows.statCell("hg.totalTonnage", "High Guard Options Tonnage", DesignNumbers::tons(options.totalTonnage()));
+    rows.statCell("hg.totalTonnage", "High Guard Options Tonnage",
+                  DesignNumbers::tons(options.totalTonnage()));
     rows.statCell("hg.totalCost", "High Guard Options Cost", DesignNumbers::credits(options.totalCost()));
     rows.statCell("hg.totalPower", "High Guard Options Power", DesignNumbers::decimal(options.totalPower()));
 }

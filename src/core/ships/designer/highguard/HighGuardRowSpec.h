@@ -58,25 +58,25 @@ struct HighGuardRowSpec {
 
     template <class Record>
     static constexpr HighGuardRowSpec number(std::string_view id, std::string_view label,
-                                             std::int64_t Record::* field, std::int64_t lower,
+                                             std::int64_t Record::*field, std::int64_t lower,
                                              std::int64_t upper, DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::number, id, label, field, lower, upper, shownWhen, nullptr};
     }
     template <class Record>
     static constexpr HighGuardRowSpec stepper(std::string_view id, std::string_view label,
-                                              std::int64_t Record::* field, std::int64_t lower,
+                                              std::int64_t Record::*field, std::int64_t lower,
                                               std::int64_t upper, DesignText text,
                                               DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::stepper, id, label, field, lower, upper, shownWhen, text};
     }
     template <class Record>
-    static constexpr HighGuardRowSpec checkbox(std::string_view id, std::string_view label, bool Record::* field,
-                                               DesignCondition shownWhen = nullptr) {
+    static constexpr HighGuardRowSpec checkbox(std::string_view id, std::string_view label,
+                                               bool Record::*field, DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::checkbox, id, label, field, 0, 0, shownWhen, nullptr};
     }
     template <class Tier>
     static constexpr HighGuardRowSpec tierPicker(std::string_view id, std::string_view label,
-                                                 Tier HighGuardOptions::* field) {
+                                                 Tier HighGuardOptions::*field) {
         return {HighGuardRowKind::tierPicker, id, label, field, 0, 0, nullptr, nullptr};
     }
     static constexpr HighGuardRowSpec readout(std::string_view id, std::string_view title, DesignText text,

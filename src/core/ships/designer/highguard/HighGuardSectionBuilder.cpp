@@ -11,19 +11,45 @@ namespace orv {
 namespace {
 
 // Every case of a tier, for its picker: one overload per tier of the options.
-const auto& tierCases(AdjustableHullTier) { return allAdjustableHullTiers(); }
-const auto& tierCases(BatteryTier) { return allBatteryTiers(); }
-const auto& tierCases(SolarSystemTier) { return allSolarSystemTiers(); }
-const auto& tierCases(JumpNetTier) { return allJumpNetTiers(); }
-const auto& tierCases(LoadingBeltTier) { return allLoadingBeltTiers(); }
-const auto& tierCases(SensorArrayEnhancement) { return allSensorArrayEnhancements(); }
-const auto& tierCases(MailDistributionArrayTier) { return allMailDistributionArrayTiers(); }
-const auto& tierCases(SignalProcessingTier) { return allSignalProcessingTiers(); }
-const auto& tierCases(DockingClampTier) { return allDockingClampTiers(); }
-const auto& tierCases(BoobyTrappedAirlockTier) { return allBoobyTrappedAirlockTiers(); }
-const auto& tierCases(SwimmingPoolType) { return allSwimmingPoolTypes(); }
-const auto& tierCases(TheatreTier) { return allTheatreTiers(); }
-const auto& tierCases(EscapePodType) { return allEscapePodTypes(); }
+const auto& tierCases(AdjustableHullTier) {
+    return allAdjustableHullTiers();
+}
+const auto& tierCases(BatteryTier) {
+    return allBatteryTiers();
+}
+const auto& tierCases(SolarSystemTier) {
+    return allSolarSystemTiers();
+}
+const auto& tierCases(JumpNetTier) {
+    return allJumpNetTiers();
+}
+const auto& tierCases(LoadingBeltTier) {
+    return allLoadingBeltTiers();
+}
+const auto& tierCases(SensorArrayEnhancement) {
+    return allSensorArrayEnhancements();
+}
+const auto& tierCases(MailDistributionArrayTier) {
+    return allMailDistributionArrayTiers();
+}
+const auto& tierCases(SignalProcessingTier) {
+    return allSignalProcessingTiers();
+}
+const auto& tierCases(DockingClampTier) {
+    return allDockingClampTiers();
+}
+const auto& tierCases(BoobyTrappedAirlockTier) {
+    return allBoobyTrappedAirlockTiers();
+}
+const auto& tierCases(SwimmingPoolType) {
+    return allSwimmingPoolTypes();
+}
+const auto& tierCases(TheatreTier) {
+    return allTheatreTiers();
+}
+const auto& tierCases(EscapePodType) {
+    return allEscapePodTypes();
+}
 
 template <class Record>
 constexpr auto recordOfDesign() {
@@ -34,7 +60,7 @@ constexpr auto recordOfDesign() {
 }
 
 template <class Record, class T>
-DesignBinding<T> bindMember(T Record::* field) {
+DesignBinding<T> bindMember(T Record::*field) {
     constexpr auto record = recordOfDesign<Record>();
     return {[field](const ShipDesign& d) { return (d.*record).*field; },
             [field](ShipDesign& d, T value) { (d.*record).*field = std::move(value); }};
@@ -45,15 +71,16 @@ std::string textOf(const HighGuardRowSpec& spec, const ShipDesign& d) {
 }
 
 template <class Record, class T>
-DesignRow& appendField(DesignRowList& rows, std::string key, const HighGuardRowSpec& spec, T Record::* field) {
+DesignRow& appendField(DesignRowList& rows, std::string key, const HighGuardRowSpec& spec, T Record::*field) {
     std::string label(spec.label);
     if constexpr (std::is_same_v<T, bool>) {
         return rows.plainToggle(std::move(key), std::move(label), bindMember(field));
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         if (spec.kind == HighGuardRowKind::stepper)
-            return rows.stepper(std::move(key), std::move(label), textOf(spec, rows.design()), bindMember(field),
-                                DesignRowList::validRange(spec.lower, spec.upper));
-        return rows.labelledNumber(std::move(key), std::move(label), bindMember(field), spec.lower, spec.upper);
+            return rows.stepper(std::move(key), std::move(label), textOf(spec, rows.design()),
+                                bindMember(field), DesignRowList::validRange(spec.lower, spec.upper));
+        return rows.labelledNumber(std::move(key), std::move(label), bindMember(field), spec.lower,
+                                   spec.upper);
     } else {
         // No minimum level: every case is offered and none is ever disabled.
         return rows.picker(std::move(key), std::move(label), bindMember(field), tierCases(T{}));

@@ -28,7 +28,8 @@ double of(const std::array<double, N>& table, Tier tier) {
 
 // A tenth of the plant's tons and of its price (plant tons × the type's price per ton).
 std::string emergencyPowerText(const ShipDesign& d) {
-    return tonsThenCredits(static_cast<double>(d.powerPlantTonnage) * 0.1, " tons / ", d.powerPlantCost() * 0.1);
+    return tonsThenCredits(static_cast<double>(d.powerPlantTonnage) * 0.1, " tons / ",
+                           d.powerPlantCost() * 0.1);
 }
 
 std::string batteryText(const ShipDesign& d) {
@@ -66,7 +67,8 @@ constexpr std::array kRows{
     Row::number("batteryTonnage", "Battery Tonnage", &HighGuardOptions::batteryTonnage, 0, 500, hasBatteries),
     Row::readout("batteryCost", "Battery Cost / Stored Power", batteryText, hasBatteries),
     Row::tierPicker("solarTier", "Solar Energy System", &HighGuardOptions::solarTier),
-    Row::checkbox("solarPanels", "Solar Panels (vs. Coating)", &HighGuardOptions::solarIsPanel, hasSolarSystem),
+    Row::checkbox("solarPanels", "Solar Panels (vs. Coating)", &HighGuardOptions::solarIsPanel,
+                  hasSolarSystem),
     Row::number("solarUnits", "Solar Units", &HighGuardOptions::solarUnits, 0, 200, hasSolarSystem),
     Row::readout("solarOutput", "Solar Tonnage/Cost/Power", solarText, hasSolarSystem),
 };

@@ -44,8 +44,9 @@ constexpr std::array kRows{
     Row::readout("bulkheadCost", "Armoured Bulkhead", bulkheadText,
                  [](const ShipDesign& d) { return d.highGuard.armouredBulkheadProtectedTonnage >= 1; }),
     Row::tierPicker("adjustableHull", "Adjustable Hull", &HighGuardOptions::adjustableHullTier),
-    Row::readout("adjustableHullCost", "Adjustable Hull", adjustableHullText,
-                 [](const ShipDesign& d) { return d.highGuard.adjustableHullTier != AdjustableHullTier::none; }),
+    Row::readout(
+        "adjustableHullCost", "Adjustable Hull", adjustableHullText,
+        [](const ShipDesign& d) { return d.highGuard.adjustableHullTier != AdjustableHullTier::none; }),
     Row::checkbox("pressureHull", "Pressure Hull (25% tonnage, \u00d710 hull cost, intrinsic Armour +4)",
                   &HighGuardOptions::hasPressureHull),
     Row::readout("pressureHullCost", "Pressure Hull", pressureHullText,
