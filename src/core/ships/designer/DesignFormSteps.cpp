@@ -1,7 +1,14 @@
 #include "core/ships/designer/DesignFormSteps.h"
 
+#include "core/ships/designer/CargoStep.h"
+#include "core/ships/designer/CrewStep.h"
 #include "core/ships/designer/DesignRowList.h"
+#include "core/ships/designer/FinalizeStep.h"
 #include "core/ships/designer/HullStep.h"
+#include "core/ships/designer/OptionalSystemsStep.h"
+#include "core/ships/designer/SensorsStep.h"
+#include "core/ships/designer/StateroomsStep.h"
+#include "core/ships/designer/WeaponsStep.h"
 
 #include <array>
 
@@ -13,6 +20,13 @@ namespace {
 constexpr std::array kSteps{
     &appendFormTitle,
     &appendHullStep,
+    &appendSensorsStep,
+    &appendWeaponsStep,
+    &appendOptionalSystemsStep,
+    &appendCrewStep,
+    &appendStateroomsStep,
+    &appendCargoStep,
+    &appendFinalizeStep,
 };
 
 }  // namespace
