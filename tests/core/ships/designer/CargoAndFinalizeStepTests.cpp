@@ -89,7 +89,7 @@ TEST(FinalizeStep, FreeAirlocksArePerHundredTons) {
     for (const auto& [tonnage, airlocks] :
          std::vector<std::pair<std::int64_t, const char*>>{{99, "0"}, {100, "1"}, {1'250, "12"}}) {
         SCOPED_TRACE(tonnage);
-        DesignForm f([&](ShipDesign& d) { d.tonnage = tonnage; });
+        DesignForm f([tonnage = tonnage](ShipDesign& d) { d.tonnage = tonnage; });
         EXPECT_EQ(f.text("finalize.airlocks"), airlocks);
     }
 }

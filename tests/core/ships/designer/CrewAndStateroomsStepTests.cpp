@@ -152,7 +152,7 @@ TEST(CrewStep, LargeHullsNameTheirCrewReduction) {
     };
     for (const auto& [tonnage, factor] : cases) {
         SCOPED_TRACE(tonnage);
-        DesignForm f([&](ShipDesign& d) { d.tonnage = tonnage; });
+        DesignForm f([tonnage = tonnage](ShipDesign& d) { d.tonnage = tonnage; });
         EXPECT_EQ(f.shown("crew.reduction"), factor != nullptr);
         if (factor) {
             EXPECT_EQ(f.text("crew.reduction"), "Crew Reduction \u00d7" + std::string(factor) + tail);

@@ -30,7 +30,7 @@ TEST(OptionalSystemsStep, TheCraneIsSizedByTheCargoSpaceItServes) {
     };
     for (const auto& [served, text] : cases) {
         SCOPED_TRACE(served);
-        DesignForm f([&](ShipDesign& d) {
+        DesignForm f([served = served](ShipDesign& d) {
             d.hasCargoCrane = true;
             d.cargoCraneCargoSpaceTons = served;
         });
@@ -112,7 +112,7 @@ TEST(OptionalSystemsStep, TheConcealedCompartmentTakesAtMostFivePercentOfTheHull
     };
     for (const auto& [tonnage, upper] : cases) {
         SCOPED_TRACE(tonnage);
-        DesignForm f([&](ShipDesign& d) { d.tonnage = tonnage; });
+        DesignForm f([tonnage = tonnage](ShipDesign& d) { d.tonnage = tonnage; });
         const DesignRow& row = f.row("optional.concealed");
         EXPECT_EQ(row.range.minimum, 0);
         EXPECT_EQ(row.range.maximum, upper);

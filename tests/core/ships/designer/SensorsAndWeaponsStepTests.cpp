@@ -112,7 +112,7 @@ TEST(WeaponsStep, HullsOfferHardpointsByTheirTonnage) {
     };
     for (const auto& [tonnage, text] : cases) {
         SCOPED_TRACE(tonnage);
-        DesignForm f([&](ShipDesign& d) { d.tonnage = tonnage; });
+        DesignForm f([tonnage = tonnage](ShipDesign& d) { d.tonnage = tonnage; });
         EXPECT_EQ(f.text("weapons.hardpoints"), text);
         EXPECT_FALSE(f.shown("weapons.hardpointWarning"));
     }
@@ -299,7 +299,7 @@ TEST(WeaponMountBlock, TheCountStepperRunsToTheCapacityAndNamesAnEmptyMount) {
     };
     for (const auto& [type, capacity] : capacities) {
         SCOPED_TRACE(std::string(displayName(type)));
-        DesignForm f([&](ShipDesign& d) { d.weaponMounts = std::vector{mountOf(type)}; });
+        DesignForm f([type = type](ShipDesign& d) { d.weaponMounts = std::vector{mountOf(type)}; });
         const DesignRow& count = f.row(keyOf(f, 0) + ".count");
         EXPECT_EQ(count.kind, DesignRowKind::stepper);
         EXPECT_EQ(count.range.minimum, 0);
