@@ -22,6 +22,7 @@ inline std::string listed(const std::string& code, const std::string& more = "")
 
 inline Campaign made(std::string code, std::optional<Uuid> universe = std::nullopt) {
     Campaign c;
+    c.created = RealTime{kReadingTime};  // whole seconds, as the list writes them
     c.name = "Campaign " + code;
     c.code = std::move(code);
     c.universeID = universe;
