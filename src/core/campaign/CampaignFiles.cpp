@@ -3,6 +3,7 @@
 #include "core/util/DisplayText.h"
 #include "core/util/ExceptionText.h"
 #include "core/util/FileIO.h"
+#include "core/util/JsonFile.h"
 #include "core/util/JsonReader.h"
 #include "core/util/Log.h"
 #include "core/util/MessageText.h"
@@ -163,14 +164,19 @@ std::optional<std::string> readSelectedCode(const fs::path& path, Log& log) {
         log.write("No selected campaign code file found on disk");
         return std::nullopt;
     }
-    if (!simdjson::validate_utf8(code->data(), code->size())) {
+    auto text = decodeSelectedCode(*code);
+    if (!text)
         log.write("The selected campaign code file at " + path.string() + " is not UTF-8 text; nothing is selected");
-        return std::nullopt;
-    }
-    return std::move(*code);
+    return text;
 }
 
 }  // namespace
+
+std::optional<std::string> decodeSelectedCode(std::string_view bytes) {
+    if (!simdjson::validate_utf8(bytes.data(), bytes.size()))
+        return std::nullopt;
+    return std::string(bytes);
+}
 
 fs::path campaignFileURL(const fs::path& folder, std::string_view key) {
     return folder / ("OV_" + std::string(key) + (key == kSelectedCampaignCodeKey ? ".txt" : ".json"));
@@ -222,8 +228,10 @@ Status writeCampaignFiles(const fs::path& folder, const CampaignFilesSnapshot& s
     if (snapshot.writeList) {
         const fs::path path = campaignFileURL(folder, kCampaignsKey);
         static const std::vector<UnreadCampaign> none;
-        auto text = encodeCampaignList(snapshot.campaigns, snapshot.unread ? *snapshot.unread : none);
-        const Status written = text ? writeFileAtomically(path, *text) : Status(fail(text.error()));
+        // Encoded into the file as it is written: a list of many megabytes is never held whole.
+        const Status written = writeJsonFileAtomically(path, JsonWriter::KeyOrder::AsWritten, [&](JsonWriter& w) {
+            writeCampaignList(w, snapshot.campaigns, snapshot.unread ? *snapshot.unread : none);
+        });
         if (!written) {
             log.write("Failed to save campaigns at " + fileURLText(path) + ": " + written.error());
             failures.push_back("Couldn't save the campaigns" + reasonInParentheses(written.error()) + ".");

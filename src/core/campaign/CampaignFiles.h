@@ -28,6 +28,10 @@ std::filesystem::path campaignFileURL(const std::filesystem::path& folder, std::
 // characters percent-encoded), as the failure lines name files.
 std::string fileURLText(const std::filesystem::path& path);
 
+// The code file's bytes as the selected code: UTF-8 text as it is, nothing trimmed; nullopt when
+// they are not UTF-8. The file is written with the code's bytes alone.
+std::optional<std::string> decodeSelectedCode(std::string_view bytes);
+
 // What the start-up read found.
 struct CampaignFilesRead {
     // The list read; nullopt when there is no list file, or it could not be read (keep the

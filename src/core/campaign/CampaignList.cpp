@@ -3,6 +3,8 @@
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
 #include "core/util/Log.h"
+#include "core/util/ParallelElements.h"
+#include "core/util/ParallelRanges.h"
 
 #include <unordered_set>
 #include <utility>
@@ -56,16 +58,34 @@ void giveRepeatedIdsAfresh(CampaignListContents& list, Log* log) {
 Result<CampaignListContents> readCampaignList(const JsonValue& root, const CampaignReading& reading) {
     if (!root.isArray())
         return fail(std::string("The campaigns file holds ") + root.typeName() + " where a list of campaigns belongs");
-    CampaignListContents list;
+    std::vector<JsonValue> elements;
     const JsonArray array = root.asArray();
-    list.campaigns.reserve(array.size());
-    for (const JsonValue element : array) {
-        try {
-            list.campaigns.push_back(readCampaign(element, reading));
-        } catch (const JsonDecodeError& error) {
-            list.unread.push_back(unreadElement(element, error.what(), list.campaigns.size()));
+    elements.reserve(array.size());
+    for (const JsonValue element : array)
+        elements.push_back(element);
+    // The campaigns are read on several threads (and a long log on several more): they are
+    // independent of each other, and a list's size is mostly one or two long logs.
+    std::vector<SharedRecords<Campaign>::Slot> read(elements.size());
+    std::vector<std::optional<std::string>> failed(elements.size());
+    forEachRangeInParallel(elements.size(), parallelWriteThreads(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            try {
+                read[i] = std::make_shared<Campaign>(readCampaign(elements[i], reading));
+            } catch (const JsonDecodeError& error) {
+                failed[i] = error.what();
+            }
         }
+    });
+    CampaignListContents list;
+    std::vector<SharedRecords<Campaign>::Slot> campaigns;
+    campaigns.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (read[i])
+            campaigns.push_back(std::move(read[i]));
+        else
+            list.unread.push_back(unreadElement(elements[i], std::move(*failed[i]), campaigns.size()));
     }
+    list.campaigns = SharedRecords<Campaign>::adopt(std::move(campaigns));
     giveRepeatedIdsAfresh(list, reading.log);
     return list;
 }
@@ -77,9 +97,8 @@ Result<CampaignListContents> decodeCampaignList(std::string_view bytes, const Ca
     return readCampaignList(document->root(), reading);
 }
 
-Result<std::string> encodeCampaignList(std::span<const SharedRecords<Campaign>::Slot> campaigns,
-                                       std::span<const UnreadCampaign> unread) {
-    JsonWriter w(JsonWriter::KeyOrder::AsWritten);
+void writeCampaignList(JsonWriter& w, std::span<const SharedRecords<Campaign>::Slot> campaigns,
+                       std::span<const UnreadCampaign> unread) {
     w.beginArray();
     std::size_t u = 0;
     for (std::size_t i = 0; i < campaigns.size(); ++i) {
@@ -90,6 +109,12 @@ Result<std::string> encodeCampaignList(std::span<const SharedRecords<Campaign>::
     for (; u < unread.size(); ++u)
         w.rawJson(unread[u].json);
     w.endArray();
+}
+
+Result<std::string> encodeCampaignList(std::span<const SharedRecords<Campaign>::Slot> campaigns,
+                                       std::span<const UnreadCampaign> unread) {
+    JsonWriter w(JsonWriter::KeyOrder::AsWritten);
+    writeCampaignList(w, campaigns, unread);
     return w.finish();
 }
 

@@ -19,6 +19,7 @@
 namespace orv {
 
 class JsonValue;
+class JsonWriter;
 
 // An element of the list that did not read as a campaign: written back as it was, shown nowhere.
 struct UnreadCampaign {
@@ -43,8 +44,12 @@ Result<CampaignListContents> readCampaignList(const JsonValue& root, const Campa
 // The same from the bytes of a list file; fails when they are no JSON.
 Result<CampaignListContents> decodeCampaignList(std::string_view bytes, const CampaignReading& reading);
 
-// The file's text: the campaigns, each unread element written back at its position. Fails when a
-// campaign cannot be written (a number that is not finite).
+// The file's text: the campaigns, each unread element written back at its position, into `w`
+// (keys as written). A campaign that cannot be written (a number that is not finite) makes
+// w.finish() fail.
+void writeCampaignList(JsonWriter& w, std::span<const SharedRecords<Campaign>::Slot> campaigns,
+                       std::span<const UnreadCampaign> unread);
+// The same as one text.
 Result<std::string> encodeCampaignList(std::span<const SharedRecords<Campaign>::Slot> campaigns,
                                        std::span<const UnreadCampaign> unread);
 
