@@ -1,12 +1,14 @@
 #include "ui/travellers/TravellerPackagePane.h"
 
-#include "ui/app/ContentUnavailableView.h"
+#include "ui/travellers/TravellerPackageView.h"
 
 namespace orv {
 
-// A placeholder until the package creation screen is built.
-QWidget* makeTravellerPackagePane(AppContext&, TravellerPaneActions) {
-    return ContentUnavailableView::toolNotAvailable(QObject::tr("Career Packages"));
+QWidget* makeTravellerPackagePane(AppContext& context, TravellerPaneActions actions) {
+    std::function<void(const Traveller&)> saved;
+    if (actions.saved)
+        saved = [told = std::move(actions.saved)](const Traveller& traveller) { told(traveller.id); };
+    return new TravellerPackageView(context, std::move(saved), std::move(actions.cancelled));
 }
 
 }  // namespace orv

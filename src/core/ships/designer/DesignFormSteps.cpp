@@ -1,7 +1,13 @@
 #include "core/ships/designer/DesignFormSteps.h"
 
+#include "core/ships/designer/BridgeStep.h"
+#include "core/ships/designer/ComputerStep.h"
 #include "core/ships/designer/DesignRowList.h"
+#include "core/ships/designer/DrivesStep.h"
+#include "core/ships/designer/FuelStep.h"
 #include "core/ships/designer/HullStep.h"
+#include "core/ships/designer/PowerPlantStep.h"
+#include "core/ships/designer/ShipSoftwareStep.h"
 
 #include <array>
 
@@ -13,6 +19,12 @@ namespace {
 constexpr std::array kSteps{
     &appendFormTitle,
     &appendHullStep,
+    &appendDrivesStep,
+    &appendPowerPlantStep,
+    &appendFuelStep,
+    &appendBridgeStep,
+    &appendComputerStep,
+    &appendShipSoftwareStep,
 };
 
 }  // namespace

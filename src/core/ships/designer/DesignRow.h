@@ -25,7 +25,8 @@ enum class DesignRowKind {
                      // step-only stepper (range), both on value; enabled
     stepper,         // panel: "label:" bold, a stepper (range) on value whose label is text; enabled
     picker,          // panel: "label:" bold, text and readout secondary, a menu of options with
-                     // selected checked; the menu is titled label; enabled covers the whole menu
+                     // selected checked; the menu is titled menuTitle (label when empty); enabled
+                     // covers the whole menu
     toggle,          // panel: a check box titled label, checked; enabled
     plainToggle,     // a check box titled label in the column itself, without a panel; enabled
     textField,       // panel: "label:" bold, a free text field (placeholder, fieldWidth) showing text
@@ -50,6 +51,7 @@ struct DesignRow {
     std::string label;
     std::string text;
     std::string readout;      // picker: after the current value ("(DM-2)")
+    std::string menuTitle;    // picker: the menu's title where it is not the label ("Backup Computer")
     std::string placeholder;  // field: its title, shown while it is empty ("TL")
     std::string symbol;       // button: the icon's symbol name ("plus.circle")
     int fieldWidth = 0;       // field: points; 0 lets the kit choose

@@ -17,6 +17,10 @@ inline constexpr std::int64_t kReflecTechLevel = 10;
 inline constexpr std::int64_t kHolographicControlsTechLevel = 9;
 inline constexpr std::int64_t kHolographicHullTechLevel = 10;
 inline constexpr std::int64_t kLibraryTechLevel = 8;
+inline constexpr std::int64_t kReactionDriveTechLevel = 7;
+inline constexpr std::int64_t kJumpDriveTechLevel = 9;
+// The smallest hull a jump drive may be fitted to, tons.
+inline constexpr std::int64_t kJumpDriveMinimumTonnage = 100;
 
 // None for the choices that need no level (no armour, no stealth).
 std::optional<std::int64_t> minimumTechLevel(HullArmour armour);

@@ -12,12 +12,20 @@
 
 namespace orv {
 
+namespace {
+
+QString menuTitle(const DesignRow& row) {
+    return toQString(row.menuTitle.empty() ? row.label : row.menuTitle);
+}
+
+}  // namespace
+
 DesignPickerRow::DesignPickerRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent)
     : DesignRowWidget(row, form, parent),
       value_(new QLabel(this)),
       readout_(new QLabel(this)),
       button_(new QToolButton(this)),
-      menu_(new QMenu(toQString(row.label), button_)),
+      menu_(new QMenu(menuTitle(row), button_)),
       options_(new QActionGroup(menu_)) {
     QHBoxLayout* layout = makePanel();
     layout->addWidget(makeBoldLabel(row.label, this));
@@ -32,8 +40,8 @@ DesignPickerRow::DesignPickerRow(const DesignRow& row, ShipDesignForm& form, QWi
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     button_->setFocusPolicy(Qt::StrongFocus);
-    button_->setAccessibleName(toQString(row.label));
-    button_->setToolTip(toQString(row.label));
+    button_->setAccessibleName(menuTitle(row));
+    button_->setToolTip(menuTitle(row));
     button_->setMenu(menu_);
     layout->addWidget(button_);
 

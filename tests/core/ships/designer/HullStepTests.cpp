@@ -1,7 +1,4 @@
-#include "core/ships/designer/DefaultShipDesign.h"
-#include "core/ships/designer/ShipDesignForm.h"
-#include "core/ships/designer/ShipDesignerSession.h"
-#include "core/util/TextServices.h"
+#include "core/ships/designer/DesignFormHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +10,7 @@
 namespace orv {
 namespace {
 
-// The whole form over a session, starting from the default design changed by `start`.
-struct HullForm {
-    explicit HullForm(const std::function<void(ShipDesign&)>& start = {})
-        : session(designFrom(start)), form(session) {}
-
-    static ShipDesign designFrom(const std::function<void(ShipDesign&)>& start) {
-        TextServices::setLocale("en_US");
-        ShipDesign d = defaultShipDesign();
-        if (start)
-            start(d);
-        return d;
-    }
-
-    const DesignRow& row(const std::string& key) const {
-        const DesignRow* found = form.find(key);
-        EXPECT_NE(found, nullptr) << key;
-        static const DesignRow missing;
-        return found ? *found : missing;
-    }
-    std::string text(const std::string& key) const { return row(key).text; }
-    bool shown(const std::string& key) const { return row(key).shown; }
-    std::vector<bool> optionsEnabled(const std::string& key) const {
-        std::vector<bool> enabled;
-        for (const DesignOption& option : row(key).options)
-            enabled.push_back(option.enabled);
-        return enabled;
-    }
-
-    ShipDesignerSession session;
-    ShipDesignForm form;
-};
+using HullForm = testing::DesignFormHarness;
 
 TEST(HullStep, TheDefaultDesignShowsItsHull) {
     HullForm f;
