@@ -7,6 +7,7 @@
 #include "core/ships/SavedShipDesignsStore.h"
 #include "core/ships/ShipHeaderListing.h"
 #include "core/util/FileIO.h"
+#include "core/util/JsonReader.h"
 #include "core/util/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -131,8 +132,9 @@ void BM_ListingAfterOneSave(benchmark::State& state) {
         ship.description += "!";
         if (!writeFileAtomically(lib.store->designFileURL(ship.id), encodeSavedShipDesign(ship).value()))
             state.SkipWithError("write failed");
+        const std::string written[] = {ship.id.toString()};
         state.ResumeTiming();
-        auto headers = listing.list();
+        auto headers = listing.listAfterWriting(written);
         benchmark::DoNotOptimize(headers);
     }
 }
@@ -144,10 +146,11 @@ void BM_AtomicWritePlusWarmListing(benchmark::State& state) {
     ShipHeaderListing listing(lib.folder());
     (void)listing.list();
     const fs::path scratch = lib.base / "scratch.json";
+    const std::string written[] = {lib.ships.front().id.toString()};
     for (auto _ : state) {
         if (!writeFileAtomically(scratch, lib.bytes))
             state.SkipWithError("write failed");
-        auto headers = listing.list();
+        auto headers = listing.listAfterWriting(written);
         benchmark::DoNotOptimize(headers);
     }
 }
@@ -164,5 +167,36 @@ void BM_SaveOneShip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveOneShip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The header read of one file held in memory, beside simdjson's parse of the whole of it.
+void BM_DecodeHeaderInMemory(benchmark::State& state) {
+    const std::string text = library().bytes;
+    for (auto _ : state) {
+        auto header = decodeSavedShipDesignHeader(text);
+        benchmark::DoNotOptimize(header);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DecodeHeaderInMemory);
+
+}  // namespace
+
+namespace {
+
+void BM_ParseWholeFileInMemory(benchmark::State& state) {
+    const std::string text = library().bytes;
+    auto doc = orv::JsonDocument::reusable();
+    std::string padded = text + std::string(orv::kJsonPadding, ' ');
+    for (auto _ : state) {
+        auto status = doc.reparse(std::string_view(padded.data(), text.size()));
+        benchmark::DoNotOptimize(status);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseWholeFileInMemory);
 
 }  // namespace

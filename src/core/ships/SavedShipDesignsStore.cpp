@@ -139,17 +139,26 @@ std::string SavedShipDesignsStore::writeName(const SavedShipDesign& record) cons
     return shown.empty() ? "Unnamed Ship" : displayText(shown, 100);
 }
 
-void SavedShipDesignsStore::submit(std::string document, std::string name, std::optional<Uuid> ship, Work work,
-                                   Outcome outcome, Landed landed) {
+SavedShipDesignsStore::Relisting SavedShipDesignsStore::afterWriting(std::optional<Uuid> ship) {
+    Relisting relisting;
+    if (ship)
+        relisting.written.push_back(ship->toString());
+    return relisting;
+}
+
+void SavedShipDesignsStore::submit(std::string document, std::string name, std::optional<Uuid> ship,
+                                   Relisting relisting, Work work, Outcome outcome, Landed landed) {
     const std::uint64_t request = ++requests_;
     auto report = std::make_shared<Report>();
     if (ship && unlanded_.contains(*ship))
         unlanded_[*ship].request = request;
     waiting_.emplace(request, Waiting{document, name, ship, std::move(outcome), std::move(landed), report});
-    // Each write ends with a listing, so `headers` follows what is on disk once it lands.
-    auto run = [shared = shared_, report, work = std::move(work)]() -> Status {
+    // A write of a ship ends with a listing, so `headers` follows what is on disk once it lands.
+    auto run = [shared = shared_, report, work = std::move(work), relisting = std::move(relisting)]() -> Status {
         Status status = work ? work(*shared, *report) : Status{};
-        report->headers = shared->listing.list();
+        if (relisting.list)
+            report->headers = relisting.lookAtAll ? shared->listing.list()
+                                                  : shared->listing.listAfterWriting(relisting.written);
         return status;
     };
     if (!writer_) {
@@ -196,14 +205,16 @@ void SavedShipDesignsStore::land(std::uint64_t request, const Status& status) {
 }
 
 void SavedShipDesignsStore::reloadHeaders() {
-    submit(std::string(kListingDocument), "Saved ships", std::nullopt, {}, {}, {});
+    Relisting everything;
+    everything.lookAtAll = true;
+    submit(std::string(kListingDocument), "Saved ships", std::nullopt, std::move(everything), {}, {}, {});
 }
 
 SavedShipDesign SavedShipDesignsStore::save(SavedShipDesign record, Landed landed) {
     record.modifiedDate = now_();
     unlanded_[record.id] = Unlanded{record, 0};
     std::string document = recordDocument(record.id);
-    submit(std::move(document), writeName(record), record.id,
+    submit(std::move(document), writeName(record), record.id, afterWriting(record.id),
            [record](const Shared& shared, Report&) { return shared.folders.write(record); },
            [this](const Status& status, const Report&) {
                setLastError(status ? std::nullopt : std::optional<std::string>(saveFailure(status)));
@@ -240,7 +251,7 @@ std::optional<SavedShipDesign> SavedShipDesignsStore::duplicateDesign(const Uuid
     unlanded_[copy.id] = Unlanded{copy, 0};
     // Without a writer the outcome is known before submit returns.
     auto failed = std::make_shared<bool>(false);
-    submit(operationDocument(copy.id, "duplicate"), writeName(copy), copy.id,
+    submit(operationDocument(copy.id, "duplicate"), writeName(copy), copy.id, afterWriting(copy.id),
            [source, copy](const Shared& shared, Report&) { return shared.folders.duplicate(source, copy); },
            [this, failed](const Status& status, const Report&) {
                *failed = !status.ok();
@@ -257,7 +268,7 @@ void SavedShipDesignsStore::deleteDesign(const Uuid& id, Landed landed) {
     const Header* listed = header(id);
     const std::string name =
         listed && !listed->shipName.empty() ? displayText(listed->shipName, 100) : std::string("Unnamed Ship");
-    submit(operationDocument(id, "delete"), name, id,
+    submit(operationDocument(id, "delete"), name, id, afterWriting(std::nullopt),
            [id](const Shared& shared, Report&) { return shared.folders.remove(id); },
            [this](const Status& status, const Report&) {
                setLastError(status ? std::nullopt
@@ -282,7 +293,7 @@ SavedShipDesign SavedShipDesignsStore::completeImport(const PendingImport& pendi
     record.modifiedDate = now_();
     unlanded_[record.id] = Unlanded{record, 0};
     auto images = std::make_shared<PendingImport>(pending);
-    submit(operationDocument(record.id, "import"), writeName(record), record.id,
+    submit(operationDocument(record.id, "import"), writeName(record), record.id, afterWriting(record.id),
            [images, record](const Shared& shared, Report& report) {
                ShipImportWritten written = writeShipImport(shared.folders, *images, record);
                report.imagesNotWritten = std::move(written.imagesNotWritten);
@@ -305,7 +316,7 @@ SavedShipDesign SavedShipDesignsStore::completeImport(const PendingImport& pendi
 void SavedShipDesignsStore::attachImage(const fs::path& chosen, const Uuid& id,
                                         std::function<void(const Result<std::string>&)> done) {
     const std::string name = ShipDesignFolders::attachedImageName(chosen);
-    submit(operationDocument(id, "attach"), "Ship image", std::nullopt,
+    submit(operationDocument(id, "attach"), "Ship image", std::nullopt, Relisting{false, false, {}},
            [chosen, id, name](const Shared& shared, Report&) { return shared.folders.attachImage(chosen, id, name); },
            {},
            [name, done = std::move(done)](const Status& status) {
@@ -321,7 +332,7 @@ void SavedShipDesignsStore::attachImage(const fs::path& chosen, const Uuid& id,
 void SavedShipDesignsStore::removeImage(std::string_view name, const Uuid& id) {
     if (!isPlainFileName(name))
         return;
-    submit(operationDocument(id, "remove-image"), "Ship image", std::nullopt,
+    submit(operationDocument(id, "remove-image"), "Ship image", std::nullopt, Relisting{false, false, {}},
            [id, name = std::string(name)](const Shared& shared, Report&) {
                // Dropped here: the caller removes the name from the record all the same.
                (void)shared.folders.removeImage(id, name);

@@ -184,8 +184,16 @@ private:
         std::uint64_t request = 0;
     };
 
-    void submit(std::string document, std::string name, std::optional<Uuid> ship, Work work, Outcome outcome,
-                Landed landed);
+    // What a write lists afterwards: nothing (images only), the whole folder looked at, or the
+    // folder after writing the ships it names.
+    struct Relisting {
+        bool list = true;
+        bool lookAtAll = false;
+        std::vector<std::string> written;
+    };
+    static Relisting afterWriting(std::optional<Uuid> ship);
+    void submit(std::string document, std::string name, std::optional<Uuid> ship, Relisting relisting, Work work,
+                Outcome outcome, Landed landed);
     void written(const StoreWriter::Outcome& outcome);
     void land(std::uint64_t request, const Status& status);
     // The writer's key of the record of `id`: saves of it collapse, but never past another

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -187,30 +188,31 @@ RegularFile RegularFile::open(const fs::path& path, std::uintmax_t maxBytes) {
 Result<std::string> RegularFile::readAll() {
     if (fd_ < 0)
         return fail(reason_);
-    std::string out;
-    out.resize(static_cast<std::size_t>(size_));
+    const auto tooLarge = [&] { return fail("\"" + path_.string() + "\" is larger than " + sizeText(maxBytes_) + "."); };
+    // One byte more than the size: a read that fills it finds a file that grew since it was opened.
+    std::string out(static_cast<std::size_t>(size_) + 1, '\0');
     std::size_t filled = 0;
-    off_t offset = 0;
     for (;;) {
-        if (filled == out.size()) {
-            // Read one byte more than expected: a file that grew is read to its end or refused.
-            if (out.size() > maxBytes_)
-                return fail("\"" + path_.string() + "\" is larger than " + sizeText(maxBytes_) + ".");
-            out.resize(out.size() + std::min<std::size_t>(64 * 1024, maxBytes_ + 1 - out.size()));
-        }
-        const ssize_t n = ::pread(fd_, out.data() + filled, out.size() - filled, offset);
+        const std::size_t asked = out.size() - filled;
+        const ssize_t n = ::pread(fd_, out.data() + filled, asked, static_cast<off_t>(filled));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return fail("\"" + path_.string() + "\" couldn't be read: " + reasonOf(errno) + ".");
-        if (n == 0)
-            break;
         filled += static_cast<std::size_t>(n);
-        offset += n;
+        // A regular file reads short only at its end.
+        if (n == 0 || static_cast<std::size_t>(n) < asked)
+            break;
+        if (filled > maxBytes_)
+            return tooLarge();
+        const std::size_t cap = maxBytes_ >= std::numeric_limits<std::size_t>::max() - 1
+                                    ? std::numeric_limits<std::size_t>::max()
+                                    : static_cast<std::size_t>(maxBytes_) + 1;
+        out.resize(std::min(out.size() + std::max<std::size_t>(out.size(), 64 * 1024), cap));
     }
     out.resize(filled);
     if (out.size() > maxBytes_)
-        return fail("\"" + path_.string() + "\" is larger than " + sizeText(maxBytes_) + ".");
+        return tooLarge();
     return out;
 }
 

@@ -47,6 +47,37 @@ TEST_F(ShipHeaderListingTest, ReadsOnlyWhatChangedSinceTheLastListing) {
     EXPECT_EQ(listing.reads(), 7u);
 }
 
+// After this application's own write only that ship's file, and folders not seen before, are
+// looked at; a change made meanwhile by another program inside a known folder waits for list().
+TEST_F(ShipHeaderListingTest, AfterAWriteOnlyTheWrittenShipAndNewFoldersAreLookedAt) {
+    auto store = makeStore();
+    const SavedShipDesign a = store->save(shipNamed("A"));
+    const SavedShipDesign b = store->save(shipNamed("B"));
+    ShipHeaderListing listing(base());
+    ASSERT_EQ(listing.list().size(), 2u);
+
+    SavedShipDesign byHand = b;
+    byHand.shipName = "B edited by hand";
+    testing::TempFolder::write(base() / b.id.toString() / "design.json", encodeSavedShipDesign(byHand).value());
+    SavedShipDesign renamed = a;
+    renamed.shipName = "A renamed";
+    store->save(renamed);
+    const SavedShipDesign c = store->save(shipNamed("C"));
+    const std::string written[] = {a.id.toString()};
+    std::vector<std::string> names;
+    for (const auto& header : listing.listAfterWriting(written))
+        names.push_back(header.shipName);
+    EXPECT_EQ(names, (std::vector<std::string>{"A renamed", "B", "C"}));
+    EXPECT_EQ(listing.reads(), 4u);
+
+    fs::remove_all(base() / c.id.toString());
+    names.clear();
+    for (const auto& header : listing.list())
+        names.push_back(header.shipName);
+    EXPECT_EQ(names, (std::vector<std::string>{"A renamed", "B edited by hand"}));
+    EXPECT_EQ(listing.reads(), 5u);
+}
+
 TEST_F(ShipHeaderListingTest, AFolderThatCannotBeListedListsNothing) {
     ShipHeaderListing listing(temp() / "no such folder");
     EXPECT_TRUE(listing.list().empty());
