@@ -6,7 +6,9 @@
 #include "core/util/ZeroPad.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 namespace orv {
 
@@ -53,8 +55,8 @@ std::string UniverseDate::labelledString() const {
 }
 
 std::string timestampString(const UniverseDate& date) {
-    return zeroPaddedTwo(date.hour) + ":" + zeroPaddedTwo(date.minute) + "-" + zeroPaddedThree(date.day) + "-" +
-           std::to_string(date.year);
+    return zeroPaddedTwo(date.hour) + ":" + zeroPaddedTwo(date.minute) + "-" + zeroPaddedThree(date.day) +
+           "-" + std::to_string(date.year);
 }
 
 std::string dayYearString(const UniverseDate& date) {
@@ -69,14 +71,10 @@ std::int64_t tradeMonthIndex(const UniverseDate& date) {
 }
 
 UniverseDate readUniverseDate(const JsonValue& json) {
-    const JsonObject o = json.asObject("date");
-    UniverseDate date;
-    date.id = o.requireUuid("id");
-    date.day = o.requireInt("day");
-    date.year = o.requireInt("year");
-    date.hour = o.requireInt("hour");
-    date.minute = o.requireInt("minute");
-    return date;
+    static constexpr std::array<std::string_view, 5> kKeys = {"id", "day", "year", "hour", "minute"};
+    const JsonMembers<5> o(json.asObject("date"), kKeys);
+    // Every member given: no random id is drawn only to be replaced (notes read thousands).
+    return UniverseDate{o.requireUuid(0), o.requireInt(1), o.requireInt(2), o.requireInt(3), o.requireInt(4)};
 }
 
 void writeJson(JsonWriter& w, const UniverseDate& date) {

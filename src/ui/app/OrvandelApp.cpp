@@ -64,6 +64,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     context_.focus = &focus_;
     context_.commands = commands_.get();
     context_.screens = &screens_;
+    context_.fileLinks = &fileLinks_;
     context_.images = images_.get();
     context_.paths = std::move(paths);
     context_.quit = [this] { quit(); };
