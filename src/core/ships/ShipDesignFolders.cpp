@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <system_error>
 
 namespace orv {
@@ -23,19 +22,6 @@ constexpr std::string_view kRemovedSuffix = ".removed";
 
 std::string reasonOf(int error) {
     return std::system_category().message(error) + ".";
-}
-
-std::string randomDigits() {
-    // Not RandomSource: these names must not consume the rolls that tests script.
-    static thread_local std::mt19937_64 engine{(std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()};
-    static constexpr char hex[] = "0123456789abcdef";
-    std::uint64_t bits = engine();
-    std::string out(16, '0');
-    for (char& c : out) {
-        c = hex[bits & 0xF];
-        bits >>= 4;
-    }
-    return out;
 }
 
 // "20250203T090507" for the names of files set aside.
@@ -199,8 +185,8 @@ Status ShipDesignFolders::duplicate(const Uuid& source, const SavedShipDesign& c
 }
 
 Status ShipDesignFolders::removeFolder(const fs::path& folder) const {
-    const fs::path hidden =
-        folder.parent_path() / ("." + folder.filename().string() + "." + randomDigits() + std::string(kRemovedSuffix));
+    const fs::path hidden = folder.parent_path() / ("." + folder.filename().string() + "." +
+                                                    Uuid::random().toString() + std::string(kRemovedSuffix));
     if (auto moved = renameWithoutReplacing(folder, hidden); !moved)
         return moved;
     syncFolder(folder.parent_path());

@@ -65,11 +65,6 @@ std::vector<ShipHeaderListing::Header> ShipHeaderListing::listAfterWriting(std::
 void ShipHeaderListing::readEntries(int dir, const std::vector<std::string>& names, std::vector<Entry>& entries,
                                     const std::string& locale) {
     const std::string designFile = "/" + std::string(ShipDesignFolders::kDesignFileName);
-    const auto toIdentity = [](const struct stat& s) {
-        return Identity{static_cast<std::uintmax_t>(s.st_size),
-                        static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec,
-                        static_cast<std::uint64_t>(s.st_dev), static_cast<std::uint64_t>(s.st_ino)};
-    };
     // Files i, i + step, i + 2 step, … on one thread, each with a buffer of its own.
     const auto readEvery = [&](std::size_t first, std::size_t step) noexcept {
         std::string buffer;
@@ -85,7 +80,7 @@ void ShipHeaderListing::readEntries(int dir, const std::vector<std::string>& nam
                 struct stat status {};
                 if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                     static_cast<std::uintmax_t>(status.st_size) <= ShipDesignFolders::kMaxDesignFileBytes) {
-                    entry.identity = toIdentity(status);
+                    entry.identity = fileStampOf(status);
                     if (const auto length = readOpenFile(fd, static_cast<std::size_t>(status.st_size), buffer)) {
                         if (auto header = decodeSavedShipDesignHeader(std::string_view(buffer.data(), *length))) {
                             entry.sortKey = TextServices::fileBrowserKey(header->shipName);
@@ -162,10 +157,7 @@ std::vector<ShipHeaderListing::Header> ShipHeaderListing::listing(bool lookAtAll
             // The file's status, without following a link, tells whether what was read holds.
             const std::string file = key + designFile;
             if (::fstatat(::dirfd(dir), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-                known->second.identity ==
-                    Identity{static_cast<std::uintmax_t>(status.st_size),
-                             static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-                             static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)}) {
+                known->second.identity == fileStampOf(status)) {
                 known->second.listing = now;
                 continue;
             }

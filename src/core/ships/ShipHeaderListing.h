@@ -6,6 +6,7 @@
 // threads.
 
 #include "core/ships/model/SavedShipDesign.h"
+#include "core/util/FileStamp.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,15 +41,8 @@ public:
     std::size_t reads() const;
 
 private:
-    struct Identity {
-        std::uintmax_t size = 0;
-        std::int64_t modified = 0;  // nanoseconds since the epoch
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        friend bool operator==(const Identity&, const Identity&) = default;
-    };
     struct Entry {
-        Identity identity;
+        FileStamp identity;
         Header header;
         std::string sortKey;  // of the ship name, in `locale`
         std::string locale;
