@@ -4,6 +4,7 @@
 #include "ShipDesignerFixture.h"
 
 #include "core/ships/designer/DefaultShipDesign.h"
+#include "core/ships/designer/DesignNumbers.h"
 #include "ui/app/CollapsibleSection.h"
 #include "ui/ships/designer/DesignGroupRows.h"
 
@@ -28,6 +29,8 @@ TEST_F(DesignerFixture, TickingRamscoopsShowsTheirReadoutsAndTheDesignCountsThem
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(view->session().design().tonnage, 400);
     const double used = view->session().design().totalTonnageUsed();
+    auto* consumed = row<DesignStatCell>(view, "cargo.consumed");
+    EXPECT_EQ(consumed->cell()->parameter().toStdString(), DesignNumbers::decimal(used) + " of 400 tons");
 
     CollapsibleSection* fuel = group(view, "hg.fuel");
     ASSERT_NE(fuel, nullptr);
@@ -48,6 +51,7 @@ TEST_F(DesignerFixture, TickingRamscoopsShowsTheirReadoutsAndTheDesignCountsThem
     EXPECT_EQ(cost->cell()->parameter(), "10t / Cr2,500,000");
     EXPECT_EQ(collection->cell()->parameter(), "50 tons");
     EXPECT_EQ(view->session().design().totalTonnageUsed(), used + 10);
+    EXPECT_EQ(consumed->cell()->parameter().toStdString(), DesignNumbers::decimal(used + 10) + " of 400 tons");
 }
 
 TEST_F(DesignerFixture, EveryHighGuardGroupOpensAndClosesFromTheKeyboard) {
