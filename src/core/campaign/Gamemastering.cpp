@@ -128,6 +128,15 @@ std::optional<GalacticCoordinates> Gamemastering::selectedLocation(const Uuid& u
     return std::nullopt;
 }
 
+const Campaign* Gamemastering::selectedCampaign() const {
+    if (!selectedCampaignCode_)
+        return nullptr;
+    for (const Campaign& campaign : campaigns_)
+        if (campaign.code == *selectedCampaignCode_)
+            return &campaign;
+    return nullptr;
+}
+
 void Gamemastering::setSelectedCampaignCode(std::optional<std::string> code) {
     if (selectedCampaignCode_ == code)
         return;

@@ -46,6 +46,13 @@ public:
     std::optional<GalacticCoordinates> selectedLocation(const Uuid& universeID) const;
     // Notifies only when the value changes.
     void setSelectedCampaignCode(std::optional<std::string> code);
+    // The first campaign with the selected code; null when none is selected or none has it.
+    const Campaign* selectedCampaign() const;
+    // Runs `change` on the first campaign with `id` and keeps the result (settleEdit), telling
+    // `campaigns` when it came out different; false when no campaign has the id. Writes nothing:
+    // the caller saves (saveCampaigns).
+    template <class F>
+    bool edit(const Uuid& id, F&& change);
     bool isInitializing() const { return isInitializing_; }
 
     // Writes the selected code atomically, or removes the file when none is selected.
@@ -85,5 +92,21 @@ private:
 
     void setLastError(std::string text, bool fromSave);
 };
+
+template <class F>
+bool Gamemastering::edit(const Uuid& id, F&& change) {
+    for (Campaign& campaign : campaigns_) {
+        if (campaign.id != id)
+            continue;
+        Campaign edited = campaign;
+        std::forward<F>(change)(edited);
+        if (settleEdit(edited, campaign).empty())
+            return true;
+        campaign = std::move(edited);
+        changed.emit(Change::campaigns);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace orv
