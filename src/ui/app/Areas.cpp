@@ -8,6 +8,7 @@
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/travel/TravelRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
@@ -22,6 +23,7 @@ void registerAreas(AppRegistry& registry) {
     registerRegionScreens(registry);
     registerFactions(registry);
     registerWiki(registry);
+    registerTravel(registry);
 }
 
 }  // namespace orv

@@ -41,6 +41,28 @@ std::string labelAt(const Star& star, std::size_t place) {
     return star.name.empty() ? starLetter(place) : star.name;
 }
 
+// The label of a body in the distance line. `order` holds the system's star order once a star
+// without a name needed it, so two labels sort the stars once.
+std::string labelOf(const StarSystem& system, const std::optional<BodyPosition>& position,
+                    std::optional<std::vector<std::size_t>>& order) {
+    if (!position)
+        return "\u2014";
+    std::string name = position->body->displayName();
+    if (system.stars.size() < 2)
+        return name;
+    std::size_t place = 0;
+    if (position->star->name.empty()) {
+        if (!order)
+            order = starsInOrbitOrder(system);
+        for (std::size_t i = 0; i < order->size(); ++i)
+            if (system.stars[(*order)[i]].id == position->star->id) {
+                place = i;
+                break;
+            }
+    }
+    return labelAt(*position->star, place) + "/" + orbitLabel(*position->body) + " \u00B7 " + name;
+}
+
 template <class Worlds>
 std::vector<const WorldData*> inBodyOrder(const Worlds& worlds) {
     std::vector<const WorldData*> sorted;
@@ -212,13 +234,9 @@ std::string InterplanetaryTravel::starLabel(const Star& star) const {
 }
 
 std::string InterplanetaryTravel::bodyLabel(const std::optional<Uuid>& id) const {
-    const std::optional<BodyPosition> position = bodyPosition(id);
-    if (!position)
-        return "\u2014";
-    std::string name = position->body->displayName();
-    if (hex()->starSystem.stars.size() < 2)
-        return name;
-    return starLabel(*position->star) + "/" + orbitLabel(*position->body) + " \u00B7 " + name;
+    const HexData* h = hex();
+    std::optional<std::vector<std::size_t>> order;
+    return h ? labelOf(h->starSystem, bodyPosition(id), order) : "\u2014";
 }
 
 std::string InterplanetaryTravel::bodyMenuText(const WorldData& body, const Star* star) const {
@@ -236,19 +254,24 @@ double InterplanetaryTravel::transitDistanceKm() const {
     return closestApproachKm(*from, *to);
 }
 
-std::string InterplanetaryTravel::distanceLine() const {
-    return "Distance " + bodyLabel(fromID_) + " \u2192 " + bodyLabel(toID_) + " = " +
-           kilometreText(transitDistanceKm());
-}
-
-TravelTimeTable InterplanetaryTravel::timeTable() const {
+InterplanetaryTravel::Results InterplanetaryTravel::results() const {
     const HexData* h = hex();
-    const double km = transitDistanceKm();
-    TravelTimeTable table;
-    table.headings = travelTimeHeadings(customThrust_);
-    table.rows.push_back(travelTimeRow(h ? h->starSystem.id : Uuid(), bodyLabel(fromID_) + " \u2192 " + bodyLabel(toID_),
-                                       kilometreText(km), km, customThrust_, selectedCampaign() != nullptr));
-    return table;
+    const std::optional<BodyPosition> from = bodyPosition(fromID_);
+    const std::optional<BodyPosition> to = bodyPosition(toID_);
+    const double km = from && to ? closestApproachKm(*from, *to) : 0;
+    std::optional<std::vector<std::size_t>> order;
+    const auto label = [&](const std::optional<BodyPosition>& position) {
+        return h ? labelOf(h->starSystem, position, order) : std::string("\u2014");
+    };
+    const std::string fromLabel = label(from);
+    const std::string toLabel = label(to);
+    const std::string distance = kilometreText(km);
+    Results results;
+    results.distanceLine = "Distance " + fromLabel + " \u2192 " + toLabel + " = " + distance;
+    results.table.headings = travelTimeHeadings(customThrust_);
+    results.table.rows.push_back(travelTimeRow(h ? h->starSystem.id : Uuid(), fromLabel + " \u2192 " + toLabel, distance,
+                                               km, customThrust_, selectedCampaign() != nullptr));
+    return results;
 }
 
 bool InterplanetaryTravel::addTravelTime(double seconds) {

@@ -78,10 +78,16 @@ public:
     void chooseDefaultBodies();
 
     // --- the results (recomputed on every change of the selections or the thrust) ---
-    // "Distance A/3 · Regina → A/5 · planet = 269,276,167 km".
-    std::string distanceLine() const;
-    // Headings and one row (the system's id, the two labels, the distance) without a title column.
-    TravelTimeTable timeTable() const;
+    struct Results {
+        // "Distance A/3 · Regina → A/5 · planet = 269,276,167 km".
+        std::string distanceLine;
+        // Headings and one row (the system's id, the two labels, the distance), no title column.
+        TravelTimeTable table;
+    };
+    // Both at once, the bodies looked up and labelled once.
+    Results results() const;
+    std::string distanceLine() const { return results().distanceLine; }
+    TravelTimeTable timeTable() const { return results().table; }
 
     // --- the press of a cell ---
     // Moves the selected campaign's date on by the time's whole minutes and saves the campaign
