@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -107,7 +107,7 @@ struct TravelWindowFixture : testing::AppTestBase {
     }
     static QStringList cellTexts(const InterplanetaryTravelWindow* view) {
         QStringList texts;
-        for (int c = 0; QPushButton* cell = view->grid()->cell(0, c); ++c)
+        for (int c = 0; QToolButton* cell = view->grid()->cell(0, c); ++c)
             texts << cell->text();
         return texts;
     }
@@ -134,7 +134,7 @@ TEST_F(TravelWindowFixture, OpenedWithATargetItTimesTheTripAndAddsItToTheCampaig
     EXPECT_EQ(cellTexts(view),
               (QStringList{"3d 20h", "2d 17h", "2d 5h", "46h 1m", "41h 10m", "37h 35m", "3d 20h"}));
     EXPECT_EQ(view->grid()->heading(6)->text(), "1G");
-    QPushButton* oneG = view->grid()->cell(0, 0);
+    QToolButton* oneG = view->grid()->cell(0, 0);
     EXPECT_TRUE(oneG->isEnabled());
     EXPECT_EQ(oneG->toolTip(), "Add this travel time to the campaign's current date");
 
@@ -289,7 +289,7 @@ TEST_F(TravelWindowFixture, TheSmallestAndALargeWindow) {
     // What does not fit scrolls; every cell stays inside the content.
     QWidget* content = scroll->widget();
     for (int c = 0; c < 7; ++c) {
-        QPushButton* cell = view->grid()->cell(0, c);
+        QToolButton* cell = view->grid()->cell(0, c);
         const QRect inContent(cell->mapTo(content, QPoint(0, 0)), cell->size());
         EXPECT_TRUE(content->rect().contains(inContent)) << c;
     }

@@ -5,7 +5,7 @@
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/DecimalNumberField.h"
 #include "ui/app/DecimalStepper.h"
-#include "ui/app/Elision.h"
+#include "ui/app/ElidingComboBox.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WrappingText.h"
@@ -17,7 +17,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -41,20 +40,6 @@ QFrame* divider(QWidget* parent) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-QComboBox* bodyPicker(QWidget* parent) {
-    auto* picker = new QComboBox(parent);
-    // Sized by a typical entry, not by measuring thousands of them; long names elide.
-    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    picker->setMinimumContentsLength(18);
-    picker->setMaxVisibleItems(20);
-    if (auto* list = qobject_cast<QListView*>(picker->view())) {
-        list->setUniformItemSizes(true);
-        list->setTextElideMode(Qt::ElideMiddle);
-        showElidedItemsInToolTips(list);
-    }
-    return picker;
 }
 
 }  // namespace
@@ -155,9 +140,9 @@ void InterplanetaryTravelWindow::buildContent() {
     auto* pickers = new QHBoxLayout;
     pickers->setSpacing(16);
     entries_ = new QStandardItemModel(this);
-    from_ = bodyPicker(bodies_);
+    from_ = new ElidingComboBox(18, bodies_);
     from_->setObjectName(QStringLiteral("from"));
-    to_ = bodyPicker(bodies_);
+    to_ = new ElidingComboBox(18, bodies_);
     to_->setObjectName(QStringLiteral("to"));
     from_->setModel(entries_);
     to_->setModel(entries_);
@@ -167,7 +152,9 @@ void InterplanetaryTravelWindow::buildContent() {
         QLabel* text = plainLabel(label, bodies_);
         text->setBuddy(picker);
         pair->addWidget(text);
+        picker->setMaximumWidth(420);  // a wide window does not stretch a name over its width
         pair->addWidget(picker, 1);
+        pair->addStretch(0);  // takes what the picker does not
         pickers->addLayout(pair, 1);
     }
     connect(from_, &QComboBox::activated, this, [this] { chosen(from_, true); });

@@ -5,7 +5,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -38,7 +38,7 @@ QLabel* TravelTimeGrid::heading(int column) const {
                                                                                : nullptr;
 }
 
-QPushButton* TravelTimeGrid::cell(int row, int column) const {
+QToolButton* TravelTimeGrid::cell(int row, int column) const {
     if (row < 0 || static_cast<std::size_t>(row) >= rows_.size())
         return nullptr;
     const auto& cells = rows_[static_cast<std::size_t>(row)].cells;
@@ -72,7 +72,7 @@ void TravelTimeGrid::rebuild() {
     for (Row& row : rows_) {
         delete row.title;
         delete row.subtitle;
-        for (QPushButton* button : row.cells)
+        for (QToolButton* button : row.cells)
             delete button;
     }
     headings_.clear();
@@ -104,11 +104,13 @@ void TravelTimeGrid::rebuild() {
             grid_->addWidget(titles, gridRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         for (std::size_t c = 0; c < table_.rows[r].cells.size(); ++c) {
-            auto* button = new QPushButton(this);
-            button->setFlat(true);
+            auto* button = new QToolButton(this);
+            button->setAutoRaise(true);  // no frame until the pointer is over it
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            button->setFocusPolicy(Qt::StrongFocus);
             button->setFont(textStyle::mono(textStyle::callout()));
             button->setCursor(Qt::PointingHandCursor);
-            connect(button, &QPushButton::clicked, this, [this, r, c] {
+            connect(button, &QToolButton::clicked, this, [this, r, c] {
                 const TravelTimeCell& pressed = table_.rows[r].cells[c];
                 if (pressed.enabled)
                     Q_EMIT timePressed(pressed.seconds);
@@ -133,7 +135,7 @@ void TravelTimeGrid::showTexts() {
     }
 }
 
-void TravelTimeGrid::paintCell(QPushButton* button, const TravelTimeCell& cell) {
+void TravelTimeGrid::paintCell(QToolButton* button, const TravelTimeCell& cell) {
     button->setText(toQString(cell.text));
     button->setEnabled(cell.enabled);
     button->setToolTip(toQString(cell.help));

@@ -14,7 +14,7 @@
 
 class QGridLayout;
 class QLabel;
-class QPushButton;
+class QToolButton;
 
 namespace orv {
 
@@ -29,7 +29,7 @@ public:
     // For tests and for the window's keyboard order: the heading of a column, the button of a
     // cell; null outside the table.
     QLabel* heading(int column) const;
-    QPushButton* cell(int row, int column) const;
+    QToolButton* cell(int row, int column) const;
 
 Q_SIGNALS:
     // An enabled cell was pressed: the time to add, in seconds.
@@ -39,12 +39,12 @@ private:
     struct Row {
         QLabel* title = nullptr;
         QLabel* subtitle = nullptr;
-        std::vector<QPushButton*> cells;
+        std::vector<QToolButton*> cells;
     };
     bool sameShape(const TravelTimeTable& table) const;
     void rebuild();
     void showTexts();
-    void paintCell(QPushButton* button, const TravelTimeCell& cell);
+    void paintCell(QToolButton* button, const TravelTimeCell& cell);
 
     QGridLayout* grid_;
     TravelTimeTable table_;
