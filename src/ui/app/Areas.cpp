@@ -7,8 +7,10 @@
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
 #include "ui/travel/TravelRegistration.h"
+#include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
@@ -22,7 +24,9 @@ void registerAreas(AppRegistry& registry) {
     registerGeneration(registry);
     registerRegionScreens(registry);
     registerFactions(registry);
+    registerTravellers(registry);
     registerWiki(registry);
+    registerShipDesigner(registry);
     registerTravel(registry);
 }
 
