@@ -94,54 +94,40 @@ const HexData& hexAt(std::size_t i) {
     return fixture().universe->data()[i];
 }
 
-// The floor: a hex renamed with no window open.
-void BM_EditAnotherHexNoWindow(benchmark::State& state) {
+// Renames the hex `id` once per iteration, until what the change posted is done.
+void renameEachIteration(benchmark::State& state, const Uuid& id) {
     VelmariUniverse& u = *fixture().universe;
-    const Uuid other = hexAt(kSystems / 2).id;
     int n = 0;
     for (auto _ : state) {
-        u.edit<HexData>(other, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++n); });
+        u.edit<HexData>(id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++n); });
         layOut();
     }
+}
+
+// The floor: a hex renamed with no window open.
+void BM_EditAnotherHexNoWindow(benchmark::State& state) {
+    renameEachIteration(state, hexAt(kSystems / 2).id);
 }
 BENCHMARK(BM_EditAnotherHexNoWindow)->Unit(benchmark::kMicrosecond);
 
 // The same edit with a window open on another hex: the window's share is the difference.
 void BM_EditAnotherHexOpenWindow(benchmark::State& state) {
     Window w(hexAt(kSystems / 3).coordinates);
-    VelmariUniverse& u = *fixture().universe;
-    const Uuid other = hexAt(kSystems / 2).id;
-    int n = 0;
-    for (auto _ : state) {
-        u.edit<HexData>(other, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++n); });
-        layOut();
-    }
+    renameEachIteration(state, hexAt(kSystems / 2).id);
 }
 BENCHMARK(BM_EditAnotherHexOpenWindow)->Unit(benchmark::kMicrosecond);
 
 // An edit of the window's own hex: the window rebuilds (texts, pickers, grid).
 void BM_EditOwnHexOpenWindow(benchmark::State& state) {
-    const Uuid own = hexAt(kSystems / 3).id;
     Window w(hexAt(kSystems / 3).coordinates);
-    VelmariUniverse& u = *fixture().universe;
-    int n = 0;
-    for (auto _ : state) {
-        u.edit<HexData>(own, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++n); });
-        layOut();
-    }
+    renameEachIteration(state, hexAt(kSystems / 3).id);
 }
 BENCHMARK(BM_EditOwnHexOpenWindow)->Unit(benchmark::kMicrosecond);
 
 // The crowded system's rebuild: 300 stars, 2,000 bodies in the pickers.
 void BM_CrowdedEditOwnHexOpenWindow(benchmark::State& state) {
     Window w(kCrowded);
-    VelmariUniverse& u = *fixture().universe;
-    const Uuid own = u.hexDataAt(kCrowded)->id;
-    int n = 0;
-    for (auto _ : state) {
-        u.edit<HexData>(own, [&](HexData& h) { h.starSystem.name = "Crowded " + std::to_string(++n); });
-        layOut();
-    }
+    renameEachIteration(state, fixture().universe->hexDataAt(kCrowded)->id);
 }
 BENCHMARK(BM_CrowdedEditOwnHexOpenWindow)->Unit(benchmark::kMillisecond);
 
