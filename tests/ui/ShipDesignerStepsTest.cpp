@@ -104,5 +104,23 @@ TEST_F(DesignerFixture, SwitchingTheReactionDriveOffHidesItsRowsAndKeepsTheirVal
     EXPECT_EQ(row<DesignStatCell>(view, "drives.combinedThrust")->cell()->parameter(), "4");
 }
 
+TEST_F(DesignerFixture, LongWarningsAndNotesWrapAndShowWhole) {
+    ShipDesignerView* view = open();
+    ASSERT_NE(view, nullptr);
+    view->window()->resize(900, 800);
+    view->session().edit([](ShipDesign& d) {
+        d.powerPlantTonnage = 0;  // short of power
+        d.software.autoRepairRating = 1;
+    });
+    QCoreApplication::processEvents();
+    for (const char* key : {"power.shortfall", "software.note", "software.bandwidthWarning"}) {
+        SCOPED_TRACE(key);
+        QLabel* label = row<DesignTextRow>(view, key)->label();
+        ASSERT_FALSE(label->isHidden());
+        EXPECT_GT(label->heightForWidth(label->width()), label->fontMetrics().height() * 3 / 2);  // two lines
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    }
+}
+
 }  // namespace
 }  // namespace orv

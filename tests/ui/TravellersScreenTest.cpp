@@ -307,6 +307,29 @@ TEST_F(TravellersScreenFixture, TheKeyboardWalksTheTravellersAndDeletes) {
     EXPECT_EQ(list->currentIndex().row(), rowNamed(longName));
 }
 
+TEST_F(TravellersScreenFixture, LongNamesFitSmallAndLargeWindows) {
+    click(rowNamed(longName));
+    ASSERT_NE(detail(), nullptr);
+    for (const QSize size : {QSize(900, 600), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        main->resize(size);
+        QApplication::processEvents();
+        TravellerListView* list = screen()->list();
+        EXPECT_LE(list->width(), 280) << "the list keeps its width";
+        // The search and filter rows stay inside the list, its scroll bar beside them.
+        QWidget* search = screen()->searchField()->parentWidget();
+        EXPECT_LE(search->geometry().right(), list->viewport()->width());
+        EXPECT_LE(screen()->sortButton(TravellerSort::adventure)->mapTo(list->viewport(), QPoint(0, 0)).x() +
+                      screen()->sortButton(TravellerSort::adventure)->width(),
+                  list->viewport()->width());
+        // The long name is whole in the detail view, wrapped to its width.
+        auto* name = detail()->identity()->findChild<QWidget*>("name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_LE(name->geometry().right(), detail()->width());
+        EXPECT_GT(name->height(), name->fontMetrics().height()) << "wrapped onto more lines";
+    }
+}
+
 TEST_F(TravellersScreenFixture, AnEmptyUniverseShowsNoTravellersAndTheButtonsSelectTheirPanes) {
     universe().setTravellers({}, SaveMode::now);
     settle();

@@ -195,6 +195,7 @@ void StatCharacteristicCell::showValues(const Traveller& t) {
 void StatCharacteristicCell::toggle() {
     open_ = !open_;
     relayout();
+    Q_EMIT toggled();
 }
 
 void StatCharacteristicCell::relayout() {

@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     // The user stepped the current value.
     void currentValueEdited(qint64 value);
+    // The current-value column opened or closed: the cell has another width.
+    void toggled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

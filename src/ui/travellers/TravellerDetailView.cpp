@@ -6,6 +6,7 @@
 #include "core/travellers/editing/TravellerExports.h"
 #include "core/util/Log.h"
 #include "ui/app/AppContext.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/ImageLoader.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WindowRegistry.h"
@@ -21,6 +22,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -102,8 +105,15 @@ TravellerDetailView::TravellerDetailView(AppContext& context, TravellerBinding b
         if (onEdit_)
             onEdit_();
     });
+    // The buttons stand in a row, and one under another where the pane is narrow.
+    auto* buttons = new QWidget(this);
+    auto* flow = new FlowLayout(buttons, 6, 4);
     for (QPushButton* button : {exportPdf_, exportTraveller_, edit_})
-        header_->addWidget(button, 0, Qt::AlignTop);
+        flow->addWidget(button);
+    buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    buttons->setMinimumWidth(std::max({exportPdf_->sizeHint().width(), exportTraveller_->sizeHint().width(),
+                                       edit_->sizeHint().width()}));
+    header_->addWidget(buttons, 0, Qt::AlignTop);
     column->addLayout(header_);
 
     statBlock_ = new TravellerStatBlock(binding_, true, fonts_, this);

@@ -66,7 +66,7 @@ TravellerPDFPage::TravellerPDFPage(const Traveller& traveller, ImageLoader* imag
     divider->setPalette(line);
     column->addWidget(divider);
 
-    statBlock_ = new TravellerStatBlock(constantTravellerBinding(traveller), false, fonts, this);
+    statBlock_ = new TravellerStatBlock(constantTravellerBinding(traveller), false, fonts, this, pageWidth);
     column->addWidget(statBlock_);
 }
 

@@ -1,22 +1,30 @@
 #include "ui/travellers/TravellerStatBlock.h"
 
 #include "core/travellers/Traveller.h"
+#include "ui/app/FlowLayout.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
 #include "ui/systems/TextStyles.h"
 #include "ui/travellers/StatCharacteristicCell.h"
+#include "ui/travellers/StatLinesView.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -42,28 +50,109 @@ protected:
 // Notes and skills: as tall as their text at the width they are given. No minimum of their own
 // before they are laid out (a label's first minimum is its text at a narrow default width, which
 // would make a page taller than its content).
+// Its text is set once, so the height for a width is worked out once (a long text's layout is
+// what a sheet's layout costs).
 class SheetMarkdown : public MarkdownLabel {
 public:
     using MarkdownLabel::MarkdownLabel;
     QSize minimumSizeHint() const override { return {0, 0}; }
+    // Layouts take its height for the width they give it; the hint lays nothing out again.
+    QSize sizeHint() const override { return {200, cachedWidth_ > 0 ? cachedHeight_ : fontMetrics().height()}; }
+    int heightForWidth(int width) const override {
+        if (width != cachedWidth_) {
+            // Its own document, laid out at the width it will be shown at (the label has no frame
+            // or margins), rather than a copy laid out once more.
+            QTextDocument* doc = document();
+            doc->setTextWidth(width);
+            cachedHeight_ = static_cast<int>(std::ceil(doc->size().height()));
+            cachedWidth_ = width;
+        }
+        return cachedHeight_;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            cachedWidth_ = -1;
+        MarkdownLabel::changeEvent(event);
+    }
+
+private:
+    mutable int cachedWidth_ = -1;
+    mutable int cachedHeight_ = 0;
+};
+
+// The same on a printed page, where nothing is selected: the document drawn straight onto the
+// page, laid out once at its width, its plain text in the page's text colour.
+class PrintedMarkdown : public QWidget {
+public:
+    // `width`: the width it is printed at, its hints' width, so layouts ask for that width alone.
+    PrintedMarkdown(const QString& markdown, const QFont& font, int width, QWidget* parent)
+        : QWidget(parent), hintWidth_(width) {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        document_.setDocumentMargin(0);
+        document_.setDefaultFont(font);
+        const QByteArray utf8 = markdown.toUtf8();
+        fillMarkdownDocument(&document_,
+                             renderInlineMarkdown(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))),
+                             font);
+        setAccessibleName(document_.toPlainText().left(2000));
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        if (width != laidOutWidth_) {
+            document_.setTextWidth(width);
+            laidOutHeight_ = static_cast<int>(std::ceil(document_.size().height()));
+            laidOutWidth_ = width;
+        }
+        return laidOutHeight_;
+    }
+    // Layouts take its height for the width they give it; the hint lays nothing out again.
+    QSize sizeHint() const override { return {hintWidth_, heightForWidth(hintWidth_)}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        heightForWidth(width());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette();
+        context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+        document_.documentLayout()->draw(&painter, context);
+    }
+
+private:
+    int hintWidth_;
+    mutable QTextDocument document_;
+    mutable int laidOutWidth_ = -1;
+    mutable int laidOutHeight_ = 0;
 };
 
 // Gives the text of `document` that has no colour of its own (not code or a link) `color`: the
 // label's style sheet takes its text colour from the application, not from a page's palette.
 void colourPlainText(QTextDocument* document, const QColor& color) {
+    std::vector<std::pair<int, int>> plain;  // position and length of each fragment without a colour
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
-                continue;
-            QTextCursor cursor(document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setForeground(color);
-            cursor.mergeCharFormat(format);
+            if (fragment.isValid() && !fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                plain.emplace_back(fragment.position(), fragment.length());
         }
     }
+    if (plain.empty())
+        return;
+    QTextCharFormat format;
+    format.setForeground(color);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();  // laid out once, at the end, not after every fragment
+    for (const auto& [position, length] : plain) {
+        cursor.setPosition(position);
+        cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 WrappingText* text(const QString& value, const QFont& font, const QColor& color, QWidget* parent) {
@@ -98,8 +187,12 @@ QWidget* statSectionHeader(const QString& title, const QString& trailing, const 
 }
 
 TravellerStatBlock::TravellerStatBlock(TravellerBinding binding, bool allowsCurrentValueEditing, SheetFonts fonts,
-                                       QWidget* parent)
-    : QWidget(parent), binding_(std::move(binding)), editable_(allowsCurrentValueEditing), fonts_(std::move(fonts)) {
+                                       QWidget* parent, int printedWidth)
+    : QWidget(parent),
+      binding_(std::move(binding)),
+      editable_(allowsCurrentValueEditing),
+      fonts_(std::move(fonts)),
+      printedWidth_(printedWidth) {
     setObjectName(QStringLiteral("travellerStatBlock"));
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -111,20 +204,21 @@ TravellerStatBlock::TravellerStatBlock(TravellerBinding binding, bool allowsCurr
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(statSectionHeader(tr("Characteristics"), QString(), fonts_.bodyBold, characteristics));
-    auto* cellsRow = new QHBoxLayout;
-    cellsRow->setSpacing(10);
-    cellsRow->addStretch(1);
+    // One centred row, wrapping where the width does not hold every cell (PSI and open columns).
+    auto* cellsBox = new QWidget(characteristics);
+    auto* cellsRow = new FlowLayout(cellsBox, 10, 6);
+    cellsRow->setCentred(true);
     for (Characteristic c : kAllCharacteristics) {
-        auto* cell = new StatCharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, characteristics);
+        auto* cell = new StatCharacteristicCell(c, editable_, opensWithCurrentValue(t, c), fonts_, cellsBox);
         connect(cell, &StatCharacteristicCell::currentValueEdited, this, [this, c](qint64 value) {
             if (binding_.setCurrentValue)
                 binding_.setCurrentValue(c, value);
         });
+        connect(cell, &StatCharacteristicCell::toggled, cellsRow, &QLayout::invalidate);
         cells_.push_back(cell);
-        cellsRow->addWidget(cell, 0, Qt::AlignVCenter);
+        cellsRow->addWidget(cell);
     }
-    cellsRow->addStretch(1);
-    column->addLayout(cellsRow);
+    column->addWidget(cellsBox);
     layout_->addWidget(characteristics);
     refresh();
 }
@@ -185,46 +279,28 @@ QWidget* TravellerStatBlock::buildSection(const StatSection& section) {
     column->setSpacing(section.spacing);
     column->addWidget(statSectionHeader(toQString(section.title), toQString(section.trailing), fonts_.bodyBold, widget));
     const QColor primary = palette().color(QPalette::WindowText);
-    const QColor secondary = textStyle::secondary(primary);
     const int inset = section.inset ? 8 : 0;
     if (section.markdown) {
-        auto* markdown = new SheetMarkdown(widget);
+        QWidget* markdown = nullptr;
+        if (editable_) {
+            auto* label = new SheetMarkdown(widget);
+            label->setFont(fonts_.body);
+            label->setMarkdown(toQString(*section.markdown));
+            colourPlainText(label->document(), primary);
+            markdown = label;
+        } else {
+            markdown = new PrintedMarkdown(toQString(*section.markdown), fonts_.body,
+                                           std::max(1, (printedWidth_ > 0 ? printedWidth_ : 400) - 2 * inset), widget);
+        }
         markdown->setObjectName(QStringLiteral("markdown"));
-        markdown->setFont(fonts_.body);
-        markdown->setMarkdown(toQString(*section.markdown));
-        colourPlainText(markdown->document(), primary);
         auto* padded = new QHBoxLayout;
         padded->setContentsMargins(inset, 0, inset, 0);
         padded->addWidget(markdown);
         column->addLayout(padded);
     }
-    for (const StatLine& line : section.lines) {
-        auto* entry = new QVBoxLayout;
-        entry->setSpacing(1);
-        entry->setContentsMargins(inset, 0, inset, 0);
-        auto* row = new QHBoxLayout;
-        row->setSpacing(8);
-        row->addWidget(text(toQString(line.label), fonts_.body, primary, widget), 1);
-        if (!line.value.empty()) {
-            auto* value = new QLabel(toQString(line.value), widget);
-            value->setTextFormat(Qt::PlainText);
-            value->setFont(fonts_.body);
-            value->setWordWrap(true);
-            value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-            QPalette palette = value->palette();
-            palette.setColor(QPalette::WindowText, secondary);
-            value->setPalette(palette);
-            row->addWidget(value, 0, Qt::AlignTop);
-        }
-        entry->addLayout(row);
-        if (!line.detail.empty()) {
-            auto* detail = new QHBoxLayout;
-            detail->setContentsMargins(15 - inset, 0, 15 - inset, 0);
-            detail->addWidget(text(toQString(line.detail), fonts_.caption, secondary, widget));
-            entry->addLayout(detail);
-        }
-        column->addLayout(entry);
-    }
+    if (!section.lines.empty())
+        column->addWidget(new StatLinesView(section.lines, inset, section.spacing, fonts_.body, fonts_.caption,
+                                            printedWidth_, widget));
     return widget;
 }
 

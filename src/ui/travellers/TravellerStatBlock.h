@@ -22,8 +22,10 @@ class StatCharacteristicCell;
 class TravellerStatBlock : public QWidget {
     Q_OBJECT
 public:
+    // `printedWidth`, for a block printed at a width known ahead: its long texts are laid out at
+    // that width alone.
     TravellerStatBlock(TravellerBinding binding, bool allowsCurrentValueEditing, SheetFonts fonts,
-                       QWidget* parent = nullptr);
+                       QWidget* parent = nullptr, int printedWidth = 0);
 
     // Reads the Traveller again; the sections are rebuilt only when what they show changed.
     void refresh();
@@ -44,6 +46,7 @@ private:
     TravellerBinding binding_;
     bool editable_;
     SheetFonts fonts_;
+    int printedWidth_;
     std::vector<StatCharacteristicCell*> cells_;
     QVBoxLayout* layout_;
     QWidget* sectionsBox_ = nullptr;

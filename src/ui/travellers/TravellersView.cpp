@@ -215,9 +215,10 @@ void TravellersView::buildRowWidgets() {
     if (searchRow >= 0 && !list_->indexWidget(model_->index(searchRow))) {
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
-        layout->setContentsMargins(10, 2, 6, 2);
+        layout->setContentsMargins(8, 2, 4, 2);
         layout->setSpacing(2);
         auto* field = new QLineEdit(widget);
+        field->setMinimumWidth(80);
         field->setObjectName(QStringLiteral("travellerSearch"));
         field->setPlaceholderText(tr("Search name, location, or adventure"));
         field->setText(toQString(session_->searchText()));
@@ -240,7 +241,7 @@ void TravellersView::buildRowWidgets() {
     if (filterRow >= 0 && !list_->indexWidget(model_->index(filterRow))) {
         auto* widget = new QWidget;
         auto* layout = new QHBoxLayout(widget);
-        layout->setContentsMargins(10, 2, 6, 2);
+        layout->setContentsMargins(8, 2, 4, 2);
         layout->setSpacing(0);
         QFont mini = widget->font();
         mini.setPointSizeF(mini.pointSizeF() * 0.8);  // the mini control size

@@ -57,6 +57,20 @@ DesignTextRow::DesignTextRow(const DesignRow& row, ShipDesignForm& form, QWidget
     }
 }
 
+bool DesignTextRow::hasHeightForWidth() const {
+    return !label_->wordWrap() && DesignRowWidget::hasHeightForWidth();
+}
+
+QSize DesignTextRow::sizeHint() const {
+    if (!label_->wordWrap())
+        return DesignRowWidget::sizeHint();
+    return {kDesignViewWidth, layout()->totalHeightForWidth(kDesignViewWidth)};
+}
+
+QSize DesignTextRow::minimumSizeHint() const {
+    return label_->wordWrap() ? sizeHint() : DesignRowWidget::minimumSizeHint();
+}
+
 void DesignTextRow::refresh(const DesignRow& row) {
     // Titles and headings carry their text as the label, notes as the text.
     setLabelText(label_, row.label.empty() ? row.text : row.label);

@@ -15,6 +15,11 @@ class DesignTextRow : public DesignRowWidget {
 public:
     DesignTextRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent = nullptr);
     QLabel* label() const { return label_; }
+    // A wrapping text is as tall as its lines at the row's fixed width. The column would ask for
+    // its height at the column's own, wider width and cut a long warning to one line.
+    bool hasHeightForWidth() const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void refresh(const DesignRow& row) override;
