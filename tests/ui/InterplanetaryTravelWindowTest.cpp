@@ -87,6 +87,8 @@ struct TravelWindowFixture : testing::AppTestBase {
             written.saveCampaigns();
         }
         ASSERT_NO_FATAL_FAILURE(startApp());
+        settle();  // the campaigns are read on a worker
+        ASSERT_TRUE(campaigns().loaded());
         campaigns().setSelectedCampaignCode("TRAV");  // whatever the start made of the universe
         universe().setData({regina(), binary()});
     }
@@ -111,8 +113,9 @@ struct TravelWindowFixture : testing::AppTestBase {
             texts << cell->text();
         return texts;
     }
-    // The selected campaign's date as the list file says.
+    // The selected campaign's date as the list file says, once the writes are done.
     std::string dateOnDisk() {
+        settle();
         CapturedLog readLog;
         Gamemastering reread(Uuid::random(), {}, AppPaths{{}, root / "data"}, readLog);
         return reread.campaigns().empty() ? "none" : timestampString(reread.campaigns()[0].date);

@@ -68,8 +68,10 @@ InterplanetaryTravelWindow::InterplanetaryTravelWindow(std::shared_ptr<VelmariUn
         if (travel_->universeChanged(change) == InterplanetaryTravel::Redraw::everything)
             showSystem();
     });
-    connectSignal(this, campaigns_.changed, [this](Gamemastering::Change change) {
-        if (change != Gamemastering::Change::lastError)
+    // The subtitle and the cells follow the selected campaign and its date.
+    connectSignal(this, campaigns_.changed, [this](const CampaignChange& change) {
+        if (change.selection || change.loaded || change.touchesField(CampaignField::date) ||
+            change.touchesField(CampaignField::code))
             showCampaign();
     });
     showSystem();

@@ -245,7 +245,7 @@ TEST_F(Calculator, PressingACellMovesTheCampaignsDateAndSavesTheList) {
     const TravelTimeCell oneG = travel.timeTable().rows[0].cells[0];
     ASSERT_TRUE(oneG.enabled);
     int told = 0;
-    auto connection = campaigns->changed.connect([&](Gamemastering::Change) { ++told; });
+    auto connection = campaigns->changed.connect([&](const CampaignChange&) { ++told; });
     // 331,355.7 s: 5,523 minutes, three days, twenty hours and three minutes.
     EXPECT_TRUE(travel.addTravelTime(oneG.seconds));
     EXPECT_EQ(timestampString(campaigns->selectedCampaign()->date), "08:03-005-1105");

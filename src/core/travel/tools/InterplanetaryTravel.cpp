@@ -281,8 +281,12 @@ bool InterplanetaryTravel::addTravelTime(double seconds) {
     const std::optional<std::int64_t> minutes = travelTimeMinutes(seconds);
     if (!minutes)
         return false;
-    campaigns_.edit(campaign->id, [&](Campaign& edited) { edited.date = edited.date.addingMinutes(*minutes); });
-    campaigns_.saveCampaigns();
+    const Uuid id = campaign->id;  // the edit stores a new record
+    // One action: one notification and one write, made even when no minute was added.
+    auto scope = campaigns_.beginEdit();
+    campaigns_.edit(id, [&](Campaign& edited) { edited.date = edited.date.addingMinutes(*minutes); });
+    // Refused only over an unreadable list it keeps from being written over: the store says so.
+    (void)campaigns_.saveCampaigns();
     return true;
 }
 
