@@ -84,7 +84,7 @@ struct TravelWindowFixture : testing::AppTestBase {
         {
             Gamemastering written(Uuid::random(), {campaign}, AppPaths{{}, root / "data"}, log);
             written.setSelectedCampaignCode("TRAV");
-            written.saveCampaigns();
+            ASSERT_TRUE(written.saveCampaigns().ok());
         }
         ASSERT_NO_FATAL_FAILURE(startApp());
         settle();  // the campaigns are read on a worker

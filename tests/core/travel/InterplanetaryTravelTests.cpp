@@ -75,10 +75,11 @@ struct Calculator : ::testing::Test {
         Campaign campaign;
         campaign.code = "TRAV";
         campaign.date = noonOfDayOne1105();
+        campaigns.reset();
         campaigns = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{campaign},
                                                     AppPaths{{}, appData.path()}, log);
-        if (selected)
-            campaigns->setSelectedCampaignCode("TRAV");
+        // The selection is kept in its own file, which the store writes as it changes.
+        campaigns->setSelectedCampaignCode(selected ? std::optional<std::string>("TRAV") : std::nullopt);
     }
     std::filesystem::path listFile() const { return appData / Gamemastering::kCampaignsFile; }
     // The date of the campaign as the list file says.
