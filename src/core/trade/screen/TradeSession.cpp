@@ -389,8 +389,9 @@ void TradeSession::startMarketGeneration() {
                           request.market.stepsToRoll.end(), std::inserter(rolled, rolled.end()));
     const std::shared_ptr<VelmariUniverse> universe = manager_.current();
     generation_ = tasks_.run(
-        [request = std::move(request)](const CancelToken&) {
-            return runTradeGeneration(request, TradeDice::standard());
+        // Held by a pointer: a runner that copies its job then copies no list of systems.
+        [request = std::make_shared<const TradeGenerationRequest>(std::move(request))](const CancelToken&) {
+            return runTradeGeneration(*request, TradeDice::standard());
         },
         [this, rolled](std::optional<TradeMarket> market) { generationFinished(std::move(market), rolled); },
         manager_.whileOpen(universe),
