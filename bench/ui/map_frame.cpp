@@ -95,131 +95,101 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The scene's primitives as plain QPainter calls, prepared beforehand.
-struct Plain {
-    enum class Kind { line, polygon, polyline, path, ellipse, text } kind;
-    QPen pen;
-    QBrush brush;
-    QLineF line;
-    QPolygonF polygon;
-    QPainterPath path;
-    QPointF center;
-    double rx = 0, ry = 0, rotation = 0;
-    QFont font;
-    QString text;
-};
+void BM_BuildOnly(benchmark::State& state) {
+    Fixture& f = fixture();
+    const double scale = static_cast<double>(state.range(0)) / 10;
+    MapScene scene;
+    const MapFrame frame = frameAt(scale);
+    for (auto _ : state)
+        f.builder->build(frame, scene);
+}
+BENCHMARK(BM_BuildOnly)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-std::vector<Plain> plainPrimitives(const MapScene& scene) {
-    std::vector<Plain> out;
-    const auto color = [](const SceneColor& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); };
-    const auto pen = [&](const std::optional<SceneStroke>& s) {
-        return s ? QPen(QBrush(color(s->color)), s->width) : QPen(Qt::NoPen);
-    };
-    const auto brush = [&](const std::optional<SceneColor>& c) {
-        return c ? QBrush(color(*c)) : QBrush(Qt::NoBrush);
-    };
-    for (const SceneItem& item : scene.items()) {
-        Plain p{};
-        if (const auto* path = std::get_if<ScenePath>(&item)) {
-            p.pen = pen(path->stroke);
-            p.brush = brush(path->fill);
-            const auto subpaths = scene.subpaths(path->geometry);
-            if (subpaths.size() == 1) {
-                for (const MapPoint& pt : scene.points(subpaths[0]))
-                    p.polygon << QPointF(pt.x, pt.y);
-                p.kind = p.polygon.size() == 2 && !path->fill ? Plain::Kind::line
-                         : subpaths[0].closed || path->fill   ? Plain::Kind::polygon
-                                                              : Plain::Kind::polyline;
-                if (p.kind == Plain::Kind::line)
-                    p.line = QLineF(p.polygon[0], p.polygon[1]);
-            } else {
-                p.kind = Plain::Kind::path;
-                for (const SceneSubpath& s : subpaths) {
-                    const auto pts = scene.points(s);
-                    p.path.moveTo(pts[0].x, pts[0].y);
-                    for (std::size_t i = 1; i < pts.size(); ++i)
-                        p.path.lineTo(pts[i].x, pts[i].y);
-                    if (s.closed)
-                        p.path.closeSubpath();
-                }
-            }
+// Experiment: the render cost of each role alone.
+MapScene onlyRole(const MapScene& from, SceneRole role) {
+    MapScene out;
+    out.clear(from.viewWidth(), from.viewHeight());
+    for (const SceneItem& item : from.items()) {
+        if (const auto* p = std::get_if<ScenePath>(&item)) {
+            if (p->role != role) continue;
+            const ScenePathGeometry g = out.beginGeometry();
+            for (const SceneSubpath& sp : from.subpaths(p->geometry))
+                out.addSubpath(from.points(sp), sp.closed);
+            out.addPath(p->role, out.endGeometry(g), p->fill, p->stroke);
         } else if (const auto* e = std::get_if<SceneEllipse>(&item)) {
-            p.kind = Plain::Kind::ellipse;
-            p.pen = pen(e->stroke);
-            p.brush = brush(e->fill);
-            p.center = QPointF(e->center.x, e->center.y);
-            p.rx = e->radiusX;
-            p.ry = e->radiusY;
-            p.rotation = e->rotation * 180 / 3.141592653589793;
+            if (e->role == role) out.add(*e);
         } else if (const auto* t = std::get_if<SceneText>(&item)) {
-            p.kind = Plain::Kind::text;
-            p.pen = QPen(color(t->color));
-            p.font = MapRenderer::qtFont(t->font, 96);
-            p.text = QString::fromStdString(t->text);
-            p.center = QPointF(t->position.x, t->position.y);
-            p.rotation = t->rotation * 180 / 3.141592653589793;
-        } else {
-            continue;  // layers are our own compositing; symbols are a handful
+            if (t->role == role) out.add(*t);
         }
-        out.push_back(std::move(p));
     }
     return out;
 }
 
-void BM_Floor(benchmark::State& state) {
+void BM_Role(benchmark::State& state) {
     Fixture& f = fixture();
     const double scale = static_cast<double>(state.range(0)) / 10;
     MapScene scene;
     f.builder->build(frameAt(scale), scene);
-    const std::vector<Plain> plain = plainPrimitives(scene);
+    const MapScene part = onlyRole(scene, static_cast<SceneRole>(state.range(1)));
+    MapRenderer renderer;
     QImage image = canvas();
     for (auto _ : state) {
         QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor::fromRgbF(0.11f, 0.11f, 0.11f));
-        for (const Plain& p : plain) {
-            painter.setPen(p.pen);
-            painter.setBrush(p.brush);
-            switch (p.kind) {
-                case Plain::Kind::line:
-                    painter.drawLine(p.line);
-                    break;
-                case Plain::Kind::polygon:
-                    painter.drawPolygon(p.polygon, Qt::WindingFill);
-                    break;
-                case Plain::Kind::polyline:
-                    painter.drawPolyline(p.polygon);
-                    break;
-                case Plain::Kind::path:
-                    painter.drawPath(p.path);
-                    break;
-                case Plain::Kind::ellipse:
-                    if (p.rotation == 0) {
-                        painter.drawEllipse(p.center, p.rx, p.ry);
-                    } else {
-                        painter.save();
-                        painter.translate(p.center);
-                        painter.rotate(p.rotation);
-                        painter.drawEllipse(QPointF(0, 0), p.rx, p.ry);
-                        painter.restore();
-                    }
-                    break;
-                case Plain::Kind::text:
-                    painter.setFont(p.font);
-                    if (p.rotation == 0) {
-                        painter.drawText(p.center, p.text);
-                    } else {
-                        painter.save();
-                        painter.translate(p.center);
-                        painter.rotate(p.rotation);
-                        painter.drawText(QPointF(0, 0), p.text);
-                        painter.restore();
-                    }
-                    break;
-            }
-        }
+        renderer.render(painter, part);
     }
-    countPrimitives(state, scene);
+    const auto c = part.counts();
+    state.counters["n"] = static_cast<double>(c.paths + c.ellipses + c.texts);
+}
+BENCHMARK(BM_Role)->ArgsProduct({{5, 20}, {2,3,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25}})->Unit(benchmark::kMillisecond);
+
+// The floor: the visible grid as one antialiased drawLines and one disc (the main star's, at its
+// size) per visible system, at the frame's transform, prepared beforehand.
+void BM_Floor(benchmark::State& state) {
+    Fixture& f = fixture();
+    const double scale = static_cast<double>(state.range(0)) / 10;
+    const MapFrame frame = frameAt(scale);
+    const MapTransform& t = frame.transform;
+    std::vector<QLineF> grid;
+    if (MapZoom::at(scale).gridDetail) {
+        const HexLayout::HexRange range = frameHexRange(t, kWidth, kHeight, f.index->hexBounds());
+        const auto& unit = HexLayout::unitCorners();
+        const double r = kMapHexRadius * scale;
+        for (std::int64_t c = range.minColumn; c <= range.maxColumn; ++c)
+            for (std::int64_t w = range.minRow; w <= range.maxRow; ++w) {
+                const MapPoint m = toView(t, mapCenterOfGlobal(c, w));
+                for (std::size_t k = 3; k < 6; ++k)  // each side once: those above the centre
+                    grid.emplace_back(m.x + r * unit[k].x, m.y + r * unit[k].y, m.x + r * unit[(k + 1) % 6].x,
+                                      m.y + r * unit[(k + 1) % 6].y);
+            }
+    }
+    struct Dot {
+        QPointF center;
+        double radius;
+    };
+    std::vector<Dot> dots;
+    std::vector<std::uint32_t> visible;
+    f.index->visibleSystemsIn(cullingRect(t, kWidth, kHeight), visible);
+    for (std::uint32_t i : visible) {
+        const StarMapIndex::System& s = f.index->systems()[i];
+        const MapPoint c = toView(t, s.center);
+        dots.push_back({QPointF(c.x, c.y), s.glyph.stars[0].size * scale});
+    }
+    QImage image = canvas();
+    const QPen gridPen(QColor::fromRgbF(1, 1, 1, 0.15f), 1);
+    const QBrush dotBrush(QColor::fromRgbF(1.0f, 0.76f, 0.43f));
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor::fromRgbF(0.11f, 0.11f, 0.11f));
+        painter.setPen(gridPen);
+        painter.drawLines(grid.data(), static_cast<int>(grid.size()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dotBrush);
+        for (const Dot& d : dots)
+            painter.drawEllipse(d.center, d.radius, d.radius);
+    }
+    state.counters["lines"] = static_cast<double>(grid.size());
+    state.counters["dots"] = static_cast<double>(dots.size());
 }
 BENCHMARK(BM_Floor)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 

@@ -38,6 +38,18 @@ constexpr double degreesOf(double radians) {
 }
 
 constexpr std::size_t kMaxTexts = 20000;
+
+// The step of 1/n pixels at or left of v. Places a whole number of pixels apart (computed
+// apart, so up to rounding) fall on the same fraction: a tie at a step's edge is not split.
+double gridStep(double v, double n) {
+    return std::floor(v * n + 1e-6);
+}
+
+// The painter only moves what it draws (a part of the view drawn in its place), so device pixels
+// can be computed from its device transform.
+bool movesOnly(const QPainter& painter) {
+    return painter.worldTransform().type() <= QTransform::TxTranslate;
+}
 constexpr int kMaxBlurSide = 2048;
 
 }  // namespace
@@ -74,6 +86,7 @@ QFont MapRenderer::qtFont(const SceneFont& f, qreal logicalDpi) {
     QFont font = f.family == SceneFontFamily::display ? Theme::titleFont(12) : QFont();
     // Scene sizes are view points, one per device-independent pixel.
     font.setPointSizeF(std::max(0.1, f.size * 72.0 / logicalDpi));
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     if (f.weight == SceneFontWeight::semibold)
         font.setWeight(QFont::DemiBold);
     else if (f.weight == SceneFontWeight::bold)
@@ -107,7 +120,7 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     return texts_.emplace(lookup_, std::move(prepared)).first->second;
 }
 
-void MapRenderer::render(QPainter& painter, const MapScene& scene) {
+void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
     ++frame_;
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     if (dpi != dpi_ || fonts_.size() > 64 || texts_.size() > kMaxTexts) {
@@ -118,13 +131,55 @@ void MapRenderer::render(QPainter& painter, const MapScene& scene) {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()), qtColor(scene.background));
+    view_ = QRectF(0, 0, scene.viewWidth(), scene.viewHeight());
+    painter.fillRect(view_, qtColor(scene.background));
     Pen pen(painter);
     drawRange(painter, pen, scene, 0, scene.items().size());
     painter.restore();
+}
+
+void MapRenderer::render(QPainter& painter, const MapScene& scene) {
+    draw(painter, scene);
     // Keep only the pictures this frame drew.
     std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
     std::erase_if(pictures_, [this](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+void MapRenderer::renderPart(QPainter& painter, const MapScene& scene) {
+    draw(painter, scene);
+    evictOverBudget();
+}
+
+void MapRenderer::evictOverBudget() {
+    constexpr qsizetype kBudget = 96 << 20;  // bytes of kept pictures
+    const auto total = [this] {
+        qsizetype bytes = 0;
+        for (const auto& [key, blur] : blurs_)
+            bytes += blur.image.sizeInBytes();
+        for (const auto& [key, picture] : pictures_)
+            bytes += picture.image.sizeInBytes();
+        return bytes;
+    };
+    for (qsizetype bytes = total(); bytes > kBudget;) {
+        // The least recently drawn goes first.
+        std::uint64_t oldest = frame_;
+        for (const auto& [key, blur] : blurs_)
+            oldest = std::min(oldest, blur.frame);
+        for (const auto& [key, picture] : pictures_)
+            oldest = std::min(oldest, picture.frame);
+        if (oldest == frame_)
+            break;  // all drawn in this part
+        std::erase_if(blurs_, [&](const auto& entry) {
+            return entry.second.frame == oldest && (bytes -= entry.second.image.sizeInBytes(), true);
+        });
+        std::erase_if(pictures_, [&](const auto& entry) {
+            return entry.second.frame == oldest && (bytes -= entry.second.image.sizeInBytes(), true);
+        });
+    }
+}
+
+QRectF MapRenderer::sceneBounds(const MapScene& scene) {
+    return bounds(scene, 0, scene.items().size());
 }
 
 QImage MapRenderer::renderImage(const MapScene& scene, qreal devicePixelRatio) {
@@ -142,11 +197,19 @@ void MapRenderer::drawRange(QPainter& painter, Pen& pen, const MapScene& scene, 
                             std::size_t end) {
     const auto& items = scene.items();
     for (std::size_t i = begin; i < end;) {
-        if (std::holds_alternative<SceneLayer>(items[i])) {
-            i = drawLayer(painter, pen, scene, i);
+        if (const auto* layer = std::get_if<SceneLayer>(&items[i])) {
+            const std::size_t layerEnd = std::max<std::size_t>(i + 1, layer->endItem);
+            const double blur = 3 * layer->blurRadius;
+            if (layerDepth_ > 0 ||
+                bounds(scene, i + 1, layerEnd).adjusted(-blur, -blur, blur, blur).intersects(view_))
+                i = drawLayer(painter, pen, scene, i);
+            else
+                i = layerEnd;
             continue;
         }
-        drawItem(painter, pen, scene, items[i]);
+        // The builder leaves a margin around the view; a part of the view leaves more.
+        if (layerDepth_ > 0 || itemBounds(scene, items[i]).adjusted(-2, -2, 2, 2).intersects(view_))
+            drawItem(painter, pen, scene, items[i]);
         ++i;
     }
 }
@@ -198,7 +261,7 @@ void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e
 
 bool MapRenderer::drawDiscSprite(QPainter& painter, const SceneEllipse& e) {
     constexpr double kMaxRadius = 6;  // device pixels; larger discs are few and drawn as paths
-    if (!e.fill || e.stroke || e.radiusX != e.radiusY || !painter.worldTransform().isIdentity())
+    if (!e.fill || e.stroke || e.radiusX != e.radiusY || !movesOnly(painter))
         return false;
     const QTransform& device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() != device.m22())
@@ -210,10 +273,12 @@ bool MapRenderer::drawDiscSprite(QPainter& painter, const SceneEllipse& e) {
     // Quarter-pixel positions and eighth-pixel radii look the same as exact ones at this size.
     const double x = e.center.x * ratio + device.dx();
     const double y = e.center.y * ratio + device.dy();
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const auto qx = static_cast<std::uint64_t>((x - fx) * 4) & 3;
-    const auto qy = static_cast<std::uint64_t>((y - fy) * 4) & 3;
+    const double quartersX = gridStep(x, 4);
+    const double quartersY = gridStep(y, 4);
+    const double fx = std::floor(quartersX / 4);
+    const double fy = std::floor(quartersY / 4);
+    const auto qx = static_cast<std::uint64_t>(quartersX - 4 * fx) & 3;
+    const auto qy = static_cast<std::uint64_t>(quartersY - 4 * fy) & 3;
     const auto qr = static_cast<std::uint64_t>(std::lround(radius * 8));
     const QRgb rgba = qtColor(*e.fill).rgba();
     const std::uint64_t key = (std::uint64_t{rgba} << 32) | (qr << 4) | (qx << 2) | qy;
@@ -257,28 +322,86 @@ bool isAxisAlignedRectangle(std::span<const MapPoint> p) {
 
 }  // namespace
 
+void MapRenderer::drawUprightOutline(QPainter& painter, std::span<const MapPoint> pts,
+                                     const SceneStroke& stroke) {
+    const double h = stroke.width / 2;
+    const QRectF near = view_.adjusted(-stroke.width, -stroke.width, stroke.width, stroke.width);
+    rects_.clear();
+    const auto add = [&](QRectF r) {
+        r = r.intersected(near);  // a sector's side runs far beyond the view
+        if (!r.isEmpty())
+            rects_.push_back(r);
+    };
+    const double on = stroke.dashOn;
+    const double period = on + stroke.dashOff;
+    if (on <= 0 || period <= on) {
+        double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+        for (const MapPoint& p : pts) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        add(QRectF(QPointF(x0 - h, y0 - h), QPointF(x1 + h, y0 + h)));
+        add(QRectF(QPointF(x0 - h, y1 - h), QPointF(x1 + h, y1 + h)));
+        add(QRectF(QPointF(x0 - h, y0 + h), QPointF(x0 + h, y1 - h)));
+        add(QRectF(QPointF(x1 - h, y0 + h), QPointF(x1 + h, y1 - h)));
+    } else {
+        // The dash pattern runs on around the corners from the first point; a dash over a corner
+        // keeps its mitred square.
+        double travelled = 0;
+        for (std::size_t side = 0; side < 4; ++side) {
+            const MapPoint& a = pts[side];
+            const MapPoint& b = pts[(side + 1) % 4];
+            const double length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+            const double dx = b.x > a.x ? 1 : (b.x < a.x ? -1 : 0);
+            const double dy = b.y > a.y ? 1 : (b.y < a.y ? -1 : 0);
+            if (std::fmod(travelled, period) < on)
+                add(QRectF(a.x - h, a.y - h, 2 * h, 2 * h));
+            // Only the dashes near the view: skip whole periods to the first of them.
+            double from = 0;
+            double to = length;
+            const double along0 = dx != 0 ? (dx > 0 ? near.left() - a.x : a.x - near.right())
+                                          : (dy > 0 ? near.top() - a.y : a.y - near.bottom());
+            const double along1 = dx != 0 ? (dx > 0 ? near.right() - a.x : a.x - near.left())
+                                          : (dy > 0 ? near.bottom() - a.y : a.y - near.top());
+            from = std::max(from, along0);
+            to = std::min(to, along1);
+            if (to > from) {
+                const double phase = std::fmod(travelled, period);
+                double start = -phase + std::floor((from + phase) / period) * period;
+                for (; start < to; start += period) {
+                    const double s0 = std::max(start, 0.0);
+                    const double s1 = std::min(start + on, length);
+                    if (s1 <= s0)
+                        continue;
+                    const QPointF p0(a.x + dx * s0, a.y + dy * s0);
+                    const QPointF p1(a.x + dx * s1, a.y + dy * s1);
+                    add(QRectF(p0, p1).normalized().adjusted(dx != 0 ? 0 : -h, dy != 0 ? 0 : -h,
+                                                             dx != 0 ? 0 : h, dy != 0 ? 0 : h));
+                }
+            }
+            travelled += length;
+        }
+    }
+    if (rects_.empty())
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qtColor(stroke.color));
+    painter.drawRects(rects_.data(), static_cast<int>(rects_.size()));
+}
+
 void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path) {
     const auto subpaths = scene.subpaths(path.geometry);
     if (subpaths.empty())
         return;
-    const bool solidStroke = path.stroke && path.stroke->dashOn == 0;
     if (subpaths.size() == 1) {
         const auto pts = scene.points(subpaths[0]);
-        // A solid mitred outline of an upright rectangle is four strips: filling them is much
-        // cheaper than stroking, and the pixels are the same.
-        if (subpaths[0].closed && !path.fill && solidStroke && path.stroke->join == LineJoin::miter &&
-            isAxisAlignedRectangle(pts)) {
-            double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-            for (const MapPoint& p : pts) {
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-            }
-            const double h = path.stroke->width / 2;
-            const QColor color = qtColor(path.stroke->color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y0 - h), QPointF(x1 + h, y0 + h)), color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y1 - h), QPointF(x1 + h, y1 + h)), color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y0 + h), QPointF(x0 + h, y1 - h)), color);
-            painter.fillRect(QRectF(QPointF(x1 - h, y0 + h), QPointF(x1 + h, y1 - h)), color);
+        // A mitred outline of an upright rectangle is strips: filling them is much cheaper than
+        // stroking, the pixels are the same, and its dashes start where the outline does however
+        // the view cuts it.
+        if (subpaths[0].closed && !path.fill && path.stroke && path.stroke->join == LineJoin::miter &&
+            path.stroke->width > 0 && isAxisAlignedRectangle(pts)) {
+            drawUprightOutline(painter, pts, *path.stroke);
+            pen.known = false;
             return;
         }
         pen.set(path.stroke, path.fill);
@@ -354,7 +477,12 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
         painter.restore();
     } else {
-        painter.drawStaticText(origin + topLeft, text.text);
+        // Qt turns a text's place into 64ths of a point by truncation, which moves a text left of
+        // the device's origin by one more 64th than the same text elsewhere; on whole 64ths both
+        // agree, so a text cut by the edge of a drawn part meets its other half.
+        const QPointF at = origin + topLeft;
+        painter.drawStaticText(
+            QPointF(gridStep(at.x() + 0.5 / 64, 64) / 64, gridStep(at.y() + 0.5 / 64, 64) / 64), text.text);
     }
 }
 
@@ -410,7 +538,7 @@ QRectF MapRenderer::bounds(const MapScene& scene, std::size_t begin, std::size_t
     for (std::size_t i = begin; i < end; ++i)
         if (!std::holds_alternative<SceneLayer>(scene.items()[i]))
             united = united.united(itemBounds(scene, scene.items()[i]));
-    return united.adjusted(-2, -2, 2, 2);
+    return united.isNull() ? united : united.adjusted(-2, -2, 2, 2);
 }
 
 std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index) {
@@ -438,13 +566,33 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
         painter.setOpacity(opacity);
         return end;
     }
-    const QRectF area =
-        bounds(scene, begin, end).intersected(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()));
+    // All of the layer, not what the view shows of it: its picture then holds its items at the
+    // same places whatever part of the view is drawn (unless it is too large to hold).
+    constexpr double kMaxLayerPoints = 2048.0 * 2048.0;
+    QRectF area = bounds(scene, begin, end);
+    if (area.width() * area.height() > kMaxLayerPoints)
+        area = area.intersected(view_);
     if (area.isEmpty())
         return end;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRect pixels(0, 0, static_cast<int>(std::ceil(area.width() * ratio)),
-                       static_cast<int>(std::ceil(area.height() * ratio)));
+    const QTransform& device = painter.deviceTransform();
+    qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QTransform placed = QTransform::fromScale(ratio, ratio).translate(-area.x(), -area.y());
+    bool aligned = false;
+    // On whole device pixels where the painter allows it, so the picture lands unscaled and any
+    // part of the view drawn alone gives the same pixels.
+    if (movesOnly(painter) && device.type() <= QTransform::TxScale && device.m11() == device.m22()) {
+        ratio = device.m11();
+        const QRect onDevice = QRectF(area.x() * ratio + device.dx(), area.y() * ratio + device.dy(),
+                                      area.width() * ratio, area.height() * ratio)
+                                   .toAlignedRect();
+        area = QRectF((onDevice.x() - device.dx()) / ratio, (onDevice.y() - device.dy()) / ratio,
+                      onDevice.width() / ratio, onDevice.height() / ratio);
+        // The picture carries the ratio, so the items inside are only moved, as outside.
+        placed = QTransform::fromTranslate(-area.x(), -area.y());
+        aligned = true;
+    }
+    const QRect pixels(0, 0, static_cast<int>(std::ceil(area.width() * ratio - 1e-6)),
+                       static_cast<int>(std::ceil(area.height() * ratio - 1e-6)));
     // The outermost layer draws into the kept scratch picture; a layer inside it needs its own.
     QImage own;
     if (layerDepth_ == 0 && (scratch_.width() < pixels.width() || scratch_.height() < pixels.height()))
@@ -453,14 +601,15 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     if (layerDepth_ > 0)
         own = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     QImage& picture = layerDepth_ == 0 ? scratch_ : own;
+    picture.setDevicePixelRatio(aligned ? ratio : 1.0);
     {
         QPainter inner(&picture);
         inner.setCompositionMode(QPainter::CompositionMode_Source);
-        inner.fillRect(pixels, Qt::transparent);
+        inner.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels.size()) / picture.devicePixelRatio()),
+                       Qt::transparent);
         inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
         inner.setRenderHints(painter.renderHints());
-        inner.scale(ratio, ratio);
-        inner.translate(-area.topLeft());
+        inner.setTransform(placed);
         Pen innerPen(inner);
         ++layerDepth_;
         drawRange(inner, innerPen, scene, begin, end);
@@ -477,15 +626,14 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QTransform& device = painter.deviceTransform();
-    if (!painter.worldTransform().isIdentity() || device.type() > QTransform::TxScale ||
-        device.m11() != device.m22())
+    if (!movesOnly(painter) || device.type() > QTransform::TxScale || device.m11() != device.m22())
         return false;
     const double ratio = device.m11();
     // Where map point 0 falls in device pixels; a pan by whole pixels keeps its fraction.
     const double ox = layer.cacheOrigin.x * ratio + device.dx();
     const double oy = layer.cacheOrigin.y * ratio + device.dy();
-    double wx = std::floor(ox);
-    double wy = std::floor(oy);
+    double wx = gridStep(ox, 1);
+    double wy = gridStep(oy, 1);
     const auto fx = static_cast<std::uint64_t>(std::lround((ox - wx) * 256));
     const auto fy = static_cast<std::uint64_t>(std::lround((oy - wy) * 256));
     std::size_t key = layer.cacheKey;
@@ -536,13 +684,60 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     return true;
 }
 
+bool MapRenderer::drawScaledPicture(QPainter& painter, std::uint64_t key, const QRectF& target,
+                                    const QImage& image) {
+    constexpr double kMaxPixels = 2048.0 * 2048.0;
+    const QTransform& device = painter.deviceTransform();
+    if (key == 0 || !movesOnly(painter) || device.type() > QTransform::TxScale ||
+        device.m11() != device.m22())
+        return false;
+    const double ratio = device.m11();
+    const QRectF onDevice(target.x() * ratio + device.dx(), target.y() * ratio + device.dy(),
+                          target.width() * ratio, target.height() * ratio);
+    constexpr double kFar = 1e9;
+    if (onDevice.isEmpty() || onDevice.width() * onDevice.height() > kMaxPixels ||
+        std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
+        return false;
+    // Scaled up once at this fraction of a pixel, then blitted: a pan by whole pixels moves it
+    // without sampling it anew, so the parts of the view drawn apart agree.
+    const double wx = gridStep(onDevice.x(), 1);
+    const double wy = gridStep(onDevice.y(), 1);
+    const auto fx = static_cast<std::uint64_t>(std::lround((onDevice.x() - wx) * 256));
+    const auto fy = static_cast<std::uint64_t>(std::lround((onDevice.y() - wy) * 256));
+    std::size_t seed = key;
+    hashCombine(seed, 0x5CA1EDull);
+    hashCombine(seed, (fx << 16) | fy);
+    hashCombine(seed, std::bit_cast<std::uint64_t>(ratio));
+    auto it = pictures_.find(seed);
+    if (it == pictures_.end()) {
+        Picture picture;
+        picture.image = QImage(static_cast<int>(std::ceil(onDevice.width() + (onDevice.x() - wx))),
+                               static_cast<int>(std::ceil(onDevice.height() + (onDevice.y() - wy))),
+                               QImage::Format_ARGB32_Premultiplied);
+        picture.image.fill(Qt::transparent);
+        {
+            QPainter inner(&picture.image);
+            inner.setRenderHint(QPainter::SmoothPixmapTransform);
+            inner.drawImage(QRectF(onDevice.x() - wx, onDevice.y() - wy, onDevice.width(), onDevice.height()),
+                            image);
+        }
+        picture.image.setDevicePixelRatio(ratio);
+        it = pictures_.emplace(seed, std::move(picture)).first;
+    }
+    it->second.frame = frame_;
+    painter.drawImage(QPointF((wx - device.dx()) / ratio, (wy - device.dy()) / ratio), it->second.image);
+    return true;
+}
+
 void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QPointF origin(layer.cacheOrigin.x, layer.cacheOrigin.y);
     const auto draw = [&](const Blur& blur) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
-        painter.drawImage(QRectF(origin + blur.offset, blur.size), blur.image);
+        const QRectF target(origin + blur.offset, blur.size);
+        if (!drawScaledPicture(painter, layer.cacheKey, target, blur.image))
+            painter.drawImage(target, blur.image);
         painter.setOpacity(opacity);
     };
     if (layer.cacheKey != 0) {
@@ -572,7 +767,9 @@ void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std
         inner.scale(1 / factor, 1 / factor);
         inner.translate(-area.topLeft());
         Pen innerPen(inner);
+        ++layerDepth_;  // all of the cloud, not what the view shows of it
         drawRange(inner, innerPen, scene, begin, end);
+        --layerDepth_;
     }
     blurImage(blur.image, sigma / factor);
     blur.offset = area.topLeft() - origin;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,8 +31,12 @@ public:
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;
 
-    // Draws the scene with one scene point per painter unit, over the scene's background.
+    // Draws the scene with one scene point per painter unit, over the scene's background: a whole
+    // frame, after which the kept pictures it did not draw go.
     void render(QPainter& painter, const MapScene& scene);
+    // The same for a part of the view, the rest of which stays as drawn: kept pictures stay too,
+    // the least recently drawn going once they hold too much memory.
+    void renderPart(QPainter& painter, const MapScene& scene);
     // A new image of the scene's size at the given device pixel ratio.
     QImage renderImage(const MapScene& scene, qreal devicePixelRatio = 1.0);
 
@@ -40,6 +45,9 @@ public:
 
     // The font a scene font is drawn in, for a device of the given logical resolution.
     static QFont qtFont(const SceneFont& font, qreal logicalDpi);
+
+    // Where the scene's items draw, in scene points (antialiasing included); empty for none.
+    QRectF sceneBounds(const MapScene& scene);
 
 private:
     struct Pen;
@@ -63,13 +71,18 @@ private:
         std::uint64_t frame = 0;
     };
 
+    void draw(QPainter& painter, const MapScene& scene);
+    void evictOverBudget();
     void drawRange(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t begin, std::size_t end);
     void drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item);
     std::size_t drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index);
     void drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index);
+    // `image` stretched over `target`, kept at its fraction of a device pixel under `key`.
+    bool drawScaledPicture(QPainter& painter, std::uint64_t key, const QRectF& target, const QImage& image);
     // A layer kept as a picture in device pixels, blitted while the view moves by whole pixels.
     bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
+    void drawUprightOutline(QPainter& painter, std::span<const MapPoint> corners, const SceneStroke& stroke);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
     // A small filled disc blitted from a picture drawn once, instead of a fresh antialiased path.
     bool drawDiscSprite(QPainter& painter, const SceneEllipse& ellipse);
@@ -93,9 +106,11 @@ private:
     std::unordered_map<std::uint64_t, Picture> pictures_;
     QImage scratch_;
     int layerDepth_ = 0;
+    QRectF view_;  // scene points; items wholly outside are not drawn
     QPainterPath path_;
     std::vector<QPointF> points_;
     std::vector<QLineF> lines_;
+    std::vector<QRectF> rects_;
     TextKey lookup_;
 };
 

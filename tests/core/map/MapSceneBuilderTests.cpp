@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -153,6 +154,17 @@ TEST(MapSceneBuilder, SystemsOutsideTheWidenedViewAreNotDrawn) {
     const MapScene& s = map.build(MapTransform{1, {0, 0}});
     EXPECT_EQ(textsOf(s, SceneRole::systemName), (std::vector<std::string>{"Inside", "Left"}));
     EXPECT_EQ(countOf(s, SceneRole::star), 2u);
+
+    // A name long enough to reach into the view from beyond the margin (80 bytes of 11 points:
+    // up to 440 points each side) brings its system in; one that cannot reach does not.
+    for (const auto& [column, name, drawn] :
+         {std::tuple{13, std::string(80, 'W'), true}, std::tuple{13, std::string("Short"), false},
+          std::tuple{14, std::string(80, 'W'), false}}) {
+        SCOPED_TRACE(column);
+        auto far = universeWith({system(column, 2, name)});
+        MapHarness farMap(*far);
+        EXPECT_EQ(countOf(farMap.build(MapTransform{1, {0, 0}}), SceneRole::systemName), drawn ? 1u : 0u);
+    }
 }
 
 TEST(MapSceneBuilder, SystemsFailingTheTradeFilterAreDrawnWholeInsideAFadedLayer) {

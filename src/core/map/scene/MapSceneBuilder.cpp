@@ -237,19 +237,45 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
     }
 }
 
+MapSceneBuilder::SystemLook MapSceneBuilder::systemLook(const MapZoom& zoom) const {
+    return {zoom.worldGlyphs && universe_.mapShowSurveyedData(),
+            universe_.mapViewMode() == MapViewMode::referee,
+            tradeClassMask(universe_.mapFilterTradeClasses())};
+}
+
+void MapSceneBuilder::addOneSystem(MapScene& scene, const StarMapIndex::System& s, const MapTransform& t,
+                                   const MapZoom& zoom, const SystemLook& look) {
+    const bool dimmed = look.filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, look.filter);
+    addSystem(scene, s.glyph, toView(t, s.center), t.scale, look.glyphs && (look.referee || s.glyph.surveyed),
+              zoom.names, dimmed);
+}
+
 void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                                  const MapRect& visible) {
     systems_.clear();
-    index_.visibleSystemsIn(visible, systems_);
-    const bool glyphs = zoom.worldGlyphs && universe_.mapShowSurveyedData();
-    const bool referee = universe_.mapViewMode() == MapViewMode::referee;
-    const TradeClassMask filter = tradeClassMask(universe_.mapFilterTradeClasses());
-    for (std::uint32_t i : systems_) {
-        const StarMapIndex::System& s = index_.systems()[i];
-        const bool dimmed = filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, filter);
-        addSystem(scene, s.glyph, toView(t, s.center), t.scale, glyphs && (referee || s.glyph.surveyed),
-                  zoom.names, dimmed);
-    }
+    // A name reaches half its width beside its system: at most an em a byte.
+    const double reach = zoom.names && t.scale > 0 ? 0.5 * static_cast<double>(index_.longestName()) *
+                                                         nameFontSize(t.scale) / t.scale
+                                                   : 0;
+    const double margin = std::max(0.0, reach - std::max(1.5 * kMapHexRadius, 200.0 / t.scale));
+    index_.visibleSystemsIn(margin > 0 ? visible.widened(margin) : visible, systems_);
+    const SystemLook look = systemLook(zoom);
+    for (std::uint32_t i : systems_)
+        addOneSystem(scene, index_.systems()[i], t, zoom, look);
+}
+
+void MapSceneBuilder::buildSystem(const MapFrame& frame, const StarMapIndex::System& system,
+                                  MapScene& scene) {
+    scene.clear(frame.viewWidth, frame.viewHeight);
+    if (!system.visible)
+        return;
+    const MapZoom zoom = MapZoom::at(frame.transform.scale);
+    addOneSystem(scene, system, frame.transform, zoom, systemLook(zoom));
+}
+
+void MapSceneBuilder::buildCampaignLocation(const MapFrame& frame, MapScene& scene) {
+    scene.clear(frame.viewWidth, frame.viewHeight);
+    addCampaignLocation(scene, frame);
 }
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 
 #include "core/map/scene/MapScene.h"
 #include "core/map/scene/MapViewGeometry.h"
+#include "core/map/scene/MapVisibility.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
 #include "core/universe/VelmariUniverse.h"
@@ -41,6 +42,10 @@ public:
 
     // Clears `scene` and fills it with the frame.
     void build(const MapFrame& frame, MapScene& scene);
+    // Clears `scene` and adds what the frame draws of this system alone (nothing when it is
+    // hidden), or of the campaign location alone: to measure where a change of it is drawn.
+    void buildSystem(const MapFrame& frame, const StarMapIndex::System& system, MapScene& scene);
+    void buildCampaignLocation(const MapFrame& frame, MapScene& scene);
 
 private:
     void addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
@@ -49,6 +54,15 @@ private:
     void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                      const HexLayout::HexRange& range);
     void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible);
+    // What every system of a frame shares: the settings read once per frame.
+    struct SystemLook {
+        bool glyphs = false;
+        bool referee = false;
+        TradeClassMask filter = 0;
+    };
+    SystemLook systemLook(const MapZoom& zoom) const;
+    static void addOneSystem(MapScene& scene, const StarMapIndex::System& s, const MapTransform& t,
+                             const MapZoom& zoom, const SystemLook& look);
 
     const VelmariUniverse& universe_;
     const StarMapIndex& index_;

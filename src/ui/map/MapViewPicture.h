@@ -1,0 +1,63 @@
+#pragma once
+// The star map's picture of its view, kept between frames (the plan is MapPicturePlan): a pan by
+// whole device pixels moves what the picture holds and draws only the strip it uncovered; a
+// change of some systems, or of the campaign's location, draws only where they were and are;
+// a zoom, and any other change of what the map shows, draws the view afresh.
+
+#include "core/map/scene/MapPicturePlan.h"
+#include "core/map/scene/MapSceneBuilder.h"
+#include "core/map/scene/StarMapSession.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace orv {
+
+class MapRenderer;
+
+class MapViewPicture {
+public:
+    explicit MapViewPicture(MapRenderer& renderer) : renderer_(renderer) {}
+
+    // Brings the picture up to `frame` (the session's view, at `ratio` device pixels per point).
+    void update(StarMapSession& session, const MapFrame& frame, qreal ratio);
+    // Draws the picture with its top-left corner at the painter's origin.
+    void paint(QPainter& painter) const;
+    // The view as last brought up to date, in device pixels (its pixel ratio set).
+    const QImage& image() const { return image_; }
+
+    // What the last update drew.
+    struct Drawn {
+        bool startedOver = false;
+        int areas = 0;
+        double pixels = 0;
+    };
+    const Drawn& lastDrawn() const { return drawn_; }
+    // The next update draws everything (the look of the renderer changed, say).
+    void invalidate() { plan_.forget(); }
+
+private:
+    std::vector<PixelRect> damage(StarMapSession& session, const MapFrame& frame,
+                                  const std::vector<StarMapIndex::System>& systems);
+    void shift(const PixelRect& from, const PixelRect& to, const PixelRect& kept);
+    void drawArea(StarMapSession& session, const MapFrame& frame, const MapPicturePlan::Step& step,
+                  const PixelRect& area, bool whole);
+
+    MapRenderer& renderer_;
+    MapPicturePlan plan_;
+    QImage image_;
+    PixelRect picture_;
+    StarMapSession::DrawnState seen_;
+    std::optional<GalacticCoordinates> campaignLocation_;
+    SceneColor campaignColor_;
+    std::vector<StarMapIndex::System> changed_;
+    MapScene scene_;
+    Drawn drawn_;
+};
+
+}  // namespace orv
