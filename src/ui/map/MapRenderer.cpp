@@ -14,7 +14,6 @@
 #include <cmath>
 #include <numbers>
 #include <variant>
-
 namespace orv {
 
 namespace {
@@ -45,6 +44,27 @@ double gridStep(double v, double n) {
     return std::floor(v * n + 1e-6);
 }
 
+// Qt hands a fill of 96 spans or more (a span: a run of one row) to its thread pool in bands and
+// waits for them all; for the pictures and thin strips of a map the hand-over costs far more
+// than the fill, so they are drawn in bands of fewer rows (the pixels are the same). A picture
+// blits one span a row, an antialiased strip up to three.
+constexpr int kBandRows = 64;
+constexpr int kStripBandRows = 30;
+
+void drawImageInBands(QPainter& painter, const QPointF& at, const QImage& image,
+                      const QRect& source = QRect()) {
+    const QRect part = source.isNull() ? image.rect() : source;
+    if (part.height() < 96) {
+        painter.drawImage(at, image, part);
+        return;
+    }
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = 0; y < part.height(); y += kBandRows)
+        painter.drawImage(
+            QPointF(at.x(), at.y() + y / ratio), image,
+            QRect(part.x(), part.y() + y, part.width(), std::min(kBandRows, part.height() - y)));
+}
+
 // The painter only moves what it draws (a part of the view drawn in its place), so device pixels
 // can be computed from its device transform.
 bool movesOnly(const QPainter& painter) {
@@ -62,16 +82,42 @@ struct MapRenderer::Pen {
     std::optional<SceneStroke> stroke;
     std::optional<SceneColor> fill;
 
+    // What drawText set last: its colour as the pen, and its font.
+    bool textPen = false;
+    QRgb textColor = 0;
+    std::int64_t font = -1;
+
     void set(const std::optional<SceneStroke>& s, const std::optional<SceneColor>& f) {
         if (!known || s != stroke) {
             painter.setPen(s ? qtPen(*s) : QPen(Qt::NoPen));
             stroke = s;
+            textPen = false;
         }
         if (!known || f != fill) {
             painter.setBrush(f ? QBrush(qtColor(*f)) : QBrush(Qt::NoBrush));
             fill = f;
         }
         known = true;
+    }
+
+    // Texts in a row mostly share colour and font; setting a painter's font is not cheap.
+    void setText(const QColor& color, std::uint32_t fontIndex, const QFont& qfont) {
+        if (!textPen || color.rgba() != textColor) {
+            painter.setPen(color);
+            textPen = true;
+            textColor = color.rgba();
+            known = false;
+        }
+        if (font != fontIndex) {
+            painter.setFont(qfont);
+            font = fontIndex;
+        }
+    }
+    // After a restore of the painter, nothing set since its save is known.
+    void forget() {
+        known = false;
+        textPen = false;
+        font = -1;
     }
 };
 
@@ -245,7 +291,7 @@ void MapRenderer::drawItem(QPainter& painter, Pen& pen, const MapScene& scene, c
 }
 
 void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e) {
-    if (drawDiscSprite(painter, e))
+    if (drawEllipseSprite(painter, e))
         return;
     pen.set(e.stroke, e.fill);
     if (e.rotation == 0) {
@@ -259,46 +305,66 @@ void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e
     painter.restore();
 }
 
-bool MapRenderer::drawDiscSprite(QPainter& painter, const SceneEllipse& e) {
-    constexpr double kMaxRadius = 6;  // device pixels; larger discs are few and drawn as paths
-    if (!e.fill || e.stroke || e.radiusX != e.radiusY || !movesOnly(painter))
+std::size_t MapRenderer::SpriteKeyHash::operator()(const SpriteKey& k) const noexcept {
+    std::size_t seed = std::hash<std::uint32_t>{}(k.fill);
+    hashCombine(seed, k.stroke);
+    hashCombine(seed, (std::uint64_t{k.radiusX} << 32) | (std::uint64_t{k.radiusY} << 16) | k.width);
+    hashCombine(seed, k.rotation);
+    hashCombine(seed, (k.quarterX << 4) | (k.quarterY << 2) | k.flags);
+    return seed;
+}
+
+bool MapRenderer::drawEllipseSprite(QPainter& painter, const SceneEllipse& e) {
+    constexpr double kMaxReach = 32;  // device pixels; larger ellipses are few and drawn as paths
+    if ((!e.fill && !e.stroke) || !movesOnly(painter))
         return false;
     const QTransform& device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() != device.m22())
         return false;
     const double ratio = device.m11();
-    const double radius = e.radiusX * ratio;
-    if (!(radius > 0) || radius > kMaxRadius)
+    const double width = e.stroke ? e.stroke->width * ratio : 0;
+    const double reach = std::max(e.radiusX, e.radiusY) * ratio + width / 2;
+    if (!(e.radiusX > 0 && e.radiusY > 0) || reach > kMaxReach || width > kMaxReach)
         return false;
-    // Quarter-pixel positions and eighth-pixel radii look the same as exact ones at this size.
+    // Quarter-pixel positions and eighth-pixel sizes look the same as exact ones at this size.
     const double x = e.center.x * ratio + device.dx();
     const double y = e.center.y * ratio + device.dy();
     const double quartersX = gridStep(x, 4);
     const double quartersY = gridStep(y, 4);
     const double fx = std::floor(quartersX / 4);
     const double fy = std::floor(quartersY / 4);
-    const auto qx = static_cast<std::uint64_t>(quartersX - 4 * fx) & 3;
-    const auto qy = static_cast<std::uint64_t>(quartersY - 4 * fy) & 3;
-    const auto qr = static_cast<std::uint64_t>(std::lround(radius * 8));
-    const QRgb rgba = qtColor(*e.fill).rgba();
-    const std::uint64_t key = (std::uint64_t{rgba} << 32) | (qr << 4) | (qx << 2) | qy;
-    const int margin = static_cast<int>(std::ceil(kMaxRadius)) + 1;
-    auto it = discs_.find(key);
-    if (it == discs_.end()) {
-        if (discs_.size() > 8192)
-            discs_.clear();
+    SpriteKey key;
+    key.fill = e.fill ? qtColor(*e.fill).rgba() : 0;
+    key.stroke = e.stroke ? qtColor(e.stroke->color).rgba() : 0;
+    key.radiusX = static_cast<std::uint16_t>(std::lround(e.radiusX * ratio * 8));
+    key.radiusY = static_cast<std::uint16_t>(std::lround(e.radiusY * ratio * 8));
+    key.width = static_cast<std::uint16_t>(std::lround(width * 8));
+    key.rotation = std::bit_cast<std::uint64_t>(e.rotation);
+    key.quarterX = static_cast<std::uint64_t>(quartersX - 4 * fx) & 3;
+    key.quarterY = static_cast<std::uint64_t>(quartersY - 4 * fy) & 3;
+    key.flags = static_cast<std::uint8_t>((e.fill ? 1 : 0) | (e.stroke ? 2 : 0));
+    const int margin = static_cast<int>(std::ceil(reach)) + 2;
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        if (spriteBytes_ > (32 << 20)) {
+            sprites_.clear();
+            spriteBytes_ = 0;
+        }
         QImage sprite(2 * margin + 1, 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
         sprite.fill(Qt::transparent);
         QPainter p(&sprite);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(rgba));
-        p.drawEllipse(QPointF(margin + (static_cast<double>(qx) + 0.5) / 4,
-                              margin + (static_cast<double>(qy) + 0.5) / 4),
-                      static_cast<double>(qr) / 8, static_cast<double>(qr) / 8);
+        p.setPen(e.stroke ? QPen(QColor::fromRgba(key.stroke), key.width / 8.0) : QPen(Qt::NoPen));
+        p.setBrush(e.fill ? QBrush(QColor::fromRgba(key.fill)) : QBrush(Qt::NoBrush));
+        p.translate(margin + (static_cast<double>(key.quarterX) + 0.5) / 4,
+                    margin + (static_cast<double>(key.quarterY) + 0.5) / 4);
+        if (e.rotation != 0)
+            p.rotate(degreesOf(e.rotation));
+        p.drawEllipse(QPointF(0, 0), key.radiusX / 8.0, key.radiusY / 8.0);
         p.end();
         sprite.setDevicePixelRatio(ratio);
-        it = discs_.emplace(key, std::move(sprite)).first;
+        spriteBytes_ += sprite.sizeInBytes();
+        it = sprites_.emplace(key, std::move(sprite)).first;
     }
     const QPointF topLeft((fx - margin - device.dx()) / ratio, (fy - margin - device.dy()) / ratio);
     painter.drawImage(topLeft, it->second);
@@ -326,11 +392,27 @@ void MapRenderer::drawUprightOutline(QPainter& painter, std::span<const MapPoint
                                      const SceneStroke& stroke) {
     const double h = stroke.width / 2;
     const QRectF near = view_.adjusted(-stroke.width, -stroke.width, stroke.width, stroke.width);
+    const QTransform& device = painter.deviceTransform();
+    const bool banded = movesOnly(painter) && device.type() <= QTransform::TxScale && device.m22() > 0;
     rects_.clear();
     const auto add = [&](QRectF r) {
         r = r.intersected(near);  // a sector's side runs far beyond the view
-        if (!r.isEmpty())
+        if (r.isEmpty())
+            return;
+        // A tall side in bands that end on whole device rows.
+        const double rows = r.height() * (banded ? device.m22() : 0);
+        if (rows < kStripBandRows) {
             rects_.push_back(r);
+            return;
+        }
+        const double ratio = device.m22();
+        double top = r.top();
+        double cut = (std::floor((top * ratio + device.dy()) / kStripBandRows) + 1) * kStripBandRows;
+        for (; top < r.bottom(); cut += kStripBandRows) {
+            const double bottom = std::min(r.bottom(), (cut - device.dy()) / ratio);
+            rects_.emplace_back(QPointF(r.left(), top), QPointF(r.right(), bottom));
+            top = bottom;
+        }
     };
     const double on = stroke.dashOn;
     const double period = on + stroke.dashOff;
@@ -382,11 +464,10 @@ void MapRenderer::drawUprightOutline(QPainter& painter, std::span<const MapPoint
             travelled += length;
         }
     }
-    if (rects_.empty())
-        return;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(qtColor(stroke.color));
-    painter.drawRects(rects_.data(), static_cast<int>(rects_.size()));
+    // One by one: rectangles filled in one call make one fill of all their rows.
+    const QBrush brush(qtColor(stroke.color));
+    for (const QRectF& r : rects_)
+        painter.fillRect(r, brush);
 }
 
 void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path) {
@@ -468,14 +549,13 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         pen.set(t.badge->stroke, t.badge->fill);
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
-    painter.setPen(qtColor(t.color));
-    painter.setFont(font);
-    pen.known = false;
+    pen.setText(qtColor(t.color), lookup_.font, font);
     if (turned) {
         // Turned text is laid out again for every new angle; draw it directly.
         painter.drawText(topLeft + QPointF(0, text.ascent),
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
         painter.restore();
+        pen.forget();
     } else {
         // Qt turns a text's place into 64ths of a point by truncation, which moves a text left of
         // the device's origin by one more 64th than the same text elsewhere; on whole 64ths both
@@ -617,7 +697,10 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     }
     const qreal opacity = painter.opacity();
     painter.setOpacity(opacity * layer.opacity);
-    painter.drawImage(area, picture, QRectF(pixels));
+    if (aligned)
+        drawImageInBands(painter, area.topLeft(), picture, pixels);
+    else
+        painter.drawImage(area, picture, QRectF(pixels));
     painter.setOpacity(opacity);
     return end;
 }
@@ -642,9 +725,10 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     const auto blit = [&](const Picture& picture) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
-        painter.drawImage(QPointF((wx + picture.offset.x() - device.dx()) / ratio,
-                                  (wy + picture.offset.y() - device.dy()) / ratio),
-                          picture.image);
+        drawImageInBands(painter,
+                         QPointF((wx + picture.offset.x() - device.dx()) / ratio,
+                                 (wy + picture.offset.y() - device.dy()) / ratio),
+                         picture.image);
         painter.setOpacity(opacity);
     };
     if (auto it = pictures_.find(key); it != pictures_.end()) {
@@ -725,7 +809,8 @@ bool MapRenderer::drawScaledPicture(QPainter& painter, std::uint64_t key, const 
         it = pictures_.emplace(seed, std::move(picture)).first;
     }
     it->second.frame = frame_;
-    painter.drawImage(QPointF((wx - device.dx()) / ratio, (wy - device.dy()) / ratio), it->second.image);
+    drawImageInBands(painter, QPointF((wx - device.dx()) / ratio, (wy - device.dy()) / ratio),
+                     it->second.image);
     return true;
 }
 

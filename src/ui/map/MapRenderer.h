@@ -11,6 +11,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRgb>
 #include <QStaticText>
 
 #include <cstdint>
@@ -84,8 +85,8 @@ private:
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
     void drawUprightOutline(QPainter& painter, std::span<const MapPoint> corners, const SceneStroke& stroke);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
-    // A small filled disc blitted from a picture drawn once, instead of a fresh antialiased path.
-    bool drawDiscSprite(QPainter& painter, const SceneEllipse& ellipse);
+    // A small ellipse blitted from a picture drawn once, instead of a fresh antialiased path.
+    bool drawEllipseSprite(QPainter& painter, const SceneEllipse& ellipse);
     void drawText(QPainter& painter, Pen& pen, const SceneText& text);
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
     QRectF itemBounds(const MapScene& scene, const SceneItem& item);
@@ -97,7 +98,23 @@ private:
     std::vector<std::pair<SceneFont, QFont>> fonts_;
     std::unordered_map<TextKey, Text, TextKeyHash> texts_;
     std::unordered_map<std::uint64_t, Blur> blurs_;
-    std::unordered_map<std::uint64_t, QImage> discs_;
+    struct SpriteKey {
+        QRgb fill = 0;
+        QRgb stroke = 0;
+        std::uint16_t radiusX = 0;  // eighths of a device pixel
+        std::uint16_t radiusY = 0;
+        std::uint16_t width = 0;
+        std::uint64_t rotation = 0;  // the angle's bits
+        std::uint64_t quarterX = 0;  // of a device pixel
+        std::uint64_t quarterY = 0;
+        std::uint8_t flags = 0;  // filled 1, stroked 2
+        friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
+    };
+    struct SpriteKeyHash {
+        std::size_t operator()(const SpriteKey& k) const noexcept;
+    };
+    std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
+    qsizetype spriteBytes_ = 0;
     struct Picture {
         QImage image;
         QPoint offset;  // device pixels from the whole pixel at or left of and above the origin
