@@ -1,25 +1,38 @@
-// One star map frame of a universe of 58,500 systems, built and painted into a 1920 × 1080 image
-// at scales 0.1, 0.5 and 2, each beside its floor: QPainter drawing the same paths, ellipses and
-// texts (those of the frame's scene) with no logic of ours. Then the frame from cold caches, a
-// pan by one hex after a frame, and a large region's border through the cache, cold and warm.
+// The star map of a universe of 58,500 systems in a 1920 × 1080 view at scales 0.1, 0.5 and 2,
+// each frame painted as the canvas paints it (its kept picture brought up to the view, then
+// shown on a window-sized image), beside the floor of support/MapFloor.h at the same transform:
+//   BM_Frame        a frame of a view that did not change (an overlay or the card repainted);
+//   BM_WholeFrame   a frame drawn whole, as after a zoom or at the first showing (the renderer's
+//                   kept glyphs and texts warm);
+//   BM_ZoomStep     frames each at another scale, as a wheel zooms (nothing of the last kept);
+//   BM_PanOneHex    a drag of one hex's column width a frame, on across the map and back;
+//   BM_DragStep     the same by 8 points a frame, as a mouse drag moves;
+//   BM_EditOneSystem the frame after a system in view was renamed (the edit itself not timed);
+//   BM_Floor.
+// The steps report their slowest as slowest_ms. Then the first frame from nothing, the index
+// build, and a large region's border through the cache, cold and warm.
 
 #include "core/map/scene/MapSceneBuilder.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
+#include "core/map/scene/StarMapSession.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
+#include "support/MapFloor.h"
 #include "support/MapUniverse.h"
 #include "ui/map/MapRenderer.h"
+#include "ui/map/MapViewPicture.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
-#include <variant>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -40,13 +53,11 @@ struct InlineTasks {
 struct Fixture {
     std::shared_ptr<VelmariUniverse> universe = bench::mapUniverse(kSystems, kSectorsWide);
     InlineTasks tasks;
-    std::unique_ptr<StarMapIndex> index = std::make_unique<StarMapIndex>(*universe);
-    RegionBorderTracer tracer{tasks.runner};
-    std::unique_ptr<MapSceneBuilder> builder;
+    StarMapSession session{universe, tasks.runner};
     Fixture() {
-        tracer.refresh(universe->regions());
-        tasks.settle();
-        builder = std::make_unique<MapSceneBuilder>(*universe, *index, tracer.cache());
+        tasks.settle();  // the regions' outlines
+        session.setViewSize(kWidth, kHeight);
+        (void)session.index();
     }
 };
 
@@ -55,182 +66,166 @@ Fixture& fixture() {
     return f;
 }
 
-// The view centred on the middle of the block of sectors.
-MapFrame frameAt(double scale, double shiftX = 0) {
+double scaleOf(const benchmark::State& state) {
+    return static_cast<double>(state.range(0)) / 10;
+}
+
+// The view centred on the middle of the block of sectors, moved by (dx, dy) points.
+MapTransform viewAt(double scale, double dx = 0, double dy = 0) {
     const MapPoint middle = mapCenterOfGlobal(128, 115);
-    MapFrame frame;
-    frame.viewWidth = kWidth;
-    frame.viewHeight = kHeight;
-    frame.transform =
-        MapTransform{scale, {kWidth / 2 - middle.x * scale + shiftX, kHeight / 2 - middle.y * scale}};
-    return frame;
+    return MapTransform{scale, {kWidth / 2 - middle.x * scale + dx, kHeight / 2 - middle.y * scale + dy}};
 }
 
-QImage canvas() {
-    QImage image(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    return image;
-}
+// The canvas: its picture, and the window's image it is shown on.
+struct Canvas {
+    MapRenderer renderer;
+    MapViewPicture picture{renderer};
+    QImage window{static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32};
 
-void countPrimitives(benchmark::State& state, const MapScene& scene) {
-    const auto c = scene.counts();
-    state.counters["paths"] = static_cast<double>(c.paths);
-    state.counters["ellipses"] = static_cast<double>(c.ellipses);
-    state.counters["texts"] = static_cast<double>(c.texts);
+    void paint(Fixture& f) {
+        picture.update(f.session, f.session.frame(std::nullopt, MapColors::groupLocation), 1.0);
+        QPainter painter(&window);
+        picture.paint(painter);
+    }
+};
+
+// Times each iteration's `step` and reports the slowest.
+template <class Step>
+void timedSteps(benchmark::State& state, Step step) {
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
 }
 
 void BM_Frame(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapRenderer renderer;
-    MapScene scene;
-    QImage image = canvas();
-    const MapFrame frame = frameAt(scale);
-    for (auto _ : state) {
-        f.builder->build(frame, scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-    countPrimitives(state, scene);
+    f.universe->setMapTransform(viewAt(scaleOf(state)));
+    Canvas canvas;
+    canvas.paint(f);
+    timedSteps(state, [&] { canvas.paint(f); });
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_BuildOnly(benchmark::State& state) {
+void BM_WholeFrame(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapScene scene;
-    const MapFrame frame = frameAt(scale);
-    for (auto _ : state)
-        f.builder->build(frame, scene);
+    f.universe->setMapTransform(viewAt(scaleOf(state)));
+    Canvas canvas;
+    canvas.paint(f);
+    timedSteps(state, [&] {
+        canvas.picture.invalidate();
+        canvas.paint(f);
+    });
 }
-BENCHMARK(BM_BuildOnly)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Experiment: the render cost of each role alone.
-MapScene onlyRole(const MapScene& from, SceneRole role) {
-    MapScene out;
-    out.clear(from.viewWidth(), from.viewHeight());
-    for (const SceneItem& item : from.items()) {
-        if (const auto* p = std::get_if<ScenePath>(&item)) {
-            if (p->role != role) continue;
-            const ScenePathGeometry g = out.beginGeometry();
-            for (const SceneSubpath& sp : from.subpaths(p->geometry))
-                out.addSubpath(from.points(sp), sp.closed);
-            out.addPath(p->role, out.endGeometry(g), p->fill, p->stroke);
-        } else if (const auto* e = std::get_if<SceneEllipse>(&item)) {
-            if (e->role == role) out.add(*e);
-        } else if (const auto* t = std::get_if<SceneText>(&item)) {
-            if (t->role == role) out.add(*t);
-        }
-    }
-    return out;
-}
-
-void BM_Role(benchmark::State& state) {
+void BM_ZoomStep(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapScene scene;
-    f.builder->build(frameAt(scale), scene);
-    const MapScene part = onlyRole(scene, static_cast<SceneRole>(state.range(1)));
-    MapRenderer renderer;
-    QImage image = canvas();
+    Canvas canvas;
+    int step = 0;
+    timedSteps(state, [&] {
+        // Two percent a step about the middle, in and out again.
+        const int k = step++ % 40;
+        f.universe->setMapTransform(viewAt(scaleOf(state) * std::pow(1.02, k < 20 ? k : 40 - k)));
+        canvas.paint(f);
+    });
+}
+BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A drag of `points` a frame: 40 frames one way, 40 back (each frame uncovers a strip: the way
+// back shows what the way out left).
+void drag(benchmark::State& state, double points) {
+    Fixture& f = fixture();
+    const double scale = scaleOf(state);
+    f.universe->setMapTransform(viewAt(scale));
+    Canvas canvas;
+    canvas.paint(f);
+    int step = 0;
+    double x = 0;
+    timedSteps(state, [&] {
+        x += (step++ / 40) % 2 == 0 ? points : -points;
+        f.universe->setMapTransform(viewAt(scale, x, -std::floor(x / 4)));  // by whole pixels
+        canvas.paint(f);
+    });
+    state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;
+}
+
+void BM_PanOneHex(benchmark::State& state) {
+    drag(state, 1.5 * kMapHexRadius * scaleOf(state));  // 9, 45 and 180 points
+}
+BENCHMARK(BM_PanOneHex)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_DragStep(benchmark::State& state) {
+    drag(state, 8);
+}
+BENCHMARK(BM_DragStep)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_EditOneSystem(benchmark::State& state) {
+    Fixture& f = fixture();
+    const double scale = scaleOf(state);
+    f.universe->setMapTransform(viewAt(scale));
+    Canvas canvas;
+    canvas.paint(f);
+    const auto* system = f.session.index().visibleSystemAt(HexLayout::coordinatesFromGlobal(128, 115));
+    if (!system)
+        throw std::runtime_error("no system in the middle of the view");
+    const Uuid id = system->id;
+    int round = 0;
+    double slowest = 0;
     for (auto _ : state) {
-        QPainter painter(&image);
-        renderer.render(painter, part);
+        state.PauseTiming();
+        f.universe->edit<HexData>(id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++round); });
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        canvas.paint(f);
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    const auto c = part.counts();
-    state.counters["n"] = static_cast<double>(c.paths + c.ellipses + c.texts);
+    state.counters["slowest_ms"] = slowest;
+    state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;
 }
-BENCHMARK(BM_Role)->ArgsProduct({{5, 20}, {2,3,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditOneSystem)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The floor: the visible grid as one antialiased drawLines and one disc (the main star's, at its
-// size) per visible system, at the frame's transform, prepared beforehand.
 void BM_Floor(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    const MapFrame frame = frameAt(scale);
-    const MapTransform& t = frame.transform;
-    std::vector<QLineF> grid;
-    if (MapZoom::at(scale).gridDetail) {
-        const HexLayout::HexRange range = frameHexRange(t, kWidth, kHeight, f.index->hexBounds());
-        const auto& unit = HexLayout::unitCorners();
-        const double r = kMapHexRadius * scale;
-        for (std::int64_t c = range.minColumn; c <= range.maxColumn; ++c)
-            for (std::int64_t w = range.minRow; w <= range.maxRow; ++w) {
-                const MapPoint m = toView(t, mapCenterOfGlobal(c, w));
-                for (std::size_t k = 3; k < 6; ++k)  // each side once: those above the centre
-                    grid.emplace_back(m.x + r * unit[k].x, m.y + r * unit[k].y, m.x + r * unit[(k + 1) % 6].x,
-                                      m.y + r * unit[(k + 1) % 6].y);
-            }
-    }
-    struct Dot {
-        QPointF center;
-        double radius;
-    };
-    std::vector<Dot> dots;
-    std::vector<std::uint32_t> visible;
-    f.index->visibleSystemsIn(cullingRect(t, kWidth, kHeight), visible);
-    for (std::uint32_t i : visible) {
-        const StarMapIndex::System& s = f.index->systems()[i];
-        const MapPoint c = toView(t, s.center);
-        dots.push_back({QPointF(c.x, c.y), s.glyph.stars[0].size * scale});
-    }
-    QImage image = canvas();
-    const QPen gridPen(QColor::fromRgbF(1, 1, 1, 0.15f), 1);
-    const QBrush dotBrush(QColor::fromRgbF(1.0f, 0.76f, 0.43f));
+    const bench::MapFloor floor(f.session.index(), viewAt(scaleOf(state)), kWidth, kHeight);
+    QImage window(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor::fromRgbF(0.11f, 0.11f, 0.11f));
-        painter.setPen(gridPen);
-        painter.drawLines(grid.data(), static_cast<int>(grid.size()));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(dotBrush);
-        for (const Dot& d : dots)
-            painter.drawEllipse(d.center, d.radius, d.radius);
+        QPainter painter(&window);
+        floor.draw(painter);
     }
-    state.counters["lines"] = static_cast<double>(grid.size());
-    state.counters["dots"] = static_cast<double>(dots.size());
+    state.counters["lines"] = static_cast<double>(floor.lines());
+    state.counters["dots"] = static_cast<double>(floor.dots());
 }
 BENCHMARK(BM_Floor)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Everything a first frame needs: the index of every system, the builder, the renderer's caches.
 void BM_ColdFrame(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    QImage image = canvas();
+    InlineTasks tasks;
+    RegionBorderTracer tracer{tasks.runner};
+    tracer.refresh(f.universe->regions());
+    tasks.settle();
+    MapFrame frame;
+    frame.viewWidth = kWidth;
+    frame.viewHeight = kHeight;
+    frame.transform = viewAt(scaleOf(state));
+    QImage window(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32);
     for (auto _ : state) {
         StarMapIndex index(*f.universe);
-        MapSceneBuilder builder(*f.universe, index, f.tracer.cache());
+        MapSceneBuilder builder(*f.universe, index, tracer.cache());
         MapRenderer renderer;
         MapScene scene;
-        builder.build(frameAt(scale), scene);
-        QPainter painter(&image);
+        builder.build(frame, scene);
+        QPainter painter(&window);
         renderer.render(painter, scene);
     }
 }
 BENCHMARK(BM_ColdFrame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
-
-// After a frame, the view moves by one hex's column width and back, frame after frame.
-void BM_PanOneHex(benchmark::State& state) {
-    Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapRenderer renderer;
-    MapScene scene;
-    QImage image = canvas();
-    {
-        f.builder->build(frameAt(scale), scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-    bool shifted = false;
-    for (auto _ : state) {
-        shifted = !shifted;
-        f.builder->build(frameAt(scale, shifted ? 90 * scale : 0), scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-}
-BENCHMARK(BM_PanOneHex)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // The part of a cold frame that depends on the universe alone: glyphs, visibility, buckets, rutters.
 void BM_IndexBuild(benchmark::State& state) {

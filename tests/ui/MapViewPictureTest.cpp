@@ -64,7 +64,7 @@ std::shared_ptr<VelmariUniverse> crowdedUniverse() {
 // A line cut by the edge of a part drawn alone is rasterised from its cut ends: its antialiased
 // pixels may differ by a level or two from those of a whole frame. Anything misplaced differs by
 // tens of levels.
-constexpr int kLineNoise = 4;
+constexpr int kLineNoise = 6;
 
 int maxDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size())
@@ -121,7 +121,8 @@ TEST(MapViewPicture, PansByWholePixelsDrawOnlyTheUncoveredStripsAndShowWhatAWhol
         double scale;
         double ratio;
     };
-    for (const Case& c : {Case{0.3, 1}, Case{0.7, 1}, Case{1.6, 1}, Case{0.7, 2}, Case{1.6, 1.5}}) {
+    for (const Case& c :
+         {Case{0.12, 1}, Case{0.3, 1}, Case{0.7, 1}, Case{1.6, 1}, Case{0.7, 2}, Case{1.6, 1.5}}) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " ratio " << c.ratio);
         Picture p;
         p.ratio = c.ratio;

@@ -148,12 +148,33 @@ std::uint32_t MapRenderer::fontIndex(const SceneFont& font) {
     return static_cast<std::uint32_t>(fonts_.size() - 1);
 }
 
+bool MapRenderer::mayReachView(const SceneItem& item) const {
+    // A text's box without measuring it: at most an em a byte wide, two ems high.
+    const auto* t = std::get_if<SceneText>(&item);
+    if (!t)
+        return true;
+    const double em = t->font.size + (t->badge ? t->badge->padding + t->badge->stroke.width : 0);
+    const double wide = static_cast<double>(t->text.size()) * t->font.size + 2 * em;
+    const double reach =
+        t->rotation != 0 ? wide + 2 * em : (t->anchor == TextAnchor::center ? wide / 2 : wide);
+    const double high = t->rotation != 0 ? reach : 2 * em;
+    return t->position.x + reach >= view_.left() && t->position.x - reach <= view_.right() &&
+           t->position.y + high >= view_.top() && t->position.y - high <= view_.bottom();
+}
+
 const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
+    // The culling of the view and the drawing ask for one text in turn.
+    if (&t == memoItem_) {
+        lookup_.font = memoFont_;
+        return *memoText_;
+    }
     lookup_.font = fontIndex(t.font);
     lookup_.text = t.text;
+    memoItem_ = &t;
+    memoFont_ = lookup_.font;
     const auto it = texts_.find(lookup_);
     if (it != texts_.end())
-        return it->second;
+        return *(memoText_ = &it->second);
     const QFont& font = fonts_[lookup_.font].second;
     Text prepared;
     prepared.text = QStaticText(QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
@@ -163,11 +184,12 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     const QFontMetricsF metrics(font);
     prepared.ascent = metrics.ascent();
     prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
-    return texts_.emplace(lookup_, std::move(prepared)).first->second;
+    return *(memoText_ = &texts_.emplace(lookup_, std::move(prepared)).first->second);
 }
 
 void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
     ++frame_;
+    memoItem_ = nullptr;
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     if (dpi != dpi_ || fonts_.size() > 64 || texts_.size() > kMaxTexts) {
         dpi_ = dpi;
@@ -225,6 +247,7 @@ void MapRenderer::evictOverBudget() {
 }
 
 QRectF MapRenderer::sceneBounds(const MapScene& scene) {
+    memoItem_ = nullptr;  // the items of another scene may stand where this one's do
     return bounds(scene, 0, scene.items().size());
 }
 
@@ -254,7 +277,8 @@ void MapRenderer::drawRange(QPainter& painter, Pen& pen, const MapScene& scene, 
             continue;
         }
         // The builder leaves a margin around the view; a part of the view leaves more.
-        if (layerDepth_ > 0 || itemBounds(scene, items[i]).adjusted(-2, -2, 2, 2).intersects(view_))
+        if (layerDepth_ > 0 ||
+            (mayReachView(items[i]) && itemBounds(scene, items[i]).adjusted(-2, -2, 2, 2).intersects(view_)))
             drawItem(painter, pen, scene, items[i]);
         ++i;
     }
@@ -505,9 +529,14 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
         return s.pointCount == 2 && !s.closed;
     });
     if (lines) {
+        // Only those near the view: a part of the view would stroke all of the grid's sides.
+        const QRectF near = view_.adjusted(-2, -2, 2, 2);
         lines_.clear();
         for (const SceneSubpath& s : subpaths) {
             const auto pts = scene.points(s);
+            if (std::max(pts[0].x, pts[1].x) < near.left() || std::min(pts[0].x, pts[1].x) > near.right() ||
+                std::max(pts[0].y, pts[1].y) < near.top() || std::min(pts[0].y, pts[1].y) > near.bottom())
+                continue;
             lines_.emplace_back(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
         }
         painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));

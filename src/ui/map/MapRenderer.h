@@ -91,6 +91,7 @@ private:
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
     QRectF itemBounds(const MapScene& scene, const SceneItem& item);
     const Text& prepared(const SceneText& text);
+    bool mayReachView(const SceneItem& item) const;
     std::uint32_t fontIndex(const SceneFont& font);
 
     qreal dpi_ = 96;
@@ -129,6 +130,10 @@ private:
     std::vector<QLineF> lines_;
     std::vector<QRectF> rects_;
     TextKey lookup_;
+    // The last text prepared, within one draw or measure of one scene.
+    const SceneText* memoItem_ = nullptr;
+    const Text* memoText_ = nullptr;
+    std::uint32_t memoFont_ = 0;
 };
 
 }  // namespace orv

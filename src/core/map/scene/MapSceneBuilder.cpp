@@ -76,8 +76,7 @@ void MapSceneBuilder::build(const MapFrame& frame, MapScene& scene) {
     if (zoom.gridDetail && !range.isEmpty())
         addGrid(scene, t, zoom, range);
     addCampaignLocation(scene, frame);
-    if (!range.isEmpty())
-        addOutlines(scene, t, zoom, range);
+    addOutlines(scene, t, zoom, frame);
 
     regions_.clear();
     if (universe_.mapShowRegions())
@@ -178,7 +177,24 @@ void MapSceneBuilder::addCampaignLocation(MapScene& scene, const MapFrame& frame
 }
 
 void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                                  const HexLayout::HexRange& range) {
+                                  const MapFrame& frame) {
+    // The blocks the systems' bounds touch, where the view meets them: a block is outlined
+    // whole or not at all, whatever part of it the view shows.
+    const HexLayout::HexRange& bounds = index_.hexBounds();
+    const HexLayout::HexRange view =
+        HexLayout{kMapHexRadius}.visibleRange(kMapGridPadding, frame.viewWidth, frame.viewHeight, t.scale,
+                                              MapPoint{t.offset.width, t.offset.height});
+    if (bounds.isEmpty() || view.isEmpty())
+        return;
+    const auto blockRange = [&](std::int64_t columns, std::int64_t rows) {
+        return HexLayout::HexRange{
+            std::max(view.minColumn, saturatingMul(floorDiv(bounds.minColumn, columns), columns)),
+            std::min(view.maxColumn,
+                     saturatingAdd(saturatingMul(floorDiv(bounds.maxColumn, columns), columns), columns - 1)),
+            std::max(view.minRow, saturatingMul(floorDiv(bounds.minRow, rows), rows)),
+            std::min(view.maxRow,
+                     saturatingAdd(saturatingMul(floorDiv(bounds.maxRow, rows), rows), rows - 1))};
+    };
     const double rowHeight = HexLayout::sqrt3() * kMapHexRadius;
     const double columnWidth = 1.5 * kMapHexRadius;
     const auto label = [&](SceneRole role, std::string text, double size, float alpha, double x, double y) {
@@ -192,7 +208,9 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
                (static_cast<double>(b1) - static_cast<double>(b0) + 1);
     };
 
-    if (zoom.gridDetail) {
+    const HexLayout::HexRange subsectors = blockRange(8, 10);
+    if (zoom.gridDetail && !subsectors.isEmpty()) {
+        const HexLayout::HexRange& range = subsectors;
         const std::int64_t k0 = floorDiv(range.minColumn, 8);
         const std::int64_t k1 = floorDiv(range.maxColumn, 8);
         const std::int64_t j0 = floorDiv(range.minRow, 10);
@@ -216,6 +234,9 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
         }
     }
 
+    const HexLayout::HexRange range = blockRange(32, 40);
+    if (range.isEmpty())
+        return;
     const std::int64_t s0 = floorDiv(range.minColumn, 32);
     const std::int64_t s1 = floorDiv(range.maxColumn, 32);
     const std::int64_t t0 = floorDiv(range.minRow, 40);
@@ -253,12 +274,14 @@ void MapSceneBuilder::addOneSystem(MapScene& scene, const StarMapIndex::System& 
 void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                                  const MapRect& visible) {
     systems_.clear();
-    // A name reaches half its width beside its system: at most an em a byte.
-    const double reach = zoom.names && t.scale > 0 ? 0.5 * static_cast<double>(index_.longestName()) *
-                                                         nameFontSize(t.scale) / t.scale
-                                                   : 0;
-    const double margin = std::max(0.0, reach - std::max(1.5 * kMapHexRadius, 200.0 / t.scale));
-    index_.visibleSystemsIn(margin > 0 ? visible.widened(margin) : visible, systems_);
+    // The culling margin (in map units) is for names, which reach half their width beside their
+    // system: at most an em a byte. Without names a system draws within 1.5 r of its centre.
+    const double margin = t.scale > 0 ? std::max(1.5 * kMapHexRadius, 200.0 / t.scale) : 0;
+    const double reach = t.scale <= 0 ? margin
+                         : zoom.names ? std::max(margin, 0.5 * static_cast<double>(index_.longestName()) *
+                                                             nameFontSize(t.scale) / t.scale)
+                                      : 1.5 * kMapHexRadius + 8 / t.scale;
+    index_.visibleSystemsIn(reach != margin ? visible.widened(reach - margin) : visible, systems_);
     const SystemLook look = systemLook(zoom);
     for (std::uint32_t i : systems_)
         addOneSystem(scene, index_.systems()[i], t, zoom, look);

@@ -51,8 +51,7 @@ private:
     void addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                  const HexLayout::HexRange& range);
     void addCampaignLocation(MapScene& scene, const MapFrame& frame);
-    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                     const HexLayout::HexRange& range);
+    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapFrame& frame);
     void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible);
     // What every system of a frame shares: the settings read once per frame.
     struct SystemLook {
