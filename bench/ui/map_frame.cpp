@@ -96,8 +96,9 @@ void timedSteps(benchmark::State& state, Step step) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         step();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = slowest;
 }
@@ -178,12 +179,14 @@ void BM_EditOneSystem(benchmark::State& state) {
     double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.universe->edit<HexData>(id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++round); });
+        f.universe->edit<HexData>(
+            id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++round); });
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         canvas.paint(f);
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;

@@ -141,6 +141,13 @@ TEST(MapViewPicture, PansByWholePixelsDrawOnlyTheUncoveredStripsAndShowWhatAWhol
             EXPECT_LT(p.picture.lastDrawn().pixels, 0.6 * p.viewPixels());
             EXPECT_LE(maxDifference(kept, fresh), kLineNoise);
         }
+        // A resized window keeps what the old and the new size both show.
+        p.width = 340;
+        p.height = 170;
+        p.session.setViewSize(p.width, p.height);
+        auto [resized, fresh] = p.update();
+        EXPECT_FALSE(p.picture.lastDrawn().startedOver);
+        EXPECT_LE(maxDifference(resized, fresh), kLineNoise);
     }
 }
 

@@ -149,12 +149,13 @@ std::uint32_t MapRenderer::fontIndex(const SceneFont& font) {
 }
 
 bool MapRenderer::mayReachView(const SceneItem& item) const {
-    // A text's box without measuring it: at most an em a byte wide, two ems high.
+    // A text's box without measuring it: at most two ems a byte wide (the display face's widest
+    // letters), two ems high.
     const auto* t = std::get_if<SceneText>(&item);
     if (!t)
         return true;
     const double em = t->font.size + (t->badge ? t->badge->padding + t->badge->stroke.width : 0);
-    const double wide = static_cast<double>(t->text.size()) * t->font.size + 2 * em;
+    const double wide = 2 * static_cast<double>(t->text.size()) * t->font.size + 2 * em;
     const double reach =
         t->rotation != 0 ? wide + 2 * em : (t->anchor == TextAnchor::center ? wide / 2 : wide);
     const double high = t->rotation != 0 ? reach : 2 * em;
@@ -735,7 +736,7 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
 }
 
 bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
-    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
+    constexpr double kMaxPixels = 2048.0 * 2048.0;  // larger layers are drawn as they are
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QTransform& device = painter.deviceTransform();
     if (!movesOnly(painter) || device.type() > QTransform::TxScale || device.m11() != device.m22())

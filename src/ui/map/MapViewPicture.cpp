@@ -4,7 +4,11 @@
 
 #include <QPainter>
 
+#include "core/util/CheckedMath.h"
+
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace orv {
 
@@ -68,31 +72,59 @@ void MapViewPicture::update(StarMapSession& session, const MapFrame& frame, qrea
         QImage fresh(size, kFormat);
         fresh.setDevicePixelRatio(ratio);
         std::swap(image_, fresh);
-        if (!step.startsOver && fresh.devicePixelRatio() == ratio)
-            for (std::int64_t y = 0; y < step.kept.height; ++y)
-                std::memcpy(image_.scanLine(static_cast<int>(step.kept.y - step.picture.y + y)) +
-                                (step.kept.x - step.picture.x) * kBytesPerPixel,
-                            fresh.constScanLine(static_cast<int>(step.kept.y - before.y + y)) +
-                                (step.kept.x - before.x) * kBytesPerPixel,
-                            static_cast<std::size_t>(step.kept.width) * kBytesPerPixel);
-    } else if (!step.startsOver && !(before == step.picture)) {
-        shift(before, step.picture, step.kept);
+        const QPoint from = std::exchange(origin_, QPoint(0, 0));
+        if (!step.startsOver && fresh.devicePixelRatio() == ratio) {
+            // What stays, out of the old picture (turned around its origin) into the new.
+            const QRect kept = relative(step.kept, before);
+            forEachPiece(kept, fresh.size(), from, [&](const QRect& source, const QPoint& at) {
+                const QPoint to = at + QPoint(static_cast<int>(before.x - step.picture.x),
+                                              static_cast<int>(before.y - step.picture.y));
+                for (int y = 0; y < source.height(); ++y)
+                    std::memcpy(image_.scanLine(to.y() + y) + to.x() * kBytesPerPixel,
+                                fresh.constScanLine(source.y() + y) + source.x() * kBytesPerPixel,
+                                static_cast<std::size_t>(source.width()) * kBytesPerPixel);
+            });
+        }
+    } else if (step.startsOver) {
+        origin_ = QPoint(0, 0);
+    } else {
+        // The picture moved: its pixels stay where they are in the image, its corner moves.
+        origin_ =
+            QPoint(static_cast<int>(floorMod(origin_.x() + (step.picture.x - before.x), size.width())),
+                   static_cast<int>(floorMod(origin_.y() + (step.picture.y - before.y), size.height())));
     }
     for (const PixelRect& area : step.draw)
         drawArea(session, frame, step, area, step.startsOver);
 }
 
-void MapViewPicture::shift(const PixelRect& from, const PixelRect& to, const PixelRect& kept) {
-    // Rows move within the one image: walk them against the direction they move.
-    const std::int64_t sourceY = kept.y - from.y;
-    const std::int64_t targetY = kept.y - to.y;
-    const auto bytes = static_cast<std::size_t>(kept.width) * kBytesPerPixel;
-    for (std::int64_t i = 0; i < kept.height; ++i) {
-        const std::int64_t row = targetY > sourceY ? kept.height - 1 - i : i;
-        uchar* line = image_.bits();
-        const qsizetype stride = image_.bytesPerLine();
-        std::memmove(line + (targetY + row) * stride + (kept.x - to.x) * kBytesPerPixel,
-                     line + (sourceY + row) * stride + (kept.x - from.x) * kBytesPerPixel, bytes);
+QRect MapViewPicture::relative(const PixelRect& r, const PixelRect& picture) {
+    return QRect(static_cast<int>(r.x - picture.x), static_cast<int>(r.y - picture.y),
+                 static_cast<int>(r.width), static_cast<int>(r.height));
+}
+
+void MapViewPicture::forEachPiece(const QRect& r, const QSize& size, const QPoint& origin,
+                                  const std::function<void(const QRect&, const QPoint&)>& f) {
+    // Along each axis the rectangle lies in the image in one run, or in two where it wraps.
+    const auto runs = [](int start, int length, int extent, int shift,
+                         std::array<std::pair<int, int>, 2>& out) {
+        const int first = static_cast<int>(floorMod(start + shift, extent));
+        const int head = std::min(length, extent - first);
+        out[0] = {first, head};
+        out[1] = {0, length - head};
+    };
+    std::array<std::pair<int, int>, 2> columns{};
+    std::array<std::pair<int, int>, 2> rows{};
+    runs(r.x(), r.width(), size.width(), origin.x(), columns);
+    runs(r.y(), r.height(), size.height(), origin.y(), rows);
+    int y = r.y();
+    for (const auto& [iy, h] : rows) {
+        int x = r.x();
+        for (const auto& [ix, w] : columns) {
+            if (w > 0 && h > 0)
+                f(QRect(ix, iy, w, h), QPoint(x, y));
+            x += w;
+        }
+        y += h;
     }
 }
 
@@ -106,24 +138,45 @@ void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame,
         drawn.viewHeight = at.height;
     }
     session.build(drawn, scene_);
-    // Drawn in its place on the picture, clipped to the area: every item then lands on the device
-    // pixels a whole frame gives it (text starting left of a device is placed otherwise).
+    // Drawn in its place on the picture, clipped to the area: every item then lands on the
+    // device pixels a whole frame gives it (text starting left of a device is placed otherwise).
+    // Where the area wraps around the image's edges, once for each piece.
     const qreal ratio = image_.devicePixelRatio();
-    QPainter painter(&image_);
-    painter.translate(static_cast<double>(area.x - step.picture.x) / ratio,
-                      static_cast<double>(area.y - step.picture.y) / ratio);
-    painter.setClipRect(QRectF(0, 0, drawn.viewWidth, drawn.viewHeight));
-    if (whole)
-        renderer_.render(painter, scene_);
-    else
-        renderer_.renderPart(painter, scene_);
+    const QRect part = relative(area, step.picture);
+    forEachPiece(part, image_.size(), origin_, [&](const QRect& target, const QPoint& at) {
+        QPainter painter(&image_);
+        painter.translate(static_cast<double>(target.x() - (at.x() - part.x())) / ratio,
+                          static_cast<double>(target.y() - (at.y() - part.y())) / ratio);
+        painter.setClipRect(QRectF(static_cast<double>(at.x() - part.x()) / ratio,
+                                   static_cast<double>(at.y() - part.y()) / ratio, target.width() / ratio,
+                                   target.height() / ratio));
+        if (whole)
+            renderer_.render(painter, scene_);
+        else
+            renderer_.renderPart(painter, scene_);
+    });
     ++drawn_.areas;
     drawn_.pixels += area.area();
 }
 
+QImage MapViewPicture::image() const {
+    if (origin_.isNull() || image_.isNull())
+        return image_;
+    QImage unturned(image_.size(), image_.format());
+    unturned.setDevicePixelRatio(image_.devicePixelRatio());
+    QPainter painter(&unturned);
+    paint(painter);
+    return unturned;
+}
+
 void MapViewPicture::paint(QPainter& painter) const {
-    if (!image_.isNull())
-        painter.drawImage(QPointF(0, 0), image_);
+    if (image_.isNull())
+        return;
+    const qreal ratio = image_.devicePixelRatio();
+    forEachPiece(QRect(QPoint(0, 0), image_.size()), image_.size(), origin_,
+                 [&](const QRect& source, const QPoint& at) {
+                     painter.drawImage(QPointF(at.x() / ratio, at.y() / ratio), image_, source);
+                 });
 }
 
 }  // namespace orv

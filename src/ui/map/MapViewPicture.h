@@ -1,6 +1,6 @@
 #pragma once
 // The star map's picture of its view, kept between frames (the plan is MapPicturePlan): a pan by
-// whole device pixels moves what the picture holds and draws only the strip it uncovered; a
+// whole device pixels keeps what the picture holds and draws only the strip it uncovered; a
 // change of some systems, or of the campaign's location, draws only where they were and are;
 // a zoom, and any other change of what the map shows, draws the view afresh.
 
@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     // Draws the picture with its top-left corner at the painter's origin.
     void paint(QPainter& painter) const;
     // The view as last brought up to date, in device pixels (its pixel ratio set).
-    const QImage& image() const { return image_; }
+    QImage image() const;
 
     // What the last update drew.
     struct Drawn {
@@ -44,13 +45,19 @@ public:
 private:
     std::vector<PixelRect> damage(StarMapSession& session, const MapFrame& frame,
                                   const std::vector<StarMapIndex::System>& systems);
-    void shift(const PixelRect& from, const PixelRect& to, const PixelRect& kept);
+    static QRect relative(const PixelRect& r, const PixelRect& picture);
+    // The parts of `r` (pixels from the picture's corner) as they lie in an image of `size` that
+    // holds the picture turned around `origin`: each with its place in the image and in `r`.
+    static void forEachPiece(const QRect& r, const QSize& size, const QPoint& origin,
+                             const std::function<void(const QRect&, const QPoint&)>& f);
     void drawArea(StarMapSession& session, const MapFrame& frame, const MapPicturePlan::Step& step,
                   const PixelRect& area, bool whole);
 
     MapRenderer& renderer_;
     MapPicturePlan plan_;
+    // The picture turned around `origin_`: a pan moves the corner, never the pixels.
     QImage image_;
+    QPoint origin_;
     PixelRect picture_;
     StarMapSession::DrawnState seen_;
     std::optional<GalacticCoordinates> campaignLocation_;

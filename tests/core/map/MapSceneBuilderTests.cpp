@@ -172,10 +172,10 @@ TEST(MapSceneBuilder, SystemsOutsideTheWidenedViewAreNotDrawn) {
     EXPECT_EQ(countOf(s, SceneRole::star), 2u);
 
     // A name long enough to reach into the view from beyond the margin (80 bytes of 11 points:
-    // up to 440 points each side) brings its system in; one that cannot reach does not.
+    // up to 880 points each side) brings its system in; one that cannot reach does not.
     for (const auto& [column, name, drawn] :
          {std::tuple{13, std::string(80, 'W'), true}, std::tuple{13, std::string("Short"), false},
-          std::tuple{14, std::string(80, 'W'), false}}) {
+          std::tuple{19, std::string(80, 'W'), false}}) {
         SCOPED_TRACE(column);
         auto far = universeWith({system(column, 2, name)});
         MapHarness farMap(*far);

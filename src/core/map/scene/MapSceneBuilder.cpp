@@ -274,13 +274,13 @@ void MapSceneBuilder::addOneSystem(MapScene& scene, const StarMapIndex::System& 
 void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                                  const MapRect& visible) {
     systems_.clear();
-    // The culling margin (in map units) is for names, which reach half their width beside their
-    // system: at most an em a byte. Without names a system draws within 1.5 r of its centre.
+    // A name reaches half its width beside its system: at most one em a byte (two ems for the
+    // display face's widest letters, at least two bytes for any wider character). A long one
+    // widens the culling margin (map units), which otherwise holds whatever a system draws.
     const double margin = t.scale > 0 ? std::max(1.5 * kMapHexRadius, 200.0 / t.scale) : 0;
-    const double reach = t.scale <= 0 ? margin
-                         : zoom.names ? std::max(margin, 0.5 * static_cast<double>(index_.longestName()) *
-                                                             nameFontSize(t.scale) / t.scale)
-                                      : 1.5 * kMapHexRadius + 8 / t.scale;
+    const double name =
+        zoom.names ? static_cast<double>(index_.longestName()) * nameFontSize(t.scale) / t.scale : 0;
+    const double reach = std::max(margin, name);
     index_.visibleSystemsIn(reach != margin ? visible.widened(reach - margin) : visible, systems_);
     const SystemLook look = systemLook(zoom);
     for (std::uint32_t i : systems_)
