@@ -170,6 +170,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     auto replacement = VelmariUniverse::make();
     replacement->setId(app->manager().current()->id());
     replacement->setName("Restored");
+    settle();  // the campaign files the switch rewrote
     ASSERT_TRUE(testing::restoreNow(app->manager(), replacement).ok());
     EXPECT_NE(control().detailScreen(), systems);
     EXPECT_EQ(control().universeMenuButton()->text(), "Restored");
@@ -208,9 +209,9 @@ TEST_F(AppFixture, TheMessageBarShowsEveryStoresFailureUntilDismissed) {
     main = app->start();
     finishOpening();
     EXPECT_FALSE(main->messageBar()->isHidden());
-    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read."))
+    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read ("))
         << main->messageText().toStdString();
-    EXPECT_TRUE(log.contains("Couldn't read campaigns at "));
+    EXPECT_TRUE(log.contains("Path to database is "));
 
     // A failed universe save joins it, on a line of its own above it.
     const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());
@@ -334,8 +335,12 @@ TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
 TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
     // A selection that belongs to another universe stays as loaded at start-up.
     const Uuid open = app->manager().current()->id();
-    const std::string list = R"([{"code": "X", "universeID": ")" + Uuid::random().toString() +
-                             R"("}, {"code": "Y", "universeID": ")" + open.toString() + R"("}])";
+    auto campaign = [](const char* code, const Uuid& universe) {
+        return R"({"id": ")" + Uuid::random().toString() + R"(", "name": "Campaign", "code": ")" + code +
+               R"(", "date": {"id": ")" + Uuid::random().toString() +
+               R"(", "day": 1, "year": 1105, "hour": 0, "minute": 0}, "universeID": ")" + universe.toString() + "\"}";
+    };
+    const std::string list = "[" + campaign("X", Uuid::random()) + ", " + campaign("Y", open) + "]";
     TempFolder::write(root / "data/OV_campaigns.json", list);
     TempFolder::write(root / "data/OV_selectedCampaignCode.txt", "X");
     app.reset();

@@ -3,6 +3,7 @@
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
 #include "core/util/FileIO.h"
+#include "core/util/JsonFile.h"
 #include "core/util/JsonMemberStream.h"
 #include "core/util/JsonTopLevelScan.h"
 #include "core/util/JsonWriter.h"
@@ -97,7 +98,7 @@ void readInto(const JsonValue& v, std::string_view, std::set<TradeClass>& out) {
     auto codes = readTradeClassList(v);
     out = std::set<TradeClass>(codes.begin(), codes.end());
 }
-void readInto(const JsonValue& v, std::string_view, std::vector<RawTradeMarket>& out) {
+void readInto(const JsonValue& v, std::string_view, TradeMarketList& out) {
     out = readTradeMarketList(v);
 }
 template <class T>
@@ -136,6 +137,15 @@ template <class T, class Items>
 void appendRecordTo(RecordList<T, Items>& list, const JsonValue& value) {
     list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
+void appendRecordTo(TradeMarketList& list, const JsonValue& value) {
+    list.appendRead(value);
+}
+
+// The fields whose arrays the streaming reader takes an element at a time: each element is
+// parsed on its own, a small text rather than the whole array.
+bool readsElementByElement(UniverseField field) {
+    return hasRecordIds(field) || field == UniverseField::tradeMarkets;
+}
 
 // --- writing, by the field's type ---
 
@@ -162,7 +172,7 @@ void writeValue(JsonWriter& w, bool flag) {
 void writeValue(JsonWriter& w, MapViewMode mode) {
     writeJson(w, mode);
 }
-void writeValue(JsonWriter& w, const std::vector<RawTradeMarket>& markets) {
+void writeValue(JsonWriter& w, const TradeMarketList& markets) {
     writeJson(w, markets);
 }
 template <class List>
@@ -325,16 +335,6 @@ const std::vector<TopLevelMember>& topLevelMembersInKeyOrder() {
     return members;
 }
 
-// Hands the writer's chunks to the file being written.
-class ChunkOutput final : public JsonOutput {
-public:
-    explicit ChunkOutput(const ChunkWriter& write) : write_(write) {}
-    Status write(std::string_view chunk) override { return write_(chunk); }
-
-private:
-    const ChunkWriter& write_;
-};
-
 }  // namespace
 
 void writeJson(JsonWriter& w, const VelmariUniverse& u) {
@@ -368,14 +368,7 @@ Status writeUniverseFile(const std::filesystem::path& path, const VelmariUnivers
 }
 
 Status writeSortedJsonFile(const std::filesystem::path& path, const std::function<void(JsonWriter&)>& write) {
-    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& chunks) -> Status {
-        ChunkOutput output(chunks);
-        JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
-        write(w);
-        if (auto finished = w.finish(); !finished)
-            return fail(finished.error());
-        return {};
-    });
+    return writeJsonFileAtomically(path, JsonWriter::KeyOrder::Sorted, write);
 }
 
 namespace {
@@ -427,7 +420,7 @@ public:
             return Take::whole;
         seen_[static_cast<std::size_t>(*field)] = true;
         current_ = field;
-        return hasRecordIds(*field) ? Take::elements : Take::whole;
+        return readsElementByElement(*field) ? Take::elements : Take::whole;
     }
 
     void value(std::string_view text) override {

@@ -156,6 +156,8 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
                 sentence("The response is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes");
         else
             response.transportError = sentence(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        // A reply without an HTTP status line (curl refuses it as HTTP/0.9) or a garbled one.
+        response.notHttp = code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UNSUPPORTED_PROTOCOL;
     }
 
     curl_easy_cleanup(curl);

@@ -32,6 +32,7 @@ struct HttpResponse {
     std::string body;
     std::map<std::string, std::string> headers;  // names lower-cased
     std::optional<std::string> transportError;   // set when there is no usable answer
+    bool notHttp = false;                        // the peer answered, but not in HTTP (with transportError)
     bool ok() const { return !transportError && status >= 200 && status <= 299; }
 };
 

@@ -23,6 +23,7 @@ class FocusedActions;
 class WindowRegistry;
 class DetailScreens;
 class CommandTable;
+class FileLinks;
 class ImageLoader;
 
 struct AppContext {
@@ -40,6 +41,7 @@ struct AppContext {
     FocusedActions* focus = nullptr;     // what the focused screen offers the commands
     CommandTable* commands = nullptr;    // the menu commands every area added
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
+    const FileLinks* fileLinks = nullptr;  // the files attached to campaign notes
     ImageLoader* images = nullptr;     // every picture from the user's files or the web
     AppPaths paths;
     std::function<void()> quit;                            // flushes what is pending and ends the application

@@ -38,10 +38,15 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
                                                         {TravellerMapImporter::baseAddress(settings)});
     });
     manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask(), &tasks);
-    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
-    shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
-    shipDesigns_->createDesignsDirectory();
-    shipDesigns_->reloadHeaders();
+    // The campaign files are read beside the universe, and written by the manager's writer, so
+    // that switching and quitting wait for their writes too.
+    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log,
+                                                     Gamemastering::Threads{&tasks, manager_->writer()});
+    // Its writes share the universe's writer, so that quitting and switching wait for them too.
+    SavedShipDesignsStore::Options shipOptions;
+    shipOptions.writer = manager_->writer();
+    shipOptions.log = &log;
+    shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths, std::move(shipOptions));
     TravellerWikiService::Options wikiOptions;
     wikiOptions.baseAddress = wikiBaseAddress(settings);
     wiki_ = std::make_unique<TravellerWikiBrowser>(
@@ -62,6 +67,7 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     context_.focus = &focus_;
     context_.commands = commands_.get();
     context_.screens = &screens_;
+    context_.fileLinks = &fileLinks_;
     context_.images = images_.get();
     context_.paths = std::move(paths);
     context_.quit = [this] { quit(); };

@@ -12,6 +12,7 @@
 #include "ui/app/DetailScreens.h"
 #include "ui/app/KeyboardConventions.h"
 #include "ui/app/WriteWaitDialog.h"
+#include "ui/campaign/MimeFileLinks.h"
 
 #include <memory>
 
@@ -69,6 +70,7 @@ private:
     KeyboardConventions keyboard_;  // Return presses buttons, Tab passes over scroll areas
     AppContext context_;
     FocusedActions focus_;
+    MimeFileLinks fileLinks_;
     DetailScreens screens_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<StoreFailures> failures_;

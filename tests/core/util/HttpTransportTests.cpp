@@ -1,6 +1,7 @@
 #include "core/util/HttpTransport.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RawTcpServer.h"
 #include "support/RefusingPort.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,17 @@ TEST(HttpTransport, RefusedConnectionIsATransportError) {
     ASSERT_TRUE(response.transportError);
     EXPECT_FALSE(response.transportError->empty());
     EXPECT_EQ(response.transportError->back(), '.');
+    EXPECT_FALSE(response.notHttp);  // nobody answered at all
+}
+
+TEST(HttpTransport, APeerThatDoesNotSpeakHttpIsToldApart) {
+    const testing::RawTcpServer peer("SSH-2.0-OpenSSH_9.2\r\n");
+    ASSERT_NE(peer.port(), 0);
+    CurlHttpTransport transport;
+    const auto response = transport.get({peer.baseAddress() + "/", {}, milliseconds(5000)});
+    ASSERT_TRUE(response.transportError);
+    EXPECT_TRUE(response.notHttp);
+    EXPECT_TRUE(response.body.empty());
 }
 
 TEST(HttpTransport, RefusesSchemesOtherThanHttpAndHttps) {
