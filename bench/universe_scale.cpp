@@ -88,8 +88,30 @@ void BM_OpenFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// simdjson as a one-shot open uses it: a parser of its own, released afterwards.
+// simdjson as a one-shot open uses it: a parser of its own. Its buffers and the text are released
+// outside the timing, as BM_OpenFile releases the universe.
 void BM_BareSimdjsonLoadAndParse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto parser = std::make_unique<simdjson::dom::parser>();
+        auto text = std::make_unique<simdjson::padded_string>();
+        if (simdjson::padded_string::load(large().file.string()).get(*text))
+            throw std::runtime_error("load failed");
+        simdjson::dom::element root;
+        if (parser->parse(*text).get(root))
+            throw std::runtime_error("parse failed");
+        benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        parser.reset();
+        text.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareSimdjsonLoadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with the release of the parser's buffers and the text timed too (what the floor was
+// before it left the release out, as the open does the universe's).
+void BM_BareSimdjsonLoadParseAndRelease(benchmark::State& state) {
     for (auto _ : state) {
         simdjson::dom::parser parser;
         simdjson::padded_string text;
@@ -102,19 +124,22 @@ void BM_BareSimdjsonLoadAndParse(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(BM_BareSimdjsonLoadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareSimdjsonLoadParseAndRelease)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same with a parser whose buffers are already made (as when one file is parsed again).
 void BM_BareSimdjsonLoadAndParseWarm(benchmark::State& state) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
-        simdjson::padded_string text;
-        if (simdjson::padded_string::load(large().file.string()).get(text))
+        auto text = std::make_unique<simdjson::padded_string>();
+        if (simdjson::padded_string::load(large().file.string()).get(*text))
             throw std::runtime_error("load failed");
         simdjson::dom::element root;
-        if (parser.parse(text).get(root))
+        if (parser.parse(*text).get(root))
             throw std::runtime_error("parse failed");
         benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        text.reset();
+        state.ResumeTiming();
     }
     setBytes(state);
 }
@@ -419,9 +444,8 @@ int memoryChild(const fs::path& documents) {
 
     resetPeak();
     bool saved = false;
-    ScopedConnection savedConnection = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
-        saved = !outcome.error;
-    });
+    ScopedConnection savedConnection =
+        storage->saved.connect([&](const UniverseSaveOutcome& outcome) { saved = !outcome.error; });
     VelmariUniverse& universe = *manager.current();
     const Uuid edited = universe.data()[universe.data().size() / 2].id;
     universe.edit<HexData>(edited, [](HexData& hex) { hex.notes = "Edited once"; });
