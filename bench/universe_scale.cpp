@@ -17,6 +17,7 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "support/ChildProcess.h"
 #include "support/LargeUniverse.h"
 #include "support/WorkerPool.h"
 
@@ -41,8 +42,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -469,26 +468,8 @@ void BM_MemoryVsFileSize(benchmark::State& state) {
         bench::ScratchFolder documents{"orv-bench-memory"};
         fs::create_directories(documents.path / "Universes");
         fs::copy_file(large().file, documents.path / "Universes" / "universe.json");
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-            throw std::runtime_error("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            close(pipeEnds[0]);
-            const std::string folder = documents.path.string();
-            execl("/proc/self/exe", "bench_universe_scale", "--memory-child", folder.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string out;
-        char buffer[256];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            out.append(buffer, static_cast<std::size_t>(n));
-        close(pipeEnds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const auto [out, status] =
+            bench::runThisProgram({"bench_universe_scale", "--memory-child", documents.path.string()});
         std::istringstream numbers(out);
         double before = 0, startUpPeak = 0, idleAfterOpen = 0, savePeak = 0, idle = 0, heapInUse = 0;
         if (!(numbers >> before >> startUpPeak >> idleAfterOpen >> savePeak >> idle >> heapInUse))

@@ -10,6 +10,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Log.h"
 #include "core/util/Settings.h"
+#include "support/ChildProcess.h"
 #include "support/LargeUniverse.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
@@ -27,9 +28,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -98,29 +96,10 @@ int startChild(int argc, char** argv, const fs::path& home, const std::string& i
 
 // Starts a child and returns its two times.
 std::pair<double, double> startOnce(const Documents& docs) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("no pipe");
-    const std::string home = docs.home.path.string();
-    const std::string id = docs.id.toString();
     const std::string start = std::to_string(
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        execl("/proc/self/exe", "bench_universe_startup", "--start-child", home.c_str(), id.c_str(),
-              start.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    std::string out;
-    char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        out.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const auto [out, status] = bench::runThisProgram(
+        {"bench_universe_startup", "--start-child", docs.home.path.string(), docs.id.toString(), start});
     std::istringstream numbers(out);
     double shown = 0;
     double opened = 0;
