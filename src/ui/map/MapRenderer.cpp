@@ -4,6 +4,7 @@
 #include "ui/app/Icons.h"
 #include "ui/app/Theme.h"
 #include "ui/map/ImageBlur.h"
+#include "ui/map/MapPainting.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,15 +13,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 #include <variant>
 namespace orv {
 
 namespace {
-
-QColor qtColor(const SceneColor& c) {
-    return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
-}
 
 QPen qtPen(const SceneStroke& s) {
     QPen pen(qtColor(s.color), s.width);
@@ -32,44 +28,8 @@ QPen qtPen(const SceneStroke& s) {
     return pen;
 }
 
-constexpr double degreesOf(double radians) {
-    return radians * 180.0 / std::numbers::pi;
-}
-
 constexpr std::size_t kMaxTexts = 20000;
 
-// The step of 1/n pixels at or left of v. Places a whole number of pixels apart (computed
-// apart, so up to rounding) fall on the same fraction: a tie at a step's edge is not split.
-double gridStep(double v, double n) {
-    return std::floor(v * n + 1e-6);
-}
-
-// Qt hands a fill of 96 spans or more (a span: a run of one row) to its thread pool in bands and
-// waits for them all; for the pictures and thin strips of a map the hand-over costs far more
-// than the fill, so they are drawn in bands of fewer rows (the pixels are the same). A picture
-// blits one span a row, an antialiased strip up to three.
-constexpr int kBandRows = 64;
-constexpr int kStripBandRows = 30;
-
-void drawImageInBands(QPainter& painter, const QPointF& at, const QImage& image,
-                      const QRect& source = QRect()) {
-    const QRect part = source.isNull() ? image.rect() : source;
-    if (part.height() < 96) {
-        painter.drawImage(at, image, part);
-        return;
-    }
-    const qreal ratio = image.devicePixelRatio();
-    for (int y = 0; y < part.height(); y += kBandRows)
-        painter.drawImage(
-            QPointF(at.x(), at.y() + y / ratio), image,
-            QRect(part.x(), part.y() + y, part.width(), std::min(kBandRows, part.height() - y)));
-}
-
-// The painter only moves what it draws (a part of the view drawn in its place), so device pixels
-// can be computed from its device transform.
-bool movesOnly(const QPainter& painter) {
-    return painter.worldTransform().type() <= QTransform::TxTranslate;
-}
 constexpr int kMaxBlurSide = 2048;
 
 }  // namespace
@@ -132,7 +92,6 @@ QFont MapRenderer::qtFont(const SceneFont& f, qreal logicalDpi) {
     QFont font = f.family == SceneFontFamily::display ? Theme::titleFont(12) : QFont();
     // Scene sizes are view points, one per device-independent pixel.
     font.setPointSizeF(std::max(0.1, f.size * 72.0 / logicalDpi));
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     if (f.weight == SceneFontWeight::semibold)
         font.setWeight(QFont::DemiBold);
     else if (f.weight == SceneFontWeight::bold)
@@ -189,7 +148,7 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
 }
 
 void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
-    ++frame_;
+    cache_.beginDraw();
     memoItem_ = nullptr;
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     if (dpi != dpi_ || fonts_.size() > 64 || texts_.size() > kMaxTexts) {
@@ -209,42 +168,12 @@ void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
 
 void MapRenderer::render(QPainter& painter, const MapScene& scene) {
     draw(painter, scene);
-    // Keep only the pictures this frame drew.
-    std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
-    std::erase_if(pictures_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    cache_.keepOnlyDrawn();
 }
 
 void MapRenderer::renderPart(QPainter& painter, const MapScene& scene) {
     draw(painter, scene);
-    evictOverBudget();
-}
-
-void MapRenderer::evictOverBudget() {
-    constexpr qsizetype kBudget = 96 << 20;  // bytes of kept pictures
-    const auto total = [this] {
-        qsizetype bytes = 0;
-        for (const auto& [key, blur] : blurs_)
-            bytes += blur.image.sizeInBytes();
-        for (const auto& [key, picture] : pictures_)
-            bytes += picture.image.sizeInBytes();
-        return bytes;
-    };
-    for (qsizetype bytes = total(); bytes > kBudget;) {
-        // The least recently drawn goes first.
-        std::uint64_t oldest = frame_;
-        for (const auto& [key, blur] : blurs_)
-            oldest = std::min(oldest, blur.frame);
-        for (const auto& [key, picture] : pictures_)
-            oldest = std::min(oldest, picture.frame);
-        if (oldest == frame_)
-            break;  // all drawn in this part
-        std::erase_if(blurs_, [&](const auto& entry) {
-            return entry.second.frame == oldest && (bytes -= entry.second.image.sizeInBytes(), true);
-        });
-        std::erase_if(pictures_, [&](const auto& entry) {
-            return entry.second.frame == oldest && (bytes -= entry.second.image.sizeInBytes(), true);
-        });
-    }
+    cache_.keepWithinBudget();
 }
 
 QRectF MapRenderer::sceneBounds(const MapScene& scene) {
@@ -316,7 +245,7 @@ void MapRenderer::drawItem(QPainter& painter, Pen& pen, const MapScene& scene, c
 }
 
 void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e) {
-    if (drawEllipseSprite(painter, e))
+    if (cache_.drawEllipse(painter, e))
         return;
     pen.set(e.stroke, e.fill);
     if (e.rotation == 0) {
@@ -328,72 +257,6 @@ void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e
     painter.rotate(degreesOf(e.rotation));
     painter.drawEllipse(QPointF(0, 0), e.radiusX, e.radiusY);
     painter.restore();
-}
-
-std::size_t MapRenderer::SpriteKeyHash::operator()(const SpriteKey& k) const noexcept {
-    std::size_t seed = std::hash<std::uint32_t>{}(k.fill);
-    hashCombine(seed, k.stroke);
-    hashCombine(seed, (std::uint64_t{k.radiusX} << 32) | (std::uint64_t{k.radiusY} << 16) | k.width);
-    hashCombine(seed, k.rotation);
-    hashCombine(seed, (k.quarterX << 4) | (k.quarterY << 2) | k.flags);
-    return seed;
-}
-
-bool MapRenderer::drawEllipseSprite(QPainter& painter, const SceneEllipse& e) {
-    constexpr double kMaxReach = 32;  // device pixels; larger ellipses are few and drawn as paths
-    if ((!e.fill && !e.stroke) || !movesOnly(painter))
-        return false;
-    const QTransform& device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || device.m11() != device.m22())
-        return false;
-    const double ratio = device.m11();
-    const double width = e.stroke ? e.stroke->width * ratio : 0;
-    const double reach = std::max(e.radiusX, e.radiusY) * ratio + width / 2;
-    if (!(e.radiusX > 0 && e.radiusY > 0) || reach > kMaxReach || width > kMaxReach)
-        return false;
-    // Quarter-pixel positions and eighth-pixel sizes look the same as exact ones at this size.
-    const double x = e.center.x * ratio + device.dx();
-    const double y = e.center.y * ratio + device.dy();
-    const double quartersX = gridStep(x, 4);
-    const double quartersY = gridStep(y, 4);
-    const double fx = std::floor(quartersX / 4);
-    const double fy = std::floor(quartersY / 4);
-    SpriteKey key;
-    key.fill = e.fill ? qtColor(*e.fill).rgba() : 0;
-    key.stroke = e.stroke ? qtColor(e.stroke->color).rgba() : 0;
-    key.radiusX = static_cast<std::uint16_t>(std::lround(e.radiusX * ratio * 8));
-    key.radiusY = static_cast<std::uint16_t>(std::lround(e.radiusY * ratio * 8));
-    key.width = static_cast<std::uint16_t>(std::lround(width * 8));
-    key.rotation = std::bit_cast<std::uint64_t>(e.rotation);
-    key.quarterX = static_cast<std::uint64_t>(quartersX - 4 * fx) & 3;
-    key.quarterY = static_cast<std::uint64_t>(quartersY - 4 * fy) & 3;
-    key.flags = static_cast<std::uint8_t>((e.fill ? 1 : 0) | (e.stroke ? 2 : 0));
-    const int margin = static_cast<int>(std::ceil(reach)) + 2;
-    auto it = sprites_.find(key);
-    if (it == sprites_.end()) {
-        if (spriteBytes_ > (32 << 20)) {
-            sprites_.clear();
-            spriteBytes_ = 0;
-        }
-        QImage sprite(2 * margin + 1, 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
-        sprite.fill(Qt::transparent);
-        QPainter p(&sprite);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(e.stroke ? QPen(QColor::fromRgba(key.stroke), key.width / 8.0) : QPen(Qt::NoPen));
-        p.setBrush(e.fill ? QBrush(QColor::fromRgba(key.fill)) : QBrush(Qt::NoBrush));
-        p.translate(margin + (static_cast<double>(key.quarterX) + 0.5) / 4,
-                    margin + (static_cast<double>(key.quarterY) + 0.5) / 4);
-        if (e.rotation != 0)
-            p.rotate(degreesOf(e.rotation));
-        p.drawEllipse(QPointF(0, 0), key.radiusX / 8.0, key.radiusY / 8.0);
-        p.end();
-        sprite.setDevicePixelRatio(ratio);
-        spriteBytes_ += sprite.sizeInBytes();
-        it = sprites_.emplace(key, std::move(sprite)).first;
-    }
-    const QPointF topLeft((fx - margin - device.dx()) / ratio, (fy - margin - device.dy()) / ratio);
-    painter.drawImage(topLeft, it->second);
-    return true;
 }
 
 namespace {
@@ -413,88 +276,6 @@ bool isAxisAlignedRectangle(std::span<const MapPoint> p) {
 
 }  // namespace
 
-void MapRenderer::drawUprightOutline(QPainter& painter, std::span<const MapPoint> pts,
-                                     const SceneStroke& stroke) {
-    const double h = stroke.width / 2;
-    const QRectF near = view_.adjusted(-stroke.width, -stroke.width, stroke.width, stroke.width);
-    const QTransform& device = painter.deviceTransform();
-    const bool banded = movesOnly(painter) && device.type() <= QTransform::TxScale && device.m22() > 0;
-    rects_.clear();
-    const auto add = [&](QRectF r) {
-        r = r.intersected(near);  // a sector's side runs far beyond the view
-        if (r.isEmpty())
-            return;
-        // A tall side in bands that end on whole device rows.
-        const double rows = r.height() * (banded ? device.m22() : 0);
-        if (rows < kStripBandRows) {
-            rects_.push_back(r);
-            return;
-        }
-        const double ratio = device.m22();
-        double top = r.top();
-        double cut = (std::floor((top * ratio + device.dy()) / kStripBandRows) + 1) * kStripBandRows;
-        for (; top < r.bottom(); cut += kStripBandRows) {
-            const double bottom = std::min(r.bottom(), (cut - device.dy()) / ratio);
-            rects_.emplace_back(QPointF(r.left(), top), QPointF(r.right(), bottom));
-            top = bottom;
-        }
-    };
-    const double on = stroke.dashOn;
-    const double period = on + stroke.dashOff;
-    if (on <= 0 || period <= on) {
-        double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-        for (const MapPoint& p : pts) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        add(QRectF(QPointF(x0 - h, y0 - h), QPointF(x1 + h, y0 + h)));
-        add(QRectF(QPointF(x0 - h, y1 - h), QPointF(x1 + h, y1 + h)));
-        add(QRectF(QPointF(x0 - h, y0 + h), QPointF(x0 + h, y1 - h)));
-        add(QRectF(QPointF(x1 - h, y0 + h), QPointF(x1 + h, y1 - h)));
-    } else {
-        // The dash pattern runs on around the corners from the first point; a dash over a corner
-        // keeps its mitred square.
-        double travelled = 0;
-        for (std::size_t side = 0; side < 4; ++side) {
-            const MapPoint& a = pts[side];
-            const MapPoint& b = pts[(side + 1) % 4];
-            const double length = std::abs(b.x - a.x) + std::abs(b.y - a.y);
-            const double dx = b.x > a.x ? 1 : (b.x < a.x ? -1 : 0);
-            const double dy = b.y > a.y ? 1 : (b.y < a.y ? -1 : 0);
-            if (std::fmod(travelled, period) < on)
-                add(QRectF(a.x - h, a.y - h, 2 * h, 2 * h));
-            // Only the dashes near the view: skip whole periods to the first of them.
-            double from = 0;
-            double to = length;
-            const double along0 = dx != 0 ? (dx > 0 ? near.left() - a.x : a.x - near.right())
-                                          : (dy > 0 ? near.top() - a.y : a.y - near.bottom());
-            const double along1 = dx != 0 ? (dx > 0 ? near.right() - a.x : a.x - near.left())
-                                          : (dy > 0 ? near.bottom() - a.y : a.y - near.top());
-            from = std::max(from, along0);
-            to = std::min(to, along1);
-            if (to > from) {
-                const double phase = std::fmod(travelled, period);
-                double start = -phase + std::floor((from + phase) / period) * period;
-                for (; start < to; start += period) {
-                    const double s0 = std::max(start, 0.0);
-                    const double s1 = std::min(start + on, length);
-                    if (s1 <= s0)
-                        continue;
-                    const QPointF p0(a.x + dx * s0, a.y + dy * s0);
-                    const QPointF p1(a.x + dx * s1, a.y + dy * s1);
-                    add(QRectF(p0, p1).normalized().adjusted(dx != 0 ? 0 : -h, dy != 0 ? 0 : -h,
-                                                             dx != 0 ? 0 : h, dy != 0 ? 0 : h));
-                }
-            }
-            travelled += length;
-        }
-    }
-    // One by one: rectangles filled in one call make one fill of all their rows.
-    const QBrush brush(qtColor(stroke.color));
-    for (const QRectF& r : rects_)
-        painter.fillRect(r, brush);
-}
-
 void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path) {
     const auto subpaths = scene.subpaths(path.geometry);
     if (subpaths.empty())
@@ -506,7 +287,7 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
         // the view cuts it.
         if (subpaths[0].closed && !path.fill && path.stroke && path.stroke->join == LineJoin::miter &&
             path.stroke->width > 0 && isAxisAlignedRectangle(pts)) {
-            drawUprightOutline(painter, pts, *path.stroke);
+            fillUprightOutline(painter, pts, *path.stroke, view_, rects_);
             pen.known = false;
             return;
         }
@@ -752,7 +533,7 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     std::size_t key = layer.cacheKey;
     hashCombine(key, (fx << 16) | fy);
     hashCombine(key, std::bit_cast<std::uint64_t>(ratio));
-    const auto blit = [&](const Picture& picture) {
+    const auto blit = [&](const MapPictureCache::Picture& picture) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
         drawImageInBands(painter,
@@ -761,9 +542,8 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
                          picture.image);
         painter.setOpacity(opacity);
     };
-    if (auto it = pictures_.find(key); it != pictures_.end()) {
-        it->second.frame = frame_;
-        blit(it->second);
+    if (const auto* kept = cache_.picture(key)) {
+        blit(*kept);
         return true;
     }
     const std::size_t begin = index + 1;
@@ -777,7 +557,7 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
         std::abs(wy) > kFar || std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
         return false;
     const QRect pixels = onDevice.toAlignedRect();
-    Picture picture;
+    MapPictureCache::Picture picture;
     picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.image.fill(Qt::transparent);
     {
@@ -792,73 +572,25 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     }
     picture.image.setDevicePixelRatio(ratio);
     picture.offset = QPoint(pixels.x() - static_cast<int>(wx), pixels.y() - static_cast<int>(wy));
-    picture.frame = frame_;
     blit(picture);
-    pictures_[key] = std::move(picture);
-    return true;
-}
-
-bool MapRenderer::drawScaledPicture(QPainter& painter, std::uint64_t key, const QRectF& target,
-                                    const QImage& image) {
-    constexpr double kMaxPixels = 2048.0 * 2048.0;
-    const QTransform& device = painter.deviceTransform();
-    if (key == 0 || !movesOnly(painter) || device.type() > QTransform::TxScale ||
-        device.m11() != device.m22())
-        return false;
-    const double ratio = device.m11();
-    const QRectF onDevice(target.x() * ratio + device.dx(), target.y() * ratio + device.dy(),
-                          target.width() * ratio, target.height() * ratio);
-    constexpr double kFar = 1e9;
-    if (onDevice.isEmpty() || onDevice.width() * onDevice.height() > kMaxPixels ||
-        std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
-        return false;
-    // Scaled up once at this fraction of a pixel, then blitted: a pan by whole pixels moves it
-    // without sampling it anew, so the parts of the view drawn apart agree.
-    const double wx = gridStep(onDevice.x(), 1);
-    const double wy = gridStep(onDevice.y(), 1);
-    const auto fx = static_cast<std::uint64_t>(std::lround((onDevice.x() - wx) * 256));
-    const auto fy = static_cast<std::uint64_t>(std::lround((onDevice.y() - wy) * 256));
-    std::size_t seed = key;
-    hashCombine(seed, 0x5CA1EDull);
-    hashCombine(seed, (fx << 16) | fy);
-    hashCombine(seed, std::bit_cast<std::uint64_t>(ratio));
-    auto it = pictures_.find(seed);
-    if (it == pictures_.end()) {
-        Picture picture;
-        picture.image = QImage(static_cast<int>(std::ceil(onDevice.width() + (onDevice.x() - wx))),
-                               static_cast<int>(std::ceil(onDevice.height() + (onDevice.y() - wy))),
-                               QImage::Format_ARGB32_Premultiplied);
-        picture.image.fill(Qt::transparent);
-        {
-            QPainter inner(&picture.image);
-            inner.setRenderHint(QPainter::SmoothPixmapTransform);
-            inner.drawImage(QRectF(onDevice.x() - wx, onDevice.y() - wy, onDevice.width(), onDevice.height()),
-                            image);
-        }
-        picture.image.setDevicePixelRatio(ratio);
-        it = pictures_.emplace(seed, std::move(picture)).first;
-    }
-    it->second.frame = frame_;
-    drawImageInBands(painter, QPointF((wx - device.dx()) / ratio, (wy - device.dy()) / ratio),
-                     it->second.image);
+    cache_.keep(key, std::move(picture));
     return true;
 }
 
 void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QPointF origin(layer.cacheOrigin.x, layer.cacheOrigin.y);
-    const auto draw = [&](const Blur& blur) {
+    const auto draw = [&](const MapPictureCache::Blur& blur) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
         const QRectF target(origin + blur.offset, blur.size);
-        if (!drawScaledPicture(painter, layer.cacheKey, target, blur.image))
+        if (!cache_.drawScaled(painter, layer.cacheKey, target, blur.image))
             painter.drawImage(target, blur.image);
         painter.setOpacity(opacity);
     };
     if (layer.cacheKey != 0) {
-        if (auto it = blurs_.find(layer.cacheKey); it != blurs_.end()) {
-            it->second.frame = frame_;
-            draw(it->second);
+        if (const auto* kept = cache_.blur(layer.cacheKey)) {
+            draw(*kept);
             return;
         }
     }
@@ -871,7 +603,7 @@ void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std
     // A picture a few pixels per standard deviation is enough for a soft cloud.
     double factor = std::max(1.0, sigma / 2.5);
     factor = std::max({factor, area.width() / kMaxBlurSide, area.height() / kMaxBlurSide});
-    Blur blur;
+    MapPictureCache::Blur blur;
     blur.image =
         QImage(static_cast<int>(std::ceil(area.width() / factor)) + 1,
                static_cast<int>(std::ceil(area.height() / factor)) + 1, QImage::Format_ARGB32_Premultiplied);
@@ -889,10 +621,9 @@ void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std
     blurImage(blur.image, sigma / factor);
     blur.offset = area.topLeft() - origin;
     blur.size = QSizeF(blur.image.width() * factor, blur.image.height() * factor);
-    blur.frame = frame_;
     draw(blur);
     if (layer.cacheKey != 0)
-        blurs_[layer.cacheKey] = std::move(blur);
+        cache_.keep(layer.cacheKey, std::move(blur));
 }
 
 }  // namespace orv

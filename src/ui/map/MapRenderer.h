@@ -5,6 +5,7 @@
 // long as consecutive frames draw that key (a pan reuses it, shifted).
 
 #include "core/map/scene/MapScene.h"
+#include "ui/map/MapPictureCache.h"
 
 #include <QFont>
 #include <QImage>
@@ -41,8 +42,8 @@ public:
     // A new image of the scene's size at the given device pixel ratio.
     QImage renderImage(const MapScene& scene, qreal devicePixelRatio = 1.0);
 
-    std::size_t cachedBlurCount() const { return blurs_.size(); }
-    std::size_t cachedPictureCount() const { return pictures_.size(); }
+    std::size_t cachedBlurCount() const { return cache_.blurCount(); }
+    std::size_t cachedPictureCount() const { return cache_.pictureCount(); }
 
     // The font a scene font is drawn in, for a device of the given logical resolution.
     static QFont qtFont(const SceneFont& font, qreal logicalDpi);
@@ -65,28 +66,16 @@ private:
     struct TextKeyHash {
         std::size_t operator()(const TextKey& k) const noexcept;
     };
-    struct Blur {
-        QImage image;
-        QPointF offset;  // from the layer's cache origin to the picture's top-left corner
-        QSizeF size;     // in view points
-        std::uint64_t frame = 0;
-    };
 
     void draw(QPainter& painter, const MapScene& scene);
-    void evictOverBudget();
     void drawRange(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t begin, std::size_t end);
     void drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item);
     std::size_t drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index);
     void drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index);
-    // `image` stretched over `target`, kept at its fraction of a device pixel under `key`.
-    bool drawScaledPicture(QPainter& painter, std::uint64_t key, const QRectF& target, const QImage& image);
     // A layer kept as a picture in device pixels, blitted while the view moves by whole pixels.
     bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
-    void drawUprightOutline(QPainter& painter, std::span<const MapPoint> corners, const SceneStroke& stroke);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
-    // A small ellipse blitted from a picture drawn once, instead of a fresh antialiased path.
-    bool drawEllipseSprite(QPainter& painter, const SceneEllipse& ellipse);
     void drawText(QPainter& painter, Pen& pen, const SceneText& text);
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
     QRectF itemBounds(const MapScene& scene, const SceneItem& item);
@@ -95,33 +84,9 @@ private:
     std::uint32_t fontIndex(const SceneFont& font);
 
     qreal dpi_ = 96;
-    std::uint64_t frame_ = 0;
     std::vector<std::pair<SceneFont, QFont>> fonts_;
     std::unordered_map<TextKey, Text, TextKeyHash> texts_;
-    std::unordered_map<std::uint64_t, Blur> blurs_;
-    struct SpriteKey {
-        QRgb fill = 0;
-        QRgb stroke = 0;
-        std::uint16_t radiusX = 0;  // eighths of a device pixel
-        std::uint16_t radiusY = 0;
-        std::uint16_t width = 0;
-        std::uint64_t rotation = 0;  // the angle's bits
-        std::uint64_t quarterX = 0;  // of a device pixel
-        std::uint64_t quarterY = 0;
-        std::uint8_t flags = 0;  // filled 1, stroked 2
-        friend bool operator==(const SpriteKey&, const SpriteKey&) = default;
-    };
-    struct SpriteKeyHash {
-        std::size_t operator()(const SpriteKey& k) const noexcept;
-    };
-    std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
-    qsizetype spriteBytes_ = 0;
-    struct Picture {
-        QImage image;
-        QPoint offset;  // device pixels from the whole pixel at or left of and above the origin
-        std::uint64_t frame = 0;
-    };
-    std::unordered_map<std::uint64_t, Picture> pictures_;
+    MapPictureCache cache_;
     QImage scratch_;
     int layerDepth_ = 0;
     QRectF view_;  // scene points; items wholly outside are not drawn

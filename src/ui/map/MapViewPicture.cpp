@@ -136,6 +136,7 @@ void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame,
         drawn.transform = at.transform;
         drawn.viewWidth = at.width;
         drawn.viewHeight = at.height;
+        drawn.part = !whole;
     }
     session.build(drawn, scene_);
     // Drawn in its place on the picture, clipped to the area: every item then lands on the

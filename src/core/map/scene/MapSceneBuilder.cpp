@@ -85,7 +85,7 @@ void MapSceneBuilder::build(const MapFrame& frame, MapScene& scene) {
     addRegions(scene, regions_, borders_, t, zoom, visible);
 
     addRutterSegments(scene, index_.rutterSegments(), t, zoom, visible, universe_.mapShowRouteDistances());
-    addSystems(scene, t, zoom, visible);
+    addSystems(scene, t, zoom, visible, frame.part);
 
     labels_.clear();
     const auto& labels = universe_.starmapLabels();
@@ -272,15 +272,18 @@ void MapSceneBuilder::addOneSystem(MapScene& scene, const StarMapIndex::System& 
 }
 
 void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                                 const MapRect& visible) {
+                                 const MapRect& visible, bool part) {
     systems_.clear();
-    // A name reaches half its width beside its system: at most one em a byte (two ems for the
-    // display face's widest letters, at least two bytes for any wider character). A long one
-    // widens the culling margin (map units), which otherwise holds whatever a system draws.
+    // A system draws within 1.5 r of its centre, and its name half its width beside it: at most
+    // one em a byte (two ems for the display face's widest letters, at least two bytes for any
+    // wider character). A long name widens the culling margin (map units); a part of a view
+    // needs no more than the systems reach.
     const double margin = t.scale > 0 ? std::max(1.5 * kMapHexRadius, 200.0 / t.scale) : 0;
     const double name =
         zoom.names ? static_cast<double>(index_.longestName()) * nameFontSize(t.scale) / t.scale : 0;
-    const double reach = std::max(margin, name);
+    const double reach = !(t.scale > 0) ? margin
+                         : part         ? std::max(1.5 * kMapHexRadius + 8 / t.scale, name)
+                                        : std::max(margin, name);
     index_.visibleSystemsIn(reach != margin ? visible.widened(reach - margin) : visible, systems_);
     const SystemLook look = systemLook(zoom);
     for (std::uint32_t i : systems_)

@@ -26,6 +26,9 @@ struct MapFrame {
     // The selected campaign's location hex, when that campaign belongs to this universe.
     std::optional<GalacticCoordinates> campaignLocation;
     SceneColor campaignLocationColor = MapColors::groupLocation;
+    // A part of a larger view, drawn alone: systems are built as far as they can reach into it
+    // (names by their length, the rest within 1.5 r), not to the whole margin a view leaves.
+    bool part = false;
 };
 
 // The fitted transform of the visible systems in a view of that size.
@@ -52,7 +55,8 @@ private:
                  const HexLayout::HexRange& range);
     void addCampaignLocation(MapScene& scene, const MapFrame& frame);
     void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapFrame& frame);
-    void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible);
+    void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible,
+                    bool part);
     // What every system of a frame shares: the settings read once per frame.
     struct SystemLook {
         bool glyphs = false;
