@@ -18,7 +18,7 @@ void MapPictureCache::keepOnlyDrawn() {
 }
 
 void MapPictureCache::keepWithinBudget() {
-    constexpr qsizetype kBudget = 96 << 20;  // bytes of kept pictures
+    constexpr qsizetype kBudget = 64 << 20;  // bytes of kept pictures
     const auto total = [this] {
         qsizetype bytes = 0;
         for (const auto& [key, blur] : blurs_)
