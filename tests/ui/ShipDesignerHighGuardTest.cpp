@@ -8,6 +8,7 @@
 #include "core/ships/designer/DesignNumbers.h"
 #include "ui/app/CollapsibleSection.h"
 #include "ui/ships/designer/DesignGroupRows.h"
+#include "ui/ships/designer/DesignPickerRow.h"
 
 #include <vector>
 
@@ -172,6 +173,39 @@ TEST_F(DesignerFixture, AVirtualGunnerKeepsItsRatingAndStep6FollowsAtOnce) {
     EXPECT_EQ(readout->cell()->parameter(), "Bandwidth 15 / Cr10,000,000");
     EXPECT_EQ(bandwidth->cell()->parameter(), "15");
     EXPECT_FALSE(warning->isHidden());
+}
+
+// The longest choices are wider than a row: they elide before the pencil button, whole in the tip.
+TEST_F(DesignerFixture, ALongChoiceElidesWithinItsRow) {
+    ShipDesignerView* view = open();
+    ASSERT_NE(view, nullptr);
+    view->session().edit([](ShipDesign& d) {
+        d.highGuard.sensorArrayEnhancement = SensorArrayEnhancement::rapidDeploymentExtendedArray;
+        d.highGuard.escapePodType = EscapePodType::highSurvivabilityCapsule;
+    });
+    for (const char* key : {"hg.sensors", "hg.internalSystems"})
+        group(view, key)->setExpanded(true);
+    QCoreApplication::processEvents();
+
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (const Case& c : {Case{"hg.sensors.arrayEnhancement", "Rapid-Deployment Extended Array"},
+                          Case{"hg.internalSystems.escapePodType", "High-Survivability Capsule"}}) {
+        SCOPED_TRACE(c.key);
+        auto* picker = row<DesignPickerRow>(view, c.key);
+        ElidedText* value = picker->valueLabel();
+        ASSERT_TRUE(value->isVisible());
+        EXPECT_EQ(value->text(), c.text);
+        const QRect shown(value->mapTo(picker, QPoint(0, 0)), value->size());
+        const QRect button(picker->button()->mapTo(picker, QPoint(0, 0)), picker->button()->size());
+        EXPECT_LE(shown.right(), button.left());
+        const bool fits = value->fontMetrics().horizontalAdvance(c.text) <= value->contentsRect().width();
+        EXPECT_EQ(value->isElided(), !fits);
+        EXPECT_EQ(value->toolTip(), fits ? QString() : QString(c.text));
+    }
+    EXPECT_TRUE(row<DesignPickerRow>(view, "hg.sensors.arrayEnhancement")->valueLabel()->isElided());
 }
 
 }  // namespace
