@@ -7,9 +7,11 @@
 #include "ui/app/Theme.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orv {
 
@@ -21,6 +23,25 @@ QLabel* makeSheetTitle(std::string_view text) {
     title->setFont(font);
     title->setTextFormat(Qt::PlainText);
     return title;
+}
+
+SheetGrid::SheetGrid(QDialog* sheet, std::string_view title)
+    : layout_(new QVBoxLayout(sheet)), grid_(new QGridLayout) {
+    layout_->setContentsMargins(20, 20, 20, 20);
+    layout_->addSpacing(4);
+    layout_->addWidget(makeSheetTitle(title));
+    layout_->addSpacing(12);
+    grid_->setHorizontalSpacing(12);
+    grid_->setVerticalSpacing(4);
+    grid_->setColumnStretch(1, 1);
+    layout_->addLayout(grid_);
+}
+
+void SheetGrid::group(std::string_view label, QWidget* field, QWidget* under, Qt::Alignment align) {
+    grid_->addWidget(makeFieldLabel(label), row_, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid_->addWidget(field, row_++, 1, align);
+    grid_->addWidget(under, row_++, 1);
+    grid_->setRowMinimumHeight(row_++, 12);  // the space below a group
 }
 
 QLabel* makeFieldLabel(std::string_view text) {

@@ -13,6 +13,8 @@
 #include <string_view>
 
 class QDialog;
+class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +25,21 @@ class UniversePicker;
 
 // The sheet's heading.
 QLabel* makeSheetTitle(std::string_view text);
+
+// The campaign sheets' frame: the margins, the heading with space around it, and a grid of
+// groups, each a labelled field with its message or caption under it and space below.
+class SheetGrid {
+public:
+    SheetGrid(QDialog* sheet, std::string_view title);
+    void group(std::string_view label, QWidget* field, QWidget* under, Qt::Alignment align = {});
+    // The sheet's column, for what follows the grid.
+    QVBoxLayout* layout() const { return layout_; }
+
+private:
+    QVBoxLayout* layout_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
 // A label naming the field beside or under it.
 QLabel* makeFieldLabel(std::string_view text);
 

@@ -8,7 +8,6 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/campaign/CampaignSheetParts.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,25 +29,10 @@ EditCampaignSheet::EditCampaignSheet(AppContext& context, const Uuid& campaignID
     form_.load();
     universe_ = new UniversePickerBox(form_.universe(), *context.manager);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addSpacing(4);
-    layout->addWidget(makeSheetTitle(EditCampaignForm::kTitle));
-    layout->addSpacing(12);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-    const auto group = [&](std::string_view label, QWidget* field, QWidget* under, Qt::Alignment align) {
-        grid->addWidget(makeFieldLabel(label), row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row++, 1, align);
-        grid->addWidget(under, row++, 1);
-        grid->setRowMinimumHeight(row++, 12);
-    };
+    SheetGrid frame(this, EditCampaignForm::kTitle);
+    QVBoxLayout* layout = frame.layout();
     name_->setText(toQString(form_.name()));
-    group(EditCampaignForm::kNameLabel, name_, nameMessage_, {});
+    frame.group(EditCampaignForm::kNameLabel, name_, nameMessage_, {});
     // The code as stored, whatever its letters and length: shown, never edited.
     code_->setText(toQString(form_.code()));
     code_->setTextFormat(Qt::PlainText);
@@ -56,10 +40,9 @@ EditCampaignSheet::EditCampaignSheet(AppContext& context, const Uuid& campaignID
     code_->setAlignment(Qt::AlignCenter);
     code_->setFrameShape(QFrame::StyledPanel);
     code_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    group(EditCampaignForm::kCodeLabel, code_, makeCaption(toQString(EditCampaignForm::kCodeCaption)), Qt::AlignLeft);
-    group(EditCampaignForm::kUniverseLabel, universe_, makeCaption(toQString(campaignsheet::kUniverseCaption)),
+    frame.group(EditCampaignForm::kCodeLabel, code_, makeCaption(toQString(EditCampaignForm::kCodeCaption)), Qt::AlignLeft);
+    frame.group(EditCampaignForm::kUniverseLabel, universe_, makeCaption(toQString(campaignsheet::kUniverseCaption)),
           Qt::AlignLeft);
-    layout->addLayout(grid);
 
     layout->addWidget(makeFieldLabel(EditCampaignForm::kDescriptionLabel));
     description_->setPlainText(toQString(form_.description));

@@ -8,7 +8,6 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/campaign/CampaignSheetParts.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,30 +30,14 @@ NewCampaignSheet::NewCampaignSheet(AppContext& context, QWidget* parent)
     form_.appear();
     universe_ = new UniversePickerBox(form_.universe(), *context.manager);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->addSpacing(4);
-    layout->addWidget(makeSheetTitle(NewCampaignForm::kTitle));
-    layout->addSpacing(12);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    int row = 0;
-    const auto group = [&](std::string_view label, QWidget* field, QWidget* under, Qt::Alignment align) {
-        grid->addWidget(makeFieldLabel(label), row, 0, Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(field, row++, 1, align);
-        grid->addWidget(under, row++, 1);
-        grid->setRowMinimumHeight(row++, 12);  // the space below a group
-    };
-    group(NewCampaignForm::kNameLabel, name_, nameMessage_, {});
+    SheetGrid frame(this, NewCampaignForm::kTitle);
+    QVBoxLayout* layout = frame.layout();
+    frame.group(NewCampaignForm::kNameLabel, name_, nameMessage_, {});
     code_->setFixedWidth(75);
     code_->setAlignment(Qt::AlignCenter);
-    group(NewCampaignForm::kCodeLabel, code_, codeMessage_, Qt::AlignLeft);
-    group(NewCampaignForm::kUniverseLabel, universe_, makeCaption(toQString(campaignsheet::kUniverseCaption)),
+    frame.group(NewCampaignForm::kCodeLabel, code_, codeMessage_, Qt::AlignLeft);
+    frame.group(NewCampaignForm::kUniverseLabel, universe_, makeCaption(toQString(campaignsheet::kUniverseCaption)),
           Qt::AlignLeft);
-    layout->addLayout(grid);
 
     layout->addWidget(makeFieldLabel(NewCampaignForm::kDescriptionLabel));
     description_->setFixedHeight(200);
