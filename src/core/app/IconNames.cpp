@@ -87,6 +87,8 @@ constexpr std::array kIcons{
     Pair{"circle.fill", "checkbox-blank-circle"},
     Pair{"flag.checkered", "flag-checkered"},
     Pair{"arrow.down", "arrow-down"},
+    // the trade screen
+    Pair{"info.app", "information-outline"},
     // the wiki window
     Pair{"safari", "compass-outline"},
     // world editor and generator
