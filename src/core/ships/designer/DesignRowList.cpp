@@ -96,6 +96,16 @@ DesignRow& DesignRowList::textField(std::string key, std::string label, std::str
     return row;
 }
 
+DesignRow& DesignRowList::decimal(std::string key, std::string label, std::string placeholder,
+                                  DesignBinding<double> binding, int fieldWidth) {
+    DesignRow& row = add(DesignRowKind::decimal, std::move(key), std::move(label));
+    row.placeholder = std::move(placeholder);
+    row.fieldWidth = fieldWidth;
+    row.decimalValue = binding.get(design_);
+    row.writeDecimal = std::move(binding.set);
+    return row;
+}
+
 DesignRow& DesignRowList::button(std::string key, std::string label, std::string symbol,
                                  std::function<void(ShipDesign&)> press) {
     DesignRow& row = add(DesignRowKind::button, std::move(key), std::move(label));

@@ -1,11 +1,13 @@
 #include "ui/ships/designer/DesignInputRows.h"
 
 #include "core/ships/designer/ShipDesignForm.h"
+#include "ui/app/DecimalNumberField.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
 #include "ui/app/TextStepper.h"
 #include "ui/app/WholeNumberField.h"
+#include "ui/systems/TextStyles.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -135,6 +137,29 @@ void DesignTextFieldRow::refresh(const DesignRow& row) {
     field_->setEnabled(row.enabled);
 }
 
+DesignDecimalRow::DesignDecimalRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent)
+    // As many fraction digits as the form's decimal texts show.
+    : DesignRowWidget(row, form, parent), field_(new DecimalNumberField(6, this)) {
+    QHBoxLayout* layout = makePanel();
+    QLabel* label = makeBoldLabel(row.label, this);
+    label->setBuddy(field_);
+    layout->addWidget(label);
+    field_->setPlaceholderText(toQString(row.placeholder));
+    field_->setAccessibleName(toQString(row.label));
+    field_->setFixedWidth(fieldWidth(row, 100));
+    layout->addWidget(field_);
+    layout->addStretch(1);
+    connect(field_, &DecimalNumberField::valueEdited, this, [this](double value) {
+        if (!form_.enterDecimal(key(), value))
+            showCurrent();
+    });
+}
+
+void DesignDecimalRow::refresh(const DesignRow& row) {
+    field_->setValue(row.decimalValue);
+    field_->setEnabled(row.enabled);
+}
+
 DesignButtonRow::DesignButtonRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent)
     : DesignRowWidget(row, form, parent), button_(new QPushButton(toQString(row.label), this)) {
     auto* layout = new QHBoxLayout(this);
@@ -149,14 +174,27 @@ DesignButtonRow::DesignButtonRow(const DesignRow& row, ShipDesignForm& form, QWi
         button_->setPalette(palette);
     }
     button_->setAutoDefault(false);
-    layout->addWidget(button_);
-    layout->addStretch(1);
+    // A block's header: its title at the leading edge, the button at the trailing one.
+    if (!row.text.empty()) {
+        heading_ = new QLabel(toQString(row.text), this);
+        heading_->setTextFormat(Qt::PlainText);
+        heading_->setFont(textStyle::bold(heading_->font()));
+        layout->addWidget(heading_);
+        layout->addStretch(1);
+        layout->addWidget(button_);
+        button_->setAccessibleName(toQString(row.label + " " + row.text));
+    } else {
+        layout->addWidget(button_);
+        layout->addStretch(1);
+    }
     setFixedWidth(kDesignViewWidth);
     connect(button_, &QPushButton::clicked, this, [this] { form_.press(key()); });
 }
 
 void DesignButtonRow::refresh(const DesignRow& row) {
     button_->setText(toQString(row.label));
+    if (heading_)
+        setLabelText(heading_, row.text);
     button_->setEnabled(row.enabled);
 }
 

@@ -56,6 +56,8 @@ DesignRowWidget* makeDesignRowWidget(const DesignRow& row, ShipDesignForm& form)
             return new DesignTextRow(row, form);
         case DesignRowKind::statCell:
             return new DesignStatCell(row, form);
+        case DesignRowKind::decimal:
+            return new DesignDecimalRow(row, form);
         case DesignRowKind::integer:
             return new DesignIntegerRow(row, form);
         case DesignRowKind::stepper:
