@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <limits>
 #include <set>
@@ -468,16 +468,16 @@ TEST_F(TravellerEditorFixture, TheKeyboardWalksTheFormInSmallAndLargeWindows) {
         EXPECT_TRUE(skills->model()->index(last, 0).data().toString().endsWith("s (kept) 2"))
             << skills->model()->index(last, 0).data().toString().toStdString();
 
-        // The row menu from the keyboard: Delete the current row.
+        // The row menu from the keyboard (the Menu key's event): Delete the current row.
         skills->setFocus(Qt::TabFocusReason);
         QTest::keyClick(skills, Qt::Key_Home);
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            trigger(menu, "Delete");
-            menu->close();
-        });
-        QTest::keyClick(skills, Qt::Key_Menu);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), skills->mapToGlobal(QPoint()));
+        QApplication::sendEvent(skills, &menuKey);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(visibleEntries(menu), (std::vector<QString>{"Edit", "Delete"}));
+        ASSERT_TRUE(trigger(menu, "Delete"));
+        menu->close();
         EXPECT_EQ(form.form().fields.skills.size(), big.skills.size() - 1);
         EXPECT_EQ(form.form().fields.skills.front().name, "Admin");
 

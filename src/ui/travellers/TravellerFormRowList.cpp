@@ -195,7 +195,7 @@ QMenu* TravellerFormRowList::menuFor(int row) {
 void TravellerFormRowList::openMenu(int row, const QPoint& globalPosition) {
     if (row < 0 || row >= model_->rowCount())
         return;
-    menuFor(row)->exec(globalPosition);
+    menuFor(row)->popup(globalPosition);
 }
 
 void TravellerFormRowList::scrollTo(const QModelIndex& index, ScrollHint hint) {
