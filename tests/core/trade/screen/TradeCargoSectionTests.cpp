@@ -120,8 +120,9 @@ TEST(TradeCargoSection, HeadlinesFollowTheFocusAndOrderTheLots) {
         ASSERT_NE(dearRow, rows.end());
         EXPECT_EQ(dearRow->headline ? std::optional(dearRow->headline->expectedRevenue) : std::nullopt, c.dearRevenue);
         for (const CargoOfferRow& row : rows)
-            if (row.offer.id == unknown.id)
+            if (row.offer.id == unknown.id) {
                 EXPECT_FALSE(row.headline);  // a good the table lacks has no prospects
+            }
     }
     // The focus makes the dear lot a loss: red.
     inputs.candidates = {destination({TradeClass::industrial}, 1), destination({TradeClass::nonIndustrial}, 2)};
