@@ -20,12 +20,18 @@ void ShipPDFExportChoice::selectAll() { chosen_ = {saved_.imageFilenames.begin()
 
 void ShipPDFExportChoice::selectNone() { chosen_.clear(); }
 
-std::vector<std::string> ShipPDFExportChoice::chosenInOrder() const {
+std::vector<std::string> ShipPDFExportChoice::names() const {
     std::vector<std::string> names;
     for (const std::string& name : saved_.imageFilenames)
-        if (isChosen(name) && std::find(names.begin(), names.end(), name) == names.end())
+        if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     return names;
+}
+
+std::vector<std::string> ShipPDFExportChoice::chosenInOrder() const {
+    std::vector<std::string> chosen = names();
+    std::erase_if(chosen, [this](const std::string& name) { return !isChosen(name); });
+    return chosen;
 }
 
 std::string ShipPDFExportChoice::title() const { return "Export " + saved_.displayName() + " to PDF"; }

@@ -29,7 +29,9 @@ public:
     void toggle(const std::string& name);
     void selectAll();
     void selectNone();
-    // The chosen names in the ship's image order (a name listed twice once).
+    // The ship's image names in order, a name listed twice once: the sheet's cells.
+    std::vector<std::string> names() const;
+    // The chosen names in that order.
     std::vector<std::string> chosenInOrder() const;
 
     // "Export <display name> to PDF".
