@@ -10,6 +10,7 @@
 #include "ui/ships/ShipsRegistration.h"
 #include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/trade/TradeRegistration.h"
 #include "ui/travel/TravelRegistration.h"
 #include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
@@ -30,6 +31,7 @@ void registerAreas(AppRegistry& registry) {
     registerShips(registry);
     registerShipDesigner(registry);
     registerTravel(registry);
+    registerTrade(registry);
 }
 
 }  // namespace orv
