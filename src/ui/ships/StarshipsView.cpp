@@ -4,6 +4,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/Icons.h"
+#include "ui/app/ListPaneParts.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
@@ -29,16 +30,6 @@ namespace {
 
 constexpr int kListWidth = 280;
 
-QPushButton* headerButton(const QString& title, std::string_view symbol, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(Icons::icon(symbol), title, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFlat(true);
-    QFont font = button->font();
-    font.setPointSizeF(font.pointSizeF() * 0.9);  // the small control size
-    button->setFont(font);
-    return button;
-}
-
 }  // namespace
 
 StarshipsView::StarshipsView(AppContext& context, QWidget* parent)
@@ -63,8 +54,10 @@ StarshipsView::StarshipsView(AppContext& context, QWidget* parent)
     title->setFont(textStyle::bold(QApplication::font()));
     titleRow->addWidget(title);
     titleRow->addStretch(1);
-    import_ = headerButton(tr("Import\u2026"), "square.and.arrow.down", "import", left);
-    new_ = headerButton(tr("New"), "plus.circle", "new", left);
+    import_ = listHeaderButton(tr("Import\u2026"), "square.and.arrow.down", "import", left);
+    new_ = listHeaderButton(tr("New"), "plus.circle", "new", left);
+    import_->setFlat(true);
+    new_->setFlat(true);
     titleRow->addWidget(import_);
     titleRow->addWidget(new_);
     leftColumn->addLayout(titleRow);
@@ -87,21 +80,10 @@ StarshipsView::StarshipsView(AppContext& context, QWidget* parent)
     });
     row->addWidget(left);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, dividerPalette.color(QPalette::Mid));
-    divider->setPalette(dividerPalette);
-    row->addWidget(divider);
+    row->addWidget(paneDivider(this));
 
     // Right: the pane.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("starshipPane"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Theme::fillBackground(scroll_->viewport(), ThemeColor::sidebarBackground);
+    scroll_ = paneScrollArea(QStringLiteral("starshipPane"), this);
     row->addWidget(scroll_, 1);
 
     connectSignal(this, context_.shipDesigns->changed, [this](SavedShipDesignsStore::Change change) {
@@ -185,13 +167,8 @@ void StarshipsView::showPane() {
         Theme::fillBackground(content, ThemeColor::sidebarBackground);
     }
     shown_ = std::move(record);
-    // The pane that asked for this may still be running: it goes once its slot has returned.
-    if (QWidget* old = scroll_->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
     pane_ = content;
-    scroll_->setWidget(content);
+    replacePaneContent(scroll_, content);
 }
 
 }  // namespace orv

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace orv {
@@ -22,11 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScriptedDialogService;
 using testing::shipNamed;
-
-void writeFile(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 class StarshipsSessionTest : public ::testing::Test, public testing::ShipLibraryFixture {
 protected:
