@@ -349,6 +349,42 @@ TEST(TradeBookingTexts, CountsTitlesAndLines) {
     EXPECT_EQ(destinationGroupTitle(efate, false), "Efate — 2 LY");
 }
 
+TEST(TradeBookingTexts, FocusJumpBadgeAndCargoSpaceFigures) {
+    EXPECT_TRUE(boundForFocus({kOneAway, kTwoAway}, kTwoAway));
+    EXPECT_FALSE(boundForFocus({kOneAway}, kTwoAway));
+    EXPECT_FALSE(boundForFocus({kOneAway}, std::nullopt));
+    ShipDesign ship;
+    ship.jumpDriveRating = 2;
+    EXPECT_TRUE(withinOneJump(&ship, 1));
+    EXPECT_TRUE(withinOneJump(&ship, 2));  // equal to the rating
+    EXPECT_FALSE(withinOneJump(&ship, 3));
+    EXPECT_FALSE(withinOneJump(nullptr, 1));
+
+    ship.tonnage = 200;
+    const auto spare = static_cast<std::int64_t>(std::trunc(ship.cargoSpace()));
+    EXPECT_EQ(hullFreeTons(ship), spare);
+    ship.tonnage = 1;  // parts beyond the hull
+    EXPECT_EQ(hullFreeTons(ship), 0);
+    EXPECT_EQ(offeredFreightTons({lot(kOneAway, 20, 1), lot(kTwoAway, 15, 1)}), 35);
+    EXPECT_EQ(offeredFreightTons({lot(kOneAway, std::numeric_limits<std::int64_t>::max(), 1), lot(kTwoAway, 1, 1)}),
+              std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(BookingTest, TheCargoSpaceLineKeepsTheHullFigureWhileTheOfferedTonsDrop) {
+    const FreightLot first = lot(kOneAway, 2, 100);
+    const FreightLot second = lot(kTwoAway, 3, 100);
+    market.freightLots = {first, second};
+    TradeSession& s = open([](ShipDesign& d) { d.tonnage = 200; });
+    const std::int64_t hull = hullFreeTons(*s.cachedShip());
+    EXPECT_EQ(cargoSpaceLineText(hull, offeredFreightTons(s.market()->freightLots)),
+              "Ship cargo space: " + std::to_string(hull) + " tons (offered lots total 5 tons across every destination).");
+    const std::int64_t freeBefore = s.freeCargoTons();
+    ASSERT_TRUE(s.acceptFreightLot(first, profileOf(kOneAway)));
+    EXPECT_EQ(hullFreeTons(*s.cachedShip()), hull);
+    EXPECT_EQ(offeredFreightTons(s.market()->freightLots), 3);
+    EXPECT_EQ(s.freeCargoTons(), freeBefore - 2);
+}
+
 TEST(TradeBookingTexts, GroupsFollowTheCandidatesAndRowsThePassageClasses) {
     std::vector<TradeDestination> candidates(3);
     candidates[0].profile.coordinates = kOneAway;
