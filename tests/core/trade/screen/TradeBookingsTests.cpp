@@ -1,4 +1,5 @@
 #include "TradeScreenFixture.h"
+#include "core/campaign/CampaignFiles.h"
 #include "core/trade/screen/TradeBookingTexts.h"
 
 #include <cmath>
@@ -329,6 +330,40 @@ TEST_F(BookingTest, NothingIsBookedWithoutACampaignAMarketOrAWorld) {
     EXPECT_FALSE(s.acceptMail(efate));
     EXPECT_TRUE(campaign().notes.empty());
     EXPECT_TRUE(campaign().manifest.entries.empty());
+}
+
+TEST_F(BookingTest, TheFilesReadBackHoldEveryBookingAndTheMarketOffersNoneOfThem) {
+    const PassengerOffer fare = passengers(kOneAway, Class::middle, 2, 700);
+    const FreightLot small = lot(kTwoAway, 4, 100);
+    market.passengerOffers = {fare};
+    market.freightLots = {small};
+    market.mailContainers = 2;
+    TradeSession& s = open([](ShipDesign& d) {
+        threeHighStaterooms(d);
+        d.tonnage = 200;
+    });
+    ASSERT_TRUE(s.bookPassengers(fare, profileOf(kOneAway)));
+    ASSERT_TRUE(s.acceptFreightLot(small, profileOf(kTwoAway)));
+    ASSERT_TRUE(s.acceptMail(profileOf(kTwoAway)));
+
+    const TradeMarket onDisk = marketOnDisk();
+    EXPECT_TRUE(onDisk.passengerOffers.empty());
+    EXPECT_TRUE(onDisk.freightLots.empty());
+    EXPECT_EQ(onDisk.mailContainers, 0);
+    const CampaignFilesRead read =
+        readCampaignFiles(campaigns->campaignsPath().parent_path(), std::chrono::system_clock::now(), log);
+    ASSERT_TRUE(read.list);
+    ASSERT_EQ(read.list->campaigns.size(), 1u);
+    const Campaign& stored = *read.list->campaigns.begin();
+    ASSERT_EQ(stored.manifest.entries.size(), 3u);
+    EXPECT_EQ(stored.manifest.entries[0].kind, ManifestEntry::Kind::passengers);
+    EXPECT_EQ(stored.manifest.entries[1].kind, ManifestEntry::Kind::freight);
+    EXPECT_EQ(stored.manifest.entries[2].kind, ManifestEntry::Kind::mail);
+    std::vector<std::int64_t> numbers;
+    for (const CampaignNote& note : stored.notes)
+        numbers.push_back(note.number);
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(stored.commonCredits, 1000 + 2 * 700);
 }
 
 TEST(TradeBookingTexts, CountsTitlesAndLines) {
