@@ -244,6 +244,12 @@ public:
     // shared, and a copy of the rest. Main thread.
     UniverseSnapshot snapshot() const;
 
+    // Moves every field out into a holder of its own, leaving the universe empty, for one that
+    // nothing else holds any longer: freeing the records of a large universe takes a while, so
+    // they may go with the holder on a worker, while the universe itself, whose signals and
+    // timer belong to the main thread, ends on the main thread.
+    std::shared_ptr<const void> releaseContents();
+
 private:
     friend class UniverseEdit;
     friend std::shared_ptr<VelmariUniverse> readVelmariUniverse(const JsonValue& json);
