@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -214,7 +215,8 @@ private:
     ScopedConnection writeWaitFlush_;
     std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
     bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
-    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes
+    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes; once per request
+    std::set<Uuid> removed_;              // files deleted since, not written again
     Settings* settings_;
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;

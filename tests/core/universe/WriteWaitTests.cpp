@@ -310,6 +310,25 @@ TEST(WriteWaitManager, ARestoreAskedAfterTheOpenUniversesDeletionStaysOpenAndSav
     EXPECT_FALSE(fs::exists(s.fileOf(s.second)));
 }
 
+TEST(WriteWaitManager, ASwitchAskedAfterARestoreOfThatUniverseKeepsTheRestoredOneOpen) {
+    Switching s;
+    s.editWithWriteUnderWay("Second, edited");
+    auto backup = VelmariUniverse::make();
+    backup->setId(s.first);
+    backup->setName("First, restored");
+    s.m->restoreUniverse(backup);
+    s.m->loadUniverse(s.first);
+    s.tasks.runNext();  // the write the two waited for
+    s.scheduler.runPosted();
+    ASSERT_EQ(s.m->current(), backup);
+    s.settle();
+    backup->setName("First, restored and edited");
+    s.settle();
+    EXPECT_EQ(s.m->current(), backup) << "the switch read the restored file over the open universe";
+    EXPECT_FALSE(s.m->opening());
+    EXPECT_EQ(s.nameOnDisk(s.first), "First, restored and edited");
+}
+
 TEST(WriteWaitManager, QuittingDuringASwitchWaitWritesEverythingAndOpensNothing) {
     Switching s;
     s.editWithWriteUnderWay("Second, last edit");
