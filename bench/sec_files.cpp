@@ -1,9 +1,11 @@
-// Reading sector files into worlds (both published files and a generated 1,300-line tab file)
-// and writing a full sector of 1,280 systems as SEC text.
+// Reading sector files into worlds (both published files, a generated 1,300-line tab file, and a
+// generated 1,300-line classic column file with and without placeholders for unknown values) and
+// writing a full sector of 1,280 systems as SEC text.
 
 #include "core/sectors/ImportedWorld.h"
 #include "core/sectors/SecImport.h"
 #include "core/sectors/SecWriter.h"
+#include "core/sectors/SectorWorlds.h"
 #include "core/universe/VelmariUniverse.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +64,58 @@ std::string generatedTabFile(int lines) {
     return text;
 }
 
+// A classic column file (legend, rule line, one system per line at the layout's columns). With
+// `placeholders`, every fourth line writes its UWP or PBG as unknown, as published files do.
+std::string generatedColumnFile(int lines, bool placeholders) {
+    static const char* digits = "0123456789A";
+    static const char* remarks[] = {"Ag Ni", "Hi In Cp", "Ba Fl Ni", "Ri Pa Ph", "Lo Ni Va", ""};
+    static const char* stars[] = {"G2 V", "M3 V M8 V", "K1 IV M5 D", "F7 V BD M3 V", "G3II"};
+    static const char* allegiances[] = {"Im", "Zh", "Va", "Na", "As", "--"};
+    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    auto below = [&](std::uint64_t n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::size_t>((state >> 33) % n);
+    };
+    const auto put = [](std::string& line, std::size_t column, const std::string& text) {
+        if (line.size() < column)
+            line.append(column - line.size(), ' ');
+        line += text;
+    };
+    std::string text =
+        "Generated Sector Data\n\nAllegiance:\n01 Im = Third Imperium\n02 Zh = Zhodani\n\n"
+        "#PlanetName   Loc. UPP Code   B   Notes         Z  PBG Al LRX *\n"
+        "#----------   ---- ---------  - --------------- -  --- -- --- ---\n";
+    for (int i = 0; i < lines; ++i) {
+        const int column = i % 32 + 1;
+        const int row = i / 32 % 40 + 1;
+        std::string uwp(1, "ABCDEX"[below(6)]);
+        for (int d = 0; d < 6; ++d)
+            uwp += digits[below(11)];
+        uwp += "-";
+        uwp += digits[below(11)];
+        std::string pbg = std::to_string(100 + below(900));
+        if (placeholders && i % 4 == 0) {
+            static const char* unknownUWPs[] = {"??????\?-?", "XXXXXXX-X", "X?????\?-?"};
+            static const char* unknownPBGs[] = {"?15", "XXX", "00A"};
+            uwp = unknownUWPs[below(3)];
+            pbg = unknownPBGs[below(3)];
+        }
+        std::string line = "World " + std::to_string(i % 1000);
+        put(line, 14,
+            std::string(column < 10 ? "0" : "") + std::to_string(column) + (row < 10 ? "0" : "") +
+                std::to_string(row));
+        put(line, 19, uwp);
+        if (below(4) == 0)
+            put(line, 30, "N");
+        put(line, 32, remarks[below(6)]);
+        put(line, 51, pbg);
+        put(line, 55, allegiances[below(6)]);
+        put(line, 58, stars[below(5)]);
+        text += line + "\n";
+    }
+    return text;
+}
+
 void importText(benchmark::State& state, const std::string& text) {
     std::size_t worlds = 0;
     for (auto _ : state) {
@@ -86,6 +140,32 @@ void BM_ImportGeneratedTabFile1300(benchmark::State& state) {
     importText(state, generatedTabFile(1300));
 }
 BENCHMARK(BM_ImportGeneratedTabFile1300)->Unit(benchmark::kMillisecond);
+
+// The screen's reading of a classic file: the pair to compare is the same 1,300 lines with and
+// without placeholders for unknown values.
+void readColumnFile(benchmark::State& state, bool placeholders) {
+    const std::string text = generatedColumnFile(1300, placeholders);
+    std::size_t worlds = 0;
+    std::int64_t unknown = 0;
+    for (auto _ : state) {
+        auto read = orv::TravellerMapImporter::readSectorWorlds(text, -4, 1);
+        worlds = read.worlds.size();
+        unknown = read.withUnknownValues;
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["worlds"] = static_cast<double>(worlds);
+    state.counters["unknown"] = static_cast<double>(unknown);
+}
+
+void BM_ImportColumnFile1300(benchmark::State& state) {
+    readColumnFile(state, false);
+}
+BENCHMARK(BM_ImportColumnFile1300)->Unit(benchmark::kMillisecond);
+
+void BM_ImportColumnFile1300WithPlaceholders(benchmark::State& state) {
+    readColumnFile(state, true);
+}
+BENCHMARK(BM_ImportColumnFile1300WithPlaceholders)->Unit(benchmark::kMillisecond);
 
 void BM_ExportFullSector(benchmark::State& state) {
     // Every hex of a sector taken: the generated rows for 32 x 40 hexes.

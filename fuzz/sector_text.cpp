@@ -1,6 +1,6 @@
 // Sector files from anywhere: any bytes must read without faults or stalls, every world read
 // must be whole (one main world, at most seven stars on distinct orbits), and writing the
-// worlds back out must not fault either.
+// worlds back out must not fault either, nor lose one: the export reads back world for world.
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/ImportedWorld.h"
 #include "core/sectors/SecRegionBlock.h"
@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Region> regions = secImportRegions(text, 2, 3);
     const std::string written = secExportText(hexes, std::nullopt, regions);
     check(!written.empty() && written.back() == '\n');
+    check(TravellerMapImporter::parseSectorWorlds(written, 1, -1).size() == worlds.size());
     check(secImportRegions(written, 2, 3).size() <= regions.size());
     return 0;
 }

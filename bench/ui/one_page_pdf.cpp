@@ -26,7 +26,7 @@ constexpr int kHeight = 3000;
 
 // 32-point margins; a title, a paragraph of notes, two pictures, then lines of text to the
 // bottom, the page fixed at 624 x 3,000.
-std::unique_ptr<QWidget> sheet() {
+std::unique_ptr<QWidget> sheet(int pictures = 2) {
     auto page = std::make_unique<QWidget>();
     page->setFixedSize(kWidth, kHeight);
     auto* column = new QVBoxLayout(page.get());
@@ -47,7 +47,7 @@ std::unique_ptr<QWidget> sheet() {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < pictures; ++i) {
         auto* shown = new PagePicture(picture, 380);
         shown->setCornerRadius(10);
         column->addWidget(shown);
@@ -105,6 +105,32 @@ void BM_RenderOnePagePdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderOnePagePdf)->Unit(benchmark::kMillisecond);
+
+// The same two without the pictures: texts and fonts alone.
+void BM_TextOnlyPaintedIntoAnImage(benchmark::State& state) {
+    auto page = sheet(0);
+    page->resize(onePagePdfSize(*page));
+    for (auto _ : state) {
+        QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        page->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_TextOnlyPaintedIntoAnImage)->Unit(benchmark::kMillisecond);
+
+void BM_TextOnlyRenderOnePagePdf(benchmark::State& state) {
+    auto page = sheet(0);
+    for (auto _ : state) {
+        auto bytes = renderOnePagePdf(*page);
+        if (!bytes)
+            state.SkipWithError(bytes.error().c_str());
+        benchmark::DoNotOptimize(bytes->constData());
+    }
+}
+BENCHMARK(BM_TextOnlyRenderOnePagePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // folder, and starts the application in its SetUp (ASSERT_NO_FATAL_FAILURE(startApp())) once
 // it has set what the start reads; the application ends with each test.
 
+#include "support/RefusingPort.h"
 #include "support/RunUntilIdle.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
@@ -13,6 +14,7 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "core/wiki/TravellerWikiService.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 
@@ -26,7 +28,10 @@
 namespace orv::testing {
 
 struct AppTestBase : ::testing::Test {
-    explicit AppTestBase(const std::string& folderPrefix) : root(folderPrefix) {}
+    explicit AppTestBase(const std::string& folderPrefix) : root(folderPrefix) {
+        // No test reaches the real wiki: a look-up fails at once unless a test serves it.
+        settings.setString(kWikiBaseAddressSettingKey, noWiki.baseAddress() + "/");
+    }
 
     // Builds the application and opens its main window; a fatal failure when none comes up.
     void startApp() {
@@ -49,6 +54,7 @@ struct AppTestBase : ::testing::Test {
     }
 
     TempFolder root;
+    RefusingPort noWiki;
     MemorySettings settings;
     ManualScheduler scheduler;
     CapturedLog log;

@@ -334,8 +334,12 @@ TEST_F(AppFixture, WorldInfoWindowsAreOnePerTarget) {
 TEST_F(AppFixture, SelectedCampaignFollowsTheUniverseOnlyAfterStartUp) {
     // A selection that belongs to another universe stays as loaded at start-up.
     const Uuid open = app->manager().current()->id();
-    const std::string list = R"([{"code": "X", "universeID": ")" + Uuid::random().toString() +
-                             R"("}, {"code": "Y", "universeID": ")" + open.toString() + R"("}])";
+    auto campaign = [](const char* code, const Uuid& universe) {
+        return R"({"id": ")" + Uuid::random().toString() + R"(", "name": "Campaign", "code": ")" + code +
+               R"(", "date": {"id": ")" + Uuid::random().toString() +
+               R"(", "day": 1, "year": 1105, "hour": 0, "minute": 0}, "universeID": ")" + universe.toString() + "\"}";
+    };
+    const std::string list = "[" + campaign("X", Uuid::random()) + ", " + campaign("Y", open) + "]";
     TempFolder::write(root / "data/OV_campaigns.json", list);
     TempFolder::write(root / "data/OV_selectedCampaignCode.txt", "X");
     app.reset();

@@ -1,5 +1,6 @@
 #include "ui/app/OnePagePdf.h"
 #include "ui/app/PagePicture.h"
+#include "ui/app/Theme.h"
 
 #include "support/TempFolder.h"
 
@@ -21,7 +22,7 @@ namespace {
 using orv::testing::TempFolder;
 
 // A sheet built as the sheets build theirs: a fixed width, 32 points of margin, and a column of
-// lines of 32 points each ("Line 1", "Line 2", ...).
+// lines of 32 points each ("Line 1", "Line 2", ...), the first in the title font.
 std::unique_ptr<QWidget> linedSheet(int width, int lines) {
     auto page = std::make_unique<QWidget>();
     page->setFixedWidth(width);
@@ -31,6 +32,8 @@ std::unique_ptr<QWidget> linedSheet(int width, int lines) {
     for (int i = 1; i <= lines; ++i) {
         auto* line = new QLabel(QStringLiteral("Line %1 of the sheet").arg(i));
         line->setFixedHeight(32);
+        if (i == 1)
+            line->setFont(Theme::titleFont(20));  // an OpenType font of its own
         column->addWidget(line);
     }
     return page;
@@ -102,7 +105,7 @@ TEST(OnePagePdf, APageIsOnePageOfItsSizeWithItsTextsAndFontsEmbedded) {
         EXPECT_TRUE(text.contains(QStringLiteral("Line 1 of the sheet")));
         EXPECT_TRUE(text.contains(QStringLiteral("Line %1 of the sheet").arg(c.lines)))
             << "the last line is missing";
-        EXPECT_FALSE(facts.fontRows.isEmpty()) << "texts drawn as outlines, not kept as text";
+        EXPECT_GE(facts.fontRows.size(), 2) << "texts drawn as outlines, not kept as text";
         EXPECT_TRUE(facts.unembedded.isEmpty()) << facts.unembedded.join(", ").toStdString();
     }
 }

@@ -133,7 +133,8 @@ TEST_F(MapUi, ClickingASystemSelectsItAndShowsItsCard) {
     EXPECT_NE(app->windows().window(windows::worldInfo, WorldInfoTarget{regina.coordinates, std::nullopt}),
               nullptr);
     card->wikiButton()->click();
-    EXPECT_EQ(app->context().wiki->lastSearch(), (WikiSearchRequest{"Regina", true, "Regina"}));
+    EXPECT_EQ(app->context().wiki->searchText(), "Regina");
+    EXPECT_TRUE(app->context().wiki->isLoading());
     EXPECT_NE(app->windows().window(windows::travellerWiki), nullptr);
     ASSERT_EQ(card->factionButtons().size(), 1u);
     card->factionButtons()[0]->click();

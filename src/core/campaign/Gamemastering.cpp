@@ -1,5 +1,6 @@
 #include "core/campaign/Gamemastering.h"
 
+#include "core/campaign/CampaignJson.h"
 #include "core/util/FileIO.h"
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -13,26 +14,6 @@
 namespace orv {
 
 namespace {
-
-Campaign readCampaignStandIn(const JsonValue& json) {
-    const JsonObject object = json.asObject("campaign");
-    Campaign campaign;
-    campaign.code = object.stringOr("code", "");
-    if (auto universe = object.get("universeID"); universe && universe->isString())
-        campaign.universeID = Uuid::parse(universe->asStringView());
-    // Read leniently: a location the stand-in cannot read is no location, never an unreadable list.
-    if (auto hex = object.get("hex"); hex && hex->isObject()) {
-        if (auto coordinates = hex->asObject("hex").get("coordinates"); coordinates && coordinates->isObject()) {
-            try {
-                campaign.location = readGalacticCoordinates(*coordinates);
-            } catch (const JsonDecodeError&) {
-                campaign.location.reset();
-            }
-        }
-    }
-    campaign.rawJson = json.toJson();
-    return campaign;
-}
 
 std::string timeStamp(std::chrono::system_clock::time_point when) {
     const std::time_t now = std::chrono::system_clock::to_time_t(when);
@@ -57,13 +38,19 @@ Gamemastering::Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths 
     : id_(id), campaigns_(std::move(campaigns)), paths_(std::move(paths)), log_(&log), now_(std::move(now)) {
     if (!now_)
         now_ = [] { return std::chrono::system_clock::now(); };
+    for (Campaign& campaign : campaigns_)
+        zeroNonFiniteNumbers(campaign);
     isInitializing_ = true;
     load();
     isInitializing_ = false;
 }
 
-std::filesystem::path Gamemastering::campaignsPath() const { return paths_.applicationData / kCampaignsFile; }
-std::filesystem::path Gamemastering::selectedCodePath() const { return paths_.applicationData / kSelectedCodeFile; }
+std::filesystem::path Gamemastering::campaignsPath() const {
+    return paths_.applicationData / kCampaignsFile;
+}
+std::filesystem::path Gamemastering::selectedCodePath() const {
+    return paths_.applicationData / kSelectedCodeFile;
+}
 
 void Gamemastering::load() {
     std::error_code ec;
@@ -74,14 +61,22 @@ void Gamemastering::load() {
         auto text = readFile(listPath);
         Result<std::vector<Campaign>> list = fail("unread");
         if (text) {
-            list = decodeJson(*text, [](const JsonValue& root) {
+            const CampaignReading reading{CreatedForm::internetDateTime, realTimeFrom(now_()), log_};
+            list = decodeJson(*text, [&](const JsonValue& root) {
                 std::vector<Campaign> result;
-                for (const JsonValue element : root.asArray("campaigns")) result.push_back(readCampaignStandIn(element));
+                for (const JsonValue element : root.asArray("campaigns"))
+                    result.push_back(readCampaign(element, reading));
                 return result;
             });
         }
         if (text && list) {
             campaigns_ = std::move(*list);
+            for (const Campaign& campaign : campaigns_) {
+                if (campaign.playersAsRead && !campaign.legacyPlayers)
+                    log_->write(
+                        "The roster of campaign " + campaign.code +
+                        " is in no form this version reads; it is kept as it was until the roster changes");
+            }
         } else {
             // Never let a later save replace a list this version cannot read: move it aside first,
             // onto a name nothing has (an earlier set-aside is never replaced either).
@@ -110,7 +105,8 @@ void Gamemastering::load() {
         return;
     }
     auto code = readFile(codePath);
-    if (!code) return;
+    if (!code)
+        return;
     for (const auto& campaign : campaigns_) {
         if (campaign.code == *code) {
             setSelectedCampaignCode(*code);
@@ -120,16 +116,21 @@ void Gamemastering::load() {
 }
 
 std::optional<GalacticCoordinates> Gamemastering::selectedLocation(const Uuid& universeID) const {
-    if (!selectedCampaignCode_) return std::nullopt;
+    if (!selectedCampaignCode_)
+        return std::nullopt;
     for (const auto& campaign : campaigns_) {
-        if (campaign.code == *selectedCampaignCode_)
-            return campaign.universeID == universeID ? campaign.location : std::nullopt;
+        if (campaign.code != *selectedCampaignCode_)
+            continue;
+        if (campaign.universeID != universeID || !campaign.hex)
+            return std::nullopt;
+        return campaign.hex->coordinates;
     }
     return std::nullopt;
 }
 
 void Gamemastering::setSelectedCampaignCode(std::optional<std::string> code) {
-    if (selectedCampaignCode_ == code) return;
+    if (selectedCampaignCode_ == code)
+        return;
     selectedCampaignCode_ = std::move(code);
     changed.emit(Change::selectedCampaignCode);
 }
@@ -158,16 +159,8 @@ void Gamemastering::saveCampaigns() {
     }
     JsonWriter writer(JsonWriter::KeyOrder::AsWritten);
     writer.beginArray();
-    for (const auto& campaign : campaigns_) {
-        if (!campaign.rawJson.empty()) {
-            writer.rawJson(campaign.rawJson);
-            continue;
-        }
-        writer.beginObject();
-        writer.field("code", campaign.code);
-        if (campaign.universeID) writer.field("universeID", *campaign.universeID);
-        writer.endObject();
-    }
+    for (const auto& campaign : campaigns_)
+        writeJson(writer, campaign, CreatedForm::internetDateTime);
     writer.endArray();
     auto text = writer.finish();
     std::error_code ec;

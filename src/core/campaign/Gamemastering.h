@@ -2,10 +2,10 @@
 // The campaign state: all campaigns and the selected campaign's code, kept in two files of the
 // application-data folder.
 //
-// Stand-in until the campaign model exists: each campaign is kept as the raw JSON object it was
-// read as (exposing only `code`, `universeID` and its location hex) and written back unchanged,
-// so nothing of a campaign is lost by this version.
+// Stand-in for the campaign store: it reads and writes synchronously and has no operations of
+// its own beyond the selection.
 
+#include "core/campaign/Campaign.h"
 #include "core/model/GalacticCoordinates.h"
 #include "core/util/AppPaths.h"
 #include "core/util/Log.h"
@@ -22,22 +22,6 @@
 
 namespace orv {
 
-// Stand-in campaign record: the object as read, with the fields the shell and the map use.
-struct Campaign {
-    Campaign() = default;
-    Campaign(std::string campaignCode, std::optional<Uuid> universe, std::string raw,
-             std::optional<GalacticCoordinates> hex = std::nullopt)
-        : code(std::move(campaignCode)), universeID(universe), rawJson(std::move(raw)), location(hex) {}
-
-    std::string code;
-    std::optional<Uuid> universeID;
-    std::string rawJson;  // the whole object as read; empty for a campaign made here
-    // The coordinates of the campaign's current hex; none when the file has none it can read.
-    std::optional<GalacticCoordinates> location;
-
-    friend bool operator==(const Campaign&, const Campaign&) = default;
-};
-
 class Gamemastering {
 public:
     enum class Change { campaigns, selectedCampaignCode, lastError };
@@ -49,7 +33,8 @@ public:
 
     // Loads the campaign list and the selected code from `paths.applicationData`; keeps the
     // code only when some campaign carries it; logs a line for each missing file. `now` stamps
-    // the name an unreadable list is set aside under.
+    // the name an unreadable list is set aside under, and a campaign read without a creation
+    // date.
     Gamemastering(Uuid id, std::vector<Campaign> campaigns, AppPaths paths, Log& log = standardOutputLog(),
                   Clock now = {});
 
@@ -65,7 +50,7 @@ public:
 
     // Writes the selected code atomically, or removes the file when none is selected.
     void saveSelectedCampaignCode();
-    // Writes the whole list (keys as read), then the selected code. Refused for the rest of the
+    // Writes the whole list, then the selected code. Refused for the rest of the
     // run when an unreadable list could not be set aside, so it is never overwritten; each
     // refusal is the last error again.
     void saveCampaigns();

@@ -5,7 +5,10 @@
 #include "core/util/JsonWriter.h"
 #include "core/util/ZeroPad.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <string_view>
 
 namespace orv {
 
@@ -52,23 +55,26 @@ std::string UniverseDate::labelledString() const {
 }
 
 std::string timestampString(const UniverseDate& date) {
-    return zeroPaddedTwo(date.hour) + ":" + zeroPaddedTwo(date.minute) + "-" + zeroPaddedThree(date.day) + "-" +
-           std::to_string(date.year);
+    return zeroPaddedTwo(date.hour) + ":" + zeroPaddedTwo(date.minute) + "-" + zeroPaddedThree(date.day) +
+           "-" + std::to_string(date.year);
 }
 
 std::string dayYearString(const UniverseDate& date) {
     return zeroPaddedThree(date.day) + "-" + std::to_string(date.year);
 }
 
+std::int64_t tradeMonthIndex(const UniverseDate& date) {
+    std::int64_t month = 0;
+    if (date.day >= 2)  // "day - 1 is at least 1", without the subtraction that could overflow
+        month = std::min<std::int64_t>((date.day - 1) / 28, 12);
+    return saturate(Wide(date.year) * 13 + month);
+}
+
 UniverseDate readUniverseDate(const JsonValue& json) {
-    const JsonObject o = json.asObject("date");
-    UniverseDate date;
-    date.id = o.requireUuid("id");
-    date.day = o.requireInt("day");
-    date.year = o.requireInt("year");
-    date.hour = o.requireInt("hour");
-    date.minute = o.requireInt("minute");
-    return date;
+    static constexpr std::array<std::string_view, 5> kKeys = {"id", "day", "year", "hour", "minute"};
+    const JsonMembers<5> o(json.asObject("date"), kKeys);
+    // Every member given: no random id is drawn only to be replaced (notes read thousands).
+    return UniverseDate{o.requireUuid(0), o.requireInt(1), o.requireInt(2), o.requireInt(3), o.requireInt(4)};
 }
 
 void writeJson(JsonWriter& w, const UniverseDate& date) {

@@ -52,6 +52,11 @@ std::string timestampString(const UniverseDate& date);
 // "012-1105"
 std::string dayYearString(const UniverseDate& date);
 
+// The month of a date for monthly counts (trade searches, accruals): 13 × year plus the 28-day
+// month of the day, 0 to 12 (day 1 or below gives 0, day 337 and above 12). Saturates at the
+// 64-bit limits rather than overflow.
+std::int64_t tradeMonthIndex(const UniverseDate& date);
+
 // All five keys required; a missing or malformed one throws JsonDecodeError.
 UniverseDate readUniverseDate(const JsonValue& json);
 void writeJson(JsonWriter& w, const UniverseDate& date);

@@ -16,9 +16,6 @@ using Cube = HexLayout::Cube;
 
 __extension__ using Wide = __int128;
 
-// Far more hexes than every charted sector together.
-constexpr Wide kMaxRegionBoxCells = Wide{1} << 26;
-
 Cube neighbour(const Cube& cell, int direction) {
     const Cube& d = kHexCubeDirections[static_cast<std::size_t>(((direction % 6) + 6) % 6)];
     return {wrappingAdd(cell.x, d.x), wrappingAdd(cell.z, d.z)};
@@ -258,8 +255,12 @@ std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells,
 }
 
 CellSet cellsInsideRegion(const Region& region) {
+    return computedCellsInsideRegion(region).value_or(CellSet{});
+}
+
+std::optional<CellSet> computedCellsInsideRegion(const Region& region, const CancelToken* cancel) {
     if (region.anchors.size() < 3)
-        return {};
+        return CellSet{};
     std::int64_t minX = INT64_MAX, maxX = INT64_MIN, minZ = INT64_MAX, maxZ = INT64_MIN;
     for (const RegionAnchor& anchor : region.anchors) {
         const Cube c = cellOf(anchor.hex);
@@ -276,11 +277,11 @@ CellSet cellsInsideRegion(const Region& region) {
     // between them would never end.
     const Wide width = Wide{maxX} - Wide{minX} + 1;
     const Wide height = Wide{maxZ} - Wide{minZ} + 1;
-    if (width * height > kMaxRegionBoxCells)
-        return {};
+    if (width * height > Wide{kMaxRegionBoxCells})
+        return std::nullopt;
     const std::vector<MapPoint> polygon = Region::borderPoints(region, 1.0);
     if (polygon.size() < 3)
-        return {};
+        return CellSet{};
 
     // Cell centres share a horizontal line when x + 2z is the same (y = sqrt 3 × (x + 2z) / 2).
     // Each polygon edge is crossed by the few lines between its ends: collect, per line, the x of
@@ -311,6 +312,8 @@ CellSet cellsInsideRegion(const Region& region) {
 
     CellSet inside;
     for (std::int64_t x = minX;; ++x) {
+        if (cancel && cancel->cancelled())
+            return std::nullopt;
         const double cx = 1.5 * static_cast<double>(x);
         for (std::int64_t z = minZ;; ++z) {
             const auto line = crossings.find(wrappingAdd(x, wrappingMul(2, z)));

@@ -7,6 +7,10 @@
 #include "core/model/HexLayout.h"
 #include "core/model/MapPoint.h"
 #include "core/regions/Region.h"
+#include "core/util/CancelToken.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <unordered_set>
 #include <vector>
@@ -41,7 +45,11 @@ std::vector<CellSet> connectedComponents(const CellSet& cells);
 std::vector<std::vector<RegionAnchor>> outlineRegions(const CellSet& cells,
                                                       const std::vector<CellSet>& further);
 // The cells whose centres lie inside the region's border, taken as closed; empty for fewer than
-// 3 anchors.
+// 3 anchors, and for a region whose box holds more cells than can be tested (kMaxRegionBoxCells).
 CellSet cellsInsideRegion(const Region& region);
+// The same, but none for a region too large to test, or once `cancel` is cancelled (polled
+// as the box is walked), so a caller can tell "no cells" from "not computed".
+inline constexpr std::int64_t kMaxRegionBoxCells = std::int64_t{1} << 26;
+std::optional<CellSet> computedCellsInsideRegion(const Region& region, const CancelToken* cancel = nullptr);
 
 }  // namespace orv::TravellerMapImporter

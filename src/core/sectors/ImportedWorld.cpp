@@ -2,9 +2,10 @@
 
 #include "core/model/TradeClass.h"
 #include "core/sectors/HexPosition.h"
-#include "core/sectors/SecRows.h"
+#include "core/sectors/SectorWorlds.h"
 #include "core/sectors/SophontRaces.h"
 #include "core/sectors/StarList.h"
+#include "core/sectors/UnknownValues.h"
 #include "core/sectors/WorldRowFields.h"
 #include "core/util/WholeNumber.h"
 
@@ -13,10 +14,44 @@
 
 namespace orv::TravellerMapImporter {
 
+namespace {
+
+// Blanks, or the placeholder "--" (any run of dashes): no allegiance.
+bool isNoAllegiance(std::string_view code) {
+    return code.find_first_not_of(" \t") == std::string_view::npos ||
+           code.find_first_not_of('-') == std::string_view::npos;
+}
+
+void clearUnknown(const UnknownFields& unknown, UWP& uwp) {
+    const std::pair<UnknownField, std::int64_t*> digits[] = {
+        {UnknownField::size, &uwp.size},
+        {UnknownField::atmosphere, &uwp.atmosphere},
+        {UnknownField::hydrographics, &uwp.hydrographics},
+        {UnknownField::population, &uwp.population},
+        {UnknownField::government, &uwp.government},
+        {UnknownField::lawLevel, &uwp.lawLevel},
+        {UnknownField::populationMultiplier, &uwp.populationMultiplier},
+    };
+    for (const auto& [field, digit] : digits)
+        if (unknown.has(field))
+            *digit = 0;
+    if (unknown.has(UnknownField::starport))
+        uwp.starport = Starport::typeX;
+    if (unknown.has(UnknownField::techLevel))
+        uwp.techLevel = TechnologyLevel::ttl0;
+}
+
+}  // namespace
+
+bool isHexInSector(std::int64_t column, std::int64_t row) {
+    return column >= 1 && column <= GalacticCoordinates::kSectorColumns && row >= 1 &&
+           row <= GalacticCoordinates::kSectorRows;
+}
+
 std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t sectorX, std::int64_t sectorY,
                                            const AllegianceDictionary& names) {
     const auto hex = parseHexPosition(rowValue(row, RowField::hex));
-    if (!hex)
+    if (!hex || !isHexInSector(hex->first, hex->second))
         return std::nullopt;
     const std::string_view name = rowValue(row, RowField::name);
     const std::string_view uwpText = rowValue(row, RowField::uwp);
@@ -24,18 +59,24 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
     const std::string_view remarks = rowValue(row, RowField::remarks);
     const std::string_view zone = rowValue(row, RowField::zone);
     const std::string_view pbg = rowValue(row, RowField::pbg);
-    const std::string_view allegiance = rowValue(row, RowField::allegiance);
+    std::string_view allegiance = rowValue(row, RowField::allegiance);
+    if (isNoAllegiance(allegiance))
+        allegiance = {};
     const std::string_view starsText = rowValue(row, RowField::stars);
     const std::string_view worldsText = rowValue(row, RowField::worlds);
 
-    const std::optional<UWP> uwp = parseUWP(uwpText, bases, pbg);
+    std::optional<UWP> uwp = parseUWP(uwpText, bases, pbg);
     if (!uwp)
         return std::nullopt;
+    const UnknownFields unknown = unknownFieldsOf(uwpText, pbg);
+    clearUnknown(unknown, *uwp);
+    // Only a size known to be 0 makes the main world a belt.
+    const bool belt = uwp->size == 0 && !unknown.has(UnknownField::size);
 
-    std::int64_t belts = pbgDigit(pbg, 1);
-    if (uwp->size == 0)
+    std::int64_t belts = unknown.has(UnknownField::belts) ? 0 : pbgDigit(pbg, 1);
+    if (belt)
         belts = std::max<std::int64_t>(belts - 1, 0);  // the main world is a belt itself
-    const std::int64_t gasGiants = pbgDigit(pbg, 2);
+    const std::int64_t gasGiants = unknown.has(UnknownField::gasGiants) ? 0 : pbgDigit(pbg, 2);
 
     std::vector<Star> stars = parseStars(starsText);
     if (stars.empty())
@@ -47,7 +88,7 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
     world.id = Uuid::random();
     world.name = std::string(name);
     world.mainWorld = true;
-    world.type = uwp->size == 0 ? WorldType::asteroidBelt : WorldType::planet;
+    world.type = belt ? WorldType::asteroidBelt : WorldType::planet;
     world.sunOrbit = habitableZone;
     world.satelliteOrbit = PlanetOrbits::planetOrbit0;
     world.hzOffset = 0;
@@ -58,12 +99,19 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
     world.prevalentRace = raceFromRemarks(remarks).value_or(raceFromAllegiance(allegiance).value_or(Race()));
     world.worldTags = zoneTags(zone);
     world.tradeClasses = parseTradeClasses(remarks);
-    if (world.tradeClasses.empty()) {
+    const bool digitsKnown = !unknown.has(UnknownField::size) && !unknown.has(UnknownField::atmosphere) &&
+                             !unknown.has(UnknownField::hydrographics) &&
+                             !unknown.has(UnknownField::population) &&
+                             !unknown.has(UnknownField::government) && !unknown.has(UnknownField::lawLevel) &&
+                             !unknown.has(UnknownField::techLevel);
+    if (world.tradeClasses.empty() && digitsKnown) {
         const bool close = habitableZone == Orbits::starOrbit0 || habitableZone == Orbits::starOrbit1;
         world.tradeClasses =
             deriveTradeClasses(*uwp, close ? ClimateBand::twilightZone : ClimateBand::temperate, false);
     }
     world.notes = worldNotes(remarks, bases, row);
+    if (const std::string note = unknownValuesNote(unknown); !note.empty())
+        world.notes = world.notes.empty() ? note : note + "\n" + world.notes;
     primary.worlds.push_back(std::move(world));
 
     StarSystem system;
@@ -87,18 +135,13 @@ std::optional<ImportedWorld> importedWorld(const SectorRow& row, std::int64_t se
         imported.hexData.notes =
             "Allegiance: " + allegianceName(allegiance, names) + " (" + std::string(allegiance) + ")";
     imported.allegiance = std::string(allegiance);
+    imported.unknownValues = unknown.any();
     return imported;
 }
 
 std::vector<ImportedWorld> parseSectorWorlds(std::string_view text, std::int64_t sectorX,
                                              std::int64_t sectorY) {
-    static const AllegianceDictionary kNoNames;
-    std::vector<ImportedWorld> worlds;
-    for (const SectorRow& row : parseSECRows(text)) {
-        if (auto world = importedWorld(row, sectorX, sectorY, kNoNames))
-            worlds.push_back(std::move(*world));
-    }
-    return worlds;
+    return readSectorWorlds(text, sectorX, sectorY).worlds;
 }
 
 }  // namespace orv::TravellerMapImporter

@@ -1,63 +1,46 @@
 #include "core/sectors/RegionMergePlan.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace orv::TravellerMapImporter {
 
-namespace {
-
-// The regions of one name as the merge has left them so far: their outlines, and the cells
-// inside them once a later region of that name asks.
-struct NamedRegions {
-    std::vector<Region> regions;
-    std::optional<std::vector<CellSet>> cells;
-
-    const std::vector<CellSet>& cellsInside() {
-        if (!cells) {
-            cells.emplace();
-            cells->reserve(regions.size());
-            for (const Region& region : regions)
-                cells->push_back(cellsInsideRegion(region));
+std::vector<NameOutlines> planRegionOutlines(const std::vector<ImportedRegion>& imported,
+                                             const std::vector<Region>& regions, const CancelToken& cancel) {
+    std::vector<NameOutlines> plan;
+    std::vector<CellSet> cells;  // the union of each name's cells
+    std::unordered_map<std::string, std::size_t> byName;
+    for (std::size_t i = 0; i < imported.size(); ++i) {
+        if (cancel.cancelled())
+            return plan;
+        const ImportedRegion& region = imported[i];
+        const auto [it, added] = byName.try_emplace(region.name, plan.size());
+        if (added) {
+            plan.push_back({region.name, i, {}, {}});
+            cells.emplace_back();
         }
-        return *cells;
+        plan[it->second].last = i;
+        cells[it->second].insert(region.cells.begin(), region.cells.end());
     }
-};
-
-}  // namespace
-
-std::vector<std::vector<Outline>> planRegionOutlines(const std::vector<ImportedRegion>& imported,
-                                                     const std::vector<Region>& regions) {
-    std::unordered_map<std::string, NamedRegions> byName;
-    for (const ImportedRegion& region : imported)
-        byName.try_emplace(region.name);
     for (const Region& region : regions) {
         const auto it = byName.find(region.name);
-        if (it != byName.end())
-            it->second.regions.push_back(region);
-    }
-
-    std::vector<std::vector<Outline>> plan;
-    plan.reserve(imported.size());
-    for (const ImportedRegion& region : imported) {
-        NamedRegions& same = byName.at(region.name);
-        std::vector<Outline> pieces = outlineRegions(region.cells, same.cellsInside());
-        if (!pieces.empty()) {
-            // What the next region of this name meets: these outlines, as closed regions.
-            same.regions.clear();
-            for (const Outline& piece : pieces) {
-                Region next;
-                next.name = region.name;
-                next.anchors = piece;
-                next.closed = true;
-                same.regions.push_back(std::move(next));
-            }
-            same.cells.reset();
+        if (it == byName.end())
+            continue;
+        std::optional<CellSet> inside = computedCellsInsideRegion(region, &cancel);
+        if (cancel.cancelled())
+            return plan;
+        if (!inside) {
+            plan[it->second].kept.push_back(region.id);
+            continue;
         }
-        plan.push_back(std::move(pieces));
+        cells[it->second].insert(inside->begin(), inside->end());
+    }
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        if (cancel.cancelled())
+            return plan;
+        plan[k].outlines = outlineRegions(cells[k], {});
     }
     return plan;
 }
@@ -75,7 +58,7 @@ std::vector<Region> regionsNamedLike(const std::vector<ImportedRegion>& imported
 
 bool sameOutlineInput(const std::vector<Region>& a, const std::vector<Region>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Region& x, const Region& y) {
-        return x.name == y.name && x.closed == y.closed && x.anchors == y.anchors;
+        return x.id == y.id && x.name == y.name && x.closed == y.closed && x.anchors == y.anchors;
     });
 }
 

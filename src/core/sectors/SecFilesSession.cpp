@@ -1,18 +1,17 @@
 #include "core/sectors/SecFilesSession.h"
 
-#include "core/sectors/ImportedWorld.h"
 #include "core/sectors/SecExport.h"
 #include "core/sectors/SecImport.h"
 #include "core/sectors/SecRegionBlock.h"
+#include "core/sectors/SectorFileText.h"
 #include "core/sectors/SectorText.h"
+#include "core/sectors/SectorWorlds.h"
 #include "core/universe/SaveWatch.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/DialogService.h"
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
-
-#include <simdjson.h>
 
 #include <utility>
 
@@ -134,28 +133,31 @@ void SecFilesSession::importFile(const std::filesystem::path& path) {
         setMessages(std::nullopt, "Couldn't read the file: " + text.error());
         return;
     }
-    if (!simdjson::validate_utf8(text->data(), text->size())) {
-        setMessages(std::nullopt,
-                    "Couldn't read the file: \u201c" + path.filename().string() + "\u201d isn't UTF-8 text.");
+    const Result<SectorFileText> decoded = decodeSectorFile(std::move(*text), path.filename().string());
+    if (!decoded) {
+        setMessages(std::nullopt, "Couldn't read the file: " + decoded.error());
         return;
     }
-    std::string_view body = *text;
-    if (body.starts_with("\xEF\xBB\xBF"))
-        body.remove_prefix(3);  // a byte-order mark is no text
-    importText(body, path.stem().string());
+    importText(decoded->text, path.stem().string(), decoded->windows1252);
 }
 
-void SecFilesSession::importText(std::string_view text, std::string_view fallbackName) {
+void SecFilesSession::importText(std::string_view text, std::string_view fallbackName, bool windows1252) {
     landing_.reset();  // a new import: the last one's write is no longer this screen's to tell
     setMessages(std::nullopt, std::nullopt);
     std::string name(trimWhiteSpaceAndNewlines(form_.sectorName));
     if (name.empty())
         name = std::string(fallbackName);
 
-    const std::vector<TravellerMapImporter::ImportedWorld> worlds =
-        TravellerMapImporter::parseSectorWorlds(text, form_.sectorX, form_.sectorY);
+    TravellerMapImporter::SectorFileWorlds read =
+        TravellerMapImporter::readSectorWorlds(text, form_.sectorX, form_.sectorY);
+    if (read.otherLayout) {
+        setMessages(std::nullopt, std::string(kOtherLayoutText));
+        return;
+    }
+    const SecReadNotes notes{read.withUnknownValues, read.hexOutsideLines, windows1252};
+    const std::vector<TravellerMapImporter::ImportedWorld>& worlds = read.worlds;
     if (worlds.empty()) {
-        setMessages(std::nullopt, std::string(kNoWorldsText));
+        setMessages(std::nullopt, withReadNotes(std::string(kNoWorldsText), {0, notes.refusedLines, false}));
         return;
     }
     const std::vector<Region> regions = secImportRegions(text, form_.sectorX, form_.sectorY);
@@ -168,8 +170,10 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         universe->setStorage(manager_.storage());
         SaveWatch watch(*universe);
         const Status saved = watch.writtenResult(*universe);
-        const std::string created = secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
-                                                         static_cast<std::int64_t>(regions.size()));
+        const std::string created =
+            withReadNotes(secCreatedResultText(name, static_cast<std::int64_t>(worlds.size()),
+                                               static_cast<std::int64_t>(regions.size())),
+                          notes);
         if (!saved || !watch.waiting()) {
             openCreated(universe, name, created, saved);
             return;
@@ -177,12 +181,13 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
         // Written on a worker: the universe opens once its file is there. The result is told
         // from inside the storage, maybe while the manager waits for writes: open it after that.
         landing_ = std::move(watch);
-        landing_->whenLanded([this, universe, name, created, alive = std::weak_ptr<int>(alive_)](const Status& s) {
-            manager_.storage()->scheduler().post([this, universe, name, created, alive, s] {
-                if (alive.lock())
-                    openCreated(universe, name, created, s);
+        landing_->whenLanded(
+            [this, universe, name, created, alive = std::weak_ptr<int>(alive_)](const Status& s) {
+                manager_.storage()->scheduler().post([this, universe, name, created, alive, s] {
+                    if (alive.lock())
+                        openCreated(universe, name, created, s);
+                });
             });
-        });
         return;
     }
 
@@ -194,7 +199,7 @@ void SecFilesSession::importText(std::string_view text, std::string_view fallbac
     SaveWatch watch(*universe);
     const SecMergeCounts counts = mergeSecImport(*universe, worlds, regions, record, form_.overwriteExisting);
     const Status written = watch.writtenResult(*universe);
-    const std::string result = secMergeResultText(counts, universeName);
+    const std::string result = withReadNotes(secMergeResultText(counts, universeName), notes);
     const auto show = [this, result](const Status& status) {
         if (!status) {
             setMessages(std::nullopt, result + " The universe couldn't be saved: " + status.error());

@@ -52,6 +52,8 @@ public:
 
     static constexpr std::string_view kNoWorldsText =
         "No valid worlds found. Check that this is a Traveller SEC file.";
+    static constexpr std::string_view kOtherLayoutText =
+        "This file's columns are not a sector layout this version reads.";
     static constexpr std::string_view kNoSectorRecordsText =
         "No sector records found. Import using the fields above first, or all hexes will be exported as one "
         "unnamed sector.";
@@ -99,12 +101,14 @@ public:
     // --- the buttons ---
     // Clears both messages, asks for a file and imports it (nothing more when cancelled).
     void chooseFile();
-    // Reads the file as UTF-8 text and imports it, the name defaulting to the file's base name.
+    // Reads the file as UTF-8 text (as Windows-1252 when it is not UTF-8; a file with NUL bytes
+    // is refused) and imports it, the name defaulting to the file's base name.
     void importFile(const std::filesystem::path& path);
     // Imports a sector text into the destination; `fallbackName` names it when the form has no name.
     // An import into a new universe ends by opening it, which may replace the screen and this
-    // session with it (the state goes to the carry-over first).
-    void importText(std::string_view text, std::string_view fallbackName);
+    // session with it (the state goes to the carry-over first). `windows1252` says the text was
+    // decoded from that encoding, which the result line then tells.
+    void importText(std::string_view text, std::string_view fallbackName, bool windows1252 = false);
     // Asks where to save the chosen sector as SEC text and writes it; a failure is shown in an alert.
     void exportSEC();
 

@@ -3,6 +3,7 @@
 #include "core/sectors/ImportFactionResolver.h"
 #include "core/universe/VelmariUniverse.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orv {
@@ -95,6 +96,40 @@ std::string secCreatedResultText(std::string_view universeName, std::int64_t wor
     if (regions > 0)
         text += " and " + countedNoun(regions, "region");
     return text + ".";
+}
+
+namespace {
+
+constexpr std::size_t kListedLines = 10;
+
+std::string refusedLinesText(const std::vector<std::size_t>& lines) {
+    const std::size_t listed = std::min(lines.size(), kListedLines);
+    std::string numbers;
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (i > 0)
+            numbers += i + 1 == listed && lines.size() == listed ? " and " : ", ";
+        numbers += std::to_string(lines[i]);
+    }
+    if (lines.size() > listed)
+        numbers += " and " + std::to_string(lines.size() - listed) + " more";
+    if (lines.size() == 1)
+        return "Line " + numbers + " refused: its hex is outside 0101\u20133240.";
+    return "Lines " + numbers + " refused: their hexes are outside 0101\u20133240.";
+}
+
+}  // namespace
+
+std::string withReadNotes(std::string line, const SecReadNotes& notes) {
+    if (notes.unknownValues > 0) {
+        if (!line.empty() && line.back() == '.')
+            line.pop_back();
+        line += "; " + std::to_string(notes.unknownValues) + " with unknown values.";
+    }
+    if (!notes.refusedLines.empty())
+        line += " " + refusedLinesText(notes.refusedLines);
+    if (notes.windows1252)
+        line += " Read as Windows-1252 text, since the file isn't UTF-8.";
+    return line;
 }
 
 }  // namespace orv

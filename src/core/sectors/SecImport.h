@@ -6,6 +6,7 @@
 #include "core/regions/Region.h"
 #include "core/sectors/ImportedWorld.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +39,22 @@ void fillSecUniverse(VelmariUniverse& universe,
                      const std::vector<TravellerMapImporter::ImportedWorld>& worlds,
                      const std::vector<Region>& regions, const SectorInfo& sector);
 
+// What the reading of a file adds to its result line.
+struct SecReadNotes {
+    std::int64_t unknownValues = 0;         // worlds with values the file left unknown
+    std::vector<std::size_t> refusedLines;  // lines refused for a hex outside 0101–3240
+    bool windows1252 = false;               // the file was not UTF-8 and was read as Windows-1252
+};
+
 // "1 world", "2 worlds", "0 regions".
 std::string countedNoun(std::int64_t count, std::string_view noun);
 // Imported 3 worlds into "Name" (2 existing skipped), 1 region.
 std::string secMergeResultText(const SecMergeCounts& counts, std::string_view universeName);
 // Created universe "Name" with 3 worlds and 1 region.
 std::string secCreatedResultText(std::string_view universeName, std::int64_t worlds, std::int64_t regions);
+// A result line (ending in ".") with the reading's notes: "…; 120 with unknown values." then
+// "Lines 7 and 9 refused: their hexes are outside 0101–3240." (the first ten numbers, then how
+// many more) and "Read as Windows-1252 text, since the file isn't UTF-8."
+std::string withReadNotes(std::string line, const SecReadNotes& notes);
 
 }  // namespace orv

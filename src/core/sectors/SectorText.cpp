@@ -18,12 +18,13 @@ bool isLineBreak(UChar32 c) {
 
 }  // namespace
 
-std::vector<std::string_view> splitSectorLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+std::vector<SectorLine> numberedSectorLines(std::string_view text) {
+    std::vector<SectorLine> lines;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int64_t>(text.size());
     std::int64_t start = 0;
     std::int64_t i = 0;
+    std::size_t number = 1;
     while (i < length) {
         const std::int64_t at = i;
         UChar32 c = bytes[i];
@@ -40,13 +41,21 @@ std::vector<std::string_view> splitSectorLines(std::string_view text) {
             continue;
         if (at > start)
             lines.push_back(
-                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+                {number, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start))});
         if (c == 0x0D && i < length && bytes[i] == 0x0A)
             ++i;
         start = i;
+        ++number;
     }
     if (length > start)
-        lines.push_back(text.substr(static_cast<std::size_t>(start)));
+        lines.push_back({number, text.substr(static_cast<std::size_t>(start))});
+    return lines;
+}
+
+std::vector<std::string_view> splitSectorLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (const SectorLine& line : numberedSectorLines(text))
+        lines.push_back(line.text);
     return lines;
 }
 

@@ -38,17 +38,17 @@ std::vector<std::string_view> splitAtTabs(std::string_view line) {
 
 }  // namespace
 
-SectorRows parseTabDelimitedRows(std::string_view text) {
+NumberedRows readTabDelimitedRows(std::string_view text) {
     const std::optional<std::string> unwrapped = unwrapJsonString(text);
     const std::string_view body = unwrapped ? std::string_view(*unwrapped) : text;
 
-    SectorRows rows;
+    NumberedRows rows;
     std::vector<std::string> header;
     bool haveHeader = false;
-    for (std::string_view line : splitSectorLines(body)) {
-        if (line.front() == '#')
+    for (const SectorLine& line : numberedSectorLines(body)) {
+        if (line.text.front() == '#')
             continue;
-        const std::vector<std::string_view> fields = splitAtTabs(line);
+        const std::vector<std::string_view> fields = splitAtTabs(line.text);
         if (!haveHeader) {
             header.assign(fields.begin(), fields.end());
             haveHeader = true;
@@ -58,9 +58,13 @@ SectorRows parseTabDelimitedRows(std::string_view text) {
         const std::size_t shared = std::min(header.size(), fields.size());
         for (std::size_t i = 0; i < shared; ++i)
             row.insert_or_assign(header[i], std::string(fields[i]));
-        rows.push_back(std::move(row));
+        rows.add(line.number, std::move(row));
     }
     return rows;
+}
+
+SectorRows parseTabDelimitedRows(std::string_view text) {
+    return readTabDelimitedRows(text).rows;
 }
 
 }  // namespace orv::TravellerMapImporter

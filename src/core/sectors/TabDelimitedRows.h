@@ -11,5 +11,7 @@ namespace orv::TravellerMapImporter {
 // a row of the names it has fields for, a repeated name taking the later column. A text that is
 // one JSON string literal is decoded first. Never fails: nothing usable gives no rows.
 SectorRows parseTabDelimitedRows(std::string_view text);
+// The same rows, each with its line number (lines of the decoded text when it was a JSON string).
+NumberedRows readTabDelimitedRows(std::string_view text);
 
 }  // namespace orv::TravellerMapImporter

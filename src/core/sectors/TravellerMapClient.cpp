@@ -118,6 +118,8 @@ ImportResult<std::string> TravellerMapClient::fetchData(std::string_view path,
     request.timeout = options_.timeout;
     request.cancel = options_.cancel;
     HttpResponse response = transport_->get(request);
+    if (response.notHttp)
+        return ImportError::badResponse();
     if (response.transportError)
         return ImportError::network(description(*response.transportError));
     if (response.status == 0)

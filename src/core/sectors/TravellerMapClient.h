@@ -62,7 +62,8 @@ public:
 
     explicit TravellerMapClient(std::shared_ptr<HttpTransport> transport, Options options = {});
 
-    // One GET; the body of a 2xx answer, else httpStatus, network or badResponse.
+    // One GET; the body of a 2xx answer, else httpStatus, network or badResponse (also for a
+    // peer that answers in something other than HTTP).
     ImportResult<std::string> fetchData(std::string_view path, const QueryItems& query) const;
 
     // A 404 or an answer without integer "sx" and "sy" is sectorNotFound with the name as sent.

@@ -89,9 +89,12 @@ std::optional<ImportResult<ImportPayload>> runImportRequests(const TravellerMapC
                 payload.labels.push_back(std::move(label));
             payload.labels.push_back(sectorNameLabel(displayName, payload.sectorX, payload.sectorY));
         }
-        if (request.importBorders)
-            payload.regions =
-                importedRegions(*metadata, payload.sectorX, payload.sectorY, payload.allegiances);
+        if (request.importBorders) {
+            auto regions = importedRegions(*metadata, payload.sectorX, payload.sectorY, payload.allegiances);
+            if (!regions)
+                return ImportResult<ImportPayload>(regions.error());
+            payload.regions = std::move(regions).value();
+        }
         payload.sector = SectorInfo{payload.sectorX, payload.sectorY, displayName, metadata->abbreviation};
     } else if (metadata) {
         // Only worlds: the metadata names the sector when it came, and its failure is no failure.

@@ -117,6 +117,13 @@ void TravellerMapImportSession::cancelImport() {
     if (!importing_ || cancelling_ || !cancelRequested_)
         return;
     cancelRequested_->store(true);
+    if (planning_) {
+        // The outlines are worked out with no request to wait for: stop them now.
+        planning_ = false;
+        task_.cancel();
+        finish(std::nullopt, std::string(ImportFormText::kCancelled));
+        return;
+    }
     cancelling_ = true;
     changed();
 }
@@ -144,9 +151,13 @@ void TravellerMapImportSession::answered(std::optional<ImportResult<ImportPayloa
     progress_ = "Outlining the borders\u2026";
     changed();
     std::vector<Region> same = regionsNamedLike(payload->regions, universe->regions());
-    task_ = tasks_.run(
-        [payload, same = std::move(same)](const CancelToken&) { return planRegions(payload->regions, same); },
-        [this, payload](RegionPlan plan) { merge(*payload, &plan); });
+    planning_ = true;
+    task_ = tasks_.run([payload, same = std::move(same)](
+                           const CancelToken& token) { return planRegions(payload->regions, same, token); },
+                       [this, payload](RegionPlan plan) {
+                           planning_ = false;
+                           merge(*payload, &plan);
+                       });
 }
 
 void TravellerMapImportSession::merge(const ImportPayload& payload, const RegionPlan* plan) {
@@ -179,6 +190,7 @@ void TravellerMapImportSession::merge(const ImportPayload& payload, const Region
 void TravellerMapImportSession::finish(std::optional<std::string> result, std::optional<std::string> error) {
     importing_ = false;
     cancelling_ = false;
+    planning_ = false;
     progress_.reset();
     result_ = std::move(result);
     error_ = std::move(error);

@@ -65,7 +65,8 @@ public:
     // Starts an import of the form's sector into the open universe; does nothing unless
     // canImport(). Messages are cleared at once.
     void startImport();
-    // Stops the import once the request under way has finished; nothing is merged.
+    // Stops the import once the request under way has finished, or at once while the borders are
+    // being outlined; nothing is merged.
     void cancelImport();
 
 private:
@@ -86,6 +87,7 @@ private:
     TravellerMapImportForm form_;
     bool importing_ = false;
     bool cancelling_ = false;
+    bool planning_ = false;  // the region outlines are being worked out
     std::optional<std::string> progress_;
     std::optional<std::string> result_;
     std::optional<std::string> error_;

@@ -3,7 +3,9 @@
 #include "core/generation/BodyRegeneration.h"
 #include "core/universe/VelmariUniverse.h"
 
+#include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -33,10 +35,11 @@ struct RouteKeyHash {
 }  // namespace
 
 RegionPlan planRegions(const std::vector<ImportedRegion>& imported,
-                       const std::vector<Region>& universeRegions) {
+                       const std::vector<Region>& universeRegions, const CancelToken& cancel) {
     RegionPlan plan;
     plan.input = regionsNamedLike(imported, universeRegions);
-    plan.outlines = planRegionOutlines(imported, plan.input);
+    plan.names = planRegionOutlines(imported, plan.input, cancel);
+    plan.cancelled = cancel.cancelled();
     return plan;
 }
 
@@ -128,19 +131,25 @@ std::string TravellerMapMerge::mergeRoutes(const std::vector<ImportedRoute>& rou
 std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& regions,
                                             const RegionPlan* plan) {
     // A plan made from regions that have changed since would undo those changes: plan again.
-    const std::vector<std::vector<Outline>> outlines =
-        plan && plan->outlines.size() == regions.size() &&
+    const std::vector<NameOutlines> names =
+        plan && !plan->cancelled &&
                 sameOutlineInput(plan->input, regionsNamedLike(regions, universe_.regions()))
-            ? plan->outlines
+            ? plan->names
             : planRegionOutlines(regions, universe_.regions());
+    std::unordered_map<std::string, const NameOutlines*> byName;
+    for (const NameOutlines& name : names)
+        byName.emplace(name.name, &name);
 
     std::int64_t added = 0;
+    std::int64_t kept = 0;
     for (std::size_t i = 0; i < regions.size(); ++i) {
         const ImportedRegion& region = regions[i];
-        const std::vector<Outline>& pieces = outlines[i];
-        if (pieces.empty())
+        const auto found = byName.find(region.name);
+        if (found == byName.end() || found->second->outlines.empty())
             continue;
+        const NameOutlines& outlines = *found->second;
 
+        // Every region of the name finds or makes its faction; the last one colours the outlines.
         std::optional<Uuid> factionID;
         if (!region.allegiance.empty()) {
             const GalacticCoordinates homeworld = region.labelCoordinates   ? *region.labelCoordinates
@@ -148,6 +157,8 @@ std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& r
                                                                             : GalacticCoordinates{0, 0, 0, 0};
             factionID = resolver_.factionForAllegiance(region.allegiance, homeworld);
         }
+        if (i != outlines.last)
+            continue;
         std::optional<FactionColor> color;
         if (factionID)
             color = factionColor(*factionID);
@@ -156,12 +167,13 @@ std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& r
 
         std::vector<Uuid> same;
         for (const Region& existing : universe_.regions()) {
-            if (existing.name == region.name)
+            if (existing.name == region.name &&
+                std::find(outlines.kept.begin(), outlines.kept.end(), existing.id) == outlines.kept.end())
                 same.push_back(existing.id);
         }
         for (const Uuid& id : same)
             (void)universe_.remove<Region>(id);
-        for (const Outline& piece : pieces) {
+        for (const Outline& piece : outlines.outlines) {
             Region next;
             next.name = region.name;
             next.color = *color;
@@ -170,11 +182,17 @@ std::string TravellerMapMerge::mergeRegions(const std::vector<ImportedRegion>& r
             next.labelCoordinates = region.labelCoordinates;
             universe_.insert(std::move(next));
         }
-        const auto grown = static_cast<std::int64_t>(pieces.size()) - static_cast<std::int64_t>(same.size());
+        const auto grown =
+            static_cast<std::int64_t>(outlines.outlines.size()) - static_cast<std::int64_t>(same.size());
         if (grown > 0)
             added += grown;
+        kept += static_cast<std::int64_t>(outlines.kept.size());
     }
-    return countText(added, "region");
+    std::string text = countText(added, "region");
+    if (kept > 0)
+        text += " (" + std::to_string(kept) + " too large to join, kept as " +
+                (kept == 1 ? "it was" : "they were") + ")";
+    return text;
 }
 
 std::string TravellerMapMerge::mergeLabels(const std::vector<StarmapLabel>& labels) {

@@ -33,10 +33,11 @@ namespace TravellerMapImporter {
 // unchanged, and plans again itself otherwise.
 struct RegionPlan {
     std::vector<Region> input;
-    std::vector<std::vector<Outline>> outlines;
+    std::vector<NameOutlines> names;
+    bool cancelled = false;  // stopped early: not to be used
 };
 RegionPlan planRegions(const std::vector<ImportedRegion>& imported,
-                       const std::vector<Region>& universeRegions);
+                       const std::vector<Region>& universeRegions, const CancelToken& cancel = {});
 
 // A label for the duplicate test: its text and the hex it is centred on.
 struct LabelKey {
@@ -61,7 +62,9 @@ public:
 
     std::string mergeWorlds(const std::vector<ImportedWorld>& worlds);
     std::string mergeRoutes(const std::vector<ImportedRoute>& routes);
-    // `plan`, when given and still valid, saves outlining the regions again.
+    // `plan`, when given and still valid, saves outlining the regions again. The regions of a
+    // name make way for the outlines of that name, except those too large to join, which stay
+    // and are counted: "2 regions (1 too large to join, kept as it was)".
     std::string mergeRegions(const std::vector<ImportedRegion>& regions, const RegionPlan* plan = nullptr);
     std::string mergeLabels(const std::vector<StarmapLabel>& labels);
     std::optional<FactionColor> factionColor(const Uuid& factionID) const;

@@ -67,7 +67,9 @@ public:
         friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
         friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
         friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
-        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.at_ - b.at_; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+            return a.at_ - b.at_;
+        }
         friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
         friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.at_ <=> b.at_; }
 
@@ -84,6 +86,14 @@ public:
         slots_.reserve(records.size());
         for (T& record : records)
             slots_.push_back(std::make_shared<T>(std::move(record)));
+    }
+
+    // Takes records made elsewhere (on several threads, say). Each slot must hold a record made
+    // as a T (std::make_shared<T>), never as a const T, and no one else may hold it yet.
+    static SharedRecords adopt(std::vector<Slot> slots) {
+        SharedRecords records;
+        records.slots_ = std::move(slots);
+        return records;
     }
 
     std::size_t size() const { return slots_.size(); }

@@ -34,7 +34,7 @@
     X(sectors, setSectors, std::vector<SectorInfo>, {}, list, now, stored)                                  \
     X(customRaces, setCustomRaces, std::vector<std::string>, {}, list, none, stored)                        \
     X(locationShowsSectorCode, setLocationShowsSectorCode, bool, false, value, debounced, stored)           \
-    X(tradeMarkets, setTradeMarkets, std::vector<RawTradeMarket>, {}, list, now, lenient)                   \
+    X(tradeMarkets, setTradeMarkets, TradeMarketList, {}, list, now, lenient)                                \
     X(mapViewMode, setMapViewMode, MapViewMode, MapViewMode::referee, value, debounced, stored)             \
     X(mapShowRutters, setMapShowRutters, bool, true, value, debounced, stored)                              \
     X(mapShowRouteDistances, setMapShowRouteDistances, bool, true, value, debounced, stored)                \

@@ -97,7 +97,7 @@ void readInto(const JsonValue& v, std::string_view, std::set<TradeClass>& out) {
     auto codes = readTradeClassList(v);
     out = std::set<TradeClass>(codes.begin(), codes.end());
 }
-void readInto(const JsonValue& v, std::string_view, std::vector<RawTradeMarket>& out) {
+void readInto(const JsonValue& v, std::string_view, TradeMarketList& out) {
     out = readTradeMarketList(v);
 }
 template <class T>
@@ -136,6 +136,15 @@ template <class T, class Items>
 void appendRecordTo(RecordList<T, Items>& list, const JsonValue& value) {
     list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
+void appendRecordTo(TradeMarketList& list, const JsonValue& value) {
+    list.appendRead(value);
+}
+
+// The fields whose arrays the streaming reader takes an element at a time: each element is
+// parsed on its own, a small text rather than the whole array.
+bool readsElementByElement(UniverseField field) {
+    return hasRecordIds(field) || field == UniverseField::tradeMarkets;
+}
 
 // --- writing, by the field's type ---
 
@@ -162,7 +171,7 @@ void writeValue(JsonWriter& w, bool flag) {
 void writeValue(JsonWriter& w, MapViewMode mode) {
     writeJson(w, mode);
 }
-void writeValue(JsonWriter& w, const std::vector<RawTradeMarket>& markets) {
+void writeValue(JsonWriter& w, const TradeMarketList& markets) {
     writeJson(w, markets);
 }
 template <class List>
@@ -427,7 +436,7 @@ public:
             return Take::whole;
         seen_[static_cast<std::size_t>(*field)] = true;
         current_ = field;
-        return hasRecordIds(*field) ? Take::elements : Take::whole;
+        return readsElementByElement(*field) ? Take::elements : Take::whole;
     }
 
     void value(std::string_view text) override {

@@ -218,34 +218,21 @@ void VelmariUniverse::addCustomRace(std::string_view race, SaveMode mode) {
     noteField(UniverseField::customRaces);
 }
 
-const RawTradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& coordinates) const {
-    for (const auto& m : tradeMarkets_)
-        if (m.coordinates == coordinates)
-            return &m;
-    return nullptr;
+const TradeMarket* VelmariUniverse::tradeMarketAt(const GalacticCoordinates& coordinates) const {
+    return tradeMarkets_.at(coordinates);
 }
 
-void VelmariUniverse::upsertTradeMarket(RawTradeMarket market, SaveMode mode) {
-    if (!market.coordinates)
-        return;  // a market that is at no hex has no place in the list
-    const auto here = [&](const RawTradeMarket& m) { return m.coordinates == market.coordinates; };
-    // Already the one market of its hex, and last: storing it again changes nothing.
-    if (!tradeMarkets_.empty() && tradeMarkets_.back() == market &&
-        std::count_if(tradeMarkets_.begin(), tradeMarkets_.end(), here) == 1)
-        return;
+// A scope in which nothing is noted neither notifies nor saves.
+void VelmariUniverse::upsertTradeMarket(TradeMarket market, SaveMode mode) {
     UniverseEdit scope = beginEdit(mode);
-    std::erase_if(tradeMarkets_, here);
-    tradeMarkets_.push_back(std::move(market));
-    noteField(UniverseField::tradeMarkets);
+    if (tradeMarkets_.upsert(std::move(market)))
+        noteField(UniverseField::tradeMarkets);
 }
 
 void VelmariUniverse::removeTradeMarket(const GalacticCoordinates& coordinates, SaveMode mode) {
-    const auto here = [&](const RawTradeMarket& m) { return m.coordinates == coordinates; };
-    if (std::none_of(tradeMarkets_.begin(), tradeMarkets_.end(), here))
-        return;
     UniverseEdit scope = beginEdit(mode);
-    std::erase_if(tradeMarkets_, here);
-    noteField(UniverseField::tradeMarkets);
+    if (tradeMarkets_.remove(coordinates))
+        noteField(UniverseField::tradeMarkets);
 }
 
 // --- edit scopes ---

@@ -16,8 +16,8 @@
 #include "core/regions/Region.h"
 #include "core/regions/StarmapLabel.h"
 #include "core/travel/Rutter.h"
+#include "core/trade/TradeMarketList.h"
 #include "core/travellers/Traveller.h"
-#include "core/universe/RawTradeMarket.h"
 #include "core/universe/RecordList.h"
 #include "core/universe/SharedRecords.h"
 #include "core/universe/UniverseChange.h"
@@ -198,7 +198,7 @@ public:
     std::vector<Faction> factionsOfWorld(const WorldData& world) const;
     const Faction* factionOfRutter(const Rutter& rutter) const;
     std::optional<SectorInfo> sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const;
-    const RawTradeMarket* tradeMarketAt(const GalacticCoordinates& coordinates) const;
+    const TradeMarket* tradeMarketAt(const GalacticCoordinates& coordinates) const;
 
     // The star map's display settings, as one value.
     MapDisplaySettings displaySettings() const;
@@ -211,8 +211,9 @@ public:
     void upsertSector(const SectorInfo& sector, SaveMode mode = SaveMode::fieldDefault);
     // Trimmed; ignored when empty or already listed (case-insensitive).
     void addCustomRace(std::string_view race, SaveMode mode = SaveMode::fieldDefault);
-    // One market per hex: replaces those at the market's coordinates, appended at the end.
-    void upsertTradeMarket(RawTradeMarket market, SaveMode mode = SaveMode::fieldDefault);
+    // One market per hex: replaces what is at the market's coordinates (an entry of the file
+    // that did not read as a market included), appended at the end.
+    void upsertTradeMarket(TradeMarket market, SaveMode mode = SaveMode::fieldDefault);
     void removeTradeMarket(const GalacticCoordinates& coordinates, SaveMode mode = SaveMode::fieldDefault);
 
     // --- saving ---

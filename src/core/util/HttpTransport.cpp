@@ -113,7 +113,9 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     }
 
     HttpResponse response;
-    Transfer transfer{&response, options_.maxBodyBytes, &request.cancel};
+    const std::size_t maxBodyBytes = request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, options_.maxBodyBytes)
+                                                               : options_.maxBodyBytes;
+    Transfer transfer{&response, maxBodyBytes, &request.cancel};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const long timeoutMs = std::max<long>(1, static_cast<long>(request.timeout.count()));
 
@@ -129,7 +131,7 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
-                                                          options_.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+                                                          maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     if (headerList) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList);
     if (!options_.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, options_.userAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &onBody);
@@ -151,9 +153,11 @@ HttpResponse CurlHttpTransport::get(const HttpRequest& request) {
             response.transportError = sentence("The request was cancelled");
         else if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED)
             response.transportError =
-                sentence("The response is larger than the limit of " + std::to_string(options_.maxBodyBytes) + " bytes");
+                sentence("The response is larger than the limit of " + std::to_string(maxBodyBytes) + " bytes");
         else
             response.transportError = sentence(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        // A reply without an HTTP status line (curl refuses it as HTTP/0.9) or a garbled one.
+        response.notHttp = code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_UNSUPPORTED_PROTOCOL;
     }
 
     curl_easy_cleanup(curl);

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds timeout{60000};
+    // A body over this many bytes is refused (a transport error); 0 leaves the transport's own
+    // cap, which always applies as well.
+    std::size_t maxBodyBytes = 0;
     // Set by the request's owner (a task being cancelled, the application quitting): the
     // transfer stops within a fraction of a second with a transport error.
     CancelToken cancel{};
@@ -29,6 +32,7 @@ struct HttpResponse {
     std::string body;
     std::map<std::string, std::string> headers;  // names lower-cased
     std::optional<std::string> transportError;   // set when there is no usable answer
+    bool notHttp = false;                        // the peer answered, but not in HTTP (with transportError)
     bool ok() const { return !transportError && status >= 200 && status <= 299; }
 };
 

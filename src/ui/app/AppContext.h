@@ -23,6 +23,8 @@ class FocusedActions;
 class WindowRegistry;
 class DetailScreens;
 class CommandTable;
+class FileLinks;
+class ImageLoader;
 
 struct AppContext {
     UniverseManager* manager = nullptr;  // its current() is the open universe
@@ -39,6 +41,8 @@ struct AppContext {
     FocusedActions* focus = nullptr;     // what the focused screen offers the commands
     CommandTable* commands = nullptr;    // the menu commands every area added
     DetailScreens* screens = nullptr;  // the tool screens of the main window's detail area
+    const FileLinks* fileLinks = nullptr;  // the files attached to campaign notes
+    ImageLoader* images = nullptr;     // every picture from the user's files or the web
     AppPaths paths;
     std::function<void()> quit;                            // flushes what is pending and ends the application
     std::function<void(const std::string&)> openAddress;  // an http(s) address, in the browser

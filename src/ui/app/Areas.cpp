@@ -8,6 +8,7 @@
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
 
@@ -20,6 +21,7 @@ void registerAreas(AppRegistry& registry) {
     registerGeneration(registry);
     registerRegionScreens(registry);
     registerFactions(registry);
+    registerWiki(registry);
 }
 
 }  // namespace orv

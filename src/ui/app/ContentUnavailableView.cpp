@@ -31,6 +31,7 @@ ContentUnavailableView::ContentUnavailableView(const QString& title, std::string
     layout->addWidget(title_);
     description_->setAlignment(Qt::AlignCenter);
     description_->setWordWrap(true);
+    description_->setTextFormat(Qt::PlainText);  // messages may quote what came from outside
     description_->setForegroundRole(QPalette::PlaceholderText);
     description_->setVisible(!description.isEmpty());
     layout->addWidget(description_);
@@ -44,5 +45,9 @@ ContentUnavailableView* ContentUnavailableView::toolNotAvailable(const QString& 
 QString ContentUnavailableView::title() const { return title_->text(); }
 void ContentUnavailableView::setTitle(const QString& title) { title_->setText(title); }
 QString ContentUnavailableView::description() const { return description_->text(); }
+void ContentUnavailableView::setDescription(const QString& description) {
+    description_->setText(description);
+    description_->setVisible(!description.isEmpty());
+}
 
 }  // namespace orv

@@ -20,6 +20,8 @@ public:
     void setTitle(const QString& title);
     QString symbol() const { return symbol_; }
     QString description() const;
+    // Shown as plain text; an empty description hides its line.
+    void setDescription(const QString& description);
 
 private:
     QString symbol_;

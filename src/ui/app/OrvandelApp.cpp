@@ -12,6 +12,7 @@
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "ui/app/AppRegistry.h"
 #include "ui/app/Areas.h"
+#include "ui/app/ImageLoader.h"
 #include "ui/app/KeyboardConventions.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/SignalBridge.h"
@@ -41,7 +42,11 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
     shipDesigns_->createDesignsDirectory();
     shipDesigns_->reloadHeaders();
-    wiki_ = std::make_unique<TravellerWikiBrowser>();
+    TravellerWikiService::Options wikiOptions;
+    wikiOptions.baseAddress = wikiBaseAddress(settings);
+    wiki_ = std::make_unique<TravellerWikiBrowser>(
+        tasks, TravellerWikiService(std::make_shared<CurlHttpTransport>(), std::move(wikiOptions)));
+    images_ = std::make_unique<ImageLoader>(log);
 
     context_.manager = manager_.get();
     context_.gamemastering = gamemastering_.get();
@@ -57,6 +62,8 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     context_.focus = &focus_;
     context_.commands = commands_.get();
     context_.screens = &screens_;
+    context_.fileLinks = &fileLinks_;
+    context_.images = images_.get();
     context_.paths = std::move(paths);
     context_.quit = [this] { quit(); };
     context_.openAddress = [](const std::string& address) {

@@ -12,6 +12,7 @@
 #include "ui/app/DetailScreens.h"
 #include "ui/app/KeyboardConventions.h"
 #include "ui/app/WriteWaitDialog.h"
+#include "ui/campaign/MimeFileLinks.h"
 
 #include <memory>
 
@@ -22,6 +23,7 @@ class UniverseManager;
 class Gamemastering;
 class SavedShipDesignsStore;
 class TravellerWikiBrowser;
+class ImageLoader;
 class WindowRegistry;
 class MainWindow;
 class Settings;
@@ -68,6 +70,7 @@ private:
     KeyboardConventions keyboard_;  // Return presses buttons, Tab passes over scroll areas
     AppContext context_;
     FocusedActions focus_;
+    MimeFileLinks fileLinks_;
     DetailScreens screens_;
     std::unique_ptr<CommandTable> commands_;
     std::unique_ptr<StoreFailures> failures_;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Gamemastering> gamemastering_;
     std::unique_ptr<SavedShipDesignsStore> shipDesigns_;
     std::unique_ptr<TravellerWikiBrowser> wiki_;
+    std::unique_ptr<ImageLoader> images_;
     std::unique_ptr<AppRegistry> registry_;  // last: what the areas keep goes before the stores
     QPointer<WriteWaitDialog> writeWaitDialog_;
     bool quitting_ = false;

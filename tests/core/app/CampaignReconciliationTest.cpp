@@ -14,6 +14,13 @@ const Uuid u1 = *Uuid::parse("11111111-1111-4111-8111-111111111111");
 const Uuid u2 = *Uuid::parse("22222222-2222-4222-8222-222222222222");
 const Uuid u3 = *Uuid::parse("33333333-3333-4333-8333-333333333333");
 
+Campaign campaign(std::string code, std::optional<Uuid> universe) {
+    Campaign c;
+    c.code = std::move(code);
+    c.universeID = universe;
+    return c;
+}
+
 // Campaigns A (universe 1), B and C (universe 2), D (no universe), with sentinel files on disk
 // so that a rewrite shows.
 struct Reconcile : ::testing::Test {
@@ -23,7 +30,8 @@ struct Reconcile : ::testing::Test {
     void start(std::optional<std::string> selected) {
         state = std::make_unique<Gamemastering>(
             Uuid::random(),
-            std::vector<Campaign>{{"A", u1, ""}, {"B", u2, ""}, {"C", u2, ""}, {"D", std::nullopt, ""}},
+            std::vector<Campaign>{campaign("A", u1), campaign("B", u2), campaign("C", u2),
+                                  campaign("D", std::nullopt)},
             AppPaths{{}, appData.path()});
         state->setSelectedCampaignCode(std::move(selected));
         TempFolder::write(appData / "OV_campaigns.json", "sentinel");
@@ -46,7 +54,9 @@ TEST_F(Reconcile, FirstCampaignOfTheNewUniverseIsSelectedAndBothFilesRewritten) 
     struct Case {
         const char* name;
         std::optional<std::string> selected;
-    } cases[] = {{"selected elsewhere", "A"}, {"unknown code", "Z"}, {"no selection", std::nullopt},
+    } cases[] = {{"selected elsewhere", "A"},
+                 {"unknown code", "Z"},
+                 {"no selection", std::nullopt},
                  {"selected has no universe", "D"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "core/campaign/Gamemastering.h"
 
+#include "core/campaign/CampaignTestData.h"
 #include "core/util/Log.h"
 #include "support/TempFolder.h"
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace orv {
@@ -15,6 +17,18 @@ namespace {
 using testing::TempFolder;
 
 const char* kUniverse1 = "11111111-1111-4111-8111-111111111111";
+
+// A campaign object with its own id and the given code, then `more`.
+std::string listed(const std::string& code, const std::string& more = "") {
+    return R"({"id": ")" + Uuid::random().toString() + R"(", "name": "Campaign )" + code + R"(", "code": ")" +
+           code + R"(", "date": )" + testing::kDateJson + more + "}";
+}
+
+Campaign made(std::string code) {
+    Campaign c;
+    c.code = std::move(code);
+    return c;
+}
 
 TEST(Gamemastering, LoadsTheListAndKeepsOnlyACodeSomeCampaignCarries) {
     struct Case {
@@ -26,8 +40,8 @@ TEST(Gamemastering, LoadsTheListAndKeepsOnlyACodeSomeCampaignCarries) {
         SCOPED_TRACE(c.name);
         TempFolder appData;
         TempFolder::write(appData / "OV_campaigns.json",
-                          std::string(R"([{"code": "A", "universeID": ")") + kUniverse1 +
-                              R"(", "players": [1, 2]}, {"code": "B"}])");
+                          "[" + listed("A", std::string(R"(, "universeID": ")") + kUniverse1 + "\"") + ", " +
+                              listed("B") + "]");
         TempFolder::write(appData / "OV_selectedCampaignCode.txt", c.code);
         Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
         ASSERT_EQ(state.campaigns().size(), 2u);
@@ -39,10 +53,13 @@ TEST(Gamemastering, LoadsTheListAndKeepsOnlyACodeSomeCampaignCarries) {
     }
 }
 
-TEST(Gamemastering, WritesEachCampaignBackAsItWasRead) {
+TEST(Gamemastering, WritesEveryCampaignBackAsItWasReadWithWhatThisVersionDoesNotKnow) {
     TempFolder appData;
-    const std::string original = std::string(R"([{"zeta": 1, "code": "A", "universeID": ")") + kUniverse1 +
-                                 R"(", "notes": [{"title": "x"}]}])";
+    const std::string legacy = R"(, "players": [{"id": ")" + Uuid::random().toString() +
+                               R"(", "name": "Ann", "characterName": ""}])";
+    const std::string original = "[" + listed("A", R"(, "zeta": {"b": [1, 2]})" + legacy) + ", " +
+                                 listed("B", R"(, "players": [3], "notes": [)" + testing::noteJson() + "]") +
+                                 "]";
     TempFolder::write(appData / "OV_campaigns.json", original);
     {
         Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
@@ -50,13 +67,47 @@ TEST(Gamemastering, WritesEachCampaignBackAsItWasRead) {
         state.saveCampaigns();
     }
     Gamemastering again(Uuid::random(), {}, AppPaths{{}, appData.path()});
-    ASSERT_EQ(again.campaigns().size(), 1u);
+    ASSERT_EQ(again.campaigns().size(), 2u);
     const std::string written = TempFolder::read(appData / "OV_campaigns.json");
-    // Keys keep their order (the list is not sorted) and unknown members survive.
-    EXPECT_LT(written.find("zeta"), written.find("code"));
-    EXPECT_NE(written.find("\"title\": \"x\""), std::string::npos);
+    // Unknown members follow the known ones, as they were.
+    EXPECT_GT(written.find("zeta"), written.find("lastFeedback"));
+    EXPECT_EQ(again.campaigns()[0].unknownKeys,
+              (std::vector<std::pair<std::string, std::string>>{{"zeta", R"({"b":[1,2]})"}}));
+    // A legacy roster and one in neither form are written back as read, before any conversion.
+    ASSERT_TRUE(again.campaigns()[0].legacyPlayers.has_value());
+    EXPECT_EQ(again.campaigns()[0].legacyPlayers->front().name, "Ann");
+    EXPECT_EQ(again.campaigns()[1].playersAsRead, "[3]");
+    EXPECT_EQ(again.campaigns()[1].notes.size(), 1u);
     EXPECT_EQ(TempFolder::read(appData / "OV_selectedCampaignCode.txt"), "A");
     EXPECT_EQ(again.selectedCampaignCode(), "A");
+
+    // Written again unchanged, the file is byte for byte the same.
+    again.saveCampaigns();
+    EXPECT_EQ(TempFolder::read(appData / "OV_campaigns.json"), written);
+}
+
+TEST(Gamemastering, OneUnreadableCampaignMakesTheWholeListUnreadable) {
+    TempFolder appData;
+    const std::string noDate = R"({"id": ")" + Uuid::random().toString() + R"(", "name": "B", "code": "B"})";
+    TempFolder::write(appData / "OV_campaigns.json", "[" + listed("A") + ", " + noDate + "]");
+    CapturedLog log;
+    Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()}, log);
+    EXPECT_TRUE(state.campaigns().empty());
+    EXPECT_TRUE(state.setAsidePath().has_value());
+}
+
+TEST(Gamemastering, ACampaignWithANumberNoFileCanHoldIsStillWritten) {
+    TempFolder appData;
+    Campaign c = made("A");
+    c.hoursToLocation = std::numeric_limits<double>::quiet_NaN();
+    CapturedLog log;
+    Gamemastering state(Uuid::random(), {c}, AppPaths{{}, appData.path()}, log);
+    EXPECT_EQ(state.campaigns()[0].hoursToLocation, 0);
+    state.saveCampaigns();
+    EXPECT_FALSE(state.lastError().has_value()) << *state.lastError();
+    Gamemastering again(Uuid::random(), {}, AppPaths{{}, appData.path()});
+    ASSERT_EQ(again.campaigns().size(), 1u);
+    EXPECT_EQ(again.campaigns()[0].id, c.id);
 }
 
 TEST(Gamemastering, AnUnreadableListIsSetAsideNeverOverwritten) {
@@ -92,8 +143,8 @@ TEST(Gamemastering, AListThatCannotBeSetAsideIsNeverWrittenInThisRun) {
     const auto taken = appData / "OV_campaigns.json.unreadable-20250203T090000Z";
     TempFolder::write(taken / "earlier", "kept");
     CapturedLog log;
-    Gamemastering state(Uuid::random(), {Campaign{"New", std::nullopt, ""}}, AppPaths{{}, appData.path()},
-                        log, [&] { return now; });
+    Gamemastering state(Uuid::random(), {made("New")}, AppPaths{{}, appData.path()}, log,
+                        [&] { return now; });
     EXPECT_FALSE(state.setAsidePath().has_value());
     ASSERT_TRUE(state.lastError().has_value());
     EXPECT_TRUE(state.lastError()->starts_with("The campaigns file couldn't be read or set aside"))
@@ -114,7 +165,7 @@ TEST(Gamemastering, AListThatCannotBeSetAsideIsNeverWrittenInThisRun) {
 TEST(Gamemastering, AFailedSaveIsTheLastErrorUntilASaveSucceeds) {
     TempFolder appData;
     CapturedLog log;
-    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, ""}}, AppPaths{{}, appData.path()}, log);
+    Gamemastering state(Uuid::random(), {made("A")}, AppPaths{{}, appData.path()}, log);
     EXPECT_FALSE(state.lastError().has_value());
     std::vector<Gamemastering::Change> changes;
     auto c = state.changed.connect([&](Gamemastering::Change change) { changes.push_back(change); });
@@ -136,7 +187,7 @@ TEST(Gamemastering, AFailedSaveIsTheLastErrorUntilASaveSucceeds) {
 TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {
     TempFolder root;
     const auto appData = root / "nested/app";
-    Gamemastering state(Uuid::random(), {Campaign{"A", std::nullopt, ""}}, AppPaths{{}, appData});
+    Gamemastering state(Uuid::random(), {made("A")}, AppPaths{{}, appData});
     int notifications = 0;
     auto c = state.changed.connect([&](Gamemastering::Change) { ++notifications; });
     state.setSelectedCampaignCode("A");
@@ -156,23 +207,17 @@ TEST(Gamemastering, SavingCreatesTheFolderAndNoSelectionRemovesTheCodeFile) {
 namespace orv {
 namespace {
 
-TEST(Gamemastering, SelectedLocationIsReadLenientlyAndOnlyForItsOwnUniverse) {
+TEST(Gamemastering, SelectedLocationIsTheHexOfTheSelectedCampaignInItsOwnUniverse) {
     testing::TempFolder appData;
     const std::string universe = "11111111-1111-4111-8111-111111111111";
     const std::string other = "22222222-2222-4222-8222-222222222222";
-    const std::string hex = R"("hex": {"id": "x", "coordinates": {"sectorX": -1, "sectorY": 2, "column": 5, "row": 7}})";
-    const std::string list = std::string("[") +
-                             R"({"code": "A", "universeID": ")" + universe + R"(", )" + hex + "}," +
-                             R"({"code": "B", "universeID": ")" + other + R"(", )" + hex + "}," +
-                             R"({"code": "C", "universeID": ")" + universe + R"(", "hex": null},)" +
-                             R"({"code": "D", "universeID": ")" + universe + R"(", "hex": {"coordinates": {"row": "7"}}},)" +
-                             R"({"code": "E", "universeID": ")" + universe + R"(", "hex": [1]}])";
+    const std::string hex = ", \"hex\": " + testing::hexJson();
+    const std::string list = "[" + listed("A", R"(, "universeID": ")" + universe + "\"" + hex) + ", " +
+                             listed("B", R"(, "universeID": ")" + other + "\"" + hex) + ", " +
+                             listed("C", R"(, "universeID": ")" + universe + R"(", "hex": null)") + "]";
     testing::TempFolder::write(appData / "OV_campaigns.json", list);
     Gamemastering state(Uuid::random(), {}, AppPaths{{}, appData.path()});
-    ASSERT_EQ(state.campaigns().size(), 5u);
-    EXPECT_EQ(state.campaigns()[0].location, (GalacticCoordinates{-1, 2, 5, 7}));
-    for (std::size_t i = 2; i < 5; ++i)
-        EXPECT_FALSE(state.campaigns()[i].location.has_value()) << i;
+    ASSERT_EQ(state.campaigns().size(), 3u);
 
     const Uuid open = *Uuid::parse(universe);
     EXPECT_FALSE(state.selectedLocation(open).has_value());  // nothing selected
@@ -181,11 +226,8 @@ TEST(Gamemastering, SelectedLocationIsReadLenientlyAndOnlyForItsOwnUniverse) {
     state.setSelectedCampaignCode("B");  // set in another universe
     EXPECT_FALSE(state.selectedLocation(open).has_value());
     EXPECT_EQ(state.selectedLocation(*Uuid::parse(other)), (GalacticCoordinates{-1, 2, 5, 7}));
-
-    // The stand-in writes each campaign back as read, location and all.
-    state.saveCampaigns();
-    const std::string written = testing::TempFolder::read(appData / "OV_campaigns.json");
-    EXPECT_NE(written.find("\"row\": \"7\""), std::string::npos);
+    state.setSelectedCampaignCode("C");  // no hex
+    EXPECT_FALSE(state.selectedLocation(open).has_value());
 }
 
 }  // namespace

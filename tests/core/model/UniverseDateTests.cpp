@@ -74,6 +74,30 @@ TEST(UniverseDateTest, ExtremeValuesNeitherOverflowNorWrap) {
     EXPECT_LE(early.hour, 23);
 }
 
+TEST(UniverseDateTest, TradeMonthIndexCountsTwelveMonthsOf28DaysAndALongLastOne) {
+    const auto max = std::numeric_limits<std::int64_t>::max();
+    const auto min = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t year;
+        std::int64_t day;
+        std::int64_t month;
+    };
+    const Case cases[] = {
+        {1105, 1, 13 * 1105},       {1105, 2, 13 * 1105},       {1105, 28, 13 * 1105},
+        {1105, 29, 13 * 1105 + 1},  {1105, 56, 13 * 1105 + 1},  {1105, 57, 13 * 1105 + 2},
+        {1105, 336, 13 * 1105 + 11}, {1105, 337, 13 * 1105 + 12}, {1105, 365, 13 * 1105 + 12},
+        // A file may hold any day: none below 1 is before the first month, none above 365 after the last.
+        {1105, 0, 13 * 1105},       {1105, min, 13 * 1105},     {1105, 400, 13 * 1105 + 12},
+        {1105, max, 13 * 1105 + 12}, {-1, 29, -12},              {0, 1, 0},
+        // Thirteen times the year saturates instead of wrapping.
+        {max, 365, max},            {max / 13, 365, max},       {min, 1, min},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + " day " + std::to_string(c.day));
+        EXPECT_EQ(tradeMonthIndex(date(c.year, c.day, 0, 0)), c.month);
+    }
+}
+
 TEST(UniverseDateTest, EqualityOrderAndHashIgnoreTheId) {
     const UniverseDate a = date(1105, 12, 5, 7);
     const UniverseDate b = date(1105, 12, 5, 7);

@@ -44,6 +44,14 @@ SectorMetadata withBorders(std::vector<MetaBorder> borders) {
     return metadata;
 }
 
+// The regions of an answer that is not refused.
+std::vector<ImportedRegion> regionsOf(const SectorMetadata& metadata, std::int64_t sectorX,
+                                      std::int64_t sectorY, const AllegianceDictionary& allegiances) {
+    auto regions = importedRegions(metadata, sectorX, sectorY, allegiances);
+    EXPECT_TRUE(regions.ok());
+    return regions.ok() ? std::move(regions).value() : std::vector<ImportedRegion>{};
+}
+
 Region closedRegion(std::vector<RegionAnchor> anchors) {
     Region region;
     region.anchors = std::move(anchors);
@@ -54,7 +62,7 @@ Region closedRegion(std::vector<RegionAnchor> anchors) {
 TEST(BorderRegions, AClosedPathGivesItsCellsTheirInteriorAndAnOutlineThroughTheSameCorners) {
     const auto ring = ringAround(5, 5);
     const auto regions =
-        importedRegions(withBorders({{pathText(ring), "Im", "Ring", "0505", "#ff0000"}}), 0, 0, {});
+        regionsOf(withBorders({{pathText(ring), "Im", "Ring", "0505", "#ff0000"}}), 0, 0, {});
     ASSERT_EQ(regions.size(), 1u);
     const ImportedRegion& region = regions[0];
 
@@ -86,14 +94,14 @@ TEST(BorderRegions, AClosedPathGivesItsCellsTheirInteriorAndAnOutlineThroughTheS
 }
 
 TEST(BorderRegions, ShortOrUnreadablePathsAreLeftOut) {
-    const auto regions = importedRegions(withBorders({
-                                             {"0101 0102", "Im", "Two", "", ""},
-                                             {"0101 0101 0102 0102", "Im", "Repeats", "", ""},
-                                             {"0101 0102 0103", "Im", "Three", "", ""},
-                                             {"010 0a01 0101  0102 0103x 0103", "Im", "Noise", "", ""},
-                                             {"", "Im", "Empty", "", ""},
-                                         }),
-                                         0, 0, {});
+    const auto regions = regionsOf(withBorders({
+                                       {"0101 0102", "Im", "Two", "", ""},
+                                       {"0101 0101 0102 0102", "Im", "Repeats", "", ""},
+                                       {"0101 0102 0103", "Im", "Three", "", ""},
+                                       {"010 0a01 0101  0102 0103x 0103", "Im", "Noise", "", ""},
+                                       {"", "Im", "Empty", "", ""},
+                                   }),
+                                   0, 0, {});
     ASSERT_EQ(regions.size(), 2u);
     EXPECT_EQ(regions[0].name, "Three");
     EXPECT_EQ(regions[0].cells, cellsOf(0, 0, {{1, 1}, {1, 2}, {1, 3}}));
@@ -104,12 +112,12 @@ TEST(BorderRegions, ShortOrUnreadablePathsAreLeftOut) {
 
 TEST(BorderRegions, NamesAndLabelPositions) {
     const std::string path = "0101 0102 0103";
-    const auto regions = importedRegions(withBorders({
-                                             {path, "ImDd", "", "3341", ""},
-                                             {path, "", "", "12x4", ""},
-                                             {path, "Zh", "", "", ""},
-                                         }),
-                                         2, -3, {{"Zh", "Zhodani"}});
+    const auto regions = regionsOf(withBorders({
+                                       {path, "ImDd", "", "3341", ""},
+                                       {path, "", "", "12x4", ""},
+                                       {path, "Zh", "", "", ""},
+                                   }),
+                                   2, -3, {{"Zh", "Zhodani"}});
     ASSERT_EQ(regions.size(), 3u);
     EXPECT_EQ(regions[0].name, "Domain of Deneb");
     EXPECT_EQ(regions[0].labelCoordinates, (GalacticCoordinates{2, -3, 33, 41}));  // not renumbered
@@ -119,13 +127,53 @@ TEST(BorderRegions, NamesAndLabelPositions) {
     EXPECT_EQ(regions[2].cells, cellsOf(2, -3, {{1, 1}, {1, 2}, {1, 3}}));
 }
 
+// A path may step into the ring of hexes around its sector, never further: a border beyond it
+// describes no sector and is left out whole.
+TEST(BorderRegions, ABorderBeyondTheRingAroundItsSectorIsLeftOut) {
+    const auto regions = regionsOf(withBorders({
+                                       {"0000 0001 0100", "", "Ring corner", "", ""},
+                                       {"3341 3340 3241", "", "Far corner", "", ""},
+                                       {"0101 0102 0103 3342", "", "Row beyond", "", ""},
+                                       {"0101 0102 0103 +1-1", "", "Signed", "", ""},
+                                       {"0101 0102 0103 9999", "", "Far", "", ""},
+                                   }),
+                                   0, 0, {});
+    ASSERT_EQ(regions.size(), 2u);
+    EXPECT_EQ(regions[0].name, "Ring corner");
+    EXPECT_EQ(regions[1].name, "Far corner");
+}
+
+// However many borders an answer holds, their cells together are capped: past the cap the
+// answer is no sector's and is refused as unreadable.
+TEST(BorderRegions, AnAnswerCoveringMoreCellsThanTheCapIsRefused) {
+    std::string ring;  // the widest path the ring allows, whose fill covers the sector and its ring
+    for (int column = 0; column <= 33; ++column)
+        ring +=
+            GalacticCoordinates::hexCode(column, 0) + " " + GalacticCoordinates::hexCode(column, 41) + " ";
+    for (int row = 1; row <= 40; ++row)
+        ring += GalacticCoordinates::hexCode(0, row) + " " + GalacticCoordinates::hexCode(33, row) + " ";
+    const auto one = regionsOf(withBorders({{ring, "Im", "Wide", "", ""}}), 0, 0, {});
+    ASSERT_EQ(one.size(), 1u);
+    const std::size_t perBorder = one[0].cells.size();
+    EXPECT_EQ(perBorder, 34u * 42u);
+
+    const std::size_t fit = kMaxImportedRegionCells / perBorder;
+    EXPECT_TRUE(
+        importedRegions(withBorders(std::vector<MetaBorder>(fit, {ring, "Im", "Wide", "", ""})), 0, 0, {})
+            .ok());
+    const auto refused = importedRegions(
+        withBorders(std::vector<MetaBorder>(fit + 1, {ring, "Im", "Wide", "", ""})), 0, 0, {});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), ImportError::badResponse());
+}
+
 TEST(BorderRegions, TwoIslandsKeepTheLongerOutlineAndBothInTheirCells) {
     const std::vector<std::pair<int, int>> big{{1, 1}, {1, 2}, {1, 3}, {1, 4}};
     const std::vector<std::pair<int, int>> small{{10, 10}, {10, 11}, {10, 12}};
     auto both = big;
     both.insert(both.end(), small.begin(), small.end());
     const auto regions =
-        importedRegions(withBorders({{pathText(small) + pathText(big), "", "Isles", "", ""}}), 0, 0, {});
+        regionsOf(withBorders({{pathText(small) + pathText(big), "", "Isles", "", ""}}), 0, 0, {});
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].cells, cellsOf(0, 0, both));
     const auto outline = outlineRegions(cellsOf(0, 0, big), {});
@@ -233,6 +281,14 @@ TEST(CellsInsideRegion, RefusesABoxTooLargeToTest) {
     Region region =
         closedRegion({{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}});
     EXPECT_TRUE(cellsInsideRegion(region).empty());
+    // "Not computed" is told apart from "no cells".
+    EXPECT_EQ(computedCellsInsideRegion(region), std::nullopt);
+    EXPECT_EQ(computedCellsInsideRegion(closedRegion({})), CellSet{});
+    const Region small = closedRegion(outlineRegions(cellsOf(0, 0, {{1, 1}, {1, 2}, {1, 3}}), {}).at(0));
+    CancelToken cancel;
+    EXPECT_EQ(computedCellsInsideRegion(small, &cancel), cellsOf(0, 0, {{1, 1}, {1, 2}, {1, 3}}));
+    cancel.cancel();
+    EXPECT_EQ(computedCellsInsideRegion(small, &cancel), std::nullopt);
 }
 
 TEST(CellOutlines, ConnectedComponentsSplitAtGaps) {

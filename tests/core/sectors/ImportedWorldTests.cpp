@@ -1,8 +1,10 @@
 #include "core/sectors/ImportedWorld.h"
 
 #include "core/sectors/AllegianceNames.h"
+#include "core/sectors/SecWriter.h"
 #include "core/sectors/SophontRaces.h"
 #include "core/sectors/StarList.h"
+#include "core/sectors/UnknownValues.h"
 #include "core/sectors/WorldRowFields.h"
 #include "core/util/RandomSource.h"
 
@@ -48,9 +50,14 @@ TEST(ImportedWorld, HexField) {
     } cases[] = {
         {"0101", std::make_pair(1, 1)},
         {"3240", std::make_pair(32, 40)},
-        {"0000", std::make_pair(0, 0)},
-        {"4150", std::make_pair(41, 50)},
-        {"+1-1", std::make_pair(1, -1)},
+        {"+1+1", std::make_pair(1, 1)},
+        // Read, but outside the sector: another sector's hex under this one's number.
+        {"0000", std::nullopt},
+        {"3301", std::nullopt},
+        {"0141", std::nullopt},
+        {"9999", std::nullopt},
+        {"+1-1", std::nullopt},
+        {"-9-9", std::nullopt},
         {"01010", std::nullopt},
         {"010", std::nullopt},
         {"01A1", std::nullopt},
@@ -283,7 +290,13 @@ TEST(ImportedWorld, AllegianceGivesRaceNotesAndCode) {
     const ImportedWorld none = imported(baseRow());
     EXPECT_EQ(none.hexData.notes, "");
     EXPECT_EQ(none.allegiance, "");
-    EXPECT_EQ(imported(rowWith({{"Allegiance", "--"}})).hexData.notes, "Allegiance: -- (--)");
+    // The format's placeholder and a blank field are no allegiance: no note, no faction to make.
+    for (const char* blank : {"--", "----", "  ", "\t"}) {
+        SCOPED_TRACE(blank);
+        const ImportedWorld placeholder = imported(rowWith({{"Allegiance", blank}}));
+        EXPECT_EQ(placeholder.hexData.notes, "");
+        EXPECT_EQ(placeholder.allegiance, "");
+    }
 
     const AllegianceDictionary names{{"ImDd", "Domain of Deneb (service)"}, {"Zh", ""}};
     EXPECT_EQ(importedWorld(rowWith({{"Allegiance", "ImDd"}}), 0, 0, names)->hexData.notes,
@@ -355,6 +368,38 @@ TEST(ImportedWorld, TradeClassesDerivedWithoutCodesFromTheClimate) {
     const ImportedWorld bright = imported(rowWith({{"Stars", "G2 V"}}));
     EXPECT_EQ(mainWorld(bright).tradeClasses, deriveTradeClasses(uwp, ClimateBand::temperate, false));
     EXPECT_NE(mainWorld(dim).tradeClasses, mainWorld(bright).tradeClasses);
+}
+
+// "?" anywhere and "X" where a digit stands are unknown: 0 in the world, named in its notes.
+TEST(ImportedWorld, UnknownPlacesReadAsZeroAndAreNamed) {
+    const struct {
+        const char* uwp;
+        const char* pbg;
+        const char* note;
+        const char* read;  // starport, the six digits and the tech level as the world holds them
+    } cases[] = {
+        {"??????\?-?", "?15", "Unknown values: UWP, population multiplier", "X000000-0"},
+        {"XXXXXXX-X", "XXX", "Unknown values: UWP, PBG", "X000000-0"},
+        {"XXXXXXX", "100", "Unknown values: UWP", "X000000-0"},
+        {"X788899-C", "703", "", "X788899-C"},  // starport X is no starport
+        {"A7?8899-X", "7?3", "Unknown values: atmosphere, tech level, planetoid belts", "A708899-0"},
+        {"B234567", "10?", "Unknown values: gas giants", "B234567-B"},  // no dash: the TL is the B
+        {"A788899-C", "00A", "", "A788899-C"},                          // a letter digit is known
+        {"A78X899-C", "703", "Unknown values: hydrographics", "A780899-C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uwp + std::string(" ") + c.pbg);
+        const ImportedWorld world = imported(rowWith({{"UWP", c.uwp}, {"PBG", c.pbg}, {"Remarks", "Ni"}}));
+        const WorldData& main = mainWorld(world);
+        EXPECT_EQ(main.notes, c.note);
+        EXPECT_EQ(world.unknownValues, *c.note != 0);
+        EXPECT_EQ(secUWPText(main.uwp), c.read);
+        const UnknownFields fields = unknownFieldsOf(c.uwp, c.pbg);
+        EXPECT_EQ(unknownValuesNote(fields), c.note);
+        EXPECT_EQ(unknownFieldsInNotes(std::string("Other\n") + c.note + "\nmore"), fields);
+    }
+    const ImportedWorld giant = imported(rowWith({{"PBG", "00A"}}));
+    EXPECT_EQ(giant.hexData.starSystem.gasGiant, 10);
 }
 
 TEST(ImportedWorld, SectorWorldsDropUnusableRows) {

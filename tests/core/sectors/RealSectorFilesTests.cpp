@@ -1,6 +1,7 @@
 // The published sector files in the shared data folder: every system line becomes a world, and
 // an export of those worlds reads back with the fields the format carries.
 #include "SectorFixtures.h"
+#include "SectorRoundTrip.h"
 #include "core/sectors/ColumnRows.h"
 #include "core/sectors/Graphemes.h"
 #include "core/sectors/ImportedWorld.h"
@@ -87,61 +88,26 @@ TEST(RealSectorFiles, TabFileGivesAWorldPerRow) {
     EXPECT_NE(worlds[0].hexData.starSystem.stars[0].worlds[0].notes.find("Nobility: BcC"), std::string::npos);
 }
 
-std::string starText(const std::vector<Star>& stars) {
-    std::string text;
-    for (const Star& star : stars)
-        text += std::string(toString(star.spectralType)) + std::to_string(star.temperature) +
-                std::string(toString(star.luminosity)) + " ";
-    return text;
+std::vector<test::CarriedWorld> carried(const std::vector<ImportedWorld>& worlds) {
+    std::vector<test::CarriedWorld> list;
+    for (const ImportedWorld& world : worlds)
+        list.push_back({&world.hexData, world.allegiance});
+    return list;
 }
 
-// Exports the worlds and reads them back; checks what the format carries; returns the worlds
-// with two or more base kinds that were checked.
+// Exports the worlds and reads them back; compares every field the format carries, world by
+// world; returns the worlds with two or more base kinds among them.
 std::size_t expectExportReadsBack(const std::vector<ImportedWorld>& worlds) {
     std::vector<HexData> hexes;
     for (const ImportedWorld& world : worlds)
         hexes.push_back(world.hexData);
     const std::string text = secExportText(hexes, SectorInfo{-4, 1, "Sector", "Sect"}, {});
     const std::vector<ImportedWorld> back = parseSectorWorlds(text, -4, 1);
-    EXPECT_EQ(back.size(), worlds.size());
-
-    std::map<GalacticCoordinates, const ImportedWorld*,
-             bool (*)(const GalacticCoordinates&, const GalacticCoordinates&)>
-        byHex([](const GalacticCoordinates& a, const GalacticCoordinates& b) {
-            return std::tie(a.column, a.row) < std::tie(b.column, b.row);
-        });
-    for (const ImportedWorld& world : back)
-        byHex.emplace(world.coordinates, &world);
-
+    test::expectCarriedFieldsKept(carried(worlds), carried(back));
     std::size_t severalBases = 0;
-    for (const ImportedWorld& original : worlds) {
-        const WorldData& was = original.hexData.starSystem.stars[0].worlds[0];
-        SCOPED_TRACE(original.coordinates.hexCode() + " " + original.hexData.starSystem.name);
-        auto found = byHex.find(original.coordinates);
-        if (found == byHex.end()) {
-            ADD_FAILURE() << "not read back";
-            continue;
-        }
-        const ImportedWorld& copy = *found->second;
-        const WorldData& is = copy.hexData.starSystem.stars[0].worlds[0];
-        EXPECT_EQ(copy.hexData.starSystem.name, Graphemes(original.hexData.starSystem.name).slice(0, 13));
-        EXPECT_EQ(secUWPText(is.uwp), secUWPText(was.uwp));
-        std::vector<TradeClass> firstFive = was.tradeClasses;
-        if (firstFive.size() > 5)
-            firstFive.resize(5);
-        EXPECT_EQ(is.tradeClasses, firstFive);
-        EXPECT_EQ(is.worldTags, was.worldTags);
-        EXPECT_EQ(is.uwp.populationMultiplier, was.uwp.populationMultiplier);
-        EXPECT_EQ(copy.hexData.starSystem.planetoidBelts, original.hexData.starSystem.planetoidBelts);
-        EXPECT_EQ(copy.hexData.starSystem.gasGiant, original.hexData.starSystem.gasGiant);
-        EXPECT_EQ(copy.allegiance, original.allegiance.empty()
-                                       ? std::string("--")
-                                       : std::string(Graphemes::prefix(original.allegiance, 2)));
-        EXPECT_EQ(starText(copy.hexData.starSystem.stars), starText(original.hexData.starSystem.stars));
-        EXPECT_EQ(is.uwp.bases, was.uwp.bases);
-        if (was.uwp.bases.size() >= 2)
+    for (const ImportedWorld& world : worlds)
+        if (world.hexData.starSystem.mainWorld()->uwp.bases.size() >= 2)
             ++severalBases;
-    }
     return severalBases;
 }
 

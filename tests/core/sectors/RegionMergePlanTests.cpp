@@ -1,5 +1,7 @@
 #include "core/sectors/RegionMergePlan.h"
 
+#include "SectorFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +26,7 @@ ImportedRegion imported(std::string name, CellSet cells) {
 
 Region existing(std::string name, const CellSet& cells, FactionColor color = FactionColor::red) {
     Region region;
+    region.id = Uuid::random();
     region.name = std::move(name);
     region.color = color;
     region.anchors = outlineRegions(cells, {}).at(0);
@@ -41,11 +44,13 @@ TEST(RegionMergePlan, JoinsTheRegionsOfTheSameNameItTouches) {
 
     const auto plan = planRegionOutlines({imported("Imperium", east)}, regions);
     ASSERT_EQ(plan.size(), 1u);
-    ASSERT_EQ(plan[0].size(), 2u);  // west and east joined; the far one stays its own part
+    EXPECT_EQ(plan[0].name, "Imperium");
+    EXPECT_TRUE(plan[0].kept.empty());
+    ASSERT_EQ(plan[0].outlines.size(), 2u);  // west and east joined; the far one stays its own part
     CellSet joined = west;
     joined.insert(east.begin(), east.end());
     std::vector<CellSet> inside;
-    for (const Outline& outline : plan[0]) {
+    for (const Outline& outline : plan[0].outlines) {
         Region r;
         r.anchors = outline;
         inside.push_back(cellsInsideRegion(r));
@@ -58,22 +63,44 @@ TEST(RegionMergePlan, AReimportGivesTheSameOutlineAgain) {
     const std::vector<Region> regions{existing("Imperium", cells)};
     const auto plan = planRegionOutlines({imported("Imperium", cells)}, regions);
     ASSERT_EQ(plan.size(), 1u);
-    ASSERT_EQ(plan[0].size(), 1u);
-    EXPECT_EQ(plan[0][0], regions[0].anchors);
+    ASSERT_EQ(plan[0].outlines.size(), 1u);
+    EXPECT_EQ(plan[0].outlines[0], regions[0].anchors);
 }
 
-TEST(RegionMergePlan, ALaterRegionOfTheSameNameMeetsTheOutlinesOfTheEarlierOne) {
+// Borders of one name are joined once, with the universe's regions of that name, whatever their
+// number: the outlines take the last one's label and colour.
+TEST(RegionMergePlan, BordersOfOneNameAreOutlinedTogetherOnce) {
     const CellSet first = column(0, 5, 1, 3);
     const CellSet second = column(0, 5, 4, 6);  // touches the first, not the universe's region
     const CellSet old = column(0, 20, 1, 3);
-    const auto plan = planRegionOutlines({imported("Solomani", first), imported("Solomani", second)},
-                                         {existing("Solomani", old), existing("Other", second)});
+    const auto plan = planRegionOutlines(
+        {imported("Solomani", first), imported("Other", old), imported("Solomani", second)},
+        {existing("Solomani", old), existing("Other", second)});
     ASSERT_EQ(plan.size(), 2u);
-    EXPECT_EQ(plan[0].size(), 2u);  // the old region and the first import
-    EXPECT_EQ(plan[1].size(), 2u);  // the old region and both imports joined
+    EXPECT_EQ(plan[0].name, "Solomani");
+    EXPECT_EQ(plan[0].last, 2u);
     CellSet both = first;
     both.insert(second.begin(), second.end());
-    EXPECT_EQ(plan[1], outlineRegions(both, {old}));
+    EXPECT_EQ(plan[0].outlines, outlineRegions(both, {old}));
+    EXPECT_EQ(plan[1].name, "Other");
+    EXPECT_EQ(plan[1].last, 1u);
+    EXPECT_EQ(plan[1].outlines.size(), 2u);
+}
+
+// A region whose cells cannot be computed is neither joined nor replaced.
+TEST(RegionMergePlan, ARegionTooLargeToComputeIsKeptBesideTheImport) {
+    const Region huge = test::regionTooLargeToCompute("Imperium");
+    const CellSet cells = column(0, 5, 5, 9);
+    const auto plan = planRegionOutlines({imported("Imperium", cells)}, {huge});
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].kept, std::vector<Uuid>{huge.id});
+    EXPECT_EQ(plan[0].outlines, outlineRegions(cells, {}));
+}
+
+TEST(RegionMergePlan, StopsOnceCancelled) {
+    CancelToken cancel;
+    cancel.cancel();
+    EXPECT_TRUE(planRegionOutlines({imported("Imperium", column(0, 5, 5, 9))}, {}, cancel).empty());
 }
 
 TEST(RegionMergePlan, ReadsOnlyRegionsOfImportedNamesAndComparesTheirOutlines) {
@@ -87,8 +114,11 @@ TEST(RegionMergePlan, ReadsOnlyRegionsOfImportedNamesAndComparesTheirOutlines) {
 
     auto recoloured = named;
     recoloured[0].color = FactionColor::blue;
-    recoloured[0].id = Uuid::random();
     EXPECT_TRUE(sameOutlineInput(named, recoloured));
+    // The plan names regions it keeps by id: another id is another input.
+    auto renumbered = named;
+    renumbered[0].id = Uuid::random();
+    EXPECT_FALSE(sameOutlineInput(named, renumbered));
     auto moved = named;
     moved[1].anchors.pop_back();
     EXPECT_FALSE(sameOutlineInput(named, moved));

@@ -1,6 +1,8 @@
 #include "core/sectors/SecFilesSession.h"
 
+#include "SecFilesSessionFixture.h"
 #include "SectorFixtures.h"
+#include "core/sectors/SecImport.h"
 #include "core/sectors/SecRegionBlock.h"
 #include "core/sectors/SecWriter.h"
 #include "core/universe/UniverseFile.h"
@@ -36,45 +38,6 @@ std::string sampleSecText(const Region& region) {
     c.notes = "Allegiance: Zhodani Consulate (Zh)";
     return secExportText({a, b, c}, SectorInfo{5, 5, "Old Name", ""}, {region});
 }
-
-struct SessionFixture : ::testing::Test {
-    testing::TempFolder documents{"orv-sec"};
-    ManualScheduler scheduler;
-    MemorySettings settings;
-    CapturedLog log;
-    std::shared_ptr<UniverseStorage> storage;
-    std::unique_ptr<UniverseManager> manager;
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<SecFilesSession> session;
-    Region region = test::sampleRegion("Border", 5, 5);
-
-    void SetUp() override {
-        TextServices::setLocale("en_US");
-        storage = std::make_shared<UniverseStorage>(documents.path(), scheduler, log);
-        manager = std::make_unique<UniverseManager>(storage, settings);
-        scheduler.runPosted();
-        manager->current()->setName("Home");
-        session = std::make_unique<SecFilesSession>(*manager, dialogs);
-    }
-
-    fs::path writeFile(const std::string& name, const std::string& text) {
-        const fs::path path = documents.path() / name;
-        EXPECT_TRUE(writeFileAtomically(path, text).ok());
-        return path;
-    }
-
-    // The universe as its file holds it now.
-    std::shared_ptr<VelmariUniverse> reloaded(const Uuid& id) {
-        auto loaded = loadUniverseFile(storage->universeFileURL(id));
-        return loaded ? *loaded : nullptr;
-    }
-
-    // Makes every universe save fail: the universes folder becomes a plain file.
-    void breakStorage() {
-        fs::remove_all(storage->universesFolder());
-        std::ofstream(storage->universesFolder()) << "not a folder";
-    }
-};
 
 TEST_F(SessionFixture, ImportIntoTheOpenUniverseLandsInTheChosenSectorAndSaves) {
     session->setSectorX(-2);
@@ -176,13 +139,23 @@ TEST_F(SessionFixture, NothingChangesWhenNoRowGivesAWorld) {
     }
 }
 
+TEST_F(SessionFixture, AFileWhoseEveryHexIsOutsideTheSectorSaysWhichLines) {
+    session->importFile(writeFile("Outside.tab",
+                                  "Hex\tName\tUWP\tPBG\n9999\tFar\tA788899-C\t100\n"
+                                  "0000\tNowhere\tA788899-C\t100\n"));
+    EXPECT_EQ(session->importError(), std::string(SecFilesSession::kNoWorldsText) +
+                                          " Lines 2 and 3 refused: their hexes are outside 0101\u20133240.");
+    EXPECT_TRUE(manager->current()->data().empty());
+}
+
 TEST_F(SessionFixture, FilesThatCannotBeRead) {
     session->importFile(documents.path() / "missing.sec");
     ASSERT_TRUE(session->importError());
     EXPECT_TRUE(session->importError()->starts_with("Couldn't read the file: ")) << *session->importError();
 
-    session->importFile(writeFile("Latin1.sec", "Caf\xe9 0101 A788899-C Ri 703 Im\n"));
-    EXPECT_EQ(session->importError(), "Couldn't read the file: \u201cLatin1.sec\u201d isn't UTF-8 text.");
+    // UTF-16 (and anything else with NUL bytes) is no text this reads.
+    session->importFile(writeFile("Wide.sec", std::string("C\0a\0f\0", 6)));
+    EXPECT_EQ(session->importError(), "Couldn't read the file: \u201cWide.sec\u201d isn't a text file.");
     EXPECT_TRUE(manager->current()->data().empty());
 
     // A byte-order mark before a tab header is not part of the first column's name.
@@ -224,7 +197,8 @@ TEST_F(SessionFixture, ANewUniverseWrittenInTheBackgroundOpensOnlyOnceItsFileIsW
     EXPECT_FALSE(session->importError());
     testing::runUntilIdle(scheduler, tasks);
     ASSERT_TRUE(session->importError());
-    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": ")) << *session->importError();
+    EXPECT_TRUE(session->importError()->starts_with("Couldn't create universe \"Broken\": "))
+        << *session->importError();
     EXPECT_EQ(manager->current()->id(), home);
 
     fs::remove(storage->universesFolder());
@@ -283,7 +257,8 @@ TEST_F(SessionFixture, AMergeWhoseBackgroundWriteFailsTurnsItsLineRedWhenTheWrit
     EXPECT_GT(changes, before);
     EXPECT_FALSE(session->importResult());
     ASSERT_TRUE(session->importError());
-    EXPECT_TRUE(session->importError()->starts_with(result + " The universe couldn't be saved: Couldn't save the universe"))
+    EXPECT_TRUE(session->importError()->starts_with(
+        result + " The universe couldn't be saved: Couldn't save the universe"))
         << *session->importError();
 
     fs::remove(storage->universesFolder());
@@ -370,6 +345,29 @@ TEST_F(SessionFixture, FormStateAndTexts) {
     EXPECT_EQ(notified, 2);
     EXPECT_EQ(toString(ImportDestination::current), "Current universe");
     EXPECT_EQ(toString(ImportDestination::newUniverse), "New universe");
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(SecReadNotes, ResultLinesTellWhatTheReadingFound) {
+    const std::string merged = "Imported 3 worlds into \"Home\", 1 region.";
+    EXPECT_EQ(withReadNotes(merged, {}), merged);
+    EXPECT_EQ(withReadNotes(merged, {120, {}, false}),
+              "Imported 3 worlds into \"Home\", 1 region; 120 with unknown values.");
+    EXPECT_EQ(withReadNotes(merged, {1, {9}, true}),
+              "Imported 3 worlds into \"Home\", 1 region; 1 with unknown values. Line 9 refused: its hex is "
+              "outside 0101\u20133240. Read as Windows-1252 text, since the file isn't UTF-8.");
+    EXPECT_EQ(withReadNotes(merged, {0, {4, 7}, false}),
+              merged + " Lines 4 and 7 refused: their hexes are outside 0101\u20133240.");
+    // A long list names the first ten lines and counts the rest.
+    EXPECT_EQ(withReadNotes(merged, {0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false}),
+              merged +
+                  " Lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more refused: their hexes are outside "
+                  "0101\u20133240.");
 }
 
 }  // namespace

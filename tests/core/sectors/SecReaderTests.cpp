@@ -1,3 +1,5 @@
+#include "SectorFixtures.h"
+#include "core/sectors/ColumnLayout.h"
 #include "core/sectors/ColumnRows.h"
 #include "core/sectors/SecRows.h"
 #include "core/sectors/SectorText.h"
@@ -42,7 +44,8 @@ TEST(SecRowsChooser, FirstSystemLineDecides) {
         {"column file with TAB and hex", "Old hex\tbase 0101 A788899-C  Ri 703 Im G2 V\n",
          SectorTextLayout::tabDelimited},
         {"TAB without hex", "Name\tUWP\n", SectorTextLayout::columns},
-        {"hex without TAB", "Hex Name UWP\n", SectorTextLayout::columns},
+        {"column labels that begin with the hex", "Hex Name UWP\n", SectorTextLayout::otherColumns},
+        {"hex and UWP among other words", "Hexes of the UWP kind\n", SectorTextLayout::columns},
         {"column file", "# Name Hex\nRegina 1910 A788899-C K Ri 703 Im G2 V\n", SectorTextLayout::columns},
         {"comments only", "# Hex\tName\n", SectorTextLayout::columns},
         {"empty", "", SectorTextLayout::columns},
@@ -107,14 +110,19 @@ TEST(ColumnRows, ReadsFieldsByContent) {
          columnRow("", "0102", "X8A3000-0", "", "Ba Fl Ni", "", "313", "Na", "G4V")},
         {"name ending in four digits takes them as hex", "Outpost 1234 A788899-C Ri 703 Im",
          columnRow("Outpost", "1234", "A788899-C", "", "Ri", "", "703", "Im", "")},
-        {"so a real hex after it becomes the UWP, too short", "Outpost 1234  0101 A788899-C Ri 703 Im", {}},
+        {"unless a system follows a later hex", "Outpost 1234 0101 A788899-C Ri 703 Im",
+         columnRow("Outpost 1234", "0101", "A788899-C", "", "Ri", "", "703", "Im", "")},
         {"five digits are no hex", "Big 12345 9999 A788899-C Ri 703",
          columnRow("Big 12345", "9999", "A788899-C", "", "Ri", "", "703", "", "")},
         {"lone zone letter reads as bases", "Quiet 0101 A788899-C A 703 Im",
          columnRow("Quiet", "0101", "A788899-C", "A", "", "", "703", "Im", "")},
         {"several base letters", "Base 0101 A788899-C NS Ri R 703 Im G2 V",
          columnRow("Base", "0101", "A788899-C", "NS", "Ri", "R", "703", "Im", "G2 V")},
-        {"PBG with a letter digit", "Giant 0101 A788899-C Ri A1B Im", {}},
+        {"PBG with a letter digit", "Giant 0101 A788899-C Ri A1B Im",
+         columnRow("Giant", "0101", "A788899-C", "", "Ri", "", "A1B", "Im", "")},
+        {"PBG with unknown digits", "Dark 0101 ??????\?-? ?1X Im",
+         columnRow("Dark", "0101", "??????\?-?", "", "", "", "?1X", "Im", "")},
+        {"PBG of lower-case letters is none", "Giant 0101 A788899-C Ri a1b Im", {}},
         {"only name, hex and UWP", "Lonely 0101 A788899-C", {}},
         {"UWP too short", "Short 0101 A7888 Ri 703", {}},
         {"UWP with a non-ASCII character", "Odd 0101 A78\u00e9899-C Ri 703 Im", {}},
@@ -129,6 +137,73 @@ TEST(ColumnRows, ReadsFieldsByContent) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(parseColumnRow(c.line), c.row);
     }
+}
+
+// A line laid out at the layout's places: the hex's place wins over digits in the name, and blank
+// allegiance columns leave the stars alone.
+TEST(ColumnRows, AtTheHexPlace) {
+    const auto line = [](std::string name, std::string hex, std::string allegiance, std::string stars) {
+        return test::atColumns({{0, std::move(name)},
+                                {14, std::move(hex)},
+                                {19, "C555555-7"},
+                                {32, "Ag"},
+                                {51, "212"},
+                                {55, std::move(allegiance)},
+                                {58, std::move(stars)}});
+    };
+    const struct {
+        const char* name;
+        std::string line;
+        SectorRow row;
+    } cases[] = {
+        {"name with digits", line("DM19 2426", "0305", "Na", "M2 V"),
+         columnRow("DM19 2426", "0305", "C555555-7", "", "Ag", "", "212", "Na", "M2 V")},
+        {"named after its hex", line("0101", "0101", "Na", ""),
+         columnRow("0101", "0101", "C555555-7", "", "Ag", "", "212", "Na", "")},
+        {"blank allegiance columns", line("Quiet", "0105", "", "G2 V M1 V"),
+         columnRow("Quiet", "0105", "C555555-7", "", "Ag", "", "212", "", "G2 V M1 V")},
+        {"nothing at the place: the content decides", "Quiet 0105 C555555-7 Ag 212    G2 V",
+         columnRow("Quiet", "0105", "C555555-7", "", "Ag", "", "212", "G2", "V")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseColumnRow(c.line), c.row);
+    }
+    // A rule line that puts the hex elsewhere moves the place: read by content alone, "1234"
+    // would be the hex and "Outpost" the UWP.
+    const std::string wide =
+        "#-------------------- ---- --------- -\n"
+        "Gate 1234 Outpost     0101 A788899-C N Ri 703 Im\n";
+    const SectorRow gate = parseColumnRows(wide).at(0);
+    EXPECT_EQ(gate.at("Name"), "Gate 1234 Outpost");
+    EXPECT_EQ(gate.at("Hex"), "0101");
+}
+
+TEST(ColumnLayout, TheRuleLineOrTheLabelsTellIt) {
+    const struct {
+        const char* name;
+        const char* text;
+        ColumnLayout layout;
+    } cases[] = {
+        {"classic rule", "#----------   ---- ---------  - --------------- -  --- -- --- ---\n", {true, 14}},
+        {"rule with a wider name", "#-------------------- ---- --------- -\n", {true, 22}},
+        {"rule that begins with the hex", "---- -------------------- --------- ----\n", {false, 14}},
+        {"commented rule that begins with the hex",
+         "#---- -------------------- --------- ---\n",
+         {false, 14}},
+        {"no nine-wide UWP after the hex", "#---------- ---- ------ -\n", {false, 14}},
+        {"a ruler is no rule", "#--------1---------2---------3\n", {true, 14}},
+        {"two runs are no rule", "#---------- ----\n", {true, 14}},
+        {"labels that begin with the hex", "Hex  Name   UWP\n0101 Alpha  A788899-C\n", {false, 14}},
+        {"commented labels tell nothing", "# Hex Name UWP\n", {true, 14}},
+        {"a system named like labels", "Hex UWP       0101 A788899-C    Ri 703 Im\n", {true, 14}},
+        {"no header", "Regina 1910 A788899-C K Ri 703 Im\n", {true, 14}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(columnLayout(c.text), c.layout);
+    }
+    EXPECT_TRUE(parseSECRows("Hex  Name   UWP\n0101 Alpha  A788899-C Ri 703 Im\n").empty());
 }
 
 TEST(ColumnRows, NumericCharactersAndColumnsAreUnicode) {

@@ -1,8 +1,10 @@
 #include "core/sectors/SecWriter.h"
 
 #include "SectorFixtures.h"
+#include "core/sectors/AllegianceNames.h"
 #include "core/sectors/ColumnRows.h"
 #include "core/sectors/Graphemes.h"
+#include "core/sectors/ImportedWorld.h"
 #include "core/sectors/SecRegionBlock.h"
 #include "core/sectors/SectorText.h"
 
@@ -57,6 +59,37 @@ TEST(SecSystemLine, EveryFieldStartsAtItsColumn) {
     EXPECT_EQ(line->at(57), ' ');
 }
 
+// Whatever a name holds, its line stays a system line of the column layout.
+TEST(SecSystemLine, NamesThatWouldMakeTheLineSomethingElse) {
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"#1 Relay Base", " #1 Relay Bas"},
+        {"$ Exchange", " $ Exchange"},
+        {"Hex\tName", "Hex Name"},
+        {"\u0301Mark first", "\u0301Mark first"},  // at the line's start nothing comes before it
+        {"Arabic\u0600", "Arabic"},                // would take the blank after it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HexData hex = hexWithMainWorld(c.name, {0, 0, 3, 4});
+        const std::string text = secExportText({hex}, std::nullopt, {});
+        const auto line = secSystemLine(hex);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->substr(0, 14), (std::string(c.written) + "              ").substr(0, 14));
+        const auto back = TravellerMapImporter::parseSectorWorlds(text, 0, 0);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].coordinates.hexCode(), "0304");
+    }
+    // An allegiance that begins with a combining mark would join the blank after the PBG.
+    HexData hex = hexWithMainWorld("Marked", {0, 0, 3, 4});
+    hex.notes = "Allegiance: Odd (\u0301Xy)";
+    const auto back = TravellerMapImporter::parseSectorWorlds(*secSystemLine(hex), 0, 0);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].allegiance, "X");
+}
+
 TEST(SecSystemLine, FieldsAreCutToTheirWidths) {
     HexData hex = reginaLike();
     hex.starSystem.name = "Aaaaaaaaaabbbbbbbbbb";
@@ -70,18 +103,23 @@ TEST(SecSystemLine, FieldsAreCutToTheirWidths) {
     EXPECT_EQ(line->substr(58), "G2 V");
 }
 
-TEST(SecFieldTexts, AllegianceCodeFromTheFirstParentheses) {
+TEST(SecFieldTexts, AllegianceCodeEndsTheAllegianceLine) {
     const struct {
         const char* notes;
         const char* code;
     } cases[] = {
         {"Allegiance: Domain of Deneb (ImDd)", "Im"},
+        {"Allegiance: Vargr (Non-Aligned) (Va)", "Va"},
+        {"Allegiance: Two Thousand Worlds (K'kree) (Kk)", "Kk"},
+        {"Berthing roll: 7 (rolled)\nAllegiance: Vargr (Non-Aligned) (Va)\nmore (notes)", "Va"},
+        {"Allegiance: (Im) a code the referee moved (unclosed", "Im"},
+        {"Allegiance:    (  )", "--"},  // a blank code would leave its column blank
+        // Notes without an allegiance line: the first parentheses, as before.
         {"", "--"},
         {"no parentheses at all", "--"},
         {"only an opening ( here", "--"},
         {"empty () first", "--"},
         {"(Zh) then (ImDd)", "Zh"},
-        {"Allegiance: Non-Aligned (N)", "N"},
         {"closing ) before (Va)", "Va"},
     };
     for (const auto& c : cases) {
@@ -104,6 +142,46 @@ TEST(SecFieldTexts, ZoneAndStars) {
                     sectorStar(SpectralType::B, 3, LuminosityClass::Ia),
                     sectorStar(SpectralType::K, 0, LuminosityClass::D)};
     EXPECT_EQ(secStarsText(system), "G2 V M0 V B3 Ia D");
+    // A white dwarf with a type of its own keeps it; a bare "D" reads back as K0 D.
+    system.stars = {sectorStar(SpectralType::G, 2, LuminosityClass::V),
+                    sectorStar(SpectralType::M, 5, LuminosityClass::D),
+                    sectorStar(SpectralType::K, 1, LuminosityClass::D)};
+    EXPECT_EQ(secStarsText(system), "G2 V M5 D K1 D");
+}
+
+// Every name of the fallback table, parentheses of its own or not, writes its code back.
+TEST(SecFieldTexts, EveryFallbackAllegianceComesBack) {
+    using namespace TravellerMapImporter;
+    for (const auto& [code, name] : fallbackAllegianceNames()) {
+        SCOPED_TRACE(std::string(code) + " " + std::string(name));
+        const SectorRow row{
+            {"Hex", "0101"}, {"UWP", "A788899-C"}, {"PBG", "100"}, {"Allegiance", std::string(code)}};
+        const auto world = importedWorld(row, 0, 0, {});
+        ASSERT_TRUE(world);
+        const auto line = secSystemLine(world->hexData);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(parseColumnRow(*line).at("Allegiance"), Graphemes::prefix(code, 2));
+    }
+    // The service's own names may hold parentheses too.
+    const auto named = importedWorld({{"Hex", "0101"}, {"UWP", "A788899-C"}, {"Allegiance", "VaEx"}}, 0, 0,
+                                     {{"VaEx", "Vargr (Extents) (Outer)"}});
+    EXPECT_EQ(secAllegianceCode(named->hexData.notes), "Va");
+}
+
+// What a file left unknown is written "?" while it still holds 0; a value set since is written.
+TEST(SecSystemLine, UnknownPlacesAreWrittenAsUnknown) {
+    HexData hex = hexWithMainWorld("Dark", {0, 0, 1, 1});
+    WorldData& world = mainWorldOf(hex);
+    world.uwp = UWP{};
+    world.uwp.size = 0;
+    world.uwp.atmosphere = 6;  // filled in by the referee since
+    world.notes = "Unknown values: UWP, planetoid belts";
+    hex.starSystem.gasGiant = 2;
+    const auto line = secSystemLine(hex);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->substr(19, 9), "?\?6???\?-?");
+    EXPECT_EQ(line->substr(51, 3), "0?2");  // no belt counted for a size nobody knows
+    EXPECT_EQ(secUWPText(world.uwp), "X060000-0");
 }
 
 // Grapheme columns: an accented name (combining mark) and a flag keep the later columns in place.

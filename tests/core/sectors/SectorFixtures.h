@@ -77,6 +77,16 @@ inline Region sampleRegion(std::string name, std::int64_t sectorX, std::int64_t 
     return region;
 }
 
+// A closed region whose corners lie a million sectors apart: too large to compute cells for.
+inline Region regionTooLargeToCompute(std::string name) {
+    Region region;
+    region.id = Uuid::random();
+    region.name = std::move(name);
+    region.closed = true;
+    region.anchors = {{{0, 0, 1, 1}, 0}, {{1000000, 0, 1, 1}, 0}, {{1000000, -1000000, 1, 1}, 0}};
+    return region;
+}
+
 // The folder of the published sector files; a missing folder fails the test with its path.
 inline std::filesystem::path sectorDataFolder() {
     const std::filesystem::path folder = std::filesystem::path(ORV_SHARED_DATA_DIR) / "sectors";

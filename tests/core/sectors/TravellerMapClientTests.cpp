@@ -1,6 +1,7 @@
 #include "core/sectors/TravellerMapClient.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RawTcpServer.h"
 #include "support/RefusingPort.h"
 
 #include "core/util/HttpTransport.h"
@@ -128,6 +129,23 @@ TEST_F(TravellerMapClientTest, TransportFailuresAreNetworkErrors) {
                                      {refusing.baseAddress(), milliseconds(5000)});
     EXPECT_EQ(refused.fetchCoordinates("Reft").error().kind, ImportError::Kind::network);
     EXPECT_TRUE(refused.fetchAllegiances().empty());
+}
+
+// A peer that answers in something other than HTTP gave data that couldn't be read; the network
+// was fine.
+TEST_F(TravellerMapClientTest, AnAnswerThatIsNotHttpIsABadResponse) {
+    for (const char* reply : {"SSH-2.0-OpenSSH_9.2\r\n", "HTTP/1.1 abc\r\n\r\n", "\x16\x03\x01\x02\x00"}) {
+        SCOPED_TRACE(reply);
+        const testing::RawTcpServer peer(reply);
+        ASSERT_NE(peer.port(), 0);
+        const TravellerMapClient c(std::make_shared<CurlHttpTransport>(),
+                                   {peer.baseAddress(), milliseconds(5000)});
+        const auto metadata = c.fetchMetadata("Reft");
+        ASSERT_FALSE(metadata.ok());
+        EXPECT_EQ(metadata.error(), ImportError::badResponse());
+        EXPECT_EQ(metadata.error().message(), "Traveller Map returned data that couldn't be read.");
+        EXPECT_EQ(c.fetchCoordinates("Reft").error(), ImportError::badResponse());
+    }
 }
 
 TEST_F(TravellerMapClientTest, AnAddressThatCannotBeFormedIsABadResponseWithoutARequest) {

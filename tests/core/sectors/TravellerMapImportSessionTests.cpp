@@ -140,6 +140,22 @@ TEST_F(TravellerMapImportSessionTest, CancelStopsAfterTheRequestUnderWayAndMerge
     EXPECT_EQ(saveCount_, 0);
 }
 
+TEST_F(TravellerMapImportSessionTest, CancelWhileTheBordersAreOutlinedStopsAtOnce) {
+    session_->startImport();
+    tasks_.runNext();        // the requests
+    scheduler_.runPosted();  // their answer, which starts the outlines
+    ASSERT_EQ(session_->progress(), "Outlining the borders\u2026");
+    session_->cancelImport();
+    EXPECT_FALSE(session_->isImporting());
+    EXPECT_EQ(session_->errorMessage(), std::string(ImportFormText::kCancelled));
+    drain();
+    EXPECT_EQ(session_->errorMessage(), std::string(ImportFormText::kCancelled));
+    EXPECT_TRUE(universe().data().empty());
+    EXPECT_TRUE(universe().regions().empty());
+    EXPECT_EQ(saveCount_, 0);
+    EXPECT_TRUE(session_->canImport());
+}
+
 TEST_F(TravellerMapImportSessionTest, AScreenLeftMeanwhileDropsTheAnswers) {
     server_.serve("/api/metadata",
                   {200, TravellerMapFixture::kMetadata, "application/json", milliseconds(200)});

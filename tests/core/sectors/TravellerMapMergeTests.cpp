@@ -1,5 +1,7 @@
 #include "core/sectors/TravellerMapMerge.h"
 
+#include "SectorFixtures.h"
+
 #include "support/TempFolder.h"
 
 #include "core/universe/UniverseStorage.h"
@@ -50,6 +52,7 @@ ImportedRegion region(const std::string& name, const std::string& allegiance, Ce
 
 Region existingRegion(const std::string& name, const CellSet& cells) {
     Region r;
+    r.id = Uuid::random();
     r.name = name;
     r.anchors = outlineRegions(cells, {}).at(0);
     r.closed = true;
@@ -284,6 +287,39 @@ TEST_F(TravellerMapMergeTest, RegionsJoinTheRegionsOfTheirName) {
     EXPECT_EQ(universe_->regions().size(), 4u);
 }
 
+// Borders of one name are joined once: the last one's label and colour go to the outlines.
+TEST_F(TravellerMapMergeTest, BordersOfOneNameBecomeTheRegionsOfTheirUnion) {
+    ImportPayload p;
+    p.regions = {region("Third Imperium", "Im", column(1, 1, 3)),
+                 region("Third Imperium", "", column(1, 4, 6)),
+                 region("Third Imperium", "", column(9, 1, 3), "#0000ff")};
+    p.regions[2].labelCoordinates = GalacticCoordinates{0, 0, 9, 2};
+    MergeOptions borders{false, false, false, true};
+    EXPECT_EQ(mergeImport(*universe_, p, borders).line, "2 regions; created 1 faction.");
+    ASSERT_EQ(universe_->regions().size(), 2u);
+    EXPECT_EQ(cellsInsideRegion(universe_->regions()[0]), column(1, 1, 6));
+    EXPECT_EQ(cellsInsideRegion(universe_->regions()[1]), column(9, 1, 3));
+    for (const Region& r : universe_->regions()) {
+        EXPECT_EQ(r.labelCoordinates, (GalacticCoordinates{0, 0, 9, 2}));
+        EXPECT_EQ(r.color, nearestToColorText("#0000ff"));  // the last border has no faction
+    }
+}
+
+// A region whose cells cannot be computed is never removed for it: the import is outlined
+// beside it, and the line says so.
+TEST_F(TravellerMapMergeTest, ARegionTooLargeToJoinIsKeptAsItWas) {
+    const Region huge = test::regionTooLargeToCompute("Third Imperium");
+    const Region ordinary = existingRegion("Third Imperium", column(1, 1, 3));
+    universe_->setRegions({huge, ordinary});
+    ImportPayload p;
+    p.regions = {region("Third Imperium", "", column(1, 4, 5))};
+    MergeOptions borders{false, false, false, true};
+    EXPECT_EQ(mergeImport(*universe_, p, borders).line, "0 regions (1 too large to join, kept as it was).");
+    ASSERT_EQ(universe_->regions().size(), 2u);
+    EXPECT_EQ(universe_->regions()[0], huge);
+    EXPECT_EQ(cellsInsideRegion(universe_->regions()[1]), column(1, 1, 5));  // the ordinary one joined
+}
+
 TEST_F(TravellerMapMergeTest, AValidPlanIsAppliedAndAStaleOneIsMadeAgain) {
     universe_->setRegions({existingRegion("Third Imperium", column(1, 1, 3))});
     ImportPayload p;
@@ -292,7 +328,7 @@ TEST_F(TravellerMapMergeTest, AValidPlanIsAppliedAndAStaleOneIsMadeAgain) {
 
     // A plan whose input matches is taken as it is (here a deliberately different outline).
     RegionPlan plan = planRegions(p.regions, universe_->regions());
-    plan.outlines[0] = {outlineRegions(column(30, 30, 30), {}).at(0)};
+    plan.names.at(0).outlines = {outlineRegions(column(30, 30, 30), {}).at(0)};
     (void)mergeImport(*universe_, p, borders, &plan);
     ASSERT_EQ(universe_->regions().size(), 1u);
     EXPECT_EQ(cellsInsideRegion(universe_->regions()[0]), column(30, 30, 30));

@@ -155,58 +155,6 @@ TEST(UniverseFile, MalformedValuesFailTheWholeRead) {
     }
 }
 
-// The value under `key` of a JSON text, in one spelling whatever its key order.
-std::string canonicalMember(const std::string& text, std::string_view key) {
-    auto doc = JsonDocument::parse(text);
-    EXPECT_TRUE(doc.ok());
-    if (!doc)
-        return {};
-    auto member = doc->root().asObject().find(key);
-    EXPECT_TRUE(member.has_value()) << key;
-    if (!member)
-        return {};
-    JsonWriter w(JsonWriter::KeyOrder::Sorted);
-    w.value(*member);
-    return *w.finish();
-}
-
-TEST(UniverseFile, TradeMarketsThatDoNotReadAreKeptAndWrittenBackUnchanged) {
-    const std::string fixture = testing::TempFolder::read(
-        std::filesystem::path(ORV_TESTS_DIR) / "core/universe/fixtures/unreadable-trade-markets.json");
-    auto read = decode(fixture);
-    ASSERT_TRUE(read.ok()) << read.error();
-    auto& u = **read;
-    ASSERT_EQ(u.tradeMarkets().size(), 3u);
-    const GalacticCoordinates hex{1, 2, 3, 4};
-    ASSERT_NE(u.tradeMarketAt(hex), nullptr);
-    EXPECT_EQ(u.tradeMarkets()[1].form, RawTradeMarket::Form::unreadable);
-    EXPECT_EQ(u.tradeMarkets()[1].coordinates, std::nullopt);
-    EXPECT_EQ(canonicalMember(encode(u), "tradeMarkets"), canonicalMember(fixture, "tradeMarkets"));
-
-    // A market stored later goes beside what could not be read; nothing is lost.
-    const GalacticCoordinates other{0, 0, 1, 1};
-    u.upsertTradeMarket(
-        RawTradeMarket{other, R"({"coordinates":{"sectorX":0,"sectorY":0,"column":1,"row":1}})"});
-    u.removeTradeMarket(hex);
-    auto back = decode(encode(u));
-    ASSERT_TRUE(back.ok()) << back.error();
-    ASSERT_EQ((*back)->tradeMarkets().size(), 3u);
-    EXPECT_EQ((*back)->tradeMarkets()[0], u.tradeMarkets()[0]);
-    EXPECT_EQ((*back)->tradeMarkets()[1], u.tradeMarkets()[1]);
-    EXPECT_NE((*back)->tradeMarketAt(other), nullptr);
-
-    // A value that is no list at all goes back as it was, and the rest of the universe reads.
-    for (const std::string value : {R"({"coordinates":{}})", R"("none")", "7"}) {
-        SCOPED_TRACE(value);
-        const std::string text = R"({"name":"Kept","tradeMarkets":)" + value + "}";
-        auto result = decode(text);
-        ASSERT_TRUE(result.ok()) << result.error();
-        EXPECT_EQ((*result)->name(), "Kept");
-        EXPECT_EQ((*result)->tradeMarketAt(hex), nullptr);
-        EXPECT_EQ(canonicalMember(encode(**result), "tradeMarkets"), canonicalMember(text, "tradeMarkets"));
-    }
-}
-
 TEST(UniverseFile, LargeDoublesOpenAgainAfterASave) {
     // Written by an earlier version, whose saves made bare integers of large doubles.
     auto earlier =
@@ -330,9 +278,12 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     original->setSelectedFactionIDs({Uuid::random(), Uuid::random()});
     original->setMapTransform(MapTransform{0.125, {-300.5, 1e6}});
     original->setMapFilterTradeClasses({TradeClass::rich, TradeClass::agricultural});
-    original->upsertTradeMarket(
-        RawTradeMarket{GalacticCoordinates{1, 1, 5, 6},
-                       R"({"coordinates":{"sectorX":1,"sectorY":1,"column":5,"row":6},"n":1})"});
+    TradeMarket market;
+    market.id = Uuid::random();
+    market.coordinates = {1, 1, 5, 6};
+    market.inputs.negotiator = TradeSkillSource::player(Uuid::random());
+    market.cargoOffers = {{Uuid::random(), 63, 4, 120000, true}};
+    original->upsertTradeMarket(market);
     HexData hex;
     hex.id = Uuid::random();
     hex.coordinates = {2, -3, 32, 40};
@@ -363,8 +314,8 @@ TEST(UniverseFile, WriteThenReadGivesEqualValues) {
     EXPECT_EQ(u.sectors(), original->sectors());
     EXPECT_EQ(u.customRaces(), original->customRaces());
     EXPECT_EQ(u.displaySettings(), original->displaySettings());
-    ASSERT_EQ(u.tradeMarkets().size(), 1u);
-    EXPECT_EQ(u.tradeMarkets()[0].coordinates, (GalacticCoordinates{1, 1, 5, 6}));
+    EXPECT_EQ(u.tradeMarkets(), original->tradeMarkets());
+    ASSERT_NE(u.tradeMarketAt({1, 1, 5, 6}), nullptr);
     // A second write of the read universe gives the same bytes.
     EXPECT_EQ(encode(u), encode(*original));
 }

@@ -10,6 +10,14 @@
 namespace orv {
 namespace {
 
+TradeMarket marketAt(const GalacticCoordinates& at, std::int64_t mailContainers) {
+    TradeMarket market;
+    market.id = Uuid::random();
+    market.coordinates = at;
+    market.mailContainers = mailContainers;
+    return market;
+}
+
 // Every notification of a universe, as it was told.
 struct Recorder {
     std::vector<UniverseChange> changes;
@@ -145,8 +153,8 @@ TEST(VelmariUniverse, EditsThatChangeNothingNotifyNothing) {
     Faction faction;
     faction.name = "Zhodani";
     u->insert(faction);
-    const GalacticCoordinates at{0, 0, 1, 1};
-    u->upsertTradeMarket({at, R"({"v":1})"});
+    const TradeMarket market = marketAt({0, 0, 1, 1}, 1);
+    u->upsertTradeMarket(market);
     u->upsertSector({1, 1, "A", ""});
     Recorder r(*u);
     EXPECT_EQ(u->remove<Faction>(Uuid::random()), 0u);
@@ -156,7 +164,10 @@ TEST(VelmariUniverse, EditsThatChangeNothingNotifyNothing) {
     EXPECT_TRUE(u->edit<Faction>(faction.id, [](Faction&) {}));
     u->upsert(faction);
     u->removeTradeMarket({9, 9, 9, 9});
-    u->upsertTradeMarket({at, R"({"v":1})"});
+    u->upsertTradeMarket(market);
+    TradeMarket sameValue = market;
+    sameValue.generatedOn.id = Uuid::random();  // not part of the date's value
+    u->upsertTradeMarket(sameValue);
     u->upsertSector({1, 1, "A", ""});
     u->addCustomRace("   ");
     EXPECT_TRUE(r.changes.empty());
@@ -205,17 +216,22 @@ TEST(VelmariUniverse, AddCustomRaceTrimsAndIgnoresRepeats) {
 
 TEST(VelmariUniverse, TradeMarketsAreOnePerHexAndReplacedAtTheEnd) {
     auto u = VelmariUniverse::make();
+    Recorder r(*u);
     const GalacticCoordinates a{0, 0, 1, 1}, b{0, 0, 1, 2}, elsewhere{1, 0, 1, 1};
-    u->upsertTradeMarket({a, R"({"v":1})"});
-    u->upsertTradeMarket({b, R"({"v":2})"});
-    u->upsertTradeMarket({a, R"({"v":3})"});
-    ASSERT_EQ(u->tradeMarkets().size(), 2u);
-    EXPECT_EQ(u->tradeMarkets()[0].coordinates, b);
-    EXPECT_EQ(u->tradeMarketAt(a)->json, R"({"v":3})");
+    u->upsertTradeMarket(marketAt(a, 1));
+    u->upsertTradeMarket(marketAt(b, 2));
+    u->upsertTradeMarket(marketAt(a, 3));
+    EXPECT_EQ(r.changes.size(), 3u);
+    ASSERT_EQ(u->tradeMarkets().markets().size(), 2u);
+    EXPECT_EQ(u->tradeMarkets().markets()[0]->coordinates, b);
+    ASSERT_NE(u->tradeMarketAt(a), nullptr);
+    EXPECT_EQ(u->tradeMarketAt(a)->mailContainers, 3);
     EXPECT_EQ(u->tradeMarketAt(elsewhere), nullptr);
     u->removeTradeMarket(a);
-    ASSERT_EQ(u->tradeMarkets().size(), 1u);
-    EXPECT_EQ(u->tradeMarkets()[0].coordinates, b);
+    EXPECT_EQ(r.changes.size(), 4u);
+    EXPECT_TRUE(r.changes.back().contains(UniverseField::tradeMarkets));
+    ASSERT_EQ(u->tradeMarkets().markets().size(), 1u);
+    EXPECT_EQ(u->tradeMarkets().markets()[0]->coordinates, b);
 }
 
 TEST(VelmariUniverse, DisplaySettingsGatherTheMapFields) {

@@ -1,6 +1,7 @@
 #include "core/util/HttpTransport.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/RawTcpServer.h"
 #include "support/RefusingPort.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,21 @@ TEST_F(HttpTransportTest, RefusesBodiesOverTheCap) {
     EXPECT_EQ(atCap.body.size(), 1000u);
 }
 
+TEST_F(HttpTransportTest, ARequestMayLowerTheCapButNeverRaiseIt) {
+    CurlHttpTransport transport(CurlHttpTransport::Options{5, 1000, {}});
+    HttpRequest lowered{local_.url("/exact"), {}, milliseconds(5000)};
+    lowered.maxBodyBytes = 999;
+    const auto refused = transport.get(lowered);
+    ASSERT_TRUE(refused.transportError);
+    EXPECT_NE(refused.transportError->find("999 bytes"), std::string::npos) << *refused.transportError;
+
+    HttpRequest raised{local_.url("/big-chunked"), {}, milliseconds(5000)};
+    raised.maxBodyBytes = 100000;
+    EXPECT_FALSE(transport.get(raised).ok());
+    raised.url = local_.url("/exact");
+    EXPECT_TRUE(transport.get(raised).ok());
+}
+
 TEST_F(HttpTransportTest, FollowsRedirectsButBoundsALoop) {
     CurlHttpTransport transport(CurlHttpTransport::Options{3, 1024, {}});
     const auto moved = transport.get({local_.url("/moved"), {}, milliseconds(5000)});
@@ -155,6 +171,17 @@ TEST(HttpTransport, RefusedConnectionIsATransportError) {
     ASSERT_TRUE(response.transportError);
     EXPECT_FALSE(response.transportError->empty());
     EXPECT_EQ(response.transportError->back(), '.');
+    EXPECT_FALSE(response.notHttp);  // nobody answered at all
+}
+
+TEST(HttpTransport, APeerThatDoesNotSpeakHttpIsToldApart) {
+    const testing::RawTcpServer peer("SSH-2.0-OpenSSH_9.2\r\n");
+    ASSERT_NE(peer.port(), 0);
+    CurlHttpTransport transport;
+    const auto response = transport.get({peer.baseAddress() + "/", {}, milliseconds(5000)});
+    ASSERT_TRUE(response.transportError);
+    EXPECT_TRUE(response.notHttp);
+    EXPECT_TRUE(response.body.empty());
 }
 
 TEST(HttpTransport, RefusesSchemesOtherThanHttpAndHttps) {

@@ -1,5 +1,11 @@
 #include "core/wiki/TermLookUp.h"
 
+#include "support/FakeWiki.h"
+#include "support/RunUntilIdle.h"
+
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
 #include "core/wiki/TravellerWikiBrowser.h"
 
 #include <gtest/gtest.h>
@@ -7,27 +13,22 @@
 namespace orv {
 namespace {
 
-TEST(TermLookUp, SetsTheSearchTextAndSearchesForThatTitle) {
-    TravellerWikiBrowser browser;
-    std::vector<TravellerWikiBrowser::Change> changes;
-    ScopedConnection watching =
-        browser.changed.connect([&](TravellerWikiBrowser::Change c) { changes.push_back(c); });
-    EXPECT_FALSE(browser.lastSearch().has_value());
+TEST(TermLookUp, ShowsTheTermAndOpensItsArticle) {
+    testing::FakeWiki wiki;
+    wiki.hits("Efate", {"Efate Subsector", "Efate (world)"});
+    wiki.page("Efate (world)", "<p>Efate</p>");
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    TravellerWikiBrowser browser(tasks, wiki.service());
 
-    lookUpInWiki(browser, "Regina");
-    EXPECT_EQ(browser.searchText(), "Regina");
-    EXPECT_EQ(browser.lastSearch(), (WikiSearchRequest{"Regina", true, "Regina"}));
-    EXPECT_EQ(changes, (std::vector{TravellerWikiBrowser::Change::searchText}));
-
-    // The window's own search field searches without opening anything.
-    browser.setSearchText("Aslan");
-    browser.search(false);
-    EXPECT_EQ(browser.lastSearch(), (WikiSearchRequest{"Aslan", false, std::nullopt}));
-
-    // Looking the same term up again searches again, though the text does not change.
-    lookUpInWiki(browser, "Aslan");
-    EXPECT_EQ(browser.lastSearch(), (WikiSearchRequest{"Aslan", true, "Aslan"}));
-    EXPECT_EQ(changes.size(), 2u);
+    lookUpInWiki(browser, "Efate");
+    EXPECT_EQ(browser.searchText(), "Efate");
+    EXPECT_TRUE(browser.isLoading());
+    testing::runUntilIdle(scheduler, tasks);
+    ASSERT_TRUE(browser.article());
+    EXPECT_EQ(browser.article()->title, "Efate (world)");
+    EXPECT_EQ(browser.history(), std::vector<std::string>{"Efate (world)"});
 }
 
 }  // namespace

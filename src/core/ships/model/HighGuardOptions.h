@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace orv {
 
@@ -92,6 +94,19 @@ struct HighGuardOptions {
     std::int64_t theatreTons = 0;                                // tons of theatre
     bool hasWetBar = false;                                      // wet bar
     bool hasZeroGRoomControls = false;                           // zero-G room controls
+
+    // What the options that do not follow the hull add to a design (HighGuardStatistics.cpp): ten
+    // options sized or priced by the hull or another component (adjustable and pressure hulls,
+    // modular hull, emergency power, concealed manoeuvre drive, solar sail, metal hydride storage,
+    // ramscoops, sensor array enhancement, tow cable) are counted by the design's own totals
+    // instead. Tonnage fields count their tons whatever their tier, so a battery, pool, theatre,
+    // jump net or docking clamps of tier none still take room but cost nothing.
+    double totalTonnage() const;
+    double totalCost() const;
+    double totalPower() const;
+    // One line per fitted option, in a fixed order ("Acceleration Seat x2", "Countermeasures
+    // Suite", "Swimming Pool (Standard, 4 tons)" ...).
+    std::vector<std::string> summaryLines() const;
 
     friend bool operator==(const HighGuardOptions&, const HighGuardOptions&) = default;
 };

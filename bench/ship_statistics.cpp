@@ -1,0 +1,232 @@
+// The designer recomputes every figure of the design on each edit, and a held stepper key repeats
+// the edit: all statistics and both summary lists of a heavy design, beside one JSON encode of the
+// same design (what saving it costs at the least). Target: the statistics in at most half the
+// time of the encode.
+
+#include "core/ships/model/ShipDesign.h"
+#include "core/util/TextServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace orv;
+
+// 2,000 tons, 40 mounts of every kind, every High Guard option and every program.
+ShipDesign heavyDesign() {
+    ShipDesign d;
+    d.tonnage = 2'000;
+    d.techLevel = 15;
+    d.configuration = HullConfiguration::streamlined;
+    d.armour = HullArmour::crystaliron;
+    d.armourProtection = 8;
+    d.heatShielding = d.radiationShielding = true;
+    d.stealth = StealthType::enhanced;
+    d.manoeuvreDriveRating = 4;
+    d.hasReactionDrive = true;
+    d.reactionDriveRating = 6;
+    d.reactionDriveOperatingHours = 10;
+    d.hasJumpDrive = true;
+    d.jumpDriveRating = 4;
+    d.jumpsCarried = 2;
+    d.powerPlantType = PowerPlantType::fusionTL15;
+    d.powerPlantTonnage = 120;
+    d.powerPlantFuelWeeks = 8;
+    d.smallerBridge = true;
+    d.primaryComputer = ComputerModel::core60;
+    d.primaryComputerJumpControlSpecialisation = d.primaryComputerHardenedSystems = true;
+    d.hasBackupComputer = true;
+    d.backupComputer = ComputerModel::computer30;
+    d.sensorSuite = SensorSuite::advanced;
+    std::vector<WeaponMount> mounts;
+    for (int i = 0; i < 40; ++i) {
+        WeaponMount m;
+        m.mountType = static_cast<WeaponMountType>(1 + i % 8);
+        m.popUpMounting = i % 3 == 0;
+        m.turretWeapon = static_cast<TurretWeapon>(i % 9);
+        m.turretWeaponCount = 1 + i % 3;
+        m.barbetteWeapon = static_cast<BarbetteWeapon>(i % 9);
+        m.bayWeapon = static_cast<BayWeaponType>(i % 11);
+        mounts.push_back(m);
+    }
+    d.weaponMounts = std::move(mounts);
+    d.hasAerofins = d.hasCargoCrane = d.hasCargoScoop = d.hasFuelScoop = d.hasAirRaft = true;
+    d.cargoCraneCargoSpaceTons = 400;
+    d.collapsibleFuelTankCapacityTons = 100;
+    d.concealedCompartmentTonnage = 10;
+    d.dockingSpaceTonnage = 40;
+    d.carriedCraftName = "Ship's Boat";
+    d.carriedCraftTonnage = 30;
+    d.carriedCraftPrice = 16'473'500;
+    d.miningDronesTonnage = d.probeDronesTonnage = d.repairDronesTonnage = 10;
+    d.fuelProcessorTonnage = 20;
+    d.highStateroomCount = 4;
+    d.hasHolographicControls = d.hasHolographicHull = d.hasLibrary = true;
+    d.laboratoryTonnage = 8;
+    d.luxuryStateroomCount = 2;
+    d.medicalBayCount = 2;
+    d.multiEnvironmentTonnage = 40;
+    d.crewType = CrewType::military;
+    d.stateroomCount = 40;
+    d.doubleOccupancy = true;
+    d.commonAreaTonnage = 60;
+    d.lowBerthCount = 20;
+    d.emergencyLowBerthCount = 4;
+    d.applyTenPercentDiscount = true;
+
+    HighGuardOptions& o = d.highGuard;
+    o.armouredBulkheadProtectedTonnage = 200;
+    o.adjustableHullTier = AdjustableHullTier::tl15;
+    o.hasPressureHull = o.hasEmergencyPowerSystem = o.hasConcealedManoeuvreDrive = o.hasSolarSail = true;
+    o.modularHullPercentage = 10;
+    o.moduleTonnage = 20;
+    o.batteryTier = BatteryTier::tl12;
+    o.batteryTonnage = 10;
+    o.solarTier = SolarSystemTier::advanced;
+    o.solarIsPanel = true;
+    o.solarUnits = 10;
+    o.dropTankCapacityTons = 200;
+    o.fuelCargoContainerCapacityTons = 50;
+    o.fuelTankCompartmentTons = 20;
+    o.hasMetalHydrideStorage = o.hasRamscoops = true;
+    o.mountableTankTons = 10;
+    o.accelerationBenchCount = o.accelerationSeatCount = 10;
+    o.barracksPassengerCount = 30;
+    o.brigUnitCount = 2;
+    o.cabinSpaceTons = 20;
+    o.stableTons = 10;
+    o.cargoNetCount = 4;
+    o.externalCargoMountTons = 0;
+    o.jumpNetTier = JumpNetTier::interstellar;
+    o.jumpNetCargoTons = 500;
+    o.loadingBeltTier = LoadingBeltTier::tl12;
+    o.advancedProbeDronesTonnage = 5;
+    o.hasCountermeasuresSuite = o.hasMilitaryCountermeasuresSuite = true;
+    o.deepPenetrationScannerTons = 4;
+    o.sensorArrayEnhancement = SensorArrayEnhancement::rapidDeploymentExtendedArray;
+    o.extensionNetTons = 6;
+    o.hasLifeScanner = o.hasLifeScannerAnalysisSuite = o.hasMineralDetectionSuite = true;
+    o.hasShallowPenetrationSuite = o.hasSensorStation = o.hasBreachingTube = o.hasTowCable = true;
+    o.mailDistributionArrayTier = MailDistributionArrayTier::tl13;
+    o.signalProcessingTier = SignalProcessingTier::enhanced;
+    o.dockingClampTier = DockingClampTier::advanced;
+    o.dockingClampCount = o.grapplingArmCount = o.heavyGrapplingArmCount = 2;
+    o.additionalAirlockTons = o.armouryTons = o.biosphereTons = 10;
+    o.boobyTrappedAirlockTier = BoobyTrappedAirlockTier::enhanced;
+    o.briefingRoomCount = 2;
+    o.constructionDeckTons = 100;
+    o.fullHangarCraftTons = 40;
+    o.gravScreenTons = 4;
+    o.launchTubeCraftTons = 10;
+    o.escapePodType = EscapePodType::highSurvivabilityCapsule;
+    o.escapePodCount = 20;
+    o.recoveryDeckCraftTons = 10;
+    o.studioTons = 5;
+    o.trainingFacilitiesTrainees = 10;
+    o.unrepSystemTons = 10;
+    o.vaultTons = 20;
+    o.workshopCount = 2;
+    o.advancedEntertainmentSystemCost = 5'000;
+    o.breweryDistilleryUnits = o.gourmetKitchenDiners = o.hotTubCapacity = 10;
+    o.swimmingPoolType = SwimmingPoolType::endless;
+    o.swimmingPoolTons = 20;
+    o.theatreTier = TheatreTier::advanced;
+    o.theatreTons = 20;
+    o.hasWetBar = o.hasZeroGRoomControls = true;
+
+    SoftwareSuite& s = d.software;
+    s.jumpControlRating = 4;
+    s.evadeRating = 3;
+    s.fireControlRating = 5;
+    s.autoRepairRating = 2;
+    s.advancedFireControlRating = 3;
+    s.antiHijackRating = 3;
+    s.battleNetworkRating = 2;
+    s.battleSystemRating = 3;
+    s.hasBroadSpectrumEW = s.hasScreenOptimiser = s.hasVirtualCrew = s.hasVirtualGunner = true;
+    s.consciousIntelligenceRating = 3;
+    s.electronicWarfareRating = 3;
+    s.launchSolutionRating = 3;
+    s.pointDefenceRating = 2;
+    s.virtualCrewRating = s.virtualGunnerRating = 2;
+    return d;
+}
+
+// Every figure the designer form and the summary panel show.
+double everyStatistic(const ShipDesign& d) {
+    double sum = d.effectiveHullTonnage() + static_cast<double>(d.hullPoints()) + d.armourTonnage() +
+                 static_cast<double>(d.maximumArmourProtection()) + d.hullOptionsCost() + d.hullCost() +
+                 d.armourCost();
+    sum += d.manoeuvreDriveTonnage() + d.reactionDriveTonnage() + d.jumpDriveTonnage() +
+           d.manoeuvreDriveCost() + d.reactionDriveCost() + d.jumpDriveCost() +
+           static_cast<double>(d.combinedThrust());
+    sum += d.manoeuvreDrivePower() + d.jumpDrivePower() + d.basicSystemsPower() + d.sensorPower() +
+           d.lowBerthsPower() + d.optionalSystemsPower() + d.totalPowerRequired() + d.powerPlantOutput() +
+           d.powerPlantCost() + d.needsPowerDownForJump();
+    sum += d.jumpFuelTons() + d.powerPlantFuelTons() + d.reactionFuelTons() + d.totalFuelTons() +
+           d.jumpFuelForDistance(3);
+    sum += d.bridgeTonnage() + d.bridgeCost() + static_cast<double>(d.bridgeDM()) + d.primaryComputerCost() +
+           d.backupComputerCost() + d.computersCost() + static_cast<double>(d.primaryJumpProcessing()) +
+           static_cast<double>(d.backupJumpProcessing()) + d.softwareFitsComputer() + d.sensorTonnage() +
+           d.sensorCost();
+    sum += static_cast<double>(d.hardpointsAvailable() + d.hardpointsUsed()) + d.weaponMountsTonnage() +
+           d.weaponsCost() + d.weaponsPower();
+    for (const WeaponMount& m : *d.weaponMounts)
+        sum += m.tonnage() + m.cost() + m.power() +
+               static_cast<double>(m.minimumTechLevel() + d.mountHardpoints(m));
+    sum += d.optionalSystemsTonnage() + d.optionalSystemsCost() + d.holographicControlsCost();
+    sum += d.crewSizeFactor() +
+           static_cast<double>(d.engineerCount() + d.maintenanceCrewCount() + d.gunnerCount() +
+                               d.administratorCount() + d.sensorOperatorCount() + d.stewardCount() +
+                               d.medicCount() + d.officerCount() + d.coreCrewCount() + d.baseCrewCount() +
+                               d.totalCrewCount() + d.crewAboard() + d.berths() + d.crewHeadcount() +
+                               d.middlePassengers() + d.peopleAboard() + d.emergencyLowBerthCapacity() +
+                               d.freeAirlocks());
+    sum += d.monthlySalaries() + d.monthlyLifeSupportCost() + d.monthlyLifeSupportParts().otherQuarters +
+           d.recommendedCommonAreaTonnage();
+    sum +=
+        d.totalTonnageUsed() + d.cargoSpace() + d.totalCost() + d.discountedPrice() + d.monthlyMaintenance();
+    for (const PowerAllocationEntry& entry : d.powerAllocationEntries())
+        sum += entry.drawnPower();
+    sum += d.basicSystemsOffDuringJump();
+    sum += d.highGuard.totalTonnage() + d.highGuard.totalCost() + d.highGuard.totalPower();
+    sum += static_cast<double>(d.software.totalBandwidth()) + d.software.totalCost();
+    return sum;
+}
+
+void BM_EveryStatisticAndSummary(benchmark::State& state) {
+    TextServices::setLocale("en_US");
+    const ShipDesign design = heavyDesign();
+    for (auto _ : state) {
+        double sum = everyStatistic(design);
+        std::vector<std::string> optional = design.optionalSystemsSummary();
+        std::vector<std::string> highGuard = design.highGuard.summaryLines();
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(optional.data());
+        benchmark::DoNotOptimize(highGuard.data());
+    }
+}
+BENCHMARK(BM_EveryStatisticAndSummary)->Unit(benchmark::kMicrosecond);
+
+// The figures alone, without the two lists of texts.
+void BM_EveryStatistic(benchmark::State& state) {
+    const ShipDesign design = heavyDesign();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(everyStatistic(design));
+}
+BENCHMARK(BM_EveryStatistic)->Unit(benchmark::kMicrosecond);
+
+// The reference: the same design written once as the ship library writes it.
+void BM_EncodeDesign(benchmark::State& state) {
+    const ShipDesign design = heavyDesign();
+    for (auto _ : state) {
+        auto text = encodeShipDesign(design);
+        benchmark::DoNotOptimize(text.value().data());
+    }
+}
+BENCHMARK(BM_EncodeDesign)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
