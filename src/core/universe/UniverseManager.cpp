@@ -505,6 +505,7 @@ Status UniverseManager::replaceWithRestored(const std::shared_ptr<VelmariUnivers
 void UniverseManager::flushPendingSaves() {
     if (current_)
         current_->flushPendingSave();
+    writeWait_.flushing();  // the other stores' debounced saves
     storage_->waitForWrites();
 }
 

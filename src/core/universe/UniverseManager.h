@@ -158,8 +158,9 @@ public:
     // has been closed or replaced is dropped instead of applied to the one open now.
     std::function<bool()> whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const;
 
-    // Writes a debounced save that is still waiting and returns once every write is on disk,
-    // blocking; for the end of the application, once no event loop runs.
+    // Writes the debounced saves that are still waiting (every store's: WriteWait::flushing) and
+    // returns once every write is on disk, blocking; for the end of the application, once no
+    // event loop runs, and for the session manager's request to save.
     void flushPendingSaves();
     // The application quits: drops an open still to come, writes a debounced save that is still
     // waiting, and calls `quit` once every write is on disk, without blocking.
