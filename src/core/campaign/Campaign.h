@@ -14,7 +14,7 @@
 #include "core/model/Orbits.h"
 #include "core/model/UniverseDate.h"
 #include "core/trade/TradeSkillSource.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/RealTime.h"
 #include "core/util/Uuid.h"
 

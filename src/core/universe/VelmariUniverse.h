@@ -19,7 +19,7 @@
 #include "core/trade/TradeMarketList.h"
 #include "core/travellers/Traveller.h"
 #include "core/universe/RecordList.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 #include "core/universe/UniverseChange.h"
 #include "core/universe/UniverseEdit.h"
 #include "core/universe/UniverseField.h"

@@ -1,7 +1,7 @@
 // Saves killed with SIGKILL at random moments, over and over, then what is on disk is checked:
 // the universe file and every backup parse and hold one whole state (the universe file: one the
 // run that was killed asked to be written, no older than the last it was told is written), and
-// the temporary files the kills left are gone after the next start-up's clean-up. Two paths:
+// the temporary files a kill leaves are gone after the next start-up's clean-up. Two paths:
 // the storage writing each save before it returns, and the one the application takes, where a
 // save is a snapshot that the store writer encodes on a thread pool (several threads writing the
 // systems, the chunk writer's thread, the written pages handed to the disk as it goes).
@@ -123,6 +123,7 @@ void tell(int progress, Progress what) {
     CapturedLog log;
     testing::ThreadPoolTaskRunner tasks(scheduler, log, 4);
     auto storage = std::make_shared<UniverseStorage>(documents, scheduler, log);
+    storage->removeLeftoverTemporaryFiles();  // as every start of the application does
     storage->setTaskRunner(&tasks);
     ScopedConnection told = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
         if (outcome.error) {
@@ -157,6 +158,7 @@ void tell(int progress, Progress what) {
     ManualScheduler scheduler;
     CapturedLog log;
     UniverseStorage storage(documents, scheduler, log);
+    storage.removeLeftoverTemporaryFiles();  // as every start of the application does
     for (std::int64_t i = first;; ++i) {
         auto u = state(base, i);
         tell(progress, {i, false});
@@ -208,7 +210,7 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> delayMs(1, 800);
     std::int64_t onDisk = 0;
-    std::size_t cutShort = 0, mostLeftovers = 0;
+    std::size_t cutShort = 0, leftBehind = 0, mostLeftovers = 0;
     std::int64_t statesAsked = 0;
     for (int kill = 0; kill < kills; ++kill) {
         int pipeEnds[2];
@@ -250,8 +252,10 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
         ASSERT_EQ(firstStoredDifference(**read, *state(base, found)), std::nullopt) << "state " << found;
         cutShort += found != asked;
         onDisk = found;
-        mostLeftovers = std::max(mostLeftovers, temporaryFilesIn(storage.universesFolder()) +
-                                                    temporaryFilesIn(storage.backupsFolderURL()));
+        // What this kill left; the next run's start removes it.
+        const std::size_t left = temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL());
+        leftBehind += left;
+        mostLeftovers = std::max(mostLeftovers, left);
     }
 
     // Every backup is a whole earlier state too.
@@ -265,17 +269,14 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
         EXPECT_EQ(firstStoredDifference(**backup, *state(base, found)), std::nullopt) << entry.path();
         ++backups;
     }
-    const std::size_t leftovers =
-        temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL());
-
     // The next start clears what the kills left.
     storage.removeLeftoverTemporaryFiles();
     EXPECT_EQ(temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL()), 0u);
     std::printf("%d kills, %lld states asked for: %zu cut the latest save short, the last state on disk is %lld; "
-                "%zu backups read whole; %zu temporary files left at the end (at most %zu at once), none after "
-                "the clean-up\n",
+                "%zu backups read whole; the kills left %zu temporary files (at most %zu at once), each gone "
+                "after the next start\n",
                 kills, static_cast<long long>(statesAsked), cutShort, static_cast<long long>(onDisk), backups,
-                leftovers, mostLeftovers);
+                leftBehind, mostLeftovers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CrashConsistency,

@@ -1,6 +1,6 @@
 #pragma once
-// A list of records that it shares with the save snapshots taken of it: each record is held
-// once, immutable while anyone else holds it. Reading is as from a vector of records; a change
+// A list of records that it shares with the save snapshots taken of it (the universe's systems,
+// its trade markets): each record is held once, immutable while anyone else holds it. Reading is as from a vector of records; a change
 // writes in place when the list is the record's only holder and stores a new record otherwise,
 // so a snapshot being encoded on a worker never sees an edit made after it was taken.
 //
@@ -114,6 +114,7 @@ public:
 
     void reserve(std::size_t n) { slots_.reserve(n); }
     void push_back(T record) { slots_.push_back(std::make_shared<T>(std::move(record))); }
+    void clear() { slots_.clear(); }
 
     // Stores `record` at `i`.
     void set(std::size_t i, T record) {
