@@ -18,7 +18,8 @@ namespace orv::testing {
 
 class ThreadPoolTaskRunner final : public TaskRunner {
 public:
-    ThreadPoolTaskRunner(Scheduler& scheduler, Log& log, std::size_t threads = 4) : TaskRunner(scheduler, log) {
+    ThreadPoolTaskRunner(Scheduler& scheduler, Log& log, std::size_t threads = 4)
+        : TaskRunner(scheduler, log) {
         for (std::size_t i = 0; i < threads; ++i)
             workers_.emplace_back([this] { work(); });
     }

@@ -69,9 +69,9 @@ TEST(Termination, SigtermDuringASaveOfALargeUniverseEndsWithTheFileWritten) {
     for (std::size_t i = 0; i < systems.size(); ++i) {
         HexData& hex = systems[i];
         hex.id = Uuid::random();
-        hex.coordinates = GalacticCoordinates{static_cast<std::int64_t>(i / 1280), 0,
-                                              static_cast<std::int64_t>(i % 32 + 1),
-                                              static_cast<std::int64_t>(i / 32 % 40 + 1)};
+        hex.coordinates =
+            GalacticCoordinates{static_cast<std::int64_t>(i / 1280), 0, static_cast<std::int64_t>(i % 32 + 1),
+                                static_cast<std::int64_t>(i / 32 % 40 + 1)};
         hex.starSystem.id = Uuid::random();
         hex.starSystem.name = "System " + std::to_string(i);
         Star star;

@@ -14,8 +14,8 @@
 #include "core/model/Orbits.h"
 #include "core/model/UniverseDate.h"
 #include "core/trade/TradeSkillSource.h"
-#include "core/util/SharedRecords.h"
 #include "core/util/RealTime.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/Uuid.h"
 
 #include <cstdint>

@@ -79,7 +79,8 @@ bool TradeMarketList::upsert(TradeMarket market) {
 }
 
 bool TradeMarketList::remove(const GalacticCoordinates& coordinates) {
-    return entries_.eraseIf([&coordinates](const Entry& entry) { return coordinatesOf(entry) == coordinates; }) > 0;
+    return entries_.eraseIf(
+               [&coordinates](const Entry& entry) { return coordinatesOf(entry) == coordinates; }) > 0;
 }
 
 void TradeMarketList::appendRead(const JsonValue& element) {
@@ -93,7 +94,8 @@ void TradeMarketList::appendRead(const JsonValue& element) {
 TradeMarketList readTradeMarketList(const JsonValue& json) {
     TradeMarketList list;
     if (!json.isArray()) {
-        list.entries_.push_back(TradeMarketList::Entry(TradeMarketList::Unreadable{std::nullopt, canonicalText(json)}));
+        list.entries_.push_back(
+            TradeMarketList::Entry(TradeMarketList::Unreadable{std::nullopt, canonicalText(json)}));
         list.wholeValue_ = true;
         return list;
     }

@@ -12,9 +12,9 @@
 #include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>

@@ -1,8 +1,8 @@
 #pragma once
 // A list of records that it shares with the save snapshots taken of it (the universe's systems,
-// its trade markets): each record is held once, immutable while anyone else holds it. Reading is as from a vector of records; a change
-// writes in place when the list is the record's only holder and stores a new record otherwise,
-// so a snapshot being encoded on a worker never sees an edit made after it was taken.
+// its trade markets): each record is held once, immutable while anyone else holds it. Reading is as from a
+// vector of records; a change writes in place when the list is the record's only holder and stores a new
+// record otherwise, so a snapshot being encoded on a worker never sees an edit made after it was taken.
 //
 // Writing in place is sound only under two rules, which every user keeps:
 // - Only the main thread copies a slot (takes a snapshot, copies the list). A worker reads and

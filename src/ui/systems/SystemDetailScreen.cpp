@@ -67,8 +67,7 @@ SystemDetailScreen::SystemDetailScreen(AppContext& context, std::shared_ptr<Velm
     layout->setSpacing(0);
     edit_ = header_->addAction(tr("Edit"));
     edit_->setObjectName(QStringLiteral("edit"));
-    connect(edit_, &QPushButton::clicked, this,
-            [this] { Q_EMIT editRequested(EditRoute{initialHex_.id}); });
+    connect(edit_, &QPushButton::clicked, this, [this] { Q_EMIT editRequested(EditRoute{initialHex_.id}); });
     connect(header_, &NavigationHeader::backRequested, this, &SystemDetailScreen::backRequested);
     layout->addWidget(header_);
     scroll_->setWidgetResizable(true);

@@ -6,8 +6,8 @@
 // save is a snapshot that the store writer encodes on a thread pool (several threads writing the
 // systems, the chunk writer's thread, the written pages handed to the disk as it goes).
 //
-// On demand only (it takes a while): scripts/crash-check [kills], or
-//   ORV_CRASH_KILLS=400 core_universe_tests --gtest_also_run_disabled_tests --gtest_filter='*CrashConsistency.*'
+// On demand only (it takes a while): scripts/crash-check [kills], or core_universe_tests with
+// ORV_CRASH_KILLS=400 --gtest_also_run_disabled_tests --gtest_filter='*CrashConsistency.*'
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseStorage.h"
@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -29,9 +31,7 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace orv {
 namespace {
@@ -247,13 +247,14 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
         ASSERT_TRUE(read.ok()) << "after kill " << kill << ": " << read.error();
         const std::int64_t found = stateOf(**read);
         ASSERT_TRUE(found >= landed && found <= asked)
-            << "after kill " << kill << " the file holds state " << found << "; the run asked for up to " << asked
-            << " and was told " << landed << " is written";
+            << "after kill " << kill << " the file holds state " << found << "; the run asked for up to "
+            << asked << " and was told " << landed << " is written";
         ASSERT_EQ(firstStoredDifference(**read, *state(base, found)), std::nullopt) << "state " << found;
         cutShort += found != asked;
         onDisk = found;
         // What this kill left; the next run's start removes it.
-        const std::size_t left = temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL());
+        const std::size_t left =
+            temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL());
         leftBehind += left;
         mostLeftovers = std::max(mostLeftovers, left);
     }
@@ -272,15 +273,17 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
     // The next start clears what the kills left.
     storage.removeLeftoverTemporaryFiles();
     EXPECT_EQ(temporaryFilesIn(storage.universesFolder()) + temporaryFilesIn(storage.backupsFolderURL()), 0u);
-    std::printf("%d kills, %lld states asked for: %zu cut the latest save short, the last state on disk is %lld; "
-                "%zu backups read whole; the kills left %zu temporary files (at most %zu at once), each gone "
-                "after the next start\n",
-                kills, static_cast<long long>(statesAsked), cutShort, static_cast<long long>(onDisk), backups,
-                leftBehind, mostLeftovers);
+    std::printf(
+        "%d kills, %lld states asked for: %zu cut the latest save short, the last state on disk is %lld; "
+        "%zu backups read whole; the kills left %zu temporary files (at most %zu at once), each gone "
+        "after the next start\n",
+        kills, static_cast<long long>(statesAsked), cutShort, static_cast<long long>(onDisk), backups,
+        leftBehind, mostLeftovers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, CrashConsistency,
-                         ::testing::Values(PathCase{Path::synchronous, 2000}, PathCase{Path::background, 6000}),
+                         ::testing::Values(PathCase{Path::synchronous, 2000},
+                                           PathCase{Path::background, 6000}),
                          [](const ::testing::TestParamInfo<PathCase>& tested) {
                              return tested.param.path == Path::background ? "background" : "synchronous";
                          });

@@ -45,8 +45,8 @@ struct Tally {
     int restores = 0;
     int deletions = 0;
     int switches = 0;
-    int lostWrites = 0;   // a file that does not hold its universe's last state
-    int reordered = 0;    // an action carried out out of the order asked, or not at all
+    int lostWrites = 0;  // a file that does not hold its universe's last state
+    int reordered = 0;   // an action carried out out of the order asked, or not at all
     std::vector<std::string> faults;
 
     void fault(int& counter, const std::string& what) {
@@ -205,7 +205,8 @@ private:
             manager_->restoreUniverse(universe, [this, asked, raw = universe.get()](Status outcome) {
                 std::erase_if(model_.restoresUnderWay, [raw](const auto& held) { return held.get() == raw; });
                 if (asked != ++model_.restoresTold)
-                    tally_.fault(tally_.reordered, "restore " + std::to_string(asked) + " was told as number " +
+                    tally_.fault(tally_.reordered, "restore " + std::to_string(asked) +
+                                                       " was told as number " +
                                                        std::to_string(model_.restoresTold));
                 if (!outcome)
                     tally_.fault(tally_.lostWrites, "a restore failed: " + outcome.error());
@@ -311,7 +312,8 @@ TEST(UniverseStress, RandomActionsDuringBackgroundWritesLoseNothingAndKeepTheirO
         Tally one;
         stressSeed(static_cast<std::uint32_t>(seed), one);
         if (one.lostWrites + one.reordered > 0)
-            std::printf("seed %d: %d lost writes, %d reordered actions\n", seed, one.lostWrites, one.reordered);
+            std::printf("seed %d: %d lost writes, %d reordered actions\n", seed, one.lostWrites,
+                        one.reordered);
         tally.actions += one.actions;
         tally.restores += one.restores;
         tally.deletions += one.deletions;
@@ -322,9 +324,11 @@ TEST(UniverseStress, RandomActionsDuringBackgroundWritesLoseNothingAndKeepTheirO
             if (tally.faults.size() < 20)
                 tally.faults.push_back("seed " + std::to_string(seed) + ": " + fault);
     }
-    std::printf("%d seeds, %d actions (%d switches, %d deletions, %d restores): %d lost writes, %d reordered actions\n",
-                seeds, tally.actions, tally.switches, tally.deletions, tally.restores, tally.lostWrites,
-                tally.reordered);
+    std::printf(
+        "%d seeds, %d actions (%d switches, %d deletions, %d restores): %d lost writes, %d reordered "
+        "actions\n",
+        seeds, tally.actions, tally.switches, tally.deletions, tally.restores, tally.lostWrites,
+        tally.reordered);
     for (const auto& fault : tally.faults)
         ADD_FAILURE() << fault;
     EXPECT_EQ(tally.lostWrites, 0);
