@@ -2,6 +2,7 @@
 #include "ui/app/PagePicture.h"
 #include "ui/app/Theme.h"
 
+#include "support/Poppler.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -19,6 +18,10 @@
 namespace orv {
 namespace {
 
+using orv::testing::PdfFacts;
+using orv::testing::pdfFactsOf;
+using orv::testing::poppler;
+using orv::testing::rasterisedPdf;
 using orv::testing::TempFolder;
 
 // A sheet built as the sheets build theirs: a fixed width, 32 points of margin, and a column of
@@ -39,44 +42,8 @@ std::unique_ptr<QWidget> linedSheet(int width, int lines) {
     return page;
 }
 
-// What a poppler tool prints for `pdf`.
-QString poppler(const QString& tool, QStringList arguments, const std::filesystem::path& pdf) {
-    arguments << QString::fromStdString(pdf.string());
-    if (tool == QStringLiteral("pdftotext"))
-        arguments << QStringLiteral("-");
-    QProcess process;
-    process.start(tool, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString() << " did not finish";
-    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": "
-                                     << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfFacts {
-    int pages = 0;
-    QString size;            // "624 x 800"
-    QStringList fontRows;    // pdffonts' rows, one a font
-    QStringList unembedded;  // the names of fonts that are not embedded
-};
-
 PdfFacts factsOf(const std::filesystem::path& pdf) {
-    PdfFacts facts;
-    const QString info = poppler(QStringLiteral("pdfinfo"), {}, pdf);
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    if (pages.hasMatch())
-        facts.pages = pages.captured(1).toInt();
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+ x [\\d.]+) pts")).match(info);
-    if (size.hasMatch())
-        facts.size = size.captured(1);
-    const QStringList rows = poppler(QStringLiteral("pdffonts"), {}, pdf).split('\n', Qt::SkipEmptyParts);
-    for (qsizetype i = 2; i < rows.size(); ++i) {  // after the heading and its rule
-        const QStringList columns = rows[i].split(' ', Qt::SkipEmptyParts);
-        // ... emb sub uni object-number generation
-        facts.fontRows << rows[i];
-        if (columns.size() < 6 || columns[columns.size() - 5] != QStringLiteral("yes"))
-            facts.unembedded << columns.value(0);
-    }
-    return facts;
+    return pdfFactsOf(pdf);
 }
 
 TEST(OnePagePdf, APageIsOnePageOfItsSizeWithItsTextsAndFontsEmbedded) {
@@ -179,14 +146,7 @@ TEST(OnePagePdf, APageIsDrawnLightOnADarkDesktop) {
     QApplication::setPalette(desktop);
     ASSERT_TRUE(written.ok()) << written.error();
 
-    const auto png = folder / "dark";
-    QProcess convert;
-    convert.start(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
-         QString::fromStdString(file.string()), QString::fromStdString(png.string())});
-    ASSERT_TRUE(convert.waitForFinished(60000));
-    const QImage shown(QString::fromStdString(png.string() + ".png"));
+    const QImage shown = rasterisedPdf(file);
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::white));  // the margin
     int darkPixels = 0;

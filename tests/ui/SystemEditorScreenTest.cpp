@@ -20,7 +20,7 @@
 #include "ui/systems/SystemEditorWorldPane.h"
 #include "ui/systems/SystemListScreen.h"
 #include "ui/systems/SystemsTool.h"
-#include "ui/systems/TextStepper.h"
+#include "ui/app/TextStepper.h"
 #include "ui/systems/WorldEditPanel.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "core/app/LeftoverFiles.h"
 
+#include "core/ships/SavedShipDesignsStore.h"
+#include "core/ships/ShipDesignFolders.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/AppPaths.h"
 #include "core/util/FileIO.h"
@@ -14,6 +16,10 @@ void removeLeftoverSaveFiles(const AppPaths& paths, Scheduler& scheduler, Log& l
     if (const std::size_t removed = removeLeftoverTemporaryFiles(paths.applicationData); removed > 0)
         log.write("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
                   " of interrupted saves from " + paths.applicationData.string());
+    const auto ships = paths.applicationData / SavedShipDesignsStore::kFolderName;
+    if (const std::size_t removed = ShipDesignFolders::removeLeftovers(ships); removed > 0)
+        log.write("Removed " + std::to_string(removed) + " leftover" + (removed == 1 ? "" : "s") +
+                  " of interrupted saves and deletions from " + ships.string());
 }
 
 }  // namespace orv

@@ -1,7 +1,7 @@
 #include "core/trade/TradeCheck.h"
 
 #include "core/trade/TradeJson.h"
-#include "core/util/CheckedMath.h"
+#include "core/trade/TradeSums.h"
 #include "core/util/HashCombine.h"
 #include "core/util/JsonWriter.h"
 
@@ -25,13 +25,6 @@ constexpr std::array<std::string_view, TradeCheck::kStepCount> kStepNames = {"su
                                                                              "passengers",
                                                                              "freight"};
 constexpr std::array<std::string_view, 2> kSourceNames = {"entered", "rolled"};
-
-std::int64_t saturatingDifference(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_sub_overflow(a, b, &r))
-        return b < 0 ? INT64_MAX : INT64_MIN;
-    return r;
-}
 
 std::string signedNumber(std::int64_t value) {
     return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);

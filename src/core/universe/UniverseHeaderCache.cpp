@@ -10,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace orv {
 
 namespace fs = std::filesystem;
@@ -26,16 +24,7 @@ constexpr std::int64_t kCacheVersion = 1;
 UniverseHeaderCache::UniverseHeaderCache(fs::path cacheFile) : cacheFile_(std::move(cacheFile)) {}
 
 std::optional<UniverseHeaderCache::Identity> UniverseHeaderCache::identityOf(const fs::path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    Identity identity;
-    identity.size = static_cast<std::uintmax_t>(status.st_size);
-    identity.modified =
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
-    identity.device = static_cast<std::uint64_t>(status.st_dev);
-    identity.inode = static_cast<std::uint64_t>(status.st_ino);
-    return identity;
+    return regularFileStamp(file);
 }
 
 std::optional<UniverseHeaderCache::Entry> UniverseHeaderCache::entry(const fs::path& file) {

@@ -8,6 +8,7 @@
 
 #include "core/universe/UniverseFile.h"
 #include "core/universe/VelmariUniverse.h"
+#include "core/util/FileStamp.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,13 +24,7 @@ public:
     using Header = VelmariUniverse::Header;
 
     // What must stay the same for an entry to hold.
-    struct Identity {
-        std::uintmax_t size = 0;
-        std::int64_t modified = 0;  // nanoseconds since the epoch
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        friend bool operator==(const Identity&, const Identity&) = default;
-    };
+    using Identity = FileStamp;
     // Nullopt when `file` is no regular file.
     static std::optional<Identity> identityOf(const std::filesystem::path& file);
 

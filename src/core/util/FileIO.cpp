@@ -1,6 +1,7 @@
 #include "core/util/FileIO.h"
 
 #include "core/util/BackgroundChunkWriter.h"
+#include "core/util/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,23 +140,20 @@ int copyAll(int in, int out) {
 
 }  // namespace
 
-Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+namespace {
+
+// Copies all of `in` (open for reading, at its start) beside `to`, then moves the copy to `to`.
+Status copyDescriptorAtomically(int in, const std::filesystem::path& from, const std::filesystem::path& to) {
     const auto failure = [&](int error) {
         return fail("Could not copy \"" + from.string() + "\" to \"" + to.string() +
                     "\": " + reasonOf(error) + ".");
     };
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return failure(errno);
     int error = 0;
     std::filesystem::path tmpPath;
     const int out = openTemporary(to, tmpPath, error);
-    if (out < 0) {
-        ::close(in);
+    if (out < 0)
         return failure(error);
-    }
     error = copyAll(in, out);
-    ::close(in);
     if (error == 0)
         error = fsyncRetrying(out);
     if (::close(out) != 0 && error == 0 && errno != EINTR)
@@ -171,6 +169,27 @@ Status copyFileAtomically(const std::filesystem::path& from, const std::filesyst
     if (const int synced = syncFolder(to); synced != 0)
         return failure(synced);
     return {};
+}
+
+}  // namespace
+
+Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail("Could not copy \"" + from.string() + "\" to \"" + to.string() + "\": " + reasonOf(errno) +
+                    ".");
+    Status copied = copyDescriptorAtomically(in, from, to);
+    ::close(in);
+    return copied;
+}
+
+Status copyFileAtomically(RegularFile& from, const std::filesystem::path& to) {
+    if (!from.isOpen())
+        return fail(from.reason());
+    if (::lseek(from.descriptor(), 0, SEEK_SET) != 0)
+        return fail("Could not copy \"" + from.path().string() + "\" to \"" + to.string() + "\": " +
+                    reasonOf(errno) + ".");
+    return copyDescriptorAtomically(from.descriptor(), from.path(), to);
 }
 
 Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,

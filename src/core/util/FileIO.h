@@ -11,6 +11,8 @@
 
 namespace orv {
 
+class RegularFile;
+
 // Writes to a temporary file in the same folder (a dot name no listing picks up), fsyncs it,
 // renames it over `path` and fsyncs the folder. On failure the old file is left whole. A file
 // that exists keeps its permissions; a symbolic link keeps pointing where it did, and the file
@@ -37,6 +39,8 @@ std::optional<bool> readFileInPieces(const std::filesystem::path& path,
 // process) into a temporary name beside `to`, fsyncs it, then renames it to `to` unless
 // something already has that name, and fsyncs the folder: `to` is absent or whole, never cut.
 Status copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same from a file already opened (and checked) for reading, read from its start.
+Status copyFileAtomically(RegularFile& from, const std::filesystem::path& to);
 
 // Moves `from` to `to` unless something already has that name; the failure names the cause.
 Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,5 +1,7 @@
 #include "core/util/FileNames.h"
 
+#include "core/util/FileIO.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -29,6 +31,14 @@ std::string plainFileName(std::string_view stem, std::string_view extension, std
         name.resize(cut);
     }
     return name + std::string(extension);
+}
+
+bool isPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxFileNameBytes)
+        return false;
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return false;
+    return !isTemporaryFileName(name);
 }
 
 }  // namespace orv

@@ -16,4 +16,9 @@ inline constexpr std::size_t kMaxFileNameBytes = 255;
 // name fits kMaxFileNameBytes. A stem that comes out empty becomes `fallbackStem`.
 std::string plainFileName(std::string_view stem, std::string_view extension, std::string_view fallbackStem);
 
+// Whether a name read from a file may be joined to a folder as one file in it: not empty, "." or
+// "..", no "/", "\" or NUL, at most kMaxFileNameBytes, and not one of writeFileAtomically's
+// temporary names. Anything else is treated as missing, never used to build a path.
+bool isPlainFileName(std::string_view name);
+
 }  // namespace orv

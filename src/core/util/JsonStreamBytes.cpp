@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace orv {
 
 namespace {
@@ -167,7 +171,58 @@ const char* JsonValueEnd::findInBlock(const char* at, std::uint64_t quotes, std:
     return nullptr;
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+namespace {
+
+struct BlockMasks {
+    std::uint64_t quotes, backslashes, opens, closes, controls;
+};
+
+// The masks of 64 bytes, 32 at a time, where the processor has AVX2 (checked before each use).
+__attribute__((target("avx2"))) BlockMasks masksWithAvx2(const char* at, bool controls) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32));
+    const __m256i fold = _mm256_set1_epi8(0x20);
+    const __m256i lowFolded = _mm256_or_si256(low, fold);
+    const __m256i highFolded = _mm256_or_si256(high, fold);
+#define ORV_BITS(l, h, c)                                                                              \
+    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(l, c)))) | \
+     (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(h, c)))) << 32))
+    BlockMasks masks{};
+    masks.quotes = ORV_BITS(low, high, _mm256_set1_epi8('"'));
+    masks.backslashes = ORV_BITS(low, high, _mm256_set1_epi8('\\'));
+    masks.opens = ORV_BITS(lowFolded, highFolded, _mm256_set1_epi8('{'));
+    masks.closes = ORV_BITS(lowFolded, highFolded, _mm256_set1_epi8('}'));
+    if (controls) {
+        const __m256i limit = _mm256_set1_epi8(0x1F);
+        masks.controls = ORV_BITS(_mm256_max_epu8(low, limit), _mm256_max_epu8(high, limit), limit);
+    }
+#undef ORV_BITS
+    return masks;
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+}  // namespace
+#endif
+
 const char* JsonValueEnd::find(const char* at, const char* end) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (hasAvx2()) {
+        while (end - at >= 64) {
+            const BlockMasks m = masksWithAvx2(at, checksControls_);
+            if (const char* found = findInBlock(at, m.quotes, m.backslashes, m.opens, m.closes, m.controls, 64))
+                return found;
+            if (failure_ != Failure::none)
+                return nullptr;
+            at += 64;
+        }
+        return findByByte(at, end);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');

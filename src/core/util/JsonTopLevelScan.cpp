@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <cstring>
+#include <limits>
 
 namespace orv {
 
@@ -252,7 +253,8 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             } else if (c == '{' || c == '[') {
                 if (wanted_)
                     value_ = c == '{' ? "{}" : "[]";
-                nesting_.assign(1, c == '{');
+                // 64 bytes at a time: a member of many kilobytes is passed over in a few steps.
+                containerEnd_.startContainer(c == '{', std::numeric_limits<std::size_t>::max());
                 state_ = State::inContainer;
             } else if (isJsonScalarByte(c)) {
                 if (wanted_)
@@ -309,53 +311,18 @@ bool JsonTopLevelScanner::step(const char*& at, const char* end) {
             }
             return true;
 
-        case State::inContainer:
-            while (at < end) {
-                at = skipPlainJson(at, end, false);
-                if (at == end)
-                    return true;
-                const char c = *at++;
-                if (c == '"') {
-                    state_ = State::inContainerString;
-                    return true;
-                }
-                if (c == '{' || c == '[') {
-                    nesting_.push_back(c == '{');
-                    continue;
-                }
-                // A closing bracket must match the innermost open one.
-                if (nesting_.back() != (c == '}'))
-                    return false;
-                nesting_.pop_back();
-                if (nesting_.empty()) {
-                    valueEnded();
-                    return true;
-                }
+        case State::inContainer: {
+            const char* stop = containerEnd_.find(at, end);
+            if (!stop) {
+                if (containerEnd_.failure() != JsonValueEnd::Failure::none)
+                    return false;  // a control character in a string, or brackets that do not match
+                at = end;
+                return true;
             }
+            at = stop;
+            valueEnded();
             return true;
-
-        case State::inContainerString:
-        case State::inContainerStringEscape:
-            while (at < end) {
-                if (state_ == State::inContainerStringEscape) {
-                    ++at;
-                    state_ = State::inContainerString;
-                    continue;
-                }
-                at = skipPlainJson(at, end, true);
-                if (at == end)
-                    return true;
-                const char c = *at++;
-                if (static_cast<unsigned char>(c) < 0x20)
-                    return false;
-                if (c == '\\') {
-                    state_ = State::inContainerStringEscape;
-                } else {
-                    state_ = State::inContainer;
-                    return true;
-                }
-            }
-            return true;
+        }
 
         case State::afterValue:
             for (; at < end && isJsonSpace(*at); ++at) {

@@ -48,8 +48,6 @@ private:
         inStringEscape,
         inScalar,
         inContainer,
-        inContainerString,
-        inContainerStringEscape,
         afterValue,
         afterRoot,
         failed,
@@ -69,7 +67,7 @@ private:
     bool keyTooLong_ = false;
     std::optional<std::size_t> wanted_;  // the key the value being read belongs to
     std::string value_;                  // the raw text of a wanted scalar or string
-    std::vector<bool> nesting_;          // open containers inside a value, true for an object
+    JsonValueEnd containerEnd_;          // where an object or array value ends
     Utf8Stream utf8_;
 };
 

@@ -196,8 +196,10 @@ std::string TextServices::searchKey(std::string_view text) {
     return toUtf8(foldedNfc(text));
 }
 
-std::string TextServices::collationKey(std::string_view text) {
-    icu::Collator* collator = collatorFor(currentLocaleId(), CollationKind::CaseInsensitive);
+namespace {
+
+std::string sortKeyOf(CollationKind kind, std::string_view text) {
+    icu::Collator* collator = collatorFor(currentLocaleId(), kind);
     if (!collator) return toUtf8(foldedNfc(text));
     const icu::UnicodeString s = fromUtf8(text);
     std::string key(static_cast<std::size_t>(s.length()) * 2 + 16, '\0');
@@ -210,6 +212,16 @@ std::string TextServices::collationKey(std::string_view text) {
     // The key ends in a zero byte, which plain comparison does not need.
     key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
     return key;
+}
+
+}  // namespace
+
+std::string TextServices::collationKey(std::string_view text) {
+    return sortKeyOf(CollationKind::CaseInsensitive, text);
+}
+
+std::string TextServices::fileBrowserKey(std::string_view text) {
+    return sortKeyOf(CollationKind::FileBrowser, text);
 }
 
 std::weak_ordering TextServices::compareFileBrowserOrder(std::string_view a, std::string_view b) {

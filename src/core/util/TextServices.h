@@ -37,6 +37,9 @@ public:
     static bool fileBrowserLess(std::string_view a, std::string_view b) {
         return compareFileBrowserOrder(a, b) == std::weak_ordering::less;
     }
+    // Bytes whose plain comparison gives the order of compareFileBrowserOrder, for a list sorted
+    // again and again (each name's key made once).
+    static std::string fileBrowserKey(std::string_view text);
     // Unicode canonical composition (NFC) and the number of user-perceived characters.
     static std::string normalized(std::string_view text);
     static std::size_t graphemeCount(std::string_view text);

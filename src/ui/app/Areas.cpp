@@ -7,7 +7,9 @@
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
 namespace orv {
@@ -21,7 +23,9 @@ void registerAreas(AppRegistry& registry) {
     registerGeneration(registry);
     registerRegionScreens(registry);
     registerFactions(registry);
+    registerTravellers(registry);
     registerWiki(registry);
+    registerShipDesigner(registry);
 }
 
 }  // namespace orv

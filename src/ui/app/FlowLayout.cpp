@@ -70,6 +70,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         if (!apply)
             return;
         int lx = area.x();
+        if (centred_)
+            lx += std::max(0, area.right() + 1 - (x - horizontal_)) / 2;
         for (QLayoutItem* item : line) {
             const QSize hint = item->sizeHint();
             item->setGeometry(QRect(QPoint(lx, y + (lineHeight - hint.height()) / 2), hint));

@@ -20,6 +20,12 @@ public:
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
 
+    // Each line centred in the width, rather than starting at the left.
+    void setCentred(bool centred) {
+        centred_ = centred;
+        invalidate();
+    }
+
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -34,6 +40,7 @@ private:
     QList<QLayoutItem*> items_;
     int horizontal_;
     int vertical_;
+    bool centred_ = false;
 };
 
 }  // namespace orv

@@ -39,9 +39,11 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
     });
     manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask(), &tasks);
     gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
-    shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths);
-    shipDesigns_->createDesignsDirectory();
-    shipDesigns_->reloadHeaders();
+    // Its writes share the universe's writer, so that quitting and switching wait for them too.
+    SavedShipDesignsStore::Options shipOptions;
+    shipOptions.writer = manager_->writer();
+    shipOptions.log = &log;
+    shipDesigns_ = std::make_unique<SavedShipDesignsStore>(paths, std::move(shipOptions));
     TravellerWikiService::Options wikiOptions;
     wikiOptions.baseAddress = wikiBaseAddress(settings);
     wiki_ = std::make_unique<TravellerWikiBrowser>(

@@ -18,18 +18,31 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 ParameterView::ParameterView(const QString& title, const QString& parameter, int viewWidth, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), title_(boldLabel(title, this)), parameter_(new QLabel(parameter, this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 2, 5, 2);
-    auto* label = boldLabel(title, this);
-    layout->addWidget(label, 0, Qt::AlignTop);
-    auto* value = new QLabel(parameter, this);
-    value->setWordWrap(true);
-    value->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(value, 1, Qt::AlignTop);
+    layout->addWidget(title_, 0, Qt::AlignTop);
+    parameter_->setWordWrap(true);
+    parameter_->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    parameter_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(parameter_, 1, Qt::AlignTop);
     setFixedWidth(viewWidth + 10);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+void ParameterView::setTitle(const QString& title) {
+    const QString shown = QObject::tr("%1:").arg(title);
+    if (title_->text() != shown)
+        title_->setText(shown);
+}
+
+void ParameterView::setParameter(const QString& parameter) {
+    if (parameter_->text() != parameter)
+        parameter_->setText(parameter);
+}
+
+QString ParameterView::parameter() const {
+    return parameter_->text();
 }
 
 void ParameterView::paintEvent(QPaintEvent*) {

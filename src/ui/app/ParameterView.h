@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+
 namespace orv {
 
 class ParameterView : public QWidget {
@@ -12,8 +14,17 @@ class ParameterView : public QWidget {
 public:
     ParameterView(const QString& title, const QString& parameter, int viewWidth, QWidget* parent = nullptr);
 
+    // For a cell refreshed in place (a readout that follows a form).
+    void setTitle(const QString& title);
+    void setParameter(const QString& parameter);
+    QString parameter() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* title_;
+    QLabel* parameter_;
 };
 
 class ParametersView : public QWidget {

@@ -15,7 +15,7 @@ struct Named {
     QRgb rgb;
 };
 
-constexpr std::array<Named, 20> kColors{{
+constexpr std::array<Named, 21> kColors{{
     {"calendarNote", ThemeColor::calendarNote, 0xFFF4E8C1},
     {"calendarNoteTitle", ThemeColor::calendarNoteTitle, 0xFF7A5A12},
     {"cobalt", ThemeColor::cobalt, 0xFF0047AB},
@@ -32,9 +32,10 @@ constexpr std::array<Named, 20> kColors{{
     {"sectorBackground", ThemeColor::sectorBackground, 0xFFEEF1F6},
     {"sidebarBackground", ThemeColor::sidebarBackground, 0xFFE4E7EC},
     {"smallTitle", ThemeColor::smallTitle, 0xFF4A5363},
-    {"statBlocks", ThemeColor::statBlocks, 0xFFF0F2F5},
+    {"statBlocks", ThemeColor::statBlocks, 0xFF3E4A5C},  // dark, under "reverseText"
     {"title", ThemeColor::title, 0xFF1F2A3C},
     {"uwpBackground", ThemeColor::uwpBackground, 0xFFE3ECF7},
+    {"warning", ThemeColor::warning, 0xFFB85C00},  // an orange that reads on light backgrounds
     {"worldTag", ThemeColor::worldTag, 0xFFD3DAE8},  // light enough for "smallTitle" text on it
 }};
 

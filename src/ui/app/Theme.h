@@ -32,6 +32,7 @@ enum class ThemeColor {
     statBlocks,
     title,
     uwpBackground,
+    warning,
     worldTag,
 };
 

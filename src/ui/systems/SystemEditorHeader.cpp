@@ -6,7 +6,7 @@
 #include "ui/app/RoundedBox.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/PlainNotesEdit.h"
-#include "ui/systems/TextStepper.h"
+#include "ui/app/TextStepper.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QCheckBox>

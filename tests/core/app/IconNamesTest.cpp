@@ -5,6 +5,7 @@
 #include "core/model/WorldData.h"
 #include "core/systems/WorldInfo.h"
 #include "core/systems/editing/WorldProfileMenus.h"
+#include "core/travellers/PackageCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,9 @@ TEST(IconNames, EverySymbolTheRulesNameIsInTheTable) {
         for (const auto& row : toolRows(traveller)) symbols.push_back(row.symbol);
     for (const FactionCategory category : allFactionCategories()) symbols.emplace_back(symbol(category));
     for (const auto& row : factionFooterRows()) symbols.push_back(row.symbol);
+    for (const packages::Background background : packages::allBackgrounds())
+        symbols.emplace_back(packages::caseName(background));
+    for (const packages::Career career : packages::allCareers()) symbols.emplace_back(packages::caseName(career));
     for (const std::string& symbol : symbols) {
         SCOPED_TRACE(symbol);
         EXPECT_TRUE(iconNameForSymbol(symbol).has_value());

@@ -38,5 +38,33 @@ TEST(PlainFileName, MakesOnePlainNameThatFits) {
     }
 }
 
+// A name read from a file is joined to a folder only when it is one plain file name.
+TEST(IsPlainFileName, AcceptsOneComponentAndNothingThatCouldLeaveTheFolder) {
+    const struct {
+        std::string name;
+        bool plain;
+    } cases[] = {
+        {"deck.png", true},
+        {"0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9.PNG", true},
+        {".hidden", true},
+        {"x..y", true},
+        {std::string(255, 'x'), true},
+        {std::string(256, 'x'), false},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../../x", false},
+        {"/etc/passwd", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {std::string("a\0b", 3), false},
+        {".deck.png.0123456789abcdef.tmp", false},  // a temporary file of a write under way
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isPlainFileName(c.name), c.plain);
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -68,6 +68,10 @@ TEST_F(TextServicesTest, PrecomputedKeysAgreeWithTheDirectCalls) {
             const auto direct = TextServices::compareCaseInsensitive(a, b);
             EXPECT_EQ(keys < 0, direct < 0);
             EXPECT_EQ(keys == 0, direct == 0);
+            const int browserKeys = TextServices::fileBrowserKey(a).compare(TextServices::fileBrowserKey(b));
+            const auto browser = TextServices::compareFileBrowserOrder(a, b);
+            EXPECT_EQ(browserKeys < 0, browser < 0);
+            EXPECT_EQ(browserKeys == 0, browser == 0);
         }
     }
 }

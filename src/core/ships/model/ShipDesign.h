@@ -153,6 +153,8 @@ struct ShipDesign {
     // holographic hull, fuel processor, medical bays, multi-environment space, low berths,
     // emergency low berths and the High Guard options, added in that order.
     double totalPowerRequired() const;
+    // The day-to-day power and the jump drive's together: what jumping asks of the plant.
+    double totalPowerRequiredWithJump() const;
     // Output per ton of the plant type × plant tons.
     double powerPlantOutput() const;
     // Plant tons × the type's price per ton.

@@ -226,6 +226,10 @@ double ShipDesign::totalPowerRequired() const {
     return power;
 }
 
+double ShipDesign::totalPowerRequiredWithJump() const {
+    return totalPowerRequired() + jumpDrivePower();
+}
+
 double ShipDesign::powerPlantOutput() const {
     return of(kPlantOutputPerTon, powerPlantType) * real(powerPlantTonnage);
 }

@@ -1,4 +1,4 @@
-#include "ui/systems/TextStepper.h"
+#include "ui/app/TextStepper.h"
 
 #include <QLineEdit>
 
@@ -15,7 +15,20 @@ TextStepper::TextStepper(BoundedNumber bounds, Text text, QWidget* parent)
 
 void TextStepper::setValue(std::int64_t value) {
     value_ = value;
-    const QString shown = text_(value);
+    display(text_ ? text_(value) : QString::number(value));
+}
+
+void TextStepper::setValue(std::int64_t value, const QString& shown) {
+    value_ = value;
+    display(shown);
+}
+
+void TextStepper::setBounds(BoundedNumber bounds) {
+    bounds_ = bounds;
+    update();
+}
+
+void TextStepper::display(const QString& shown) {
     if (lineEdit()->text() != shown)
         lineEdit()->setText(shown);
     setAccessibleName(shown);
