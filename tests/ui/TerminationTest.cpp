@@ -5,6 +5,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/FileIO.h"
 #include "support/TempFolder.h"
+#include "support/TemporaryFiles.h"
 #include "ui/app/TerminationSignals.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::temporaryFilesIn;
 
 bool waitFor(const std::function<bool()>& done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
@@ -44,14 +46,6 @@ TEST(TerminationSignals, ASignalIsHandledOnTheMainThreadOnceTheHandlerIsThere) {
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_EQ(handled, 1) << "not inside the signal handler";
     EXPECT_TRUE(waitFor([&] { return handled == 2; }, 5000));
-}
-
-std::size_t temporaryFilesIn(const fs::path& folder) {
-    std::size_t n = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        n += isTemporaryFileName(entry.path().filename().string());
-    return n;
 }
 
 // The application itself, given a universe of 20,000 systems in the older single-file layout:

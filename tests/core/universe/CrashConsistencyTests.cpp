@@ -16,7 +16,8 @@
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "support/TempFolder.h"
-#include "support/ThreadPoolTaskRunner.h"
+#include "support/TemporaryFiles.h"
+#include "core/util/ThreadPoolTaskRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::temporaryFilesIn;
 
 const Uuid kUniverseID = *Uuid::parse("C0A51E00-0000-4000-8000-000000000000");
 
@@ -121,7 +123,7 @@ void tell(int progress, Progress what) {
                                      std::int64_t first, int progress) {
     ManualScheduler scheduler;
     CapturedLog log;
-    testing::ThreadPoolTaskRunner tasks(scheduler, log, 4);
+    ThreadPoolTaskRunner tasks(scheduler, log, 4);
     auto storage = std::make_shared<UniverseStorage>(documents, scheduler, log);
     storage->removeLeftoverTemporaryFiles();  // as every start of the application does
     storage->setTaskRunner(&tasks);
@@ -170,14 +172,6 @@ void tell(int progress, Progress what) {
         if (once)
             std::_Exit(0);
     }
-}
-
-std::size_t temporaryFilesIn(const fs::path& folder) {
-    std::size_t n = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        n += isTemporaryFileName(entry.path().filename().string());
-    return n;
 }
 
 class CrashConsistency : public ::testing::TestWithParam<PathCase> {};

@@ -13,7 +13,7 @@
 #include "core/util/Log.h"
 #include "core/util/TextServices.h"
 #include "support/TempFolder.h"
-#include "support/ThreadPoolTaskRunner.h"
+#include "core/util/ThreadPoolTaskRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +242,7 @@ private:
     std::mt19937& random_;
     ManualScheduler scheduler_;
     CapturedLog log_;
-    testing::ThreadPoolTaskRunner tasks_{scheduler_, log_};
+    ThreadPoolTaskRunner tasks_{scheduler_, log_, 4};
     std::unique_ptr<UniverseManager> manager_;
     std::vector<TaskHandle> preparations_;
     ScopedConnection watch_;
