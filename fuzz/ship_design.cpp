@@ -104,7 +104,9 @@ void computeEveryStatistic(const orv::ShipDesign& d) {
                                orv::maximumManoeuvreThrust(d.techLevel),
                                orv::maximumReactionThrust(d.techLevel),
                                orv::maximumJumpRating(d.techLevel),
-                               orv::hardpointsAvailable(d.tonnage)})
+                               orv::hardpointsAvailable(d.tonnage),
+                               d.maximumConcealedCompartmentTonnage(),
+                               d.highGuard.biospherePassengerCount()})
         touch(static_cast<double>(count));
     touch(d.needsPowerDownForJump() + d.softwareFitsComputer() + d.basicSystemsOffDuringJump());
     touch(orv::bridgeTonnage(d.tonnage) + orv::smallerBridgeTonnage(d.tonnage).value_or(0) +
@@ -112,10 +114,12 @@ void computeEveryStatistic(const orv::ShipDesign& d) {
     for (const orv::PowerAllocationEntry& entry : d.powerAllocationEntries())
         touch(entry.drawnPower());
     touch(static_cast<double>(d.optionalSystemsSummary().size() + d.highGuard.summaryLines().size()));
+    touch(orv::cargoCraneTonnage(d.cargoCraneCargoSpaceTons) + orv::cargoCraneCost(d.cargoCraneCargoSpaceTons));
     if (d.weaponMounts) {
         for (const orv::WeaponMount& mount : *d.weaponMounts)
             touch(mount.tonnage() + mount.cost() + mount.weaponsCost() + mount.power() +
-                  static_cast<double>(mount.minimumTechLevel() + d.mountHardpoints(mount)));
+                  static_cast<double>(mount.minimumTechLevel() + d.mountHardpoints(mount) +
+                                      orv::turretWeaponCapacity(mount.mountType).value_or(0)));
     }
 }
 

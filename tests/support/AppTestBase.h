@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
 
+#include "core/campaign/Gamemastering.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
@@ -43,9 +44,10 @@ struct AppTestBase : ::testing::Test {
     }
     // Runs the background work (saves, reads) to its end and delivers its results.
     void settle() { runUntilIdle(scheduler, tasks); }
-    // Reads the universe being opened (on the test's thread) and delivers it.
+    // Reads the universe being opened and, at start-up, the campaign files (on the test's
+    // thread) and delivers them.
     void finishOpening() {
-        while (app->manager().opening() && tasks.runNext())
+        while ((app->manager().opening() || !app->gamemastering().loaded()) && tasks.runNext())
             scheduler.runPosted();
     }
     void TearDown() override {

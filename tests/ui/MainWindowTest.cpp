@@ -170,6 +170,7 @@ TEST_F(AppFixture, SwitchingUniverseClearsAFactionSelectionAndRebuildsTheScreen)
     auto replacement = VelmariUniverse::make();
     replacement->setId(app->manager().current()->id());
     replacement->setName("Restored");
+    settle();  // the campaign files the switch rewrote
     ASSERT_TRUE(testing::restoreNow(app->manager(), replacement).ok());
     EXPECT_NE(control().detailScreen(), systems);
     EXPECT_EQ(control().universeMenuButton()->text(), "Restored");
@@ -208,9 +209,9 @@ TEST_F(AppFixture, TheMessageBarShowsEveryStoresFailureUntilDismissed) {
     main = app->start();
     finishOpening();
     EXPECT_FALSE(main->messageBar()->isHidden());
-    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read."))
+    EXPECT_TRUE(main->messageText().startsWith("The campaigns file couldn't be read ("))
         << main->messageText().toStdString();
-    EXPECT_TRUE(log.contains("Couldn't read campaigns at "));
+    EXPECT_TRUE(log.contains("Path to database is "));
 
     // A failed universe save joins it, on a line of its own above it.
     const auto file = app->manager().storage()->universeFileURL(app->manager().current()->id());

@@ -71,7 +71,7 @@ struct TravellersScreenFixture : testing::AppTestBase {
             std::filesystem::create_directories(root / "data");
             Gamemastering campaigns(Uuid::random(), {campaign}, AppPaths{root / "docs", root / "data"}, log);
             campaigns.setSelectedCampaignCode("C1");
-            campaigns.saveCampaigns();
+            ASSERT_TRUE(campaigns.saveCampaigns());
         }
         QImage face(900, 600, QImage::Format_RGB32);
         face.fill(Qt::darkCyan);

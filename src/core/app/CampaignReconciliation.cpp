@@ -4,28 +4,37 @@
 
 namespace orv {
 
-void reconcileCampaignWithUniverse(Gamemastering& state, const Uuid& /*oldId*/, const Uuid& newId) {
-    std::optional<Uuid> selectedUniverse;
-    if (const auto& code = state.selectedCampaignCode()) {
-        for (const auto& campaign : state.campaigns()) {
-            if (campaign.code == *code) {
-                selectedUniverse = campaign.universeID;
-                break;
-            }
-        }
-    }
-    if (selectedUniverse && *selectedUniverse == newId) return;
-
+void reconcileCampaignWithUniverse(Gamemastering& store, const Uuid& /*oldId*/, const Uuid& newId) {
+    if (const Campaign* selected = store.selectedCampaign(); selected && selected->universeID == newId)
+        return;
     std::optional<std::string> next;
-    for (const auto& campaign : state.campaigns()) {
-        if (campaign.universeID && *campaign.universeID == newId) {
+    for (const Campaign& campaign : store.campaigns()) {
+        if (campaign.universeID == newId) {
             next = campaign.code;
             break;
         }
     }
-    state.setSelectedCampaignCode(std::move(next));
-    if (!state.isInitializing()) state.saveSelectedCampaignCode();
-    state.saveCampaigns();
+    auto scope = store.beginEdit();
+    store.setSelectedCampaignCode(std::move(next));
+    (void)store.saveCampaigns();  // a refusal is the store's last error
+}
+
+CampaignReconciler::CampaignReconciler(Gamemastering& store) : store_(&store) {
+    loaded_ = store.changed.connect([this](const CampaignChange& change) {
+        if (!change.loaded || !waiting_)
+            return;
+        const auto [oldId, newId] = *std::exchange(waiting_, std::nullopt);
+        if (oldId != newId)
+            reconcileCampaignWithUniverse(*store_, oldId, newId);
+    });
+}
+
+void CampaignReconciler::universeChanged(const Uuid& oldId, const Uuid& newId) {
+    if (store_->loaded()) {
+        reconcileCampaignWithUniverse(*store_, oldId, newId);
+        return;
+    }
+    waiting_ = std::pair{waiting_ ? waiting_->first : oldId, newId};
 }
 
 }  // namespace orv

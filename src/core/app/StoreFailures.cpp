@@ -53,11 +53,10 @@ StoreFailures::Source failuresOf(Gamemastering& gamemastering) {
     return {[&gamemastering] { return gamemastering.lastError(); },
             [&gamemastering] { gamemastering.clearLastError(); },
             [&gamemastering](std::function<void()> refresh) {
-                return gamemastering.changed.connect(
-                    [refresh = std::move(refresh)](Gamemastering::Change change) {
-                        if (change == Gamemastering::Change::lastError)
-                            refresh();
-                    });
+                return gamemastering.changed.connect([refresh = std::move(refresh)](const CampaignChange& change) {
+                    if (change.lastError)
+                        refresh();
+                });
             }};
 }
 

@@ -3,6 +3,7 @@
 #include "core/map/MapTransform.h"
 #include "core/map/MapViewMode.h"
 #include "core/util/FileIO.h"
+#include "core/util/JsonFile.h"
 #include "core/util/JsonMemberStream.h"
 #include "core/util/JsonTopLevelScan.h"
 #include "core/util/JsonWriter.h"
@@ -334,16 +335,6 @@ const std::vector<TopLevelMember>& topLevelMembersInKeyOrder() {
     return members;
 }
 
-// Hands the writer's chunks to the file being written.
-class ChunkOutput final : public JsonOutput {
-public:
-    explicit ChunkOutput(const ChunkWriter& write) : write_(write) {}
-    Status write(std::string_view chunk) override { return write_(chunk); }
-
-private:
-    const ChunkWriter& write_;
-};
-
 }  // namespace
 
 void writeJson(JsonWriter& w, const VelmariUniverse& u) {
@@ -377,14 +368,7 @@ Status writeUniverseFile(const std::filesystem::path& path, const VelmariUnivers
 }
 
 Status writeSortedJsonFile(const std::filesystem::path& path, const std::function<void(JsonWriter&)>& write) {
-    return writeFileAtomicallyInChunks(path, [&](const ChunkWriter& chunks) -> Status {
-        ChunkOutput output(chunks);
-        JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
-        write(w);
-        if (auto finished = w.finish(); !finished)
-            return fail(finished.error());
-        return {};
-    });
+    return writeJsonFileAtomically(path, JsonWriter::KeyOrder::Sorted, write);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 namespace orv {
@@ -89,6 +91,9 @@ LocaleNumbers::LocaleNumbers(std::string localeId)
             add(minusSigns_, *minus);
         if (auto plus = singleCodePoint(symbols.getConstSymbol(icu::DecimalFormatSymbols::kPlusSignSymbol)))
             add(plusSigns_, *plus);
+        if (auto decimal = singleCodePoint(
+                symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)))
+            add(decimalSeparators_, *decimal);
         if (auto grouping = singleCodePoint(
                 symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol))) {
             add(groupingSeparators_, *grouping);
@@ -139,8 +144,8 @@ std::string LocaleNumbers::formatCompact(double value) const {
     return U_SUCCESS(status) ? text : std::string();
 }
 
-std::optional<std::int64_t> LocaleNumbers::parseInteger(std::string_view text) const {
-    const std::vector<UChar32> points = codePoints(
+std::vector<UChar32> LocaleNumbers::signedDigits(std::string_view text, std::string& plain) const {
+    std::vector<UChar32> points = codePoints(
         icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
     std::size_t begin = 0;
     std::size_t end = points.size();
@@ -148,14 +153,17 @@ std::optional<std::int64_t> LocaleNumbers::parseInteger(std::string_view text) c
         ++begin;
     while (end > begin && u_isUWhiteSpace(points[end - 1]))
         --end;
-
-    std::string plain;  // the sign and ASCII digits, for the one reading of a whole number
     if (begin < end && contains(minusSigns_, points[begin])) {
         plain.push_back('-');
         ++begin;
     } else if (begin < end && contains(plusSigns_, points[begin])) {
         ++begin;
     }
+    return {points.begin() + static_cast<std::ptrdiff_t>(begin), points.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+bool LocaleNumbers::readWholePart(const std::vector<UChar32>& points, std::size_t begin, std::size_t end,
+                                  std::string& plain) const {
     // Digits of any script, in groups: the last of lastGroupSize_ digits, those between of
     // innerGroupSize_, the first of 1 up to innerGroupSize_ digits. A separator in the
     // wrong place ("1,50", or "1.5" in German) is a mistyped number, not a grouped one.
@@ -165,27 +173,69 @@ std::optional<std::int64_t> LocaleNumbers::parseInteger(std::string_view text) c
         if (u_isdigit(c)) {
             const int32_t digit = u_charDigitValue(c);
             if (digit < 0 || digit > 9)
-                return std::nullopt;
+                return false;
             plain.push_back(static_cast<char>('0' + digit));
             ++groups.back();
         } else if (contains(groupingSeparators_, c) && groups.back() > 0) {
             groups.push_back(0);
         } else {
-            return std::nullopt;
+            return false;
         }
     }
     if (groups.back() == 0)
-        return std::nullopt;  // no digits, or a separator at the end
+        return false;  // no digits, or a separator at the end
     if (groups.size() > 1) {
         if (groups.back() != lastGroupSize_)
-            return std::nullopt;
+            return false;
         for (std::size_t i = 1; i + 1 < groups.size(); ++i)
             if (groups[i] != innerGroupSize_)
-                return std::nullopt;
+                return false;
         if (groups.front() > innerGroupSize_)
-            return std::nullopt;
+            return false;
     }
+    return true;
+}
+
+std::optional<std::int64_t> LocaleNumbers::parseInteger(std::string_view text) const {
+    std::string plain;  // the sign and ASCII digits, for the one reading of a whole number
+    const std::vector<UChar32> points = signedDigits(text, plain);
+    if (!readWholePart(points, 0, points.size(), plain))
+        return std::nullopt;
     return parseWholeNumber(plain);
+}
+
+std::optional<double> LocaleNumbers::parseDecimal(std::string_view text) const {
+    std::string plain;  // "-12.5" in ASCII, for a reading that ignores the C library's locale
+    const std::vector<UChar32> points = signedDigits(text, plain);
+    const auto separator = std::find_if(points.begin(), points.end(),
+                                        [&](UChar32 c) { return contains(decimalSeparators_, c); });
+    const auto whole = static_cast<std::size_t>(separator - points.begin());
+    if (whole > 0 && !readWholePart(points, 0, whole, plain))
+        return std::nullopt;
+    if (whole == 0)
+        plain.push_back('0');  // ".5"
+    if (separator != points.end()) {
+        plain.push_back('.');
+        std::size_t fraction = 0;
+        for (auto it = separator + 1; it != points.end(); ++it, ++fraction) {
+            const int32_t digit = u_isdigit(*it) ? u_charDigitValue(*it) : -1;
+            if (digit < 0 || digit > 9)
+                return std::nullopt;
+            plain.push_back(static_cast<char>('0' + digit));
+        }
+        if (whole == 0 && fraction == 0)
+            return std::nullopt;  // the separator alone
+    } else if (whole == 0) {
+        return std::nullopt;  // nothing but blanks or a sign
+    }
+    double value = 0;
+    const char* const last = plain.data() + plain.size();
+    const auto [end, error] = std::from_chars(plain.data(), last, value);
+    // Out of range is a number too large for a double, or one that would read as 0 or lose
+    // its precision below the smallest normal value.
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace orv

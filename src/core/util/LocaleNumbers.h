@@ -35,8 +35,17 @@ public:
     // A whole number as this locale writes it, grouped or plain; none when it does not read or
     // does not fit in 64 bits. See TextServices::parseInteger.
     std::optional<std::int64_t> parseInteger(std::string_view text) const;
+    // A decimal number as this locale writes it; see TextServices::parseDecimal.
+    std::optional<double> parseDecimal(std::string_view text) const;
 
 private:
+    // The text's code points without blanks around them, and its sign moved to `plain`.
+    std::vector<UChar32> signedDigits(std::string_view text, std::string& plain) const;
+    // Appends the ASCII digits of points[begin, end) to `plain`: digits of any script, grouped
+    // as the locale groups them or not at all. False for anything else.
+    bool readWholePart(const std::vector<UChar32>& points, std::size_t begin, std::size_t end,
+                       std::string& plain) const;
+
     std::string localeId_;
     icu::number::LocalizedNumberFormatter integer_;
     icu::number::LocalizedNumberFormatter compact_;
@@ -47,6 +56,7 @@ private:
     std::vector<UChar32> groupingSeparators_;
     std::vector<UChar32> minusSigns_;
     std::vector<UChar32> plusSigns_;
+    std::vector<UChar32> decimalSeparators_;
     int lastGroupSize_ = 3;
     int innerGroupSize_ = 3;
 };

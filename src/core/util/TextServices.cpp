@@ -8,6 +8,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/stringoptions.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -181,6 +182,13 @@ std::string TextServices::capitalized(std::string_view text) {
     return toUtf8(s);
 }
 
+std::string TextServices::firstLetterUppercased(std::string_view text) {
+    icu::UnicodeString s = fromUtf8(text);
+    // The whole text as one word, nothing after its first letter lowered.
+    s.toTitle(nullptr, icu::Locale::getRoot(), U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE);
+    return toUtf8(s);
+}
+
 std::weak_ordering TextServices::compareCaseInsensitive(std::string_view a, std::string_view b) {
     return compareWith(CollationKind::CaseInsensitive, a, b);
 }
@@ -251,6 +259,8 @@ std::size_t TextServices::graphemeCount(std::string_view text) {
 std::string TextServices::formatInteger(std::int64_t value) { return numbers().formatInteger(value); }
 
 std::optional<std::int64_t> TextServices::parseInteger(std::string_view text) { return numbers().parseInteger(text); }
+
+std::optional<double> TextServices::parseDecimal(std::string_view text) { return numbers().parseDecimal(text); }
 
 std::string TextServices::formatDecimal(double value, int fractionDigits) {
     const int digits = clampDigits(fractionDigits);

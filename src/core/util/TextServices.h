@@ -23,6 +23,10 @@ public:
     static std::string rootUppercased(std::string_view text);
     // Each word's first letter upper case and the rest lower case: "orangeRed" -> "Orangered".
     static std::string capitalized(std::string_view text);
+    // The first letter in title case and every other character as it is, the same in every
+    // locale: "planet" -> "Planet", "Close satellite orbiting a GG" stays as it is. For the
+    // system's own texts (type names) shown as names.
+    static std::string firstLetterUppercased(std::string_view text);
     // Case-insensitive comparison and containment, as a search field expects.
     static std::weak_ordering compareCaseInsensitive(std::string_view a, std::string_view b);
     static bool containsCaseInsensitive(std::string_view haystack, std::string_view needle);
@@ -52,6 +56,12 @@ public:
     // around it ignored. None for anything else, a separator out of place ("1,50") or a value
     // beyond 64 bits, so a field keeps its value.
     static std::optional<std::int64_t> parseInteger(std::string_view text);
+    // A decimal number the user typed in the locale: an optional sign, the whole part grouped
+    // as formatInteger writes it or plain, then optionally the locale's decimal separator and
+    // fraction digits ("1,234.5", "1.234,5" in German, ".5", "-0"); blanks around it ignored.
+    // None for anything else, and for a value too large to hold or too small to tell from 0,
+    // so a field keeps its value.
+    static std::optional<double> parseDecimal(std::string_view text);
     // Fixed fraction digits with grouping: (1234.5, 2) -> "1,234.50".
     static std::string formatDecimal(double value, int fractionDigits);
     // Between minFraction and maxFraction fraction digits, grouped: (1.5, 0, 2) -> "1.5".

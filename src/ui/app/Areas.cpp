@@ -9,6 +9,7 @@
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/travel/TravelRegistration.h"
 #include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
 
@@ -26,6 +27,7 @@ void registerAreas(AppRegistry& registry) {
     registerTravellers(registry);
     registerWiki(registry);
     registerShipDesigner(registry);
+    registerTravel(registry);
 }
 
 }  // namespace orv

@@ -24,6 +24,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       tracker_(context.manager->current()->id()),
+      reconciler_(*context.gamemastering),
       placeholderShown_(context.manager->startingUp()),
       control_(new ControlView(context)),
       menus_(new AppMenus(menuBar(), *context.commands, context.windows)),
@@ -68,7 +69,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
                 }
                 // The selected campaign follows a change of universe (not a same-id replacement).
                 if (auto change = tracker_.update(context_.manager->current()->id()))
-                    reconcileCampaignWithUniverse(*context_.gamemastering, change->first, change->second);
+                    reconciler_.universeChanged(change->first, change->second);
                 break;
             default: break;
         }

@@ -5,6 +5,7 @@
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QMainWindow>
 
+#include "core/app/CampaignReconciliation.h"
 #include "core/app/UniverseIdTracker.h"
 #include "ui/app/AppContext.h"
 
@@ -39,6 +40,7 @@ private:
 
     AppContext& context_;
     UniverseIdTracker tracker_;
+    CampaignReconciler reconciler_;  // waits for the campaign files to be read
     bool placeholderShown_;  // the open universe is still the start-up placeholder
     ControlView* control_;
     AppMenus* menus_;

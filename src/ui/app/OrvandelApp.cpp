@@ -38,7 +38,10 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
                                                         {TravellerMapImporter::baseAddress(settings)});
     });
     manager_ = std::make_unique<UniverseManager>(paths, settings, scheduler, log, backfills_->postLoadTask(), &tasks);
-    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log);
+    // The campaign files are read beside the universe, and written by the manager's writer, so
+    // that switching and quitting wait for their writes too.
+    gamemastering_ = std::make_unique<Gamemastering>(Uuid::random(), std::vector<Campaign>{}, paths, log,
+                                                     Gamemastering::Threads{&tasks, manager_->writer()});
     // Its writes share the universe's writer, so that quitting and switching wait for them too.
     SavedShipDesignsStore::Options shipOptions;
     shipOptions.writer = manager_->writer();

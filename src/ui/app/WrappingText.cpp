@@ -39,6 +39,7 @@ void WrappingText::setText(const QString& text) {
     if (text_ == text)
         return;
     text_ = text;
+    forgetLayout();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -49,17 +50,29 @@ void WrappingText::setColor(const QColor& color) {
     update();
 }
 
+void WrappingText::forgetLayout() {
+    heightWidth_ = -1;
+    lineWidth_ = -1;
+}
+
 int WrappingText::heightForWidth(int width) const {
     if (text_.isEmpty())
         return fontMetrics().height();
     // Never laid out wider than its maximum, whatever width a layout offers (an item aligned in
     // its box is asked for the box's width).
-    QTextLayout layout(text_, font());
-    return static_cast<int>(std::ceil(layOut(layout, qBound(1, width, maximumWidth()))));
+    const int bounded = qBound(1, width, maximumWidth());
+    if (bounded != heightWidth_) {
+        QTextLayout layout(text_, font());
+        height_ = static_cast<int>(std::ceil(layOut(layout, bounded)));
+        heightWidth_ = bounded;
+    }
+    return height_;
 }
 
 QSize WrappingText::sizeHint() const {
-    const int width = qMin(fontMetrics().horizontalAdvance(text_) + 1, 600);
+    if (lineWidth_ < 0)
+        lineWidth_ = fontMetrics().horizontalAdvance(text_) + 1;
+    const int width = qMin(lineWidth_, 600);
     return {width, heightForWidth(width)};
 }
 
@@ -76,8 +89,10 @@ void WrappingText::paintEvent(QPaintEvent*) {
 }
 
 void WrappingText::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        forgetLayout();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -68,8 +68,12 @@ void StarMapView::buildMap() {
     session_->onRedraw = [this] { refresh(); };
     session_->onResetRequested = [this] { canvas_->animateToFit(); };
     if (context_.gamemastering)
-        connectSignal(this, context_.gamemastering->changed,
-                      [this](Gamemastering::Change) { canvas_->update(); });
+        connectSignal(this, context_.gamemastering->changed, [this](const CampaignChange& change) {
+            // The outline of the selected campaign's place.
+            if (change.selection || change.touchesField(CampaignField::hex) ||
+                change.touchesField(CampaignField::universeID) || change.touchesField(CampaignField::code))
+                canvas_->update();
+        });
     refresh();
     overlays_ = new StarMapOverlays(context_, *session_, area_, canvas_);
     if (waiting_) {

@@ -64,7 +64,7 @@ TEST(StoreFailures, AStoreFailureFromStartUpIsThereAtOnce) {
     StoreFailures failures;
     failures.add(failuresOf(campaigns));
     ASSERT_EQ(failures.lines().size(), 1u);
-    EXPECT_TRUE(failures.lines()[0].starts_with("The campaigns file couldn't be read.")) << failures.text();
+    EXPECT_TRUE(failures.lines()[0].starts_with("The campaigns file couldn't be read (")) << failures.text();
     int notified = 0;
     ScopedConnection c = failures.changed.connect([&] { ++notified; });
     failures.dismissAll();

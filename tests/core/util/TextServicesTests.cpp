@@ -4,11 +4,13 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -247,6 +249,88 @@ TEST_F(TextServicesTest, EveryLocaleReadsBackTheIntegersItFormats) {
             EXPECT_EQ(TextServices::parseInteger(text), value);
         }
     }
+}
+
+TEST_F(TextServicesTest, ReadsTypedDecimalsInTheLocaleAndRefusesWhatItCannotHold) {
+    struct Case {
+        const char* locale;
+        const char* text;
+        std::optional<double> want;
+    };
+    const Case cases[] = {
+        {"en_US", "1.5", 1.5},
+        {"en_US", "1,234.5", 1234.5},
+        {"en_US", "1234.25", 1234.25},
+        {"en_US", " 12 ", 12},
+        {"en_US", ".5", 0.5},
+        {"en_US", "5.", 5},
+        {"en_US", "+2", 2},
+        {"en_US", "\u2212" "0.5", -0.5},  // the minus sign
+        {"de_DE", "1.234,5", 1234.5},
+        {"de_DE", "0,1", 0.1},
+        {"fr_FR", "1 234,5", 1234.5},  // a typed space groups where the locale's is a no-break one
+        {"ar_EG", "\u0661\u066B\u0665", 1.5},  // Arabic-Indic digits and separator
+        {"en_US", "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                  "1",
+         std::nullopt},  // below the smallest normal double
+        {"en_US", "1.5.5", std::nullopt},
+        {"en_US", "1,5", std::nullopt},  // a group of one after a separator
+        {"de_DE", "1.5", std::nullopt},  // the German grouping separator, out of place
+        {"en_US", "1e5", std::nullopt},
+        {"en_US", "inf", std::nullopt},
+        {"en_US", "nan", std::nullopt},
+        {"en_US", ".", std::nullopt},
+        {"en_US", "-", std::nullopt},
+        {"en_US", "", std::nullopt},
+        {"en_US", "0x10", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " \"" + c.text + "\"");
+        TextServices::setLocale(c.locale);
+        EXPECT_EQ(TextServices::parseDecimal(c.text), c.want);
+    }
+    // Past the largest double: no value rather than infinity.
+    EXPECT_EQ(TextServices::parseDecimal("1" + std::string(309, '0')), std::nullopt);
+    EXPECT_EQ(TextServices::parseDecimal("1" + std::string(308, '0')), 1e308);
+    // A typed "-0" keeps its sign.
+    const auto negativeZero = TextServices::parseDecimal("-0");
+    ASSERT_TRUE(negativeZero.has_value());
+    EXPECT_TRUE(std::signbit(*negativeZero));
+}
+
+TEST_F(TextServicesTest, EveryLocaleReadsBackTheDecimalsItFormats) {
+    const double values[] = {0, 0.1, 1.5, -2.25, 12.0, 1234.5, -1234567.125};
+    int32_t count = 0;
+    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) {
+        TextServices::setLocale(locales[i].getName());
+        for (const double value : values) {
+            const std::string text = TextServices::formatDecimal(value, 0, 3);
+            SCOPED_TRACE(std::string(locales[i].getName()) + " \"" + text + "\"");
+            EXPECT_EQ(TextServices::parseDecimal(text), value);
+        }
+    }
+}
+
+TEST_F(TextServicesTest, FirstLetterUppercasedLeavesTheRestAsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"planet", "Planet"},
+        {"Close satellite orbiting a GG", "Close satellite orbiting a GG"},
+        {"iceGiant", "IceGiant"},
+        {"\u00E9toile", "\u00C9toile"},
+        {"\u01C6ungla", "\u01C5ungla"},  // the title-case form of a digraph, not its capital
+        {"", ""},
+    };
+    for (const auto& [text, want] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TextServices::firstLetterUppercased(text), want);
+    }
+    // The same in every locale: Turkish does not dot the capital of an English word.
+    TextServices::setLocale("tr_TR");
+    EXPECT_EQ(TextServices::firstLetterUppercased("ice world"), "Ice world");
 }
 
 TEST_F(TextServicesTest, KeptFormattersFollowALocaleChange) {

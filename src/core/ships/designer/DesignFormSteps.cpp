@@ -1,13 +1,20 @@
 #include "core/ships/designer/DesignFormSteps.h"
 
 #include "core/ships/designer/BridgeStep.h"
+#include "core/ships/designer/CargoStep.h"
 #include "core/ships/designer/ComputerStep.h"
+#include "core/ships/designer/CrewStep.h"
 #include "core/ships/designer/DesignRowList.h"
 #include "core/ships/designer/DrivesStep.h"
+#include "core/ships/designer/FinalizeStep.h"
 #include "core/ships/designer/FuelStep.h"
 #include "core/ships/designer/HullStep.h"
+#include "core/ships/designer/OptionalSystemsStep.h"
 #include "core/ships/designer/PowerPlantStep.h"
+#include "core/ships/designer/SensorsStep.h"
 #include "core/ships/designer/ShipSoftwareStep.h"
+#include "core/ships/designer/StateroomsStep.h"
+#include "core/ships/designer/WeaponsStep.h"
 
 #include <array>
 
@@ -25,6 +32,13 @@ constexpr std::array kSteps{
     &appendBridgeStep,
     &appendComputerStep,
     &appendShipSoftwareStep,
+    &appendSensorsStep,
+    &appendWeaponsStep,
+    &appendOptionalSystemsStep,
+    &appendCrewStep,
+    &appendStateroomsStep,
+    &appendCargoStep,
+    &appendFinalizeStep,
 };
 
 }  // namespace

@@ -30,11 +30,16 @@ enum class DesignRowKind {
     toggle,          // panel: a check box titled label, checked; enabled
     plainToggle,     // a check box titled label in the column itself, without a panel; enabled
     textField,       // panel: "label:" bold, a free text field (placeholder, fieldWidth) showing text
+    decimal,         // panel: "label:" bold, a decimal field (placeholder, fieldWidth) on decimalValue
+                     // (text: the value as the locale writes it),
+                     // committed like an integer row's; enabled
     statCell,        // panel: "label:" bold, then text (a readout card)
     note,            // text: secondary, callout font
     caption,         // text: secondary, caption font
     warning,         // text: caption font, orange
-    button,          // label, with the icon of symbol; destructive draws it red; enabled
+    button,          // label, with the icon of symbol; destructive draws it red; enabled. With a
+                     // text, the text stands bold at the leading edge and the button at the trailing
+                     // one (a block's header: "Weapon Mount" ... "Remove")
     block,           // a vertical stack, 2 points apart and 8 below, of the rows whose group is its key
     disclosure,      // a collapsible group titled label, collapsed at first, of the rows of its key
 };
@@ -61,6 +66,7 @@ struct DesignRow {
     std::int64_t value = 0;             // integer, stepper
     BoundedNumber range;                // integer, stepper: what the step buttons move within
     bool checked = false;               // toggle, plainToggle
+    double decimalValue = 0;            // decimal
     std::vector<DesignOption> options;  // picker, in the enumeration's order
     std::size_t selected = 0;           // picker: the option of the current value
 
@@ -69,6 +75,7 @@ struct DesignRow {
     std::function<void(ShipDesign&, bool)> writeChecked;
     std::function<void(ShipDesign&, std::size_t)> writeOption;
     std::function<void(ShipDesign&, std::string)> writeText;
+    std::function<void(ShipDesign&, double)> writeDecimal;
     std::function<void(ShipDesign&)> press;
 };
 

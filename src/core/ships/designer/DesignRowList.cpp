@@ -1,5 +1,7 @@
 #include "core/ships/designer/DesignRowList.h"
 
+#include "core/ships/designer/DesignNumbers.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -93,6 +95,17 @@ DesignRow& DesignRowList::textField(std::string key, std::string label, std::str
     row.placeholder = std::move(placeholder);
     row.fieldWidth = fieldWidth;
     row.writeText = std::move(binding.set);
+    return row;
+}
+
+DesignRow& DesignRowList::decimal(std::string key, std::string label, std::string placeholder,
+                                  DesignBinding<double> binding, int fieldWidth) {
+    DesignRow& row = add(DesignRowKind::decimal, std::move(key), std::move(label),
+                         DesignNumbers::decimal(binding.get(design_)));
+    row.placeholder = std::move(placeholder);
+    row.fieldWidth = fieldWidth;
+    row.decimalValue = binding.get(design_);
+    row.writeDecimal = std::move(binding.set);
     return row;
 }
 

@@ -62,6 +62,9 @@ public:
     DesignRow& plainToggle(std::string key, std::string label, DesignBinding<bool> binding);
     DesignRow& textField(std::string key, std::string label, std::string placeholder,
                          DesignBinding<std::string> binding, int fieldWidth = 0);
+    // "label:" and a decimal field titled `placeholder`, committed like an integer row's field.
+    DesignRow& decimal(std::string key, std::string label, std::string placeholder,
+                       DesignBinding<double> binding, int fieldWidth = 0);
     DesignRow& button(std::string key, std::string label, std::string symbol,
                       std::function<void(ShipDesign&)> press);
 

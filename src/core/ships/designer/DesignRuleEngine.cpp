@@ -1,31 +1,15 @@
 #include "core/ships/designer/DesignRuleEngine.h"
 
 #include "core/ships/designer/DesignChangeRules.h"
+#include "core/ships/designer/WeaponMountSlot.h"
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
 namespace {
-
-const WeaponMount* findMount(const ShipDesign& design, const Uuid& id) {
-    if (!design.weaponMounts)
-        return nullptr;
-    for (const WeaponMount& mount : *design.weaponMounts)
-        if (mount.id == id)
-            return &mount;
-    return nullptr;
-}
-
-std::optional<std::size_t> indexOfMount(const ShipDesign& design, const Uuid& id) {
-    if (!design.weaponMounts)
-        return std::nullopt;
-    for (std::size_t i = 0; i < design.weaponMounts->size(); ++i)
-        if ((*design.weaponMounts)[i].id == id)
-            return i;
-    return std::nullopt;
-}
 
 bool weaponDiffers(const WeaponMount& a, const WeaponMount& b) {
     return a.popUpMounting != b.popUpMounting || a.turretWeapon != b.turretWeapon ||
@@ -44,20 +28,29 @@ bool runPass(const ShipDesign& seen, const ShipDesign& now, ShipDesign& design) 
     }
     if (!now.weaponMounts)
         return ran;
-    for (const WeaponMount& mount : *now.weaponMounts) {
-        const WeaponMount* old = findMount(seen, mount.id);
+    // Mounts are matched by slot (their id, and which of that id), never by position.
+    const std::vector<WeaponMount>& mounts = *now.weaponMounts;
+    const std::vector<WeaponMount> none;
+    const WeaponMountIndex before(seen.weaponMounts ? *seen.weaponMounts : none);
+    const std::vector<WeaponMountSlot> slots = weaponMountSlots(mounts);
+    for (std::size_t i = 0; i < mounts.size(); ++i) {
+        const auto old = before.find(slots[i]);
         if (!old)
             continue;  // a new mount: nothing of it has changed
-        const bool typeChanged = old->mountType != mount.mountType;
-        const bool weaponChanged = weaponDiffers(*old, mount);
+        const WeaponMount& was = (*seen.weaponMounts)[*old];
+        const bool typeChanged = was.mountType != mounts[i].mountType;
+        const bool weaponChanged = weaponDiffers(was, mounts[i]);
         if (!typeChanged && !weaponChanged)
             continue;
         ran = true;
         // A rule above may have removed the mount meanwhile (a lower technology level).
-        if (const auto index = indexOfMount(design, mount.id); index && typeChanged)
-            mountTypeChanged(design, *index);
-        if (const auto index = indexOfMount(design, mount.id); index && weaponChanged)
-            mountWeaponChanged(design, *index);
+        auto index = [&] {
+            return design.weaponMounts ? indexOfSlot(*design.weaponMounts, slots[i]) : std::nullopt;
+        };
+        if (const auto at = index(); at && typeChanged)
+            mountTypeChanged(design, *at);
+        if (const auto at = index(); at && weaponChanged)
+            mountWeaponChanged(design, *at);
     }
     return ran;
 }

@@ -3,6 +3,7 @@
 #include "core/ships/designer/DesignRowList.h"
 #include "core/ships/designer/ShipDesignerSession.h"
 
+#include <cmath>
 #include <utility>
 
 namespace orv {
@@ -73,6 +74,14 @@ bool ShipDesignForm::enterText(std::string_view key, std::string text) {
         return false;
     auto write = row->writeText;
     return session_.edit([&](ShipDesign& d) { write(d, std::move(text)); });
+}
+
+bool ShipDesignForm::enterDecimal(std::string_view key, double value) {
+    const DesignRow* row = live(key);
+    if (!row || !row->writeDecimal || !std::isfinite(value))
+        return false;
+    auto write = row->writeDecimal;
+    return session_.edit([&](ShipDesign& d) { write(d, value); });
 }
 
 bool ShipDesignForm::press(std::string_view key) {

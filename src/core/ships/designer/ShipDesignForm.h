@@ -37,6 +37,8 @@ public:
     bool setChecked(std::string_view key, bool checked);
     bool choose(std::string_view key, std::size_t option);
     bool enterText(std::string_view key, std::string text);
+    // A typed decimal; refused when it is not finite, so the design can always be written.
+    bool enterDecimal(std::string_view key, double value);
     bool press(std::string_view key);
 
     // After the rows were built again (every change of the session's design).

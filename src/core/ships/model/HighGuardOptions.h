@@ -104,6 +104,8 @@ struct HighGuardOptions {
     double totalTonnage() const;
     double totalCost() const;
     double totalPower() const;
+    // The passengers a biosphere offsets life support for: 2 per ton.
+    std::int64_t biospherePassengerCount() const;
     // One line per fitted option, in a fixed order ("Acceleration Seat x2", "Countermeasures
     // Suite", "Swimming Pool (Standard, 4 tons)" ...).
     std::vector<std::string> summaryLines() const;

@@ -178,6 +178,10 @@ double HighGuardOptions::totalCost() const {
     return cost;
 }
 
+std::int64_t HighGuardOptions::biospherePassengerCount() const {
+    return saturatingMul(biosphereTons, 2);
+}
+
 double HighGuardOptions::totalPower() const {
     double power = loadingBeltTier != LoadingBeltTier::none ? 1 : 0;
     if (hasCountermeasuresSuite)

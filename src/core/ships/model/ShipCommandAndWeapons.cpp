@@ -187,6 +187,25 @@ std::optional<std::int64_t> baySizeIndex(WeaponMountType type) {
     }
 }
 
+std::optional<std::int64_t> turretWeaponCapacity(WeaponMountType type) {
+    if (!carriesTurretWeapons(type))
+        return std::nullopt;
+    return at(kMounts, type).capacity;
+}
+
+std::int64_t turretWeaponMinimumTechLevel(TurretWeapon weapon) {
+    return at(kTurretWeapons, weapon).techLevel;
+}
+
+std::int64_t barbetteWeaponMinimumTechLevel(BarbetteWeapon weapon) {
+    return at(kBarbetteWeapons, weapon).techLevel;
+}
+
+bool hasBayWeapons(std::span<const WeaponMount> mounts) {
+    return std::any_of(mounts.begin(), mounts.end(),
+                       [](const WeaponMount& mount) { return baySizeIndex(mount.mountType).has_value(); });
+}
+
 std::int64_t bayWeaponMinimumTechLevel(std::int64_t sizeIndex, BayWeaponType weapon) {
     if (sizeIndex < 0 || sizeIndex > 2)
         return 0;
@@ -235,10 +254,10 @@ double WeaponMount::power() const {
 std::int64_t WeaponMount::minimumTechLevel() const {
     if (carriesTurretWeapons(mountType)) {
         const std::int64_t own = popUpMounting ? 10 : at(kMounts, mountType).ownTechLevel;
-        return std::max(at(kTurretWeapons, turretWeapon).techLevel, own);
+        return std::max(turretWeaponMinimumTechLevel(turretWeapon), own);
     }
     if (mountType == WeaponMountType::barbette)
-        return at(kBarbetteWeapons, barbetteWeapon).techLevel;
+        return barbetteWeaponMinimumTechLevel(barbetteWeapon);
     if (auto size = baySizeIndex(mountType))
         return bayWeaponMinimumTechLevel(*size, bayWeapon);
     return 0;

@@ -220,6 +220,9 @@ struct ShipDesign {
     double optionalSystemsTonnage() const;
     // The same rows' credits; the carried craft's price is counted by totalCost.
     double optionalSystemsCost() const;
+    // The most concealed compartment the hull takes: 5 % of the raw tonnage, truncated; 0 for a
+    // hull under 20 tons or a negative tonnage.
+    std::int64_t maximumConcealedCompartmentTonnage() const;
     // 0.25 × the bridge or cockpit price, with holographic controls.
     double holographicControlsCost() const;
     // One line per fitted item in a fixed order ("Aerofins", "Docking Space (20 tons)", the
@@ -328,6 +331,13 @@ std::int64_t jumpProcessing(ComputerModel model, bool jumpControlSpecialisation)
 double sensorSuitePower(SensorSuite suite);
 double sensorSuiteTonnage(SensorSuite suite);
 double sensorSuiteCost(SensorSuite suite);
+
+// A cargo crane for `servicedCargoTons` of cargo space: 2.5 tons + 0.5 per started 150 tons, and
+// Cr1,000,000 per ton of crane.
+double cargoCraneTonnage(std::int64_t servicedCargoTons);
+double cargoCraneCost(std::int64_t servicedCargoTons);
+// The air/raft's price, credits.
+inline constexpr double kAirRaftPrice = 250'000;
 
 // Credits as shown: truncated toward zero to whole credits, within the 64-bit range (NaN gives 0).
 std::int64_t wholeCredits(double credits);

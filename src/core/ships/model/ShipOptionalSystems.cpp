@@ -5,22 +5,32 @@
 #include "core/ships/model/SummaryLine.h"
 #include "core/util/TextServices.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace orv {
 
 namespace {
 
-double cargoCraneTonnage(std::int64_t cargoSpaceTons) {
-    // A started block of 150 tons counts whole.
-    return 2.5 + 0.5 * std::ceil(real(cargoSpaceTons) / 150);
-}
-
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
 }
 
 }  // namespace
+
+double cargoCraneTonnage(std::int64_t servicedCargoTons) {
+    // A started block of 150 tons counts whole.
+    return 2.5 + 0.5 * std::ceil(real(servicedCargoTons) / 150);
+}
+
+double cargoCraneCost(std::int64_t servicedCargoTons) {
+    return cargoCraneTonnage(servicedCargoTons) * 1'000'000;
+}
+
+std::int64_t ShipDesign::maximumConcealedCompartmentTonnage() const {
+    // tonnage / 20 is ⌊5 % of it⌋ for every tonnage from 0 up, without overflowing.
+    return std::max<std::int64_t>(0, tonnage / 20);
+}
 
 double ShipDesign::optionalSystemsTonnage() const {
     double tons = 0;
@@ -53,7 +63,7 @@ double ShipDesign::optionalSystemsCost() const {
     if (hasAerofins)
         cost += 0.05 * real(tonnage) * 100'000;
     if (hasCargoCrane)
-        cost += cargoCraneTonnage(cargoCraneCargoSpaceTons) * 1'000'000;
+        cost += cargoCraneCost(cargoCraneCargoSpaceTons);
     if (hasCargoScoop)
         cost += 500'000;
     cost += 500 * real(collapsibleFuelTankCapacityTons);
@@ -66,7 +76,7 @@ double ShipDesign::optionalSystemsCost() const {
     if (hasFuelScoop && configuration != HullConfiguration::streamlined)
         cost += 1'000'000;  // free on a streamlined hull
     if (hasAirRaft)
-        cost += 250'000;
+        cost += kAirRaftPrice;
     cost += holographicControlsCost();
     if (hasHolographicHull)
         cost += 100'000 * real(tonnage);

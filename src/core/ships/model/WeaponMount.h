@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace orv {
 
@@ -50,6 +51,14 @@ std::optional<std::int64_t> baySizeIndex(WeaponMountType type);
 // beams 11 + size, repulsors 15 − size, the others one level for every size. A size outside 0 to 2
 // gives 0.
 std::int64_t bayWeaponMinimumTechLevel(std::int64_t sizeIndex, BayWeaponType weapon);
+
+// The turret weapons a fixed mount or turret holds (3, 1, 2, 3); none for the other kinds.
+std::optional<std::int64_t> turretWeaponCapacity(WeaponMountType type);
+// The lowest technology level of a turret or barbette weapon, the mount aside.
+std::int64_t turretWeaponMinimumTechLevel(TurretWeapon weapon);
+std::int64_t barbetteWeaponMinimumTechLevel(BarbetteWeapon weapon);
+// Whether any of `mounts` is a small, medium or large bay.
+bool hasBayWeapons(std::span<const WeaponMount> mounts);
 
 // All seven keys required, the id a UUID in either case; other keys are ignored.
 WeaponMount readWeaponMount(const JsonValue& json);

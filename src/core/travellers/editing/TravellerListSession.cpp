@@ -9,14 +9,10 @@
 namespace orv {
 
 std::optional<std::string> selectedCampaignSystemName(const Gamemastering& gamemastering) {
-    const auto& code = gamemastering.selectedCampaignCode();
-    if (!code)
+    const Campaign* campaign = gamemastering.selectedCampaign();
+    if (!campaign || !campaign->hex)
         return std::nullopt;
-    for (const Campaign& campaign : gamemastering.campaigns()) {
-        if (campaign.code == *code)
-            return campaign.hex ? std::optional<std::string>(campaign.hex->starSystem.name) : std::nullopt;
-    }
-    return std::nullopt;
+    return campaign->hex->starSystem.name;
 }
 
 std::string deleteTravellerMessage(const Traveller& t) {
@@ -37,8 +33,8 @@ TravellerListSession::TravellerListSession(std::shared_ptr<VelmariUniverse> univ
         refreshPane();
     });
     if (gamemastering_) {
-        campaignConnection_ = gamemastering_->changed.connect([this](Gamemastering::Change change) {
-            if (change != Gamemastering::Change::lastError)
+        campaignConnection_ = gamemastering_->changed.connect([this](const CampaignChange& change) {
+            if (change.selection || change.touchesField(CampaignField::hex) || change.touchesField(CampaignField::code))
                 refreshLocation();
         });
     }

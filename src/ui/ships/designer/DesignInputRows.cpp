@@ -6,6 +6,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/TextStepper.h"
 #include "ui/app/WholeNumberField.h"
+#include "ui/systems/TextStyles.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -149,14 +150,27 @@ DesignButtonRow::DesignButtonRow(const DesignRow& row, ShipDesignForm& form, QWi
         button_->setPalette(palette);
     }
     button_->setAutoDefault(false);
-    layout->addWidget(button_);
-    layout->addStretch(1);
+    // A block's header: its title at the leading edge, the button at the trailing one.
+    if (!row.text.empty()) {
+        heading_ = new QLabel(toQString(row.text), this);
+        heading_->setTextFormat(Qt::PlainText);
+        heading_->setFont(textStyle::bold(heading_->font()));
+        layout->addWidget(heading_);
+        layout->addStretch(1);
+        layout->addWidget(button_);
+        button_->setAccessibleName(toQString(row.label + " " + row.text));
+    } else {
+        layout->addWidget(button_);
+        layout->addStretch(1);
+    }
     setFixedWidth(kDesignViewWidth);
     connect(button_, &QPushButton::clicked, this, [this] { form_.press(key()); });
 }
 
 void DesignButtonRow::refresh(const DesignRow& row) {
     button_->setText(toQString(row.label));
+    if (heading_)
+        setLabelText(heading_, row.text);
     button_->setEnabled(row.enabled);
 }
 

@@ -86,6 +86,7 @@ protected:
 
 private:
     QPushButton* button_;
+    QLabel* heading_ = nullptr;  // a block header's title
 };
 
 }  // namespace orv

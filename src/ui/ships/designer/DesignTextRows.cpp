@@ -74,6 +74,10 @@ QSize DesignTextRow::minimumSizeHint() const {
 void DesignTextRow::refresh(const DesignRow& row) {
     // Titles and headings carry their text as the label, notes as the text.
     setLabelText(label_, row.label.empty() ? row.text : row.label);
+    // The column lays rows out at their size hint, which a wrapping label gives for a wider line
+    // than the row's: ask for the height of every line at the row's own width.
+    if (label_->wordWrap())
+        label_->setMinimumHeight(label_->heightForWidth(kDesignViewWidth));
 }
 
 DesignStatCell::DesignStatCell(const DesignRow& row, ShipDesignForm& form, QWidget* parent)

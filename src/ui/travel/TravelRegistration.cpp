@@ -1,0 +1,20 @@
+#include "ui/travel/TravelRegistration.h"
+
+#include "core/app/WindowCatalog.h"
+#include "core/universe/UniverseManager.h"
+#include "ui/app/AppContext.h"
+#include "ui/app/AppRegistry.h"
+#include "ui/travel/InterplanetaryTravelWindow.h"
+
+namespace orv {
+
+void registerTravel(AppRegistry& registry) {
+    AppContext& context = registry.context();
+    registry.addWindow(windows::interplanetaryTravel, [&context](const InterplanetaryTravelTarget* target) -> QWidget* {
+        return new InterplanetaryTravelWindow(
+            context.manager->current(), *context.gamemastering,
+            target ? std::optional<InterplanetaryTravelTarget>(*target) : std::nullopt);
+    });
+}
+
+}  // namespace orv
