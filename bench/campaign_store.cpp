@@ -275,6 +275,44 @@ void BM_ReadFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFiles)->Unit(benchmark::kMillisecond)->UseRealTime();  // a long log is read on several threads
 
+// The same list with note ids numbered by some tool (they differ in their last bytes alone): the
+// check for repeated ids must not slow down for them.
+const fs::path& numberedFolder() {
+    static const fs::path path = [] {
+        fs::path p = folder() / "numbered";
+        fs::create_directories(p);
+        std::vector<orv::Campaign> list = campaigns().toVector();
+        std::uint32_t n = 0;
+        for (orv::Campaign& campaign : list)
+            for (std::size_t i = 0; i < campaign.notes.size(); ++i) {
+                char text[40];
+                std::snprintf(text, sizeof text, "00000004-0000-4000-8000-%012X", n++);
+                campaign.notes.mutableAt(i).id = *orv::Uuid::parse(text);
+            }
+        const orv::SharedRecords<orv::Campaign> shared(std::move(list));
+        auto encoded = orv::encodeCampaignList(shared.slots(), {});
+        if (!encoded || !orv::writeFileAtomically(p / "OV_campaigns.json", *encoded))
+            throw std::runtime_error("cannot write the numbered list");
+        return p;
+    }();
+    return path;
+}
+
+void BM_ReadFilesNumberedNoteIds(benchmark::State& state) {
+    const fs::path& dir = numberedFolder();
+    for (auto _ : state) {
+        auto read = orv::readCampaignFiles(dir, std::chrono::system_clock::now(), noLog);
+        if (!read.list || read.list->campaigns.size() != kCampaigns)
+            state.SkipWithError("the list did not read");
+        benchmark::DoNotOptimize(read);
+        state.PauseTiming();
+        read = {};
+        state.ResumeTiming();
+    }
+    bytes(state);
+}
+BENCHMARK(BM_ReadFilesNumberedNoteIds)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Our reader's load and parse alone, before any campaign is read.
 void BM_JsonDocumentLoad(benchmark::State& state) {
     const fs::path file = folder() / "OV_campaigns.json";

@@ -6,6 +6,8 @@
 #include "core/campaign/CampaignBackup.h"
 #include "core/campaign/CampaignFiles.h"
 #include "core/campaign/CampaignList.h"
+#include "core/util/JsonReader.h"
+#include "core/util/JsonWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +66,17 @@ void selectedCode(std::string_view bytes) {
         fault("the code file does not come back as written:", *code);
 }
 
+// A JSON text with its keys sorted, compact: what a raw record holds after a backup's round trip.
+std::string sorted(const std::string& json) {
+    orv::JsonWriter w(orv::JsonWriter::KeyOrder::Sorted);
+    w.rawJson(json);
+    auto pretty = w.finish();
+    if (!pretty)
+        fault("a raw record does not write:", json);
+    auto compact = orv::decodeJson(*pretty, [](const orv::JsonValue& v) { return v.toJson(); });
+    return compact ? *compact : std::string();
+}
+
 void backup(std::string_view bytes) {
     auto first = orv::decodeCampaignBackup(bytes, kNow);
     if (!first)
@@ -74,7 +87,10 @@ void backup(std::string_view bytes) {
     auto second = orv::decodeCampaignBackup(*written, kNow);
     if (!second)
         fault("the written backup does not read:", second.error());
-    if (!orv::campaignDifferences(*first, *second).empty())
+    // The manifest is kept as its text until it has a type of its own: a backup sorts its keys.
+    orv::Campaign unsorted = *second;
+    unsorted.manifest = first->manifest;
+    if (sorted(first->manifest.json) != second->manifest.json || !orv::campaignDifferences(*first, unsorted).empty())
         fault("the backup read back differs:", *written);
     auto again = orv::encodeCampaignBackup(&*second);
     if (!again || *again != *written)

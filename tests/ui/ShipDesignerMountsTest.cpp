@@ -1,6 +1,7 @@
 #include "ShipDesignerFixture.h"
 
 #include "core/ships/designer/WeaponMountBlock.h"
+#include "ui/app/DecimalNumberField.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -143,6 +144,28 @@ TEST_F(DesignerFixture, TheCarriedCraftsNameIsWrittenAsTypedAndItsRowsFollowTheD
     ASSERT_TRUE(encoded.ok());
     EXPECT_EQ(encoded.value().find("carriedCraftName"), std::string::npos);
 
+    // The price commits on Return in the locale's format; what does not read keeps the price.
+    DecimalNumberField* price = row<DesignDecimalRow>(view, "optional.craftPrice")->field();
+    EXPECT_EQ(price->placeholderText(), "Price");
+    EXPECT_EQ(price->text(), "0");
+    type(price, "1500000");
+    EXPECT_FALSE(view->session().design().carriedCraftPrice.has_value());  // not yet committed
+    QTest::keyClick(price, Qt::Key_Return);
+    EXPECT_EQ(view->session().design().carriedCraftPrice, 1'500'000);
+    EXPECT_EQ(price->text(), "1,500,000");
+    type(price, "1e400");
+    QTest::keyClick(price, Qt::Key_Return);
+    type(price, "lots");
+    QTest::keyClick(price, Qt::Key_Return);
+    EXPECT_EQ(view->session().design().carriedCraftPrice, 1'500'000);
+    EXPECT_EQ(price->text(), "1,500,000");
+    type(price, "0");
+    QTest::keyClick(price, Qt::Key_Return);
+    EXPECT_FALSE(view->session().design().carriedCraftPrice.has_value());
+    type(price, "250000.5");
+    QTest::keyClick(price, Qt::Key_Return);
+    EXPECT_EQ(view->session().design().carriedCraftPrice, 250'000.5);
+
     type(name, "Launch");
     auto* tons = row<DesignIntegerRow>(view, "optional.craftTons");
     type(tons->field(), "20");
@@ -155,6 +178,7 @@ TEST_F(DesignerFixture, TheCarriedCraftsNameIsWrittenAsTypedAndItsRowsFollowTheD
         EXPECT_TRUE(hidden(view, key)) << key;
     EXPECT_EQ(view->session().design().carriedCraftName, "Launch");
     EXPECT_EQ(view->session().design().carriedCraftTonnage, 20);
+    EXPECT_EQ(view->session().design().carriedCraftPrice, 250'000.5);
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ void readList(const fs::path& path, std::chrono::system_clock::time_point now, L
                 copy = aside;
         }
         if (copy) {
-            log.write("Kept " + count + " that could not be read as they were; the file as read is at " +
-                      copy->string());
+            log.write("Kept " + count + " that could not be read as " + (unread == 1 ? "it was" : "they were") +
+                      "; the file as read is at " + copy->string());
             read.setAside = copy;
             sentences.push_back(count + " couldn't be read; " + (unread == 1 ? "it is" : "they are") +
                                 " kept in the campaigns file as " + (unread == 1 ? "it was" : "they were") +

@@ -149,6 +149,15 @@ TravelState readTravelState(const std::optional<JsonValue>& state,
     return TravelState::landed;
 }
 
+// The finalizer of splitmix64: each input bit flips about half of the output bits.
+std::uint64_t mix64(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
 // Whether two notes share an id, in one pass over a table of twice their number. The slot of an
 // id comes from its bytes mixed with a key drawn per run, so no file can aim them all at one.
 bool hasRepeatedIds(const SharedRecords<CampaignNote>& notes) {
@@ -167,9 +176,9 @@ bool hasRepeatedIds(const SharedRecords<CampaignNote>& notes) {
         std::uint64_t low = 0;
         std::memcpy(&high, note.id.bytes().data(), 8);
         std::memcpy(&low, note.id.bytes().data() + 8, 8);
-        std::uint64_t h = (high ^ key) * 0x9E3779B97F4A7C15ull;
-        h ^= (low + key) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 29;
+        // Every byte of the id reaches the slot's bits: ids that differ only in their last bytes
+        // (numbered by some tool) would otherwise all probe one run of slots.
+        const std::uint64_t h = mix64(mix64(high ^ key) ^ low);
         for (std::size_t i = h & (capacity - 1);; i = (i + 1) & (capacity - 1)) {
             if (!slots[i]) {
                 slots[i] = &note.id;

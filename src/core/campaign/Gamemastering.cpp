@@ -193,7 +193,8 @@ Status Gamemastering::insert(Campaign campaign) {
     return {};
 }
 
-bool Gamemastering::edit(const Uuid& id, const std::function<void(Campaign&)>& change) {
+bool Gamemastering::edit(const Uuid& idAsGiven, const std::function<void(Campaign&)>& change) {
+    const Uuid id = idAsGiven;  // the caller's may be a field of the campaign it replaces
     if (!loaded_)
         return false;
     const auto i = indexOf(id);
@@ -222,7 +223,8 @@ bool Gamemastering::edit(const Uuid& id, const std::function<void(Campaign&)>& c
     return true;
 }
 
-bool Gamemastering::remove(const Uuid& id) {
+bool Gamemastering::remove(const Uuid& idAsGiven) {
+    const Uuid id = idAsGiven;  // the caller's may be a field of the campaign it removes
     if (!loaded_)
         return false;
     const auto i = indexOf(id);

@@ -86,7 +86,18 @@ TEST(CampaignFiles, HostileFilesAreToldAndTheirBytesKept) {
          "changes.",
          "The roster of campaign A is in no form", Kept::rewritten, false},
     };
-    for (const Hostile& c : cases) {
+    const std::string earlierFixture =
+        TempFolder::read(fs::path(ORV_TESTS_DIR) / "core/campaign/fixtures/unreadable-campaigns.json");
+    ASSERT_FALSE(earlierFixture.empty());
+    std::vector<Hostile> all(std::begin(cases), std::end(cases));
+    // The earlier store's own fixture, beside a file that store set aside once.
+    all.push_back({"the earlier store's unreadable list", earlierFixture,
+                   [](const fs::path& folder) {
+                       TempFolder::write(folder / "OV_campaigns.json.unreadable-20200101T000000Z", "[{");
+                   },
+                   {"GIVEN"}, "The campaigns file couldn't be read (The data isn't valid JSON", "Path to database is ",
+                   Kept::setAside, false, {"OV_campaigns.json.unreadable-20200101T000000Z", "[{"}});
+    for (const Hostile& c : all) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         if (!c.list.empty())

@@ -30,8 +30,7 @@ enum class DesignRowKind {
     toggle,          // panel: a check box titled label, checked; enabled
     plainToggle,     // a check box titled label in the column itself, without a panel; enabled
     textField,       // panel: "label:" bold, a free text field (placeholder, fieldWidth) showing text
-    decimal,         // panel: "label:" bold, a decimal field (placeholder, fieldWidth) on decimalValue
-                     // (text: the value as the locale writes it),
+    decimal,         // panel: "label:" bold, a decimal field (placeholder, fieldWidth) on decimalValue,
                      // committed like an integer row's; enabled
     statCell,        // panel: "label:" bold, then text (a readout card)
     note,            // text: secondary, callout font

@@ -1,7 +1,5 @@
 #include "core/ships/designer/DesignRowList.h"
 
-#include "core/ships/designer/DesignNumbers.h"
-
 #include <algorithm>
 
 namespace orv {
@@ -100,8 +98,7 @@ DesignRow& DesignRowList::textField(std::string key, std::string label, std::str
 
 DesignRow& DesignRowList::decimal(std::string key, std::string label, std::string placeholder,
                                   DesignBinding<double> binding, int fieldWidth) {
-    DesignRow& row = add(DesignRowKind::decimal, std::move(key), std::move(label),
-                         DesignNumbers::decimal(binding.get(design_)));
+    DesignRow& row = add(DesignRowKind::decimal, std::move(key), std::move(label));
     row.placeholder = std::move(placeholder);
     row.fieldWidth = fieldWidth;
     row.decimalValue = binding.get(design_);

@@ -1,6 +1,7 @@
 #include "ui/ships/designer/DesignInputRows.h"
 
 #include "core/ships/designer/ShipDesignForm.h"
+#include "ui/app/DecimalNumberField.h"
 #include "ui/app/Icons.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
@@ -133,6 +134,29 @@ void DesignTextFieldRow::refresh(const DesignRow& row) {
     const QString text = toQString(row.text);
     if (field_->text() != text)
         field_->setText(text);
+    field_->setEnabled(row.enabled);
+}
+
+DesignDecimalRow::DesignDecimalRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent)
+    // As many fraction digits as the form's decimal texts show.
+    : DesignRowWidget(row, form, parent), field_(new DecimalNumberField(6, this)) {
+    QHBoxLayout* layout = makePanel();
+    QLabel* label = makeBoldLabel(row.label, this);
+    label->setBuddy(field_);
+    layout->addWidget(label);
+    field_->setPlaceholderText(toQString(row.placeholder));
+    field_->setAccessibleName(toQString(row.label));
+    field_->setFixedWidth(fieldWidth(row, 100));
+    layout->addWidget(field_);
+    layout->addStretch(1);
+    connect(field_, &DecimalNumberField::valueEdited, this, [this](double value) {
+        if (!form_.enterDecimal(key(), value))
+            showCurrent();
+    });
+}
+
+void DesignDecimalRow::refresh(const DesignRow& row) {
+    field_->setValue(row.decimalValue);
     field_->setEnabled(row.enabled);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The form's input rows: a whole number with step buttons, a stepper that shows a text, a check
-// box (on its panel or plain), a free text field and a button.
+// box (on its panel or plain), a free text field, a decimal field and a button.
 
 #include "ui/ships/designer/DesignRowWidget.h"
 
@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace orv {
 
+class DecimalNumberField;
 class NumberStepper;
 class TextStepper;
 class WholeNumberField;
@@ -73,6 +74,20 @@ protected:
 
 private:
     QLineEdit* field_;
+};
+
+// "Label:" and a decimal field in the locale, committed on Return or on leaving the field.
+class DesignDecimalRow : public DesignRowWidget {
+    Q_OBJECT
+public:
+    DesignDecimalRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent = nullptr);
+    DecimalNumberField* field() const { return field_; }
+
+protected:
+    void refresh(const DesignRow& row) override;
+
+private:
+    DecimalNumberField* field_;
 };
 
 class DesignButtonRow : public DesignRowWidget {

@@ -55,8 +55,9 @@ DesignRowWidget* makeDesignRowWidget(const DesignRow& row, ShipDesignForm& form)
         case DesignRowKind::warning:
             return new DesignTextRow(row, form);
         case DesignRowKind::statCell:
-        case DesignRowKind::decimal:  // shown, not edited, until the kit has a decimal field
             return new DesignStatCell(row, form);
+        case DesignRowKind::decimal:
+            return new DesignDecimalRow(row, form);
         case DesignRowKind::integer:
             return new DesignIntegerRow(row, form);
         case DesignRowKind::stepper:

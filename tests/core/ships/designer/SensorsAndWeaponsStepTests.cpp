@@ -370,6 +370,9 @@ TEST(WeaponMountBlock, ChoicesRaiseTheLevelTheMountNeeds) {
     pulse.turretWeapon = TurretWeapon::pulseLaser;  // 9
     WeaponMount mesonBay = mountOf(WeaponMountType::smallBay);
     mesonBay.bayWeapon = BayWeaponType::mesonGun;  // 11 small, 13 large
+    WeaponMount filePopUp = mountOf(WeaponMountType::singleTurret);
+    filePopUp.turretWeapon = TurretWeapon::missileRack;
+    filePopUp.popUpMounting = true;  // needs 10, as no rule has seen it yet
     const std::size_t single = optionOf(allWeaponMountTypes(), WeaponMountType::singleTurret);
     const std::vector<Case> cases{
         {"a new mount's beam laser in a single turret at 7", 7, WeaponMount{}, ".type", single, 10},
@@ -380,6 +383,8 @@ TEST(WeaponMountBlock, ChoicesRaiseTheLevelTheMountNeeds) {
          optionOf(allWeaponMountTypes(), WeaponMountType::largeBay), 13},
         {"a cheaper weapon never lowers it", 14, mountOf(WeaponMountType::singleTurret), ".turretWeapon",
          optionOf(allTurretWeapons(), TurretWeapon::missileRack), 14},
+        {"a weapon of a file's pop-up turret below 10", 8, filePopUp, ".turretWeapon",
+         optionOf(allTurretWeapons(), TurretWeapon::laserDrill), 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
