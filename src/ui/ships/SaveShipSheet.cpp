@@ -25,6 +25,7 @@ int points(double value) {
 // A label, the field and its example under it, centred in their column.
 QVBoxLayout* fieldColumn(std::string_view label, QLineEdit* field, std::string_view example, double width) {
     auto* column = new QVBoxLayout;
+    column->setSpacing(6);  // its own: a nested layout would take the sheet's 20 between rows
     field->setFixedWidth(points(width));
     column->addWidget(new QLabel(toQString(label)), 0, Qt::AlignHCenter);
     column->addWidget(field, 0, Qt::AlignHCenter);

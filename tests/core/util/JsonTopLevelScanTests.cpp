@@ -106,6 +106,35 @@ TEST(JsonTopLevelScan, RefusesWhatIsNotOneWholeObject) {
     }
 }
 
+// A member of many blocks of 64 bytes is passed over a block at a time: escapes, quotes and
+// brackets inside its strings fall on every offset of a block and across block ends.
+TEST(JsonTopLevelScan, LongMembersAreSteppedOverWhateverFallsAtABlocksEnd) {
+    for (std::size_t shift = 0; shift < 70; ++shift) {
+        SCOPED_TRACE(shift);
+        std::string data = "[\"" + std::string(shift, 'x') + "\"";
+        for (int i = 0; i < 12; ++i)
+            data += R"(, {"s": "a \"quoted\" ] } [ { \\", "t": [1, {"u": "\\\""}], "v": "\\\\"})";
+        data += "]";
+        const std::string text = R"({"data": )" + data + R"(, "id": "X", "more": )" + data + R"(, "name": "N"})";
+        const Scan whole = scan(text);
+        ASSERT_TRUE(whole.ok);
+        EXPECT_EQ(whole.tokens[0], R"("X")");
+        EXPECT_EQ(whole.tokens[1], R"("N")");
+        EXPECT_EQ(whole, scan(text, 61));
+        EXPECT_EQ(whole, scan(text, 64));
+
+        std::string cut = text;
+        cut.erase(cut.rfind(']'));  // the last member's array never closes
+        EXPECT_FALSE(scan(cut).ok);
+        std::string mismatched = text;
+        mismatched[mismatched.find("}]")] = ']';
+        EXPECT_FALSE(scan(mismatched).ok);
+        std::string control = text;
+        control[control.find("quoted")] = '\t';
+        EXPECT_FALSE(scan(control).ok);
+    }
+}
+
 TEST(JsonTopLevelScan, UnescapesStringTokens) {
     EXPECT_EQ(unescapeJsonString(R"("a\"b\\c\/\n\u00e9\ud83d\ude80")"), "a\"b\\c/\n\xC3\xA9\xF0\x9F\x9A\x80");
     EXPECT_EQ(unescapeJsonString(R"("")"), "");
