@@ -15,6 +15,7 @@
 #include "core/ships/designer/ShipSoftwareStep.h"
 #include "core/ships/designer/StateroomsStep.h"
 #include "core/ships/designer/WeaponsStep.h"
+#include "core/ships/designer/highguard/HighGuardBlock.h"
 
 #include <array>
 
@@ -39,6 +40,7 @@ constexpr std::array kSteps{
     &appendStateroomsStep,
     &appendCargoStep,
     &appendFinalizeStep,
+    &appendHighGuardBlock,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ DesignRowWidget* DesignFormView::rowWidget(const std::string& key) const {
 
 void DesignFormView::sync() {
     removeGoneRows();
+    bool created = false;
     std::vector<std::pair<QVBoxLayout*, std::vector<QWidget*>>> order;
     auto orderOf = [&order](QVBoxLayout* layout) -> std::vector<QWidget*>& {
         for (auto& [container, widgets] : order)
@@ -36,8 +37,10 @@ void DesignFormView::sync() {
     };
     for (const DesignRow& row : form_.rows()) {
         DesignRowWidget*& widget = widgets_[row.key];
-        if (!widget)
+        if (!widget) {
             widget = makeDesignRowWidget(row, form_);
+            created = true;
+        }
         QVBoxLayout* container = column_;
         if (DesignRowWidget* group = row.group.empty() ? nullptr : rowWidget(row.group);
             group && group->groupLayout())
@@ -58,8 +61,33 @@ void DesignFormView::sync() {
         }
     }
 
+    if (created)
+        chainTabOrder();
     for (const DesignRow& row : form_.rows())
         widgets_[row.key]->showRow(row);
+}
+
+// The window's focus chain follows the order in which widgets were placed, container by
+// container, so Tab would leave a group's header for the next group's and reach the group's
+// rows only after every later row. Chain every row's inputs in the form's order instead.
+void DesignFormView::chainTabOrder() {
+    auto ownerOf = [](QWidget* widget) -> QWidget* {
+        for (QWidget* at = widget->parentWidget(); at; at = at->parentWidget())
+            if (qobject_cast<DesignRowWidget*>(at))
+                return at;
+        return nullptr;
+    };
+    QWidget* previous = nullptr;
+    for (const DesignRow& row : form_.rows()) {
+        DesignRowWidget* owner = widgets_[row.key];
+        for (QWidget* input : owner->findChildren<QWidget*>()) {
+            if (input->isWindow() || !(input->focusPolicy() & Qt::TabFocus) || ownerOf(input) != owner)
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, input);
+            previous = input;
+        }
+    }
 }
 
 void DesignFormView::removeGoneRows() {

@@ -28,6 +28,7 @@ public:
 private:
     void sync();
     void removeGoneRows();
+    void chainTabOrder();
 
     ShipDesignForm& form_;
     QVBoxLayout* column_;
