@@ -15,9 +15,10 @@
 #include "core/util/FileIO.h"
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
+#include "core/util/ThreadPoolTaskRunner.h"
+#include "support/KilledRun.h"
 #include "support/TempFolder.h"
 #include "support/TemporaryFiles.h"
-#include "core/util/ThreadPoolTaskRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::killDuringRun;
+using testing::tellProgress;
 using testing::temporaryFilesIn;
 
 const Uuid kUniverseID = *Uuid::parse("C0A51E00-0000-4000-8000-000000000000");
@@ -105,18 +108,6 @@ std::int64_t stateOf(const VelmariUniverse& u) {
     return std::stoll(u.name().substr(std::string("State ").size()));
 }
 
-// What a killed run tells its parent: the state it asked to be saved, and the states it was told
-// are on disk.
-struct Progress {
-    std::int64_t state;
-    bool written;
-};
-
-void tell(int progress, Progress what) {
-    if (progress >= 0 && ::write(progress, &what, sizeof what) != sizeof what)
-        std::_Exit(3);
-}
-
 // A run of the application on the path it takes: one universe edited state after state, each
 // edit saved at once, written by the store writer on a pool until the run is killed.
 [[noreturn]] void runBackgroundSaves(const fs::path& documents, const std::vector<HexData>& base,
@@ -132,7 +123,7 @@ void tell(int progress, Progress what) {
             std::fprintf(stderr, "%s\n", outcome.error->c_str());
             std::_Exit(4);
         }
-        tell(progress, {std::stoll(outcome.name.substr(std::string("State ").size())), true});
+        tellProgress(progress, {std::stoll(outcome.name.substr(std::string("State ").size())), true});
     });
     auto u = state(base, first);
     u->setStorage(storage);
@@ -146,7 +137,7 @@ void tell(int progress, Progress what) {
             u->edit<HexData>(base[editedSystem(base, i)].id,
                              [&](HexData& hex) { hex.notes = "Edited in state " + std::to_string(i); });
             u->setName("State " + std::to_string(i));
-            tell(progress, {i, false});
+            tellProgress(progress, {i, false});
         }
         scheduler.runPosted();
         // Edits come faster than the writes, and sometimes slower.
@@ -163,12 +154,12 @@ void tell(int progress, Progress what) {
     storage.removeLeftoverTemporaryFiles();  // as every start of the application does
     for (std::int64_t i = first;; ++i) {
         auto u = state(base, i);
-        tell(progress, {i, false});
+        tellProgress(progress, {i, false});
         if (auto saved = storage.save(*u); !saved) {
             std::fprintf(stderr, "state %lld: %s\n", static_cast<long long>(i), saved.error().c_str());
             std::_Exit(4);
         }
-        tell(progress, {i, true});
+        tellProgress(progress, {i, true});
         if (once)
             std::_Exit(0);
     }
@@ -207,32 +198,17 @@ TEST_P(CrashConsistency, DISABLED_SavesKilledAtRandomLeaveOneWholeStateAndNoLitt
     std::size_t cutShort = 0, leftBehind = 0, mostLeftovers = 0;
     std::int64_t statesAsked = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            if (c.path == Path::background)
-                runBackgroundSaves(documents.path(), base, onDisk + 1, pipeEnds[1]);
-            runSaves(documents.path(), base, onDisk + 1, pipeEnds[1], false);
-        }
-        ::close(pipeEnds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself with " << WEXITSTATUS(status);
-        std::int64_t asked = onDisk, landed = onDisk;
-        Progress told{};
-        while (::read(pipeEnds[0], &told, sizeof told) == sizeof told) {
-            if (told.written)
-                landed = std::max(landed, told.state);
-            else
-                asked = told.state;
-        }
-        ::close(pipeEnds[0]);
+        std::string failure;
+        const auto told = killDuringRun(
+            std::chrono::milliseconds(delayMs(random)), onDisk,
+            [&](int progress) {
+                if (c.path == Path::background)
+                    runBackgroundSaves(documents.path(), base, onDisk + 1, progress);
+                runSaves(documents.path(), base, onDisk + 1, progress, false);
+            },
+            failure);
+        ASSERT_TRUE(told) << failure;
+        const auto [asked, landed] = *told;
         statesAsked += asked - onDisk;
 
         // One whole state the run asked for, never older than one it was told is written; never
