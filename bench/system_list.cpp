@@ -1,9 +1,11 @@
-// The Systems list over 58,500 systems: one keystroke (filter over the cached order), a first
-// sort by name, a full re-index, the re-index that takes over unchanged entries, one hex replaced
-// or removed in place, beside the floor of sorting the same number of precomputed collation keys.
+// The Systems list over 58,500 systems: one keystroke (filter over the cached order) beside its
+// floor, a substring scan over one folded string per system; a first sort by name beside the
+// floor of sorting the same number of precomputed collation keys; a full re-index, the re-index
+// that takes over unchanged entries, one hex replaced or removed in place.
 
 #include "core/model/HexData.h"
 #include "core/systems/SystemListIndex.h"
+#include "core/systems/SystemListOrder.h"
 #include "core/util/TextServices.h"
 #include "support/SyntheticUniverse.h"
 
@@ -161,7 +163,36 @@ void BM_OneHexRemoved(benchmark::State& state) {
     }
 }
 
-// The floor: sorting 58,500 positions by precomputed collation keys, nothing else.
+// The floor of a keystroke: the query folded, then one substring scan over one folded string per
+// system (location, name and world names), the matching positions kept in stored order.
+void BM_FloorSubstringScan(benchmark::State& state) {
+    orv::TextServices::setLocale("en_US");
+    std::vector<std::string> folded;
+    for (const auto& hex : universe()) {
+        std::string text = orv::TextServices::searchKey(orv::searchLocationText(hex.coordinates));
+        text += '\0';
+        text += orv::TextServices::searchKey(hex.starSystem.name);
+        for (const auto& star : hex.starSystem.stars)
+            for (const auto& world : star.worlds)
+                if (!world.name.empty()) {
+                    text += '\0';
+                    text += orv::TextServices::searchKey(world.name);
+                }
+        folded.push_back(std::move(text));
+    }
+    std::vector<std::size_t> rows;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string needle = orv::TextServices::searchKey(kTyping[i++ % std::size(kTyping)]);
+        rows.clear();
+        for (std::size_t k = 0; k < folded.size(); ++k)
+            if (needle.empty() || folded[k].find(needle) != std::string::npos)
+                rows.push_back(k);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+// The floor of a first sort: sorting 58,500 positions by precomputed collation keys, nothing else.
 void BM_FloorSortPrecomputedKeys(benchmark::State& state) {
     orv::TextServices::setLocale("en_US");
     std::vector<std::string> keys;
@@ -185,5 +216,6 @@ BENCHMARK(BM_OneHexReplacedCoordinateOrder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHexReplacedNameOrderSearching)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneHexRemoved)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorSortPrecomputedKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSubstringScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

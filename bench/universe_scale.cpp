@@ -17,6 +17,7 @@
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "support/ChildProcess.h"
 #include "support/LargeUniverse.h"
 #include "core/util/ThreadPoolTaskRunner.h"
 
@@ -41,8 +42,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,8 +87,30 @@ void BM_OpenFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// simdjson as a one-shot open uses it: a parser of its own, released afterwards.
+// simdjson as a one-shot open uses it: a parser of its own. Its buffers and the text are released
+// outside the timing, as BM_OpenFile releases the universe.
 void BM_BareSimdjsonLoadAndParse(benchmark::State& state) {
+    for (auto _ : state) {
+        auto parser = std::make_unique<simdjson::dom::parser>();
+        auto text = std::make_unique<simdjson::padded_string>();
+        if (simdjson::padded_string::load(large().file.string()).get(*text))
+            throw std::runtime_error("load failed");
+        simdjson::dom::element root;
+        if (parser->parse(*text).get(root))
+            throw std::runtime_error("parse failed");
+        benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        parser.reset();
+        text.reset();
+        state.ResumeTiming();
+    }
+    setBytes(state);
+}
+BENCHMARK(BM_BareSimdjsonLoadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with the release of the parser's buffers and the text timed too (what the floor was
+// before it left the release out, as the open does the universe's).
+void BM_BareSimdjsonLoadParseAndRelease(benchmark::State& state) {
     for (auto _ : state) {
         simdjson::dom::parser parser;
         simdjson::padded_string text;
@@ -102,19 +123,22 @@ void BM_BareSimdjsonLoadAndParse(benchmark::State& state) {
     }
     setBytes(state);
 }
-BENCHMARK(BM_BareSimdjsonLoadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareSimdjsonLoadParseAndRelease)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same with a parser whose buffers are already made (as when one file is parsed again).
 void BM_BareSimdjsonLoadAndParseWarm(benchmark::State& state) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
-        simdjson::padded_string text;
-        if (simdjson::padded_string::load(large().file.string()).get(text))
+        auto text = std::make_unique<simdjson::padded_string>();
+        if (simdjson::padded_string::load(large().file.string()).get(*text))
             throw std::runtime_error("load failed");
         simdjson::dom::element root;
-        if (parser.parse(text).get(root))
+        if (parser.parse(*text).get(root))
             throw std::runtime_error("parse failed");
         benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        text.reset();
+        state.ResumeTiming();
     }
     setBytes(state);
 }
@@ -419,9 +443,8 @@ int memoryChild(const fs::path& documents) {
 
     resetPeak();
     bool saved = false;
-    ScopedConnection savedConnection = storage->saved.connect([&](const UniverseSaveOutcome& outcome) {
-        saved = !outcome.error;
-    });
+    ScopedConnection savedConnection =
+        storage->saved.connect([&](const UniverseSaveOutcome& outcome) { saved = !outcome.error; });
     VelmariUniverse& universe = *manager.current();
     const Uuid edited = universe.data()[universe.data().size() / 2].id;
     universe.edit<HexData>(edited, [](HexData& hex) { hex.notes = "Edited once"; });
@@ -445,26 +468,8 @@ void BM_MemoryVsFileSize(benchmark::State& state) {
         bench::ScratchFolder documents{"orv-bench-memory"};
         fs::create_directories(documents.path / "Universes");
         fs::copy_file(large().file, documents.path / "Universes" / "universe.json");
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-            throw std::runtime_error("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            close(pipeEnds[0]);
-            const std::string folder = documents.path.string();
-            execl("/proc/self/exe", "bench_universe_scale", "--memory-child", folder.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string out;
-        char buffer[256];
-        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-            out.append(buffer, static_cast<std::size_t>(n));
-        close(pipeEnds[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const auto [out, status] =
+            bench::runThisProgram({"bench_universe_scale", "--memory-child", documents.path.string()});
         std::istringstream numbers(out);
         double before = 0, startUpPeak = 0, idleAfterOpen = 0, savePeak = 0, idle = 0, heapInUse = 0;
         if (!(numbers >> before >> startUpPeak >> idleAfterOpen >> savePeak >> idle >> heapInUse))

@@ -1,25 +1,38 @@
-// One star map frame of a universe of 58,500 systems, built and painted into a 1920 × 1080 image
-// at scales 0.1, 0.5 and 2, each beside its floor: QPainter drawing the same paths, ellipses and
-// texts (those of the frame's scene) with no logic of ours. Then the frame from cold caches, a
-// pan by one hex after a frame, and a large region's border through the cache, cold and warm.
+// The star map of a universe of 58,500 systems in a 1920 × 1080 view at scales 0.1, 0.5 and 2,
+// each frame painted as the canvas paints it (its kept picture brought up to the view, then
+// shown on a window-sized image), beside the floor of support/MapFloor.h at the same transform:
+//   BM_Frame        a frame of a view that did not change (an overlay or the card repainted);
+//   BM_WholeFrame   a frame drawn whole, as after a zoom or at the first showing (the renderer's
+//                   kept glyphs and texts warm);
+//   BM_ZoomStep     frames each at another scale, as a wheel zooms (nothing of the last kept);
+//   BM_PanOneHex    a drag of one hex's column width a frame, on across the map and back;
+//   BM_DragStep     the same by 8 points a frame, as a mouse drag moves;
+//   BM_EditOneSystem the frame after a system in view was renamed (the edit itself not timed);
+//   BM_Floor.
+// The steps report their slowest as slowest_ms. Then the first frame from nothing, the index
+// build, and a large region's border through the cache, cold and warm.
 
 #include "core/map/scene/MapSceneBuilder.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
+#include "core/map/scene/StarMapSession.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
+#include "support/MapFloor.h"
 #include "support/MapUniverse.h"
 #include "ui/map/MapRenderer.h"
+#include "ui/map/MapViewPicture.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
-#include <variant>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -40,13 +53,11 @@ struct InlineTasks {
 struct Fixture {
     std::shared_ptr<VelmariUniverse> universe = bench::mapUniverse(kSystems, kSectorsWide);
     InlineTasks tasks;
-    std::unique_ptr<StarMapIndex> index = std::make_unique<StarMapIndex>(*universe);
-    RegionBorderTracer tracer{tasks.runner};
-    std::unique_ptr<MapSceneBuilder> builder;
+    StarMapSession session{universe, tasks.runner};
     Fixture() {
-        tracer.refresh(universe->regions());
-        tasks.settle();
-        builder = std::make_unique<MapSceneBuilder>(*universe, *index, tracer.cache());
+        tasks.settle();  // the regions' outlines
+        session.setViewSize(kWidth, kHeight);
+        (void)session.index();
     }
 };
 
@@ -55,212 +66,169 @@ Fixture& fixture() {
     return f;
 }
 
-// The view centred on the middle of the block of sectors.
-MapFrame frameAt(double scale, double shiftX = 0) {
+double scaleOf(const benchmark::State& state) {
+    return static_cast<double>(state.range(0)) / 10;
+}
+
+// The view centred on the middle of the block of sectors, moved by (dx, dy) points.
+MapTransform viewAt(double scale, double dx = 0, double dy = 0) {
     const MapPoint middle = mapCenterOfGlobal(128, 115);
-    MapFrame frame;
-    frame.viewWidth = kWidth;
-    frame.viewHeight = kHeight;
-    frame.transform =
-        MapTransform{scale, {kWidth / 2 - middle.x * scale + shiftX, kHeight / 2 - middle.y * scale}};
-    return frame;
+    return MapTransform{scale, {kWidth / 2 - middle.x * scale + dx, kHeight / 2 - middle.y * scale + dy}};
 }
 
-QImage canvas() {
-    QImage image(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    return image;
-}
+// The canvas: its picture, and the window's image it is shown on.
+struct Canvas {
+    MapRenderer renderer;
+    MapViewPicture picture{renderer};
+    QImage window{static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32};
 
-void countPrimitives(benchmark::State& state, const MapScene& scene) {
-    const auto c = scene.counts();
-    state.counters["paths"] = static_cast<double>(c.paths);
-    state.counters["ellipses"] = static_cast<double>(c.ellipses);
-    state.counters["texts"] = static_cast<double>(c.texts);
+    void paint(Fixture& f) {
+        picture.update(f.session, f.session.frame(std::nullopt, MapColors::groupLocation), 1.0);
+        QPainter painter(&window);
+        picture.paint(painter);
+    }
+};
+
+// Times each iteration's `step` and reports the slowest.
+template <class Step>
+void timedSteps(benchmark::State& state, Step step) {
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
 }
 
 void BM_Frame(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapRenderer renderer;
-    MapScene scene;
-    QImage image = canvas();
-    const MapFrame frame = frameAt(scale);
-    for (auto _ : state) {
-        f.builder->build(frame, scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-    countPrimitives(state, scene);
+    f.universe->setMapTransform(viewAt(scaleOf(state)));
+    Canvas canvas;
+    canvas.paint(f);
+    timedSteps(state, [&] { canvas.paint(f); });
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// The scene's primitives as plain QPainter calls, prepared beforehand.
-struct Plain {
-    enum class Kind { line, polygon, polyline, path, ellipse, text } kind;
-    QPen pen;
-    QBrush brush;
-    QLineF line;
-    QPolygonF polygon;
-    QPainterPath path;
-    QPointF center;
-    double rx = 0, ry = 0, rotation = 0;
-    QFont font;
-    QString text;
-};
-
-std::vector<Plain> plainPrimitives(const MapScene& scene) {
-    std::vector<Plain> out;
-    const auto color = [](const SceneColor& c) { return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha); };
-    const auto pen = [&](const std::optional<SceneStroke>& s) {
-        return s ? QPen(QBrush(color(s->color)), s->width) : QPen(Qt::NoPen);
-    };
-    const auto brush = [&](const std::optional<SceneColor>& c) {
-        return c ? QBrush(color(*c)) : QBrush(Qt::NoBrush);
-    };
-    for (const SceneItem& item : scene.items()) {
-        Plain p{};
-        if (const auto* path = std::get_if<ScenePath>(&item)) {
-            p.pen = pen(path->stroke);
-            p.brush = brush(path->fill);
-            const auto subpaths = scene.subpaths(path->geometry);
-            if (subpaths.size() == 1) {
-                for (const MapPoint& pt : scene.points(subpaths[0]))
-                    p.polygon << QPointF(pt.x, pt.y);
-                p.kind = p.polygon.size() == 2 && !path->fill ? Plain::Kind::line
-                         : subpaths[0].closed || path->fill   ? Plain::Kind::polygon
-                                                              : Plain::Kind::polyline;
-                if (p.kind == Plain::Kind::line)
-                    p.line = QLineF(p.polygon[0], p.polygon[1]);
-            } else {
-                p.kind = Plain::Kind::path;
-                for (const SceneSubpath& s : subpaths) {
-                    const auto pts = scene.points(s);
-                    p.path.moveTo(pts[0].x, pts[0].y);
-                    for (std::size_t i = 1; i < pts.size(); ++i)
-                        p.path.lineTo(pts[i].x, pts[i].y);
-                    if (s.closed)
-                        p.path.closeSubpath();
-                }
-            }
-        } else if (const auto* e = std::get_if<SceneEllipse>(&item)) {
-            p.kind = Plain::Kind::ellipse;
-            p.pen = pen(e->stroke);
-            p.brush = brush(e->fill);
-            p.center = QPointF(e->center.x, e->center.y);
-            p.rx = e->radiusX;
-            p.ry = e->radiusY;
-            p.rotation = e->rotation * 180 / 3.141592653589793;
-        } else if (const auto* t = std::get_if<SceneText>(&item)) {
-            p.kind = Plain::Kind::text;
-            p.pen = QPen(color(t->color));
-            p.font = MapRenderer::qtFont(t->font, 96);
-            p.text = QString::fromStdString(t->text);
-            p.center = QPointF(t->position.x, t->position.y);
-            p.rotation = t->rotation * 180 / 3.141592653589793;
-        } else {
-            continue;  // layers are our own compositing; symbols are a handful
-        }
-        out.push_back(std::move(p));
-    }
-    return out;
+void BM_WholeFrame(benchmark::State& state) {
+    Fixture& f = fixture();
+    f.universe->setMapTransform(viewAt(scaleOf(state)));
+    Canvas canvas;
+    canvas.paint(f);
+    timedSteps(state, [&] {
+        canvas.picture.invalidate();
+        canvas.paint(f);
+    });
 }
+BENCHMARK(BM_WholeFrame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomStep(benchmark::State& state) {
+    Fixture& f = fixture();
+    Canvas canvas;
+    int step = 0;
+    timedSteps(state, [&] {
+        // Two percent a step about the middle, in and out again.
+        const int k = step++ % 40;
+        f.universe->setMapTransform(viewAt(scaleOf(state) * std::pow(1.02, k < 20 ? k : 40 - k)));
+        canvas.paint(f);
+    });
+}
+BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A drag of `points` a frame: 40 frames one way, 40 back (each frame uncovers a strip: the way
+// back shows what the way out left).
+void drag(benchmark::State& state, double points) {
+    Fixture& f = fixture();
+    const double scale = scaleOf(state);
+    f.universe->setMapTransform(viewAt(scale));
+    Canvas canvas;
+    canvas.paint(f);
+    int step = 0;
+    double x = 0;
+    timedSteps(state, [&] {
+        x += (step++ / 40) % 2 == 0 ? points : -points;
+        f.universe->setMapTransform(viewAt(scale, x, -std::floor(x / 4)));  // by whole pixels
+        canvas.paint(f);
+    });
+    state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;
+}
+
+void BM_PanOneHex(benchmark::State& state) {
+    drag(state, 1.5 * kMapHexRadius * scaleOf(state));  // 9, 45 and 180 points
+}
+BENCHMARK(BM_PanOneHex)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_DragStep(benchmark::State& state) {
+    drag(state, 8);
+}
+BENCHMARK(BM_DragStep)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+void BM_EditOneSystem(benchmark::State& state) {
+    Fixture& f = fixture();
+    const double scale = scaleOf(state);
+    f.universe->setMapTransform(viewAt(scale));
+    Canvas canvas;
+    canvas.paint(f);
+    const auto* system = f.session.index().visibleSystemAt(HexLayout::coordinatesFromGlobal(128, 115));
+    if (!system)
+        throw std::runtime_error("no system in the middle of the view");
+    const Uuid id = system->id;
+    int round = 0;
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.universe->edit<HexData>(
+            id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++round); });
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        canvas.paint(f);
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;
+}
+BENCHMARK(BM_EditOneSystem)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_Floor(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapScene scene;
-    f.builder->build(frameAt(scale), scene);
-    const std::vector<Plain> plain = plainPrimitives(scene);
-    QImage image = canvas();
+    const bench::MapFloor floor(f.session.index(), viewAt(scaleOf(state)), kWidth, kHeight);
+    QImage window(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32);
     for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor::fromRgbF(0.11f, 0.11f, 0.11f));
-        for (const Plain& p : plain) {
-            painter.setPen(p.pen);
-            painter.setBrush(p.brush);
-            switch (p.kind) {
-                case Plain::Kind::line:
-                    painter.drawLine(p.line);
-                    break;
-                case Plain::Kind::polygon:
-                    painter.drawPolygon(p.polygon, Qt::WindingFill);
-                    break;
-                case Plain::Kind::polyline:
-                    painter.drawPolyline(p.polygon);
-                    break;
-                case Plain::Kind::path:
-                    painter.drawPath(p.path);
-                    break;
-                case Plain::Kind::ellipse:
-                    if (p.rotation == 0) {
-                        painter.drawEllipse(p.center, p.rx, p.ry);
-                    } else {
-                        painter.save();
-                        painter.translate(p.center);
-                        painter.rotate(p.rotation);
-                        painter.drawEllipse(QPointF(0, 0), p.rx, p.ry);
-                        painter.restore();
-                    }
-                    break;
-                case Plain::Kind::text:
-                    painter.setFont(p.font);
-                    if (p.rotation == 0) {
-                        painter.drawText(p.center, p.text);
-                    } else {
-                        painter.save();
-                        painter.translate(p.center);
-                        painter.rotate(p.rotation);
-                        painter.drawText(QPointF(0, 0), p.text);
-                        painter.restore();
-                    }
-                    break;
-            }
-        }
+        QPainter painter(&window);
+        floor.draw(painter);
     }
-    countPrimitives(state, scene);
+    state.counters["lines"] = static_cast<double>(floor.lines());
+    state.counters["dots"] = static_cast<double>(floor.dots());
 }
 BENCHMARK(BM_Floor)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Everything a first frame needs: the index of every system, the builder, the renderer's caches.
 void BM_ColdFrame(benchmark::State& state) {
     Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    QImage image = canvas();
+    InlineTasks tasks;
+    RegionBorderTracer tracer{tasks.runner};
+    tracer.refresh(f.universe->regions());
+    tasks.settle();
+    MapFrame frame;
+    frame.viewWidth = kWidth;
+    frame.viewHeight = kHeight;
+    frame.transform = viewAt(scaleOf(state));
+    QImage window(static_cast<int>(kWidth), static_cast<int>(kHeight), QImage::Format_RGB32);
     for (auto _ : state) {
         StarMapIndex index(*f.universe);
-        MapSceneBuilder builder(*f.universe, index, f.tracer.cache());
+        MapSceneBuilder builder(*f.universe, index, tracer.cache());
         MapRenderer renderer;
         MapScene scene;
-        builder.build(frameAt(scale), scene);
-        QPainter painter(&image);
+        builder.build(frame, scene);
+        QPainter painter(&window);
         renderer.render(painter, scene);
     }
 }
 BENCHMARK(BM_ColdFrame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
-
-// After a frame, the view moves by one hex's column width and back, frame after frame.
-void BM_PanOneHex(benchmark::State& state) {
-    Fixture& f = fixture();
-    const double scale = static_cast<double>(state.range(0)) / 10;
-    MapRenderer renderer;
-    MapScene scene;
-    QImage image = canvas();
-    {
-        f.builder->build(frameAt(scale), scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-    bool shifted = false;
-    for (auto _ : state) {
-        shifted = !shifted;
-        f.builder->build(frameAt(scale, shifted ? 90 * scale : 0), scene);
-        QPainter painter(&image);
-        renderer.render(painter, scene);
-    }
-}
-BENCHMARK(BM_PanOneHex)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // The part of a cold frame that depends on the universe alone: glyphs, visibility, buckets, rutters.
 void BM_IndexBuild(benchmark::State& state) {

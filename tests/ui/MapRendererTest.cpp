@@ -174,6 +174,15 @@ TEST(MapRenderer, APictureLayerLooksAsItsItemsAndIsReusedWhenTheViewMovesByWhole
     EXPECT_EQ(renderer.cachedPictureCount(), 1u);
     // Moved by a fraction: drawn afresh at its new place.
     EXPECT_EQ(renderer.renderImage(sceneAt(0.5, 0)), reference.renderImage(plain(sceneAt(0.5, 0))));
+
+    // A part of the view drawn without it keeps it (the rest of the view still shows it); a whole
+    // frame without it lets it go.
+    QImage image(160, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    renderer.renderPart(painter, sceneOf(10, 10));
+    EXPECT_EQ(renderer.cachedPictureCount(), 1u);
+    renderer.render(painter, sceneOf(10, 10));
+    EXPECT_EQ(renderer.cachedPictureCount(), 0u);
 }
 
 TEST(MapRenderer, ASmallUniverseRendersAtThreeZoomsIntoImages) {

@@ -95,6 +95,11 @@ bool Graphemes::isNumeric(std::string_view character) {
     return c >= 0 && u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
+bool Graphemes::isAlphabetic(std::string_view character) {
+    const UChar32 c = firstCodePoint(character);
+    return c >= 0 && u_hasBinaryProperty(c, UCHAR_ALPHABETIC);
+}
+
 bool Graphemes::isAsciiAlphanumeric(std::string_view character) {
     if (character.size() != 1)
         return false;

@@ -29,6 +29,9 @@ public:
     // The character is one numeric character: its first code point has a Unicode numeric type
     // (the ASCII digits, other scripts' digits, fractions, Roman numerals).
     static bool isNumeric(std::string_view character);
+    // The character is a letter: its first code point has the Unicode Alphabetic property
+    // (letters of every script, letter numbers such as Roman numerals).
+    static bool isAlphabetic(std::string_view character);
     // The character is exactly one ASCII letter or digit.
     static bool isAsciiAlphanumeric(std::string_view character);
     // Some code point of the text is a letter.

@@ -4,6 +4,7 @@
 #include "ui/app/Icons.h"
 #include "ui/app/Theme.h"
 #include "ui/map/ImageBlur.h"
+#include "ui/map/MapPainting.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,16 +13,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numbers>
 #include <variant>
-
 namespace orv {
 
 namespace {
-
-QColor qtColor(const SceneColor& c) {
-    return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
-}
 
 QPen qtPen(const SceneStroke& s) {
     QPen pen(qtColor(s.color), s.width);
@@ -33,11 +28,8 @@ QPen qtPen(const SceneStroke& s) {
     return pen;
 }
 
-constexpr double degreesOf(double radians) {
-    return radians * 180.0 / std::numbers::pi;
-}
-
 constexpr std::size_t kMaxTexts = 20000;
+
 constexpr int kMaxBlurSide = 2048;
 
 }  // namespace
@@ -50,16 +42,42 @@ struct MapRenderer::Pen {
     std::optional<SceneStroke> stroke;
     std::optional<SceneColor> fill;
 
+    // What drawText set last: its colour as the pen, and its font.
+    bool textPen = false;
+    QRgb textColor = 0;
+    std::int64_t font = -1;
+
     void set(const std::optional<SceneStroke>& s, const std::optional<SceneColor>& f) {
         if (!known || s != stroke) {
             painter.setPen(s ? qtPen(*s) : QPen(Qt::NoPen));
             stroke = s;
+            textPen = false;
         }
         if (!known || f != fill) {
             painter.setBrush(f ? QBrush(qtColor(*f)) : QBrush(Qt::NoBrush));
             fill = f;
         }
         known = true;
+    }
+
+    // Texts in a row mostly share colour and font; setting a painter's font is not cheap.
+    void setText(const QColor& color, std::uint32_t fontIndex, const QFont& qfont) {
+        if (!textPen || color.rgba() != textColor) {
+            painter.setPen(color);
+            textPen = true;
+            textColor = color.rgba();
+            known = false;
+        }
+        if (font != fontIndex) {
+            painter.setFont(qfont);
+            font = fontIndex;
+        }
+    }
+    // After a restore of the painter, nothing set since its save is known.
+    void forget() {
+        known = false;
+        textPen = false;
+        font = -1;
     }
 };
 
@@ -89,12 +107,34 @@ std::uint32_t MapRenderer::fontIndex(const SceneFont& font) {
     return static_cast<std::uint32_t>(fonts_.size() - 1);
 }
 
+bool MapRenderer::mayReachView(const SceneItem& item) const {
+    // A text's box without measuring it: at most two ems a byte wide (the display face's widest
+    // letters), two ems high.
+    const auto* t = std::get_if<SceneText>(&item);
+    if (!t)
+        return true;
+    const double em = t->font.size + (t->badge ? t->badge->padding + t->badge->stroke.width : 0);
+    const double wide = 2 * static_cast<double>(t->text.size()) * t->font.size + 2 * em;
+    const double reach =
+        t->rotation != 0 ? wide + 2 * em : (t->anchor == TextAnchor::center ? wide / 2 : wide);
+    const double high = t->rotation != 0 ? reach : 2 * em;
+    return t->position.x + reach >= view_.left() && t->position.x - reach <= view_.right() &&
+           t->position.y + high >= view_.top() && t->position.y - high <= view_.bottom();
+}
+
 const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
+    // The culling of the view and the drawing ask for one text in turn.
+    if (&t == memoItem_) {
+        lookup_.font = memoFont_;
+        return *memoText_;
+    }
     lookup_.font = fontIndex(t.font);
     lookup_.text = t.text;
+    memoItem_ = &t;
+    memoFont_ = lookup_.font;
     const auto it = texts_.find(lookup_);
     if (it != texts_.end())
-        return it->second;
+        return *(memoText_ = &it->second);
     const QFont& font = fonts_[lookup_.font].second;
     Text prepared;
     prepared.text = QStaticText(QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
@@ -104,11 +144,12 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     const QFontMetricsF metrics(font);
     prepared.ascent = metrics.ascent();
     prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
-    return texts_.emplace(lookup_, std::move(prepared)).first->second;
+    return *(memoText_ = &texts_.emplace(lookup_, std::move(prepared)).first->second);
 }
 
-void MapRenderer::render(QPainter& painter, const MapScene& scene) {
-    ++frame_;
+void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
+    cache_.beginDraw();
+    memoItem_ = nullptr;
     const qreal dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     if (dpi != dpi_ || fonts_.size() > 64 || texts_.size() > kMaxTexts) {
         dpi_ = dpi;
@@ -118,13 +159,26 @@ void MapRenderer::render(QPainter& painter, const MapScene& scene) {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()), qtColor(scene.background));
+    view_ = QRectF(0, 0, scene.viewWidth(), scene.viewHeight());
+    painter.fillRect(view_, qtColor(scene.background));
     Pen pen(painter);
     drawRange(painter, pen, scene, 0, scene.items().size());
     painter.restore();
-    // Keep only the pictures this frame drew.
-    std::erase_if(blurs_, [this](const auto& entry) { return entry.second.frame != frame_; });
-    std::erase_if(pictures_, [this](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+void MapRenderer::render(QPainter& painter, const MapScene& scene) {
+    draw(painter, scene);
+    cache_.keepOnlyDrawn();
+}
+
+void MapRenderer::renderPart(QPainter& painter, const MapScene& scene) {
+    draw(painter, scene);
+    cache_.keepWithinBudget();
+}
+
+QRectF MapRenderer::sceneBounds(const MapScene& scene) {
+    memoItem_ = nullptr;  // the items of another scene may stand where this one's do
+    return bounds(scene, 0, scene.items().size());
 }
 
 QImage MapRenderer::renderImage(const MapScene& scene, qreal devicePixelRatio) {
@@ -142,11 +196,20 @@ void MapRenderer::drawRange(QPainter& painter, Pen& pen, const MapScene& scene, 
                             std::size_t end) {
     const auto& items = scene.items();
     for (std::size_t i = begin; i < end;) {
-        if (std::holds_alternative<SceneLayer>(items[i])) {
-            i = drawLayer(painter, pen, scene, i);
+        if (const auto* layer = std::get_if<SceneLayer>(&items[i])) {
+            const std::size_t layerEnd = std::max<std::size_t>(i + 1, layer->endItem);
+            const double blur = 3 * layer->blurRadius;
+            if (layerDepth_ > 0 ||
+                bounds(scene, i + 1, layerEnd).adjusted(-blur, -blur, blur, blur).intersects(view_))
+                i = drawLayer(painter, pen, scene, i);
+            else
+                i = layerEnd;
             continue;
         }
-        drawItem(painter, pen, scene, items[i]);
+        // The builder leaves a margin around the view; a part of the view leaves more.
+        if (layerDepth_ > 0 ||
+            (mayReachView(items[i]) && itemBounds(scene, items[i]).adjusted(-2, -2, 2, 2).intersects(view_)))
+            drawItem(painter, pen, scene, items[i]);
         ++i;
     }
 }
@@ -182,7 +245,7 @@ void MapRenderer::drawItem(QPainter& painter, Pen& pen, const MapScene& scene, c
 }
 
 void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e) {
-    if (drawDiscSprite(painter, e))
+    if (cache_.drawEllipse(painter, e))
         return;
     pen.set(e.stroke, e.fill);
     if (e.rotation == 0) {
@@ -194,50 +257,6 @@ void MapRenderer::drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& e
     painter.rotate(degreesOf(e.rotation));
     painter.drawEllipse(QPointF(0, 0), e.radiusX, e.radiusY);
     painter.restore();
-}
-
-bool MapRenderer::drawDiscSprite(QPainter& painter, const SceneEllipse& e) {
-    constexpr double kMaxRadius = 6;  // device pixels; larger discs are few and drawn as paths
-    if (!e.fill || e.stroke || e.radiusX != e.radiusY || !painter.worldTransform().isIdentity())
-        return false;
-    const QTransform& device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || device.m11() != device.m22())
-        return false;
-    const double ratio = device.m11();
-    const double radius = e.radiusX * ratio;
-    if (!(radius > 0) || radius > kMaxRadius)
-        return false;
-    // Quarter-pixel positions and eighth-pixel radii look the same as exact ones at this size.
-    const double x = e.center.x * ratio + device.dx();
-    const double y = e.center.y * ratio + device.dy();
-    const double fx = std::floor(x);
-    const double fy = std::floor(y);
-    const auto qx = static_cast<std::uint64_t>((x - fx) * 4) & 3;
-    const auto qy = static_cast<std::uint64_t>((y - fy) * 4) & 3;
-    const auto qr = static_cast<std::uint64_t>(std::lround(radius * 8));
-    const QRgb rgba = qtColor(*e.fill).rgba();
-    const std::uint64_t key = (std::uint64_t{rgba} << 32) | (qr << 4) | (qx << 2) | qy;
-    const int margin = static_cast<int>(std::ceil(kMaxRadius)) + 1;
-    auto it = discs_.find(key);
-    if (it == discs_.end()) {
-        if (discs_.size() > 8192)
-            discs_.clear();
-        QImage sprite(2 * margin + 1, 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
-        sprite.fill(Qt::transparent);
-        QPainter p(&sprite);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(rgba));
-        p.drawEllipse(QPointF(margin + (static_cast<double>(qx) + 0.5) / 4,
-                              margin + (static_cast<double>(qy) + 0.5) / 4),
-                      static_cast<double>(qr) / 8, static_cast<double>(qr) / 8);
-        p.end();
-        sprite.setDevicePixelRatio(ratio);
-        it = discs_.emplace(key, std::move(sprite)).first;
-    }
-    const QPointF topLeft((fx - margin - device.dx()) / ratio, (fy - margin - device.dy()) / ratio);
-    painter.drawImage(topLeft, it->second);
-    return true;
 }
 
 namespace {
@@ -261,24 +280,15 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
     const auto subpaths = scene.subpaths(path.geometry);
     if (subpaths.empty())
         return;
-    const bool solidStroke = path.stroke && path.stroke->dashOn == 0;
     if (subpaths.size() == 1) {
         const auto pts = scene.points(subpaths[0]);
-        // A solid mitred outline of an upright rectangle is four strips: filling them is much
-        // cheaper than stroking, and the pixels are the same.
-        if (subpaths[0].closed && !path.fill && solidStroke && path.stroke->join == LineJoin::miter &&
-            isAxisAlignedRectangle(pts)) {
-            double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-            for (const MapPoint& p : pts) {
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-            }
-            const double h = path.stroke->width / 2;
-            const QColor color = qtColor(path.stroke->color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y0 - h), QPointF(x1 + h, y0 + h)), color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y1 - h), QPointF(x1 + h, y1 + h)), color);
-            painter.fillRect(QRectF(QPointF(x0 - h, y0 + h), QPointF(x0 + h, y1 - h)), color);
-            painter.fillRect(QRectF(QPointF(x1 - h, y0 + h), QPointF(x1 + h, y1 - h)), color);
+        // A mitred outline of an upright rectangle is strips: filling them is much cheaper than
+        // stroking, the pixels are the same, and its dashes start where the outline does however
+        // the view cuts it.
+        if (subpaths[0].closed && !path.fill && path.stroke && path.stroke->join == LineJoin::miter &&
+            path.stroke->width > 0 && isAxisAlignedRectangle(pts)) {
+            fillUprightOutline(painter, pts, *path.stroke, view_, rects_);
+            pen.known = false;
             return;
         }
         pen.set(path.stroke, path.fill);
@@ -301,9 +311,14 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
         return s.pointCount == 2 && !s.closed;
     });
     if (lines) {
+        // Only those near the view: a part of the view would stroke all of the grid's sides.
+        const QRectF near = view_.adjusted(-2, -2, 2, 2);
         lines_.clear();
         for (const SceneSubpath& s : subpaths) {
             const auto pts = scene.points(s);
+            if (std::max(pts[0].x, pts[1].x) < near.left() || std::min(pts[0].x, pts[1].x) > near.right() ||
+                std::max(pts[0].y, pts[1].y) < near.top() || std::min(pts[0].y, pts[1].y) > near.bottom())
+                continue;
             lines_.emplace_back(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
         }
         painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
@@ -345,16 +360,20 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         pen.set(t.badge->stroke, t.badge->fill);
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
-    painter.setPen(qtColor(t.color));
-    painter.setFont(font);
-    pen.known = false;
+    pen.setText(qtColor(t.color), lookup_.font, font);
     if (turned) {
         // Turned text is laid out again for every new angle; draw it directly.
         painter.drawText(topLeft + QPointF(0, text.ascent),
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
         painter.restore();
+        pen.forget();
     } else {
-        painter.drawStaticText(origin + topLeft, text.text);
+        // Qt turns a text's place into 64ths of a point by truncation, which moves a text left of
+        // the device's origin by one more 64th than the same text elsewhere; on whole 64ths both
+        // agree, so a text cut by the edge of a drawn part meets its other half.
+        const QPointF at = origin + topLeft;
+        painter.drawStaticText(
+            QPointF(gridStep(at.x() + 0.5 / 64, 64) / 64, gridStep(at.y() + 0.5 / 64, 64) / 64), text.text);
     }
 }
 
@@ -410,7 +429,7 @@ QRectF MapRenderer::bounds(const MapScene& scene, std::size_t begin, std::size_t
     for (std::size_t i = begin; i < end; ++i)
         if (!std::holds_alternative<SceneLayer>(scene.items()[i]))
             united = united.united(itemBounds(scene, scene.items()[i]));
-    return united.adjusted(-2, -2, 2, 2);
+    return united.isNull() ? united : united.adjusted(-2, -2, 2, 2);
 }
 
 std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index) {
@@ -438,13 +457,33 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
         painter.setOpacity(opacity);
         return end;
     }
-    const QRectF area =
-        bounds(scene, begin, end).intersected(QRectF(0, 0, scene.viewWidth(), scene.viewHeight()));
+    // All of the layer, not what the view shows of it: its picture then holds its items at the
+    // same places whatever part of the view is drawn (unless it is too large to hold).
+    constexpr double kMaxLayerPoints = 2048.0 * 2048.0;
+    QRectF area = bounds(scene, begin, end);
+    if (area.width() * area.height() > kMaxLayerPoints)
+        area = area.intersected(view_);
     if (area.isEmpty())
         return end;
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRect pixels(0, 0, static_cast<int>(std::ceil(area.width() * ratio)),
-                       static_cast<int>(std::ceil(area.height() * ratio)));
+    const QTransform& device = painter.deviceTransform();
+    qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QTransform placed = QTransform::fromScale(ratio, ratio).translate(-area.x(), -area.y());
+    bool aligned = false;
+    // On whole device pixels where the painter allows it, so the picture lands unscaled and any
+    // part of the view drawn alone gives the same pixels.
+    if (movesOnly(painter) && device.type() <= QTransform::TxScale && device.m11() == device.m22()) {
+        ratio = device.m11();
+        const QRect onDevice = QRectF(area.x() * ratio + device.dx(), area.y() * ratio + device.dy(),
+                                      area.width() * ratio, area.height() * ratio)
+                                   .toAlignedRect();
+        area = QRectF((onDevice.x() - device.dx()) / ratio, (onDevice.y() - device.dy()) / ratio,
+                      onDevice.width() / ratio, onDevice.height() / ratio);
+        // The picture carries the ratio, so the items inside are only moved, as outside.
+        placed = QTransform::fromTranslate(-area.x(), -area.y());
+        aligned = true;
+    }
+    const QRect pixels(0, 0, static_cast<int>(std::ceil(area.width() * ratio - 1e-6)),
+                       static_cast<int>(std::ceil(area.height() * ratio - 1e-6)));
     // The outermost layer draws into the kept scratch picture; a layer inside it needs its own.
     QImage own;
     if (layerDepth_ == 0 && (scratch_.width() < pixels.width() || scratch_.height() < pixels.height()))
@@ -453,14 +492,15 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     if (layerDepth_ > 0)
         own = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     QImage& picture = layerDepth_ == 0 ? scratch_ : own;
+    picture.setDevicePixelRatio(aligned ? ratio : 1.0);
     {
         QPainter inner(&picture);
         inner.setCompositionMode(QPainter::CompositionMode_Source);
-        inner.fillRect(pixels, Qt::transparent);
+        inner.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels.size()) / picture.devicePixelRatio()),
+                       Qt::transparent);
         inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
         inner.setRenderHints(painter.renderHints());
-        inner.scale(ratio, ratio);
-        inner.translate(-area.topLeft());
+        inner.setTransform(placed);
         Pen innerPen(inner);
         ++layerDepth_;
         drawRange(inner, innerPen, scene, begin, end);
@@ -468,40 +508,42 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     }
     const qreal opacity = painter.opacity();
     painter.setOpacity(opacity * layer.opacity);
-    painter.drawImage(area, picture, QRectF(pixels));
+    if (aligned)
+        drawImageInBands(painter, area.topLeft(), picture, pixels);
+    else
+        painter.drawImage(area, picture, QRectF(pixels));
     painter.setOpacity(opacity);
     return end;
 }
 
 bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
-    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
+    constexpr double kMaxPixels = 2048.0 * 2048.0;  // larger layers are drawn as they are
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QTransform& device = painter.deviceTransform();
-    if (!painter.worldTransform().isIdentity() || device.type() > QTransform::TxScale ||
-        device.m11() != device.m22())
+    if (!movesOnly(painter) || device.type() > QTransform::TxScale || device.m11() != device.m22())
         return false;
     const double ratio = device.m11();
     // Where map point 0 falls in device pixels; a pan by whole pixels keeps its fraction.
     const double ox = layer.cacheOrigin.x * ratio + device.dx();
     const double oy = layer.cacheOrigin.y * ratio + device.dy();
-    double wx = std::floor(ox);
-    double wy = std::floor(oy);
+    double wx = gridStep(ox, 1);
+    double wy = gridStep(oy, 1);
     const auto fx = static_cast<std::uint64_t>(std::lround((ox - wx) * 256));
     const auto fy = static_cast<std::uint64_t>(std::lround((oy - wy) * 256));
     std::size_t key = layer.cacheKey;
     hashCombine(key, (fx << 16) | fy);
     hashCombine(key, std::bit_cast<std::uint64_t>(ratio));
-    const auto blit = [&](const Picture& picture) {
+    const auto blit = [&](const MapPictureCache::Picture& picture) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
-        painter.drawImage(QPointF((wx + picture.offset.x() - device.dx()) / ratio,
-                                  (wy + picture.offset.y() - device.dy()) / ratio),
-                          picture.image);
+        drawImageInBands(painter,
+                         QPointF((wx + picture.offset.x() - device.dx()) / ratio,
+                                 (wy + picture.offset.y() - device.dy()) / ratio),
+                         picture.image);
         painter.setOpacity(opacity);
     };
-    if (auto it = pictures_.find(key); it != pictures_.end()) {
-        it->second.frame = frame_;
-        blit(it->second);
+    if (const auto* kept = cache_.picture(key)) {
+        blit(*kept);
         return true;
     }
     const std::size_t begin = index + 1;
@@ -515,7 +557,7 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
         std::abs(wy) > kFar || std::abs(onDevice.x()) > kFar || std::abs(onDevice.y()) > kFar)
         return false;
     const QRect pixels = onDevice.toAlignedRect();
-    Picture picture;
+    MapPictureCache::Picture picture;
     picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.image.fill(Qt::transparent);
     {
@@ -530,25 +572,25 @@ bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std
     }
     picture.image.setDevicePixelRatio(ratio);
     picture.offset = QPoint(pixels.x() - static_cast<int>(wx), pixels.y() - static_cast<int>(wy));
-    picture.frame = frame_;
     blit(picture);
-    pictures_[key] = std::move(picture);
+    cache_.keep(key, std::move(picture));
     return true;
 }
 
 void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QPointF origin(layer.cacheOrigin.x, layer.cacheOrigin.y);
-    const auto draw = [&](const Blur& blur) {
+    const auto draw = [&](const MapPictureCache::Blur& blur) {
         const qreal opacity = painter.opacity();
         painter.setOpacity(opacity * layer.opacity);
-        painter.drawImage(QRectF(origin + blur.offset, blur.size), blur.image);
+        const QRectF target(origin + blur.offset, blur.size);
+        if (!cache_.drawScaled(painter, layer.cacheKey, target, blur.image))
+            painter.drawImage(target, blur.image);
         painter.setOpacity(opacity);
     };
     if (layer.cacheKey != 0) {
-        if (auto it = blurs_.find(layer.cacheKey); it != blurs_.end()) {
-            it->second.frame = frame_;
-            draw(it->second);
+        if (const auto* kept = cache_.blur(layer.cacheKey)) {
+            draw(*kept);
             return;
         }
     }
@@ -561,7 +603,7 @@ void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std
     // A picture a few pixels per standard deviation is enough for a soft cloud.
     double factor = std::max(1.0, sigma / 2.5);
     factor = std::max({factor, area.width() / kMaxBlurSide, area.height() / kMaxBlurSide});
-    Blur blur;
+    MapPictureCache::Blur blur;
     blur.image =
         QImage(static_cast<int>(std::ceil(area.width() / factor)) + 1,
                static_cast<int>(std::ceil(area.height() / factor)) + 1, QImage::Format_ARGB32_Premultiplied);
@@ -572,15 +614,16 @@ void MapRenderer::drawBlurredLayer(QPainter& painter, const MapScene& scene, std
         inner.scale(1 / factor, 1 / factor);
         inner.translate(-area.topLeft());
         Pen innerPen(inner);
+        ++layerDepth_;  // all of the cloud, not what the view shows of it
         drawRange(inner, innerPen, scene, begin, end);
+        --layerDepth_;
     }
     blurImage(blur.image, sigma / factor);
     blur.offset = area.topLeft() - origin;
     blur.size = QSizeF(blur.image.width() * factor, blur.image.height() * factor);
-    blur.frame = frame_;
     draw(blur);
     if (layer.cacheKey != 0)
-        blurs_[layer.cacheKey] = std::move(blur);
+        cache_.keep(layer.cacheKey, std::move(blur));
 }
 
 }  // namespace orv

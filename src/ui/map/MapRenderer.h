@@ -5,16 +5,19 @@
 // long as consecutive frames draw that key (a pan reuses it, shifted).
 
 #include "core/map/scene/MapScene.h"
+#include "ui/map/MapPictureCache.h"
 
 #include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRgb>
 #include <QStaticText>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,16 +33,23 @@ public:
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;
 
-    // Draws the scene with one scene point per painter unit, over the scene's background.
+    // Draws the scene with one scene point per painter unit, over the scene's background: a whole
+    // frame, after which the kept pictures it did not draw go.
     void render(QPainter& painter, const MapScene& scene);
+    // The same for a part of the view, the rest of which stays as drawn: kept pictures stay too,
+    // the least recently drawn going once they hold too much memory.
+    void renderPart(QPainter& painter, const MapScene& scene);
     // A new image of the scene's size at the given device pixel ratio.
     QImage renderImage(const MapScene& scene, qreal devicePixelRatio = 1.0);
 
-    std::size_t cachedBlurCount() const { return blurs_.size(); }
-    std::size_t cachedPictureCount() const { return pictures_.size(); }
+    std::size_t cachedBlurCount() const { return cache_.blurCount(); }
+    std::size_t cachedPictureCount() const { return cache_.pictureCount(); }
 
     // The font a scene font is drawn in, for a device of the given logical resolution.
     static QFont qtFont(const SceneFont& font, qreal logicalDpi);
+
+    // Where the scene's items draw, in scene points (antialiasing included); empty for none.
+    QRectF sceneBounds(const MapScene& scene);
 
 private:
     struct Pen;
@@ -56,13 +66,8 @@ private:
     struct TextKeyHash {
         std::size_t operator()(const TextKey& k) const noexcept;
     };
-    struct Blur {
-        QImage image;
-        QPointF offset;  // from the layer's cache origin to the picture's top-left corner
-        QSizeF size;     // in view points
-        std::uint64_t frame = 0;
-    };
 
+    void draw(QPainter& painter, const MapScene& scene);
     void drawRange(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t begin, std::size_t end);
     void drawItem(QPainter& painter, Pen& pen, const MapScene& scene, const SceneItem& item);
     std::size_t drawLayer(QPainter& painter, Pen& pen, const MapScene& scene, std::size_t index);
@@ -71,32 +76,29 @@ private:
     bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
-    // A small filled disc blitted from a picture drawn once, instead of a fresh antialiased path.
-    bool drawDiscSprite(QPainter& painter, const SceneEllipse& ellipse);
     void drawText(QPainter& painter, Pen& pen, const SceneText& text);
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
     QRectF itemBounds(const MapScene& scene, const SceneItem& item);
     const Text& prepared(const SceneText& text);
+    bool mayReachView(const SceneItem& item) const;
     std::uint32_t fontIndex(const SceneFont& font);
 
     qreal dpi_ = 96;
-    std::uint64_t frame_ = 0;
     std::vector<std::pair<SceneFont, QFont>> fonts_;
     std::unordered_map<TextKey, Text, TextKeyHash> texts_;
-    std::unordered_map<std::uint64_t, Blur> blurs_;
-    std::unordered_map<std::uint64_t, QImage> discs_;
-    struct Picture {
-        QImage image;
-        QPoint offset;  // device pixels from the whole pixel at or left of and above the origin
-        std::uint64_t frame = 0;
-    };
-    std::unordered_map<std::uint64_t, Picture> pictures_;
+    MapPictureCache cache_;
     QImage scratch_;
     int layerDepth_ = 0;
+    QRectF view_;  // scene points; items wholly outside are not drawn
     QPainterPath path_;
     std::vector<QPointF> points_;
     std::vector<QLineF> lines_;
+    std::vector<QRectF> rects_;
     TextKey lookup_;
+    // The last text prepared, within one draw or measure of one scene.
+    const SceneText* memoItem_ = nullptr;
+    const Text* memoText_ = nullptr;
+    std::uint32_t memoFont_ = 0;
 };
 
 }  // namespace orv

@@ -87,19 +87,26 @@ void StarMapCanvas::finishAnimation() {
     update();
 }
 
-const MapScene& StarMapCanvas::frame() {
+void StarMapCanvas::updatePicture() {
     session_.setViewSize(width(), height());
-    return session_.buildFrame(campaignLocation_ ? campaignLocation_() : std::nullopt, campaignColor(),
-                               shown_);
+    picture_.update(
+        session_,
+        session_.frame(campaignLocation_ ? campaignLocation_() : std::nullopt, campaignColor(), shown_),
+        devicePixelRatioF());
 }
 
 QImage StarMapCanvas::grabFrame() {
-    return renderer_.renderImage(frame(), devicePixelRatioF());
+    updatePicture();
+    // The session's scene then describes the whole of what the image shows.
+    (void)session_.buildFrame(campaignLocation_ ? campaignLocation_() : std::nullopt, campaignColor(),
+                              shown_);
+    return picture_.image();
 }
 
 void StarMapCanvas::paintEvent(QPaintEvent*) {
+    updatePicture();
     QPainter painter(this);
-    renderer_.render(painter, frame());
+    picture_.paint(painter);  // within the region to paint, which the painter clips to
 }
 
 void StarMapCanvas::press(QMouseEvent* event) {

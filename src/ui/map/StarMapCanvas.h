@@ -1,6 +1,7 @@
 #pragma once
-// The drawn star map: paints the session's frame through the renderer, turns Qt's mouse, wheel
-// and pinch events into the session's pointer input, and animates the return to the fitted view
+// The drawn star map: paints the session's frame through the renderer, keeping the picture of
+// the view between frames (a pan draws only the strip it uncovers), turns Qt's mouse, wheel and
+// pinch events into the session's pointer input, and animates the return to the fitted view
 // after a double click and the move to a system found by a search.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
@@ -8,6 +9,7 @@
 
 #include "core/map/scene/MapInteraction.h"
 #include "ui/map/MapRenderer.h"
+#include "ui/map/MapViewPicture.h"
 
 #include <functional>
 #include <optional>
@@ -32,8 +34,11 @@ public:
     // Starts an eased move to `target`, stored in the universe when it ends (a search does this).
     void animateTo(const MapTransform& target);
     bool animating() const;
-    // The frame as the widget would paint it now, into an image.
+    // The frame as the widget would paint it now, into an image; the session's scene() is then
+    // that frame's.
     QImage grabFrame();
+    // What the last paint drew of the view.
+    const MapViewPicture::Drawn& lastDrawn() const { return picture_.lastDrawn(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,11 +52,12 @@ protected:
 private:
     void press(QMouseEvent* event);
     void finishAnimation();
-    const MapScene& frame();
+    void updatePicture();
 
     StarMapSession& session_;
     std::function<std::optional<GalacticCoordinates>()> campaignLocation_;
     MapRenderer renderer_;
+    MapViewPicture picture_{renderer_};
     ClickCounter clicks_;
     int pressCount_ = 0;
     QVariantAnimation* animation_ = nullptr;

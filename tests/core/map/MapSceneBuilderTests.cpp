@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace orv {
 namespace {
@@ -146,6 +147,22 @@ TEST(MapSceneBuilder, SubsectorLettersRunAcrossASectorAndSitInsideTheirTopLeadin
     EXPECT_LT(roles.rend() - lastSub - 1, firstSector - roles.begin());
 }
 
+TEST(MapSceneBuilder, ABlockIsOutlinedWholeWhereverTheViewCutsIt) {
+    // One system in the sector's top-left subsector: its bounds reach column 6 and row 6.
+    auto u = universeWith({system(4, 4)});
+    MapHarness map(*u);
+    const auto outlines = [&](double dx, double dy, double width, double height) {
+        const MapScene& s = map.build(MapTransform{1, {dx, dy}}, width, height);
+        return std::pair{countOf(s, SceneRole::sectorOutline), countOf(s, SceneRole::subsectorOutline)};
+    };
+    // The whole sector in view; a strip of it far beyond the systems; a strip below the
+    // subsector the system is in; a strip outside the sector.
+    EXPECT_EQ(outlines(100, 100, 3200, 4400), (std::pair<std::size_t, std::size_t>{1, 1}));
+    EXPECT_EQ(outlines(-2000, -100, 200, 300), (std::pair<std::size_t, std::size_t>{1, 0}));
+    EXPECT_EQ(outlines(0, -800, 300, 200), (std::pair<std::size_t, std::size_t>{1, 1}));
+    EXPECT_EQ(outlines(-4000, 0, 200, 200), (std::pair<std::size_t, std::size_t>{0, 0}));
+}
+
 TEST(MapSceneBuilder, SystemsOutsideTheWidenedViewAreNotDrawn) {
     // Scale 1, offset 0: the view is x 0..800; the culling margin is 200 points.
     auto u = universeWith({system(11, 2, "Inside"), system(12, 2, "Outside"), system(-2, 2, "Left")});
@@ -153,6 +170,17 @@ TEST(MapSceneBuilder, SystemsOutsideTheWidenedViewAreNotDrawn) {
     const MapScene& s = map.build(MapTransform{1, {0, 0}});
     EXPECT_EQ(textsOf(s, SceneRole::systemName), (std::vector<std::string>{"Inside", "Left"}));
     EXPECT_EQ(countOf(s, SceneRole::star), 2u);
+
+    // A name long enough to reach into the view from beyond the margin (80 bytes of 11 points:
+    // up to 880 points each side) brings its system in; one that cannot reach does not.
+    for (const auto& [column, name, drawn] :
+         {std::tuple{13, std::string(80, 'W'), true}, std::tuple{13, std::string("Short"), false},
+          std::tuple{19, std::string(80, 'W'), false}}) {
+        SCOPED_TRACE(column);
+        auto far = universeWith({system(column, 2, name)});
+        MapHarness farMap(*far);
+        EXPECT_EQ(countOf(farMap.build(MapTransform{1, {0, 0}}), SceneRole::systemName), drawn ? 1u : 0u);
+    }
 }
 
 TEST(MapSceneBuilder, SystemsFailingTheTradeFilterAreDrawnWholeInsideAFadedLayer) {

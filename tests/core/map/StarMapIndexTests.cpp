@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -227,6 +228,20 @@ TEST(StarMapIndex, FollowingRandomEditsEndsWhereAFreshBuildEnds) {
     ScopedConnection connection = u->changed.connect([&](const UniverseChange& c) { index.apply(c); });
 
     const auto randomId = [&] { return u->data()[random() % u->data().size()].id; };
+    // What the map draws of the systems: each visible one's place and look.
+    const auto drawn = [&] {
+        std::vector<std::pair<MapPoint, SystemGlyph>> out;
+        for (std::uint32_t i : index.visibleSystems())
+            out.emplace_back(index.systems()[i].center, index.systems()[i].glyph);
+        return out;
+    };
+    std::uint64_t seen = 0;
+    std::vector<StarMapIndex::System> told;
+    EXPECT_FALSE(index.changedSince(seen, told));  // the first look sees everything
+    auto drawnBefore = drawn();
+    auto boundsBefore = index.hexBounds();
+    auto segmentsBefore = index.rutterSegments();
+    int toldSystemsOnly = 0;
     int followed = 0;
     for (int step = 0; step < 300; ++step) {
         const std::size_t built = index.entriesBuilt();
@@ -285,10 +300,80 @@ TEST(StarMapIndex, FollowingRandomEditsEndsWhereAFreshBuildEnds) {
             EXPECT_EQ(index.systems()[i].dataIndex, i);
         if (index.entriesBuilt() - built <= touched)
             ++followed;
+
+        // When the index says only some systems are drawn otherwise, everything else the map
+        // draws from it is as it was, and every system drawn otherwise is among those it told.
+        told.clear();
+        const bool systemsOnly = index.changedSince(seen, told);
+        const auto drawnNow = drawn();
+        if (op == 0) {
+            EXPECT_TRUE(systemsOnly) << "a rename";
+        } else if (op == 7) {
+            EXPECT_FALSE(systemsOnly) << "another view";
+        }
+        if (systemsOnly) {
+            ++toldSystemsOnly;
+            EXPECT_EQ(index.hexBounds(), boundsBefore);
+            EXPECT_TRUE(index.rutterSegments() == segmentsBefore);
+            const auto isTold = [&](const std::pair<MapPoint, SystemGlyph>& d) {
+                return std::any_of(told.begin(), told.end(), [&](const StarMapIndex::System& t) {
+                    return t.visible && t.center == d.first && t.glyph == d.second;
+                });
+            };
+            const auto missingFrom = [](const auto& d, const auto& list) {
+                return std::find(list.begin(), list.end(), d) == list.end();
+            };
+            for (const auto& d : drawnBefore) {
+                if (missingFrom(d, drawnNow)) {
+                    EXPECT_TRUE(isTold(d)) << "gone: " << d.second.name;
+                }
+            }
+            for (const auto& d : drawnNow) {
+                if (missingFrom(d, drawnBefore)) {
+                    EXPECT_TRUE(isTold(d)) << "came: " << d.second.name;
+                }
+            }
+        }
+        drawnBefore = drawnNow;
+        boundsBefore = index.hexBounds();
+        segmentsBefore = index.rutterSegments();
         if (::testing::Test::HasFailure())
             return;
     }
     EXPECT_GT(followed, 270);
+    EXPECT_GT(toldSystemsOnly, 60);
+}
+
+TEST(StarMapIndex, ChangesBeyondWhatItKeepsToTellAreToldAsEverything) {
+    std::vector<HexData> data;
+    for (int i = 0; i < 1100; ++i)
+        data.push_back(system(i % 40, i / 40, "S" + std::to_string(i)));
+    auto u = maptest::universeWith(data);
+    StarMapIndex index(*u);
+    ScopedConnection connection = u->changed.connect([&](const UniverseChange& c) { index.apply(c); });
+    std::uint64_t seen = 0;
+    std::vector<StarMapIndex::System> told;
+    (void)index.changedSince(seen, told);
+
+    u->edit<HexData>(data[5].id, [](HexData& h) { h.notes = "Not drawn"; });
+    u->edit<HexData>(data[6].id, [](HexData& h) { h.starSystem.name = "Drawn"; });
+    index.refresh();
+    told.clear();
+    ASSERT_TRUE(index.changedSince(seen, told));
+    ASSERT_EQ(told.size(), 2u);  // as it was and as it is
+    EXPECT_EQ(told[0].glyph.name, "S6");
+    EXPECT_EQ(told[1].glyph.name, "Drawn");
+
+    // Every system renamed in one action: more than the index keeps, so everything.
+    {
+        auto edit = u->beginEdit(SaveMode::none);
+        for (const HexData& h : data)
+            u->edit<HexData>(h.id, [](HexData& x) { x.starSystem.name += "'"; });
+    }
+    index.refresh();
+    told.clear();
+    EXPECT_FALSE(index.changedSince(seen, told));
+    EXPECT_TRUE(index.changedSince(seen, told));  // and nothing more since
 }
 
 }  // namespace

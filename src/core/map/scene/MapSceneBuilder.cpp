@@ -76,8 +76,7 @@ void MapSceneBuilder::build(const MapFrame& frame, MapScene& scene) {
     if (zoom.gridDetail && !range.isEmpty())
         addGrid(scene, t, zoom, range);
     addCampaignLocation(scene, frame);
-    if (!range.isEmpty())
-        addOutlines(scene, t, zoom, range);
+    addOutlines(scene, t, zoom, frame);
 
     regions_.clear();
     if (universe_.mapShowRegions())
@@ -86,7 +85,7 @@ void MapSceneBuilder::build(const MapFrame& frame, MapScene& scene) {
     addRegions(scene, regions_, borders_, t, zoom, visible);
 
     addRutterSegments(scene, index_.rutterSegments(), t, zoom, visible, universe_.mapShowRouteDistances());
-    addSystems(scene, t, zoom, visible);
+    addSystems(scene, t, zoom, visible, frame.part);
 
     labels_.clear();
     const auto& labels = universe_.starmapLabels();
@@ -178,7 +177,24 @@ void MapSceneBuilder::addCampaignLocation(MapScene& scene, const MapFrame& frame
 }
 
 void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                                  const HexLayout::HexRange& range) {
+                                  const MapFrame& frame) {
+    // The blocks the systems' bounds touch, where the view meets them: a block is outlined
+    // whole or not at all, whatever part of it the view shows.
+    const HexLayout::HexRange& bounds = index_.hexBounds();
+    const HexLayout::HexRange view =
+        HexLayout{kMapHexRadius}.visibleRange(kMapGridPadding, frame.viewWidth, frame.viewHeight, t.scale,
+                                              MapPoint{t.offset.width, t.offset.height});
+    if (bounds.isEmpty() || view.isEmpty())
+        return;
+    const auto blockRange = [&](std::int64_t columns, std::int64_t rows) {
+        return HexLayout::HexRange{
+            std::max(view.minColumn, saturatingMul(floorDiv(bounds.minColumn, columns), columns)),
+            std::min(view.maxColumn,
+                     saturatingAdd(saturatingMul(floorDiv(bounds.maxColumn, columns), columns), columns - 1)),
+            std::max(view.minRow, saturatingMul(floorDiv(bounds.minRow, rows), rows)),
+            std::min(view.maxRow,
+                     saturatingAdd(saturatingMul(floorDiv(bounds.maxRow, rows), rows), rows - 1))};
+    };
     const double rowHeight = HexLayout::sqrt3() * kMapHexRadius;
     const double columnWidth = 1.5 * kMapHexRadius;
     const auto label = [&](SceneRole role, std::string text, double size, float alpha, double x, double y) {
@@ -192,7 +208,9 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
                (static_cast<double>(b1) - static_cast<double>(b0) + 1);
     };
 
-    if (zoom.gridDetail) {
+    const HexLayout::HexRange subsectors = blockRange(8, 10);
+    if (zoom.gridDetail && !subsectors.isEmpty()) {
+        const HexLayout::HexRange& range = subsectors;
         const std::int64_t k0 = floorDiv(range.minColumn, 8);
         const std::int64_t k1 = floorDiv(range.maxColumn, 8);
         const std::int64_t j0 = floorDiv(range.minRow, 10);
@@ -216,6 +234,9 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
         }
     }
 
+    const HexLayout::HexRange range = blockRange(32, 40);
+    if (range.isEmpty())
+        return;
     const std::int64_t s0 = floorDiv(range.minColumn, 32);
     const std::int64_t s1 = floorDiv(range.maxColumn, 32);
     const std::int64_t t0 = floorDiv(range.minRow, 40);
@@ -237,19 +258,50 @@ void MapSceneBuilder::addOutlines(MapScene& scene, const MapTransform& t, const 
     }
 }
 
+MapSceneBuilder::SystemLook MapSceneBuilder::systemLook(const MapZoom& zoom) const {
+    return {zoom.worldGlyphs && universe_.mapShowSurveyedData(),
+            universe_.mapViewMode() == MapViewMode::referee,
+            tradeClassMask(universe_.mapFilterTradeClasses())};
+}
+
+void MapSceneBuilder::addOneSystem(MapScene& scene, const StarMapIndex::System& s, const MapTransform& t,
+                                   const MapZoom& zoom, const SystemLook& look) {
+    const bool dimmed = look.filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, look.filter);
+    addSystem(scene, s.glyph, toView(t, s.center), t.scale, look.glyphs && (look.referee || s.glyph.surveyed),
+              zoom.names, dimmed);
+}
+
 void MapSceneBuilder::addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                                 const MapRect& visible) {
+                                 const MapRect& visible, bool part) {
     systems_.clear();
-    index_.visibleSystemsIn(visible, systems_);
-    const bool glyphs = zoom.worldGlyphs && universe_.mapShowSurveyedData();
-    const bool referee = universe_.mapViewMode() == MapViewMode::referee;
-    const TradeClassMask filter = tradeClassMask(universe_.mapFilterTradeClasses());
-    for (std::uint32_t i : systems_) {
-        const StarMapIndex::System& s = index_.systems()[i];
-        const bool dimmed = filter != 0 && !matchesTradeFilter(s.glyph.mainWorldTradeCodes, filter);
-        addSystem(scene, s.glyph, toView(t, s.center), t.scale, glyphs && (referee || s.glyph.surveyed),
-                  zoom.names, dimmed);
-    }
+    // A system draws within 1.5 r of its centre, and its name half its width beside it: at most
+    // one em a byte (two ems for the display face's widest letters, at least two bytes for any
+    // wider character). A long name widens the culling margin (map units); a part of a view
+    // needs no more than the systems reach.
+    const double margin = t.scale > 0 ? std::max(1.5 * kMapHexRadius, 200.0 / t.scale) : 0;
+    const double name =
+        zoom.names ? static_cast<double>(index_.longestName()) * nameFontSize(t.scale) / t.scale : 0;
+    const double reach = !(t.scale > 0) ? margin
+                         : part         ? std::max(1.5 * kMapHexRadius + 8 / t.scale, name)
+                                        : std::max(margin, name);
+    index_.visibleSystemsIn(reach != margin ? visible.widened(reach - margin) : visible, systems_);
+    const SystemLook look = systemLook(zoom);
+    for (std::uint32_t i : systems_)
+        addOneSystem(scene, index_.systems()[i], t, zoom, look);
+}
+
+void MapSceneBuilder::buildSystem(const MapFrame& frame, const StarMapIndex::System& system,
+                                  MapScene& scene) {
+    scene.clear(frame.viewWidth, frame.viewHeight);
+    if (!system.visible)
+        return;
+    const MapZoom zoom = MapZoom::at(frame.transform.scale);
+    addOneSystem(scene, system, frame.transform, zoom, systemLook(zoom));
+}
+
+void MapSceneBuilder::buildCampaignLocation(const MapFrame& frame, MapScene& scene) {
+    scene.clear(frame.viewWidth, frame.viewHeight);
+    addCampaignLocation(scene, frame);
 }
 
 }  // namespace orv

@@ -9,6 +9,7 @@
 
 #include "core/map/scene/MapScene.h"
 #include "core/map/scene/MapViewGeometry.h"
+#include "core/map/scene/MapVisibility.h"
 #include "core/map/scene/RegionBorderCache.h"
 #include "core/map/scene/StarMapIndex.h"
 #include "core/universe/VelmariUniverse.h"
@@ -25,6 +26,9 @@ struct MapFrame {
     // The selected campaign's location hex, when that campaign belongs to this universe.
     std::optional<GalacticCoordinates> campaignLocation;
     SceneColor campaignLocationColor = MapColors::groupLocation;
+    // A part of a larger view, drawn alone: systems are built as far as they can reach into it
+    // (names by their length, the rest within 1.5 r), not to the whole margin a view leaves.
+    bool part = false;
 };
 
 // The fitted transform of the visible systems in a view of that size.
@@ -41,14 +45,27 @@ public:
 
     // Clears `scene` and fills it with the frame.
     void build(const MapFrame& frame, MapScene& scene);
+    // Clears `scene` and adds what the frame draws of this system alone (nothing when it is
+    // hidden), or of the campaign location alone: to measure where a change of it is drawn.
+    void buildSystem(const MapFrame& frame, const StarMapIndex::System& system, MapScene& scene);
+    void buildCampaignLocation(const MapFrame& frame, MapScene& scene);
 
 private:
     void addGrid(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
                  const HexLayout::HexRange& range);
     void addCampaignLocation(MapScene& scene, const MapFrame& frame);
-    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom,
-                     const HexLayout::HexRange& range);
-    void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible);
+    void addOutlines(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapFrame& frame);
+    void addSystems(MapScene& scene, const MapTransform& t, const MapZoom& zoom, const MapRect& visible,
+                    bool part);
+    // What every system of a frame shares: the settings read once per frame.
+    struct SystemLook {
+        bool glyphs = false;
+        bool referee = false;
+        TradeClassMask filter = 0;
+    };
+    SystemLook systemLook(const MapZoom& zoom) const;
+    static void addOneSystem(MapScene& scene, const StarMapIndex::System& s, const MapTransform& t,
+                             const MapZoom& zoom, const SystemLook& look);
 
     const VelmariUniverse& universe_;
     const StarMapIndex& index_;

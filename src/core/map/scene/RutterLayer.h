@@ -51,6 +51,7 @@ struct RouteLines {
     SceneColor capsuleOutline;
 
     std::span<const DrawnLine> drawn() const { return {lines.data(), count}; }
+    friend bool operator==(const RouteLines&, const RouteLines&) = default;
 };
 // The lines of one segment from its rutters in their order (at least one).
 RouteLines routeLines(std::span<const RutterLook> rutters);
@@ -62,6 +63,7 @@ struct RutterSegment {
     MapPoint b;
     RouteLines lines;
     std::int64_t distance = 0;  // parsecs
+    friend bool operator==(const RutterSegment&, const RutterSegment&) = default;
 };
 
 // Groups the given rutters (indices into the universe's rutters) by their key, in the order the

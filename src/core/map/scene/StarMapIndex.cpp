@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orv {
 
@@ -139,6 +140,7 @@ bool StarMapIndex::hexesRemoved(const std::unordered_set<Uuid>& removed) {
     std::size_t kept = first;
     for (std::size_t i = first; i < systems_.size(); ++i) {
         if (named(removed, systems_[i].id)) {
+            systemRedrawn(systems_[i]);
             const auto it = occupied_.find(systems_[i].coordinates);
             if (it != occupied_.end() && --it->second == 0)
                 occupied_.erase(it);
@@ -186,6 +188,7 @@ bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
     std::size_t i = 0;
     const auto skipRemoved = [&] {
         while (i < systems_.size() && named(removed, systems_[i].id)) {
+            systemRedrawn(systems_[i]);
             const auto it = occupied_.find(systems_[i].coordinates);
             if (it != occupied_.end() && --it->second == 0)
                 occupied_.erase(it);
@@ -209,6 +212,7 @@ bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
         }
         if (kept) {
             // Changed in place: leaves its old hex and bucket.
+            systemRedrawn(systems_[i]);
             const auto it = occupied_.find(systems_[i].coordinates);
             if (it != occupied_.end() && --it->second == 0)
                 occupied_.erase(it);
@@ -216,6 +220,7 @@ bool StarMapIndex::hexesMoved(const std::unordered_set<Uuid>& removed,
         }
         next.push_back(makeSystem(j));
         next.back().visible = rules.shows(hex);
+        systemRedrawn(next.back());
         fresh.push_back(static_cast<std::uint32_t>(j));
     }
     skipRemoved();
@@ -246,6 +251,7 @@ void StarMapIndex::hexesAppended() {
     for (std::size_t i = systems_.size(); i < universe_.data().size(); ++i) {
         systems_.push_back(makeSystem(i));
         systems_.back().visible = rules.shows(universe_.data()[i]);
+        systemRedrawn(systems_.back());
         insertIntoBucket(static_cast<std::uint32_t>(i));
     }
     dirty_ |= kVisibleList | kRutters;
@@ -266,6 +272,12 @@ void StarMapIndex::hexesChanged(std::span<const std::size_t> dataIndices) {
         System fresh = makeSystem(i);
         fresh.visible = rules.shows(universe_.data()[i]);
         const auto index = static_cast<std::uint32_t>(i);
+        // A change the map does not show (notes, most world details) draws nothing again.
+        if (fresh.center != systems_[i].center || fresh.visible != systems_[i].visible ||
+            !(fresh.glyph == systems_[i].glyph)) {
+            systemRedrawn(systems_[i]);
+            systemRedrawn(fresh);
+        }
         // The visible list, its bounds and the rutters follow only where systems are and which show.
         if (fresh.visible != systems_[i].visible)
             dirty_ |= kVisibleList | kRutters;
@@ -304,7 +316,9 @@ StarMapIndex::System StarMapIndex::systemOf(const HexData& hex, std::size_t data
 
 StarMapIndex::System StarMapIndex::makeSystem(std::size_t dataIndex) const {
     ++entriesBuilt_;
-    return systemOf(universe_.data()[dataIndex], dataIndex);
+    System s = systemOf(universe_.data()[dataIndex], dataIndex);
+    longestName_ = std::max(longestName_, s.glyph.name.size());
+    return s;
 }
 
 template <class HexAt>
@@ -316,11 +330,13 @@ void StarMapIndex::buildAll(std::size_t count, const HexAt& hexAt, const MapSyst
     out.occupied.clear();
     out.occupied.reserve(count);
     out.visible.clear();
+    out.longestName = 0;
     HexBoundsAccumulator bounds;
     for (std::size_t i = 0; i < count; ++i) {
         const HexData& hex = hexAt(i);
         System& s = out.systems.emplace_back(systemOf(hex, i));
         s.visible = rules.shows(hex);
+        out.longestName = std::max(out.longestName, s.glyph.name.size());
         const auto index = static_cast<std::uint32_t>(i);
         out.buckets[bucketOf(s.coordinates)].push_back(index);  // ascending by construction
         ++out.occupied[s.coordinates];
@@ -348,8 +364,10 @@ void StarMapIndex::rebuildSystems() {
     occupied_ = std::move(built.occupied);
     visible_ = std::move(built.visible);
     bounds_ = built.bounds;
+    longestName_ = built.longestName;
     dirty_ &= ~static_cast<unsigned>(kSystems | kVisibility | kVisibleList);
     dirty_ |= kRutters;
+    everythingRedrawn();
 }
 
 std::function<StarMapIndex::Prepared(const CancelToken&)> StarMapIndex::preparation() const {
@@ -375,7 +393,9 @@ bool StarMapIndex::adopt(Prepared prepared) {
     occupied_ = std::move(prepared.occupied);
     visible_ = std::move(prepared.visible);
     bounds_ = prepared.bounds;
+    longestName_ = prepared.longestName;
     dirty_ = kRutters;
+    everythingRedrawn();
     return true;
 }
 
@@ -407,6 +427,7 @@ void StarMapIndex::updateVisibility() {
     for (System& s : systems_)
         s.visible = rules.shows(data[s.dataIndex]);
     dirty_ |= kVisibleList;
+    everythingRedrawn();
 }
 
 void StarMapIndex::rebuildVisibleList() {
@@ -418,6 +439,9 @@ void StarMapIndex::rebuildVisibleList() {
         visible_.push_back(static_cast<std::uint32_t>(i));
         bounds.add(systems_[i].coordinates);
     }
+    // The grid and the fitted view follow the bounds.
+    if (!(bounds.bounds() == bounds_))
+        everythingRedrawn();
     bounds_ = bounds.bounds();
     // Player view draws only rutters between visible systems.
     dirty_ |= kRutters;
@@ -426,8 +450,35 @@ void StarMapIndex::rebuildVisibleList() {
 void StarMapIndex::rebuildRutters() {
     const auto rutters = visibleRutters(
         universe_, [this](const GalacticCoordinates& c) { return visibleSystemAt(c) != nullptr; });
-    segments_ = orv::rutterSegments(universe_, rutters,
-                                    [this](const GalacticCoordinates& c) { return isOccupied(c); });
+    auto segments = orv::rutterSegments(universe_, rutters,
+                                        [this](const GalacticCoordinates& c) { return isOccupied(c); });
+    if (segments != segments_)
+        everythingRedrawn();
+    segments_ = std::move(segments);
+}
+
+void StarMapIndex::systemRedrawn(const System& system) {
+    // Past this many, redrawing everything costs no more than redrawing each.
+    constexpr std::size_t kKept = 2048;
+    ++redrawCount_;
+    redrawn_.push_back(system);
+    if (redrawn_.size() > kKept)
+        redrawn_.pop_front();
+}
+
+void StarMapIndex::everythingRedrawn() {
+    everythingAt_ = ++redrawCount_;
+    redrawn_.clear();
+}
+
+bool StarMapIndex::changedSince(std::uint64_t& seen, std::vector<System>& out) const {
+    const std::uint64_t last = std::exchange(seen, redrawCount_);
+    const std::uint64_t firstKept = redrawCount_ + 1 - redrawn_.size();
+    if (last < everythingAt_ || last + 1 < firstKept)
+        return false;
+    for (std::uint64_t n = last + 1; n <= redrawCount_; ++n)
+        out.push_back(redrawn_[n - firstKept]);
+    return true;
 }
 
 const StarMapIndex::System* StarMapIndex::visibleSystemAt(const GalacticCoordinates& coordinates) const {

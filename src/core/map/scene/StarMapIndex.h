@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <unordered_map>
@@ -77,10 +78,19 @@ public:
     bool isOccupied(const GalacticCoordinates& coordinates) const { return occupied_.count(coordinates) > 0; }
     // Appends to `out` the visible systems whose centre lies in the rectangle, in stored order.
     void visibleSystemsIn(const MapRect& rect, std::vector<std::uint32_t>& out) const;
+    // Bytes of the longest system name, or more (it grows with the changes, and shrinks only when
+    // the systems are built again): how far a name may reach beside its system.
+    std::size_t longestName() const { return longestName_; }
     // Segments of the rutters the rutter layer receives.
     const std::vector<RutterSegment>& rutterSegments() const { return segments_; }
     // How many system entries have been computed since construction (a change of one hex adds one).
     std::size_t entriesBuilt() const { return entriesBuilt_; }
+
+    // What was drawn differently since the caller last asked (after refresh()): the systems whose
+    // entries changed, each as it was and as it is now, appended to `out`; false when more may
+    // have changed than systems (a rebuild, the grid's bounds, the rutters), so that everything is
+    // to be drawn again. `seen` is the caller's own count, 0 at first, and moves on.
+    bool changedSince(std::uint64_t& seen, std::vector<System>& out) const;
 
 private:
     struct Bucket {
@@ -102,6 +112,7 @@ public:
         Occupied occupied;
         std::vector<std::uint32_t> visible;
         HexLayout::HexRange bounds;
+        std::size_t longestName = 0;
         std::uint64_t generation = 0;
     };
     // Whether the systems are still to be built as a whole.
@@ -128,6 +139,9 @@ private:
                          Prepared& out);
     void insertIntoBucket(std::uint32_t index);
     void removeFromBucket(std::uint32_t index);
+    // The log of changedSince: a system drawn differently, or everything.
+    void systemRedrawn(const System& system);
+    void everythingRedrawn();
 
     enum Dirty : unsigned { kSystems = 1, kVisibility = 2, kVisibleList = 4, kRutters = 8 };
 
@@ -141,6 +155,11 @@ private:
     Occupied occupied_;
     std::vector<RutterSegment> segments_;
     mutable std::size_t entriesBuilt_ = 0;
+    mutable std::size_t longestName_ = 0;
+    // Numbered from 1; the newest entries only (an older count than the first kept sees everything).
+    std::uint64_t redrawCount_ = 1;
+    std::uint64_t everythingAt_ = 1;
+    std::deque<System> redrawn_;  // numbered redrawCount_ - size + 1 … redrawCount_
 };
 
 }  // namespace orv

@@ -1,6 +1,30 @@
 #include "core/map/scene/StarMapSession.h"
 
+#include <utility>
+
 namespace orv {
+
+namespace {
+
+// Fields no part of the map's picture reads.
+bool drawnOnMap(UniverseField field) {
+    switch (field) {
+        case UniverseField::id:
+        case UniverseField::name:
+        case UniverseField::factionLists:
+        case UniverseField::travellers:
+        case UniverseField::customRaces:
+        case UniverseField::locationShowsSectorCode:
+        case UniverseField::tradeMarkets:
+        case UniverseField::mapTransform:
+        case UniverseField::pinnedRoute:
+            return false;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
 
 StarMapSession::StarMapSession(std::shared_ptr<VelmariUniverse> universe, TaskRunner& runner,
                                TaskRunner::StillWanted stillWanted)
@@ -30,8 +54,19 @@ StarMapSession::StarMapSession(std::shared_ptr<StarMapCaches> caches)
             resetToFit();
     };
     pointer_.setHandler(&control_);
-    tracedConnection_ = caches_->traced.connect([this] { redraw(); });
-    connection_ = caches_->changed.connect([this](const UniverseChange&) { redraw(); });
+    tracedConnection_ = caches_->traced.connect([this] {
+        ++otherChanges_;
+        redraw();
+    });
+    connection_ = caches_->changed.connect([this](const UniverseChange& change) {
+        // The index tells which systems its own changes touch; any other drawn field redraws all.
+        for (UniverseField field : change.fields())
+            if (field != UniverseField::data && drawnOnMap(field)) {
+                ++otherChanges_;
+                break;
+            }
+        redraw();
+    });
 }
 
 StarMapSession::~StarMapSession() = default;
@@ -86,17 +121,42 @@ void StarMapSession::resetToFit() {
     universe_->setMapTransform(std::nullopt);
 }
 
-const MapScene& StarMapSession::buildFrame(std::optional<GalacticCoordinates> campaignLocation,
-                                           SceneColor campaignColor, std::optional<MapTransform> shown) {
+MapFrame StarMapSession::frame(std::optional<GalacticCoordinates> campaignLocation, SceneColor campaignColor,
+                               std::optional<MapTransform> shown) {
     MapFrame frame;
     frame.viewWidth = width_;
     frame.viewHeight = height_;
     frame.transform = shown ? *shown : effectiveTransform();
     frame.campaignLocation = campaignLocation;
     frame.campaignLocationColor = campaignColor;
-    index_.refresh();
-    builder_.build(frame, scene_);
+    return frame;
+}
+
+const MapScene& StarMapSession::buildFrame(std::optional<GalacticCoordinates> campaignLocation,
+                                           SceneColor campaignColor, std::optional<MapTransform> shown) {
+    build(frame(campaignLocation, campaignColor, shown), scene_);
     return scene_;
+}
+
+void StarMapSession::build(const MapFrame& frame, MapScene& scene) {
+    index_.refresh();
+    builder_.build(frame, scene);
+}
+
+void StarMapSession::buildSystem(const MapFrame& frame, const StarMapIndex::System& system, MapScene& scene) {
+    index_.refresh();
+    builder_.buildSystem(frame, system, scene);
+}
+
+void StarMapSession::buildCampaignLocation(const MapFrame& frame, MapScene& scene) {
+    builder_.buildCampaignLocation(frame, scene);
+}
+
+bool StarMapSession::drawnChangesSince(DrawnState& seen, std::vector<StarMapIndex::System>& out) {
+    index_.refresh();
+    const bool systemsOnly = index_.changedSince(seen.index, out);
+    const bool nothingElse = std::exchange(seen.other, otherChanges_) == otherChanges_;
+    return systemsOnly && nothingElse;
 }
 
 }  // namespace orv

@@ -19,9 +19,11 @@
 #include "core/map/scene/StarMapIndex.h"
 #include "core/universe/VelmariUniverse.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 
@@ -64,10 +66,27 @@ public:
     // Ends a reset: the stored transform becomes none, so the map follows the fit again.
     void resetToFit();
 
-    // Builds the frame at the effective transform, or at `shown` while an animation runs.
+    // The frame at the effective transform, or at `shown` while an animation runs.
+    MapFrame frame(std::optional<GalacticCoordinates> campaignLocation, SceneColor campaignColor,
+                   std::optional<MapTransform> shown = std::nullopt);
+    // Builds that frame.
     const MapScene& buildFrame(std::optional<GalacticCoordinates> campaignLocation, SceneColor campaignColor,
                                std::optional<MapTransform> shown = std::nullopt);
     const MapScene& scene() const { return scene_; }
+    // Builds any frame (a part of the view) into `scene`; see MapSceneBuilder for the other two.
+    void build(const MapFrame& frame, MapScene& scene);
+    void buildSystem(const MapFrame& frame, const StarMapIndex::System& system, MapScene& scene);
+    void buildCampaignLocation(const MapFrame& frame, MapScene& scene);
+
+    // Where a reader of drawnChangesSince stands; fresh, it has seen nothing.
+    struct DrawnState {
+        std::uint64_t index = 0;
+        std::uint64_t other = 0;
+    };
+    // What the map draws differently since `seen`: the systems whose entries changed, each as it
+    // was and as it is (appended to `out`), or false when more did, and the map is to be drawn
+    // again as a whole. A pan or zoom changes nothing here.
+    bool drawnChangesSince(DrawnState& seen, std::vector<StarMapIndex::System>& out);
 
     // --- what the screen is told ---
     std::function<void()> onRedraw;          // anything drawn may have changed
@@ -88,6 +107,7 @@ private:
     std::optional<GalacticCoordinates> selected_;
     double width_ = 0;
     double height_ = 0;
+    std::uint64_t otherChanges_ = 1;  // changes the index does not tell (settings, regions, ...)
     ScopedConnection connection_;
     ScopedConnection tracedConnection_;
 };

@@ -408,9 +408,13 @@ void addWorldGlyph(MapScene& scene, const SystemGlyph& glyph, MapPoint c, double
                   SceneStroke{zoneRingColor(*glyph.zone), std::max(1.5, 0.2 * m)});
 }
 
+double nameFontSize(double scale) {
+    return std::max(9.0, 11 * scale);
+}
+
 void addSystemName(MapScene& scene, const SystemGlyph& glyph, MapPoint c, double scale) {
     scene.add(sceneText(SceneRole::systemName, glyph.name,
-                        SceneFont{SceneFontFamily::display, std::max(9.0, 11 * scale)},
+                        SceneFont{SceneFontFamily::display, nameFontSize(scale)},
                         glyph.nameIsRed ? MapColors::red : MapColors::white, {c.x, c.y + 42 * scale}));
 }
 

@@ -35,6 +35,7 @@ struct SystemGlyph {
     struct StarDisc {
         SceneColor color;
         double size = 0;  // radius in map units
+        friend bool operator==(const StarDisc&, const StarDisc&) = default;
     };
     // The three largest stars, largest first (stable among equals).
     std::array<StarDisc, 3> stars{};
@@ -53,6 +54,7 @@ struct SystemGlyph {
     TradeClassMask mainWorldTradeCodes = 0;
 
     static SystemGlyph of(const StarSystem& system);
+    friend bool operator==(const SystemGlyph&, const SystemGlyph&) = default;
 };
 
 // Drawing, with (x, y) the system's centre on the view.
@@ -60,6 +62,8 @@ void addStars(MapScene& scene, const SystemGlyph& glyph, MapPoint center, double
 // R is the on-screen hex radius.
 void addWorldGlyph(MapScene& scene, const SystemGlyph& glyph, MapPoint center, double R);
 void addSystemName(MapScene& scene, const SystemGlyph& glyph, MapPoint center, double scale);
+// The size of a system's name at a scale, in points.
+double nameFontSize(double scale);
 // Glyph (when `worldGlyph`), stars and name (when `names`); inside a layer at opacity 0.2 when
 // `dimmed`.
 void addSystem(MapScene& scene, const SystemGlyph& glyph, MapPoint center, double scale, bool worldGlyph,

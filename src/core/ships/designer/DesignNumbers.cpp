@@ -1,13 +1,11 @@
 #include "core/ships/designer/DesignNumbers.h"
 
-#include "core/ships/model/ShipDesign.h"
-#include "core/util/TextServices.h"
+#include "core/ships/ShipNumbers.h"
 
 namespace orv {
 
 std::string DesignNumbers::decimal(double value) {
-    // A negative zero (0 × -1) would read "-0".
-    return TextServices::formatDecimal(value == 0 ? 0.0 : value, 0, 6);
+    return ShipNumbers::decimal(value);
 }
 
 std::string DesignNumbers::tons(double value) {
@@ -15,7 +13,7 @@ std::string DesignNumbers::tons(double value) {
 }
 
 std::string DesignNumbers::credits(double value) {
-    return "Cr" + TextServices::formatInteger(wholeCredits(value));
+    return ShipNumbers::credits(value);
 }
 
 std::string DesignNumbers::plain(std::int64_t value) {

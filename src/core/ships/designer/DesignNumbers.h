@@ -1,5 +1,6 @@
 #pragma once
-// The number texts of the designer window, in the user's locale (TextServices' kept formatters).
+// The number texts of the designer window, in the user's locale; tons, power and credits are
+// written as the summary panel writes them (ShipNumbers).
 
 #include <cstdint>
 #include <string>

@@ -1,0 +1,73 @@
+#pragma once
+// What the star map's painting shares: scene colours as Qt's, whole-pixel steps that parts of a
+// view drawn apart agree on, and blits and strips in bands that Qt fills where it is asked.
+
+#include "core/map/scene/MapScene.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <vector>
+
+namespace orv {
+
+inline QColor qtColor(const SceneColor& c) {
+    return QColor::fromRgbF(c.red, c.green, c.blue, c.alpha);
+}
+
+constexpr double degreesOf(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// The step of 1/n pixels at or left of v. Places a whole number of pixels apart (computed
+// apart, so up to rounding) fall on the same fraction: a tie at a step's edge is not split.
+inline double gridStep(double v, double n) {
+    return std::floor(v * n + 1e-6);
+}
+
+// The painter only moves what it draws (a part of the view drawn in its place), so device pixels
+// follow from its device transform.
+inline bool movesOnly(const QPainter& painter) {
+    return painter.worldTransform().type() <= QTransform::TxTranslate;
+}
+
+// That, and one scale along both axes: device pixels are then ratio × point + (dx, dy).
+inline bool onWholePixels(const QPainter& painter) {
+    const QTransform& device = painter.deviceTransform();
+    return movesOnly(painter) && device.type() <= QTransform::TxScale && device.m11() == device.m22();
+}
+
+// Qt hands a fill of 96 spans or more (a span: a run of one row) to its thread pool in bands and
+// waits for them all; for the pictures and thin strips of a map the hand-over costs far more
+// than the fill, so they are drawn in bands of fewer rows (the pixels are the same). A picture
+// blits one span a row, an antialiased strip up to three.
+inline constexpr int kBandRows = 64;
+inline constexpr int kStripBandRows = 30;
+
+inline void drawImageInBands(QPainter& painter, const QPointF& at, const QImage& image,
+                             const QRect& source = QRect()) {
+    const QRect part = source.isNull() ? image.rect() : source;
+    if (part.height() < 96) {
+        painter.drawImage(at, image, part);
+        return;
+    }
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = 0; y < part.height(); y += kBandRows)
+        painter.drawImage(
+            QPointF(at.x(), at.y() + y / ratio), image,
+            QRect(part.x(), part.y() + y, part.width(), std::min(kBandRows, part.height() - y)));
+}
+
+// A mitred outline of an upright rectangle (its four corners), solid or dashed, filled as strips
+// near `view`: much cheaper than stroking, the pixels the same, and its dashes start where the
+// outline does however the view cuts it. `rects` is scratch.
+void fillUprightOutline(QPainter& painter, std::span<const MapPoint> corners, const SceneStroke& stroke,
+                        const QRectF& view, std::vector<QRectF>& rects);
+
+}  // namespace orv

@@ -1,0 +1,70 @@
+#pragma once
+// The star map's picture of its view, kept between frames (the plan is MapPicturePlan): a pan by
+// whole device pixels keeps what the picture holds and draws only the strip it uncovered; a
+// change of some systems, or of the campaign's location, draws only where they were and are;
+// a zoom, and any other change of what the map shows, draws the view afresh.
+
+#include "core/map/scene/MapPicturePlan.h"
+#include "core/map/scene/MapSceneBuilder.h"
+#include "core/map/scene/StarMapSession.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace orv {
+
+class MapRenderer;
+
+class MapViewPicture {
+public:
+    explicit MapViewPicture(MapRenderer& renderer) : renderer_(renderer) {}
+
+    // Brings the picture up to `frame` (the session's view, at `ratio` device pixels per point).
+    void update(StarMapSession& session, const MapFrame& frame, qreal ratio);
+    // Draws the picture with its top-left corner at the painter's origin.
+    void paint(QPainter& painter) const;
+    // The view as last brought up to date, in device pixels (its pixel ratio set).
+    QImage image() const;
+
+    // What the last update drew.
+    struct Drawn {
+        bool startedOver = false;
+        int areas = 0;
+        double pixels = 0;
+    };
+    const Drawn& lastDrawn() const { return drawn_; }
+    // The next update draws everything (the look of the renderer changed, say).
+    void invalidate() { plan_.forget(); }
+
+private:
+    std::vector<PixelRect> damage(StarMapSession& session, const MapFrame& frame,
+                                  const std::vector<StarMapIndex::System>& systems);
+    static QRect relative(const PixelRect& r, const PixelRect& picture);
+    // The parts of `r` (pixels from the picture's corner) as they lie in an image of `size` that
+    // holds the picture turned around `origin`: each with its place in the image and in `r`.
+    static void forEachPiece(const QRect& r, const QSize& size, const QPoint& origin,
+                             const std::function<void(const QRect&, const QPoint&)>& f);
+    void drawArea(StarMapSession& session, const MapFrame& frame, const MapPicturePlan::Step& step,
+                  const PixelRect& area, bool whole);
+
+    MapRenderer& renderer_;
+    MapPicturePlan plan_;
+    // The picture turned around `origin_`: a pan moves the corner, never the pixels.
+    QImage image_;
+    QPoint origin_;
+    PixelRect picture_;
+    StarMapSession::DrawnState seen_;
+    std::optional<GalacticCoordinates> campaignLocation_;
+    SceneColor campaignColor_;
+    std::vector<StarMapIndex::System> changed_;
+    MapScene scene_;
+    Drawn drawn_;
+};
+
+}  // namespace orv
