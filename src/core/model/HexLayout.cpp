@@ -140,8 +140,10 @@ HexLayout::CubeTriple HexLayout::cube(const GalacticCoordinates& coordinates) {
 }
 
 std::int64_t HexLayout::distance(const GalacticCoordinates& a, const GalacticCoordinates& b) {
-    const CubeTriple p = cube(a);
-    const CubeTriple q = cube(b);
+    return distance(cube(a), cube(b));
+}
+
+std::int64_t HexLayout::distance(const CubeTriple& p, const CubeTriple& q) {
     // The half sum of the three differences may pass 2^64 for far-apart hexes read from files.
     __extension__ using Wide = unsigned __int128;
     const Wide sum =

@@ -65,6 +65,9 @@ struct HexLayout {
     static CubeTriple cube(const GalacticCoordinates& coordinates);
     static Cube axial(const GalacticCoordinates& coordinates);
     static std::int64_t distance(const GalacticCoordinates& a, const GalacticCoordinates& b);
+    // The same for hexes already in cube form: half the sum of the three differences, at most
+    // the largest int64.
+    static std::int64_t distance(const CubeTriple& p, const CubeTriple& q);
     // Rounds to the nearest cube; the component with the largest error is rebuilt from the others.
     static CubeTriple cubeRound(double x, double y, double z);
 };

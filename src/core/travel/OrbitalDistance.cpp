@@ -20,6 +20,12 @@ bool bodyOrbitOrder(const WorldData& a, const WorldData& b) {
     return toString(a.satelliteOrbit) < toString(b.satelliteOrbit);
 }
 
+double bodyDiameterKm(const WorldData& body) {
+    if (isGasGiant(body.type))
+        return static_cast<double>(gasGiantSizeInfo(body.uwp.size).diameterMiles) * kKilometresPerMile;
+    return static_cast<double>(body.uwp.size) * 1000.0 * kKilometresPerMile;
+}
+
 double satelliteOrbitDiameters(PlanetOrbits orbit) {
     const int n = satelliteIndex(orbit);
     if (n == 0)
@@ -39,11 +45,7 @@ double satelliteOrbitRadiusKm(const Star& star, const WorldData& body) {
     }
     if (!planet)
         return 0;
-    const double diameterKm =
-        isGasGiant(planet->type)
-            ? static_cast<double>(gasGiantSizeInfo(planet->uwp.size).diameterMiles) * kKilometresPerMile
-            : static_cast<double>(planet->uwp.size) * 1000.0 * kKilometresPerMile;
-    return satelliteOrbitDiameters(body.satelliteOrbit) * diameterKm;
+    return satelliteOrbitDiameters(body.satelliteOrbit) * bodyDiameterKm(*planet);
 }
 
 std::string orbitLabel(const WorldData& body) {

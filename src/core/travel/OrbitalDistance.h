@@ -29,6 +29,10 @@ struct BodyPosition {
 bool starOrbitOrder(const Star& a, const Star& b);
 bool bodyOrbitOrder(const WorldData& a, const WorldData& b);
 
+// A body's diameter in km: a gas giant's from its size table (miles × 1.609344), any other's
+// from its size code in thousands of miles (size 0, a belt, has none).
+double bodyDiameterKm(const WorldData& body);
+
 // How many planetary diameters a satellite orbit lies from its planet: 2 + 2 × 1.3^(n − 1) for
 // the orbit's letter n (A 4.0, B 4.6, C 5.38, ... Z about 1,413.28); 0 for orbit "0".
 double satelliteOrbitDiameters(PlanetOrbits orbit);

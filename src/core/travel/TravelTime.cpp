@@ -1,5 +1,6 @@
 #include "core/travel/TravelTime.h"
 
+#include "core/model/Dice.h"
 #include "core/model/RoundToInt64.h"
 
 #include <cmath>
@@ -20,6 +21,26 @@ std::string formatTravelTime(double seconds) {
     return std::to_string(minutes / 1440) + "d " + std::to_string((minutes / 60) % 24) + "h";
 }
 
+std::string durationText(double seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        return "\u2014";
+    const std::int64_t hours = roundToInt64(seconds / 3600.0);
+    std::string text;
+    const auto part = [&text](std::int64_t value, char unit) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(value);
+        text += unit;
+    };
+    if (hours >= 168)
+        part(hours / 168, 'w');
+    if (hours % 168 >= 24)
+        part(hours % 168 / 24, 'd');
+    if (hours % 24 >= 1 || text.empty())
+        part(hours % 24, 'h');
+    return text;
+}
+
 std::optional<std::int64_t> travelTimeMinutes(double seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds))
         return std::nullopt;
@@ -28,6 +49,10 @@ std::optional<std::int64_t> travelTimeMinutes(double seconds) {
     if (minutes >= 9223372036854775808.0)
         return std::nullopt;
     return roundToInt64(seconds / 60.0);
+}
+
+std::int64_t jumpHours() {
+    return Dice::rollDice(6, 148);
 }
 
 }  // namespace orv

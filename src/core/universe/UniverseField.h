@@ -48,7 +48,7 @@
     X(selectedFactionIDs, setSelectedFactionIDs, std::set<Uuid>, {}, value, debounced, stored)              \
     X(mapTransform, setMapTransform, std::optional<MapTransform>, std::nullopt, always, none, stored)       \
     X(mapFilterTradeClasses, setMapFilterTradeClasses, std::set<TradeClass>, {}, value, debounced, stored)  \
-    X(pinnedRoute, setPinnedRoute, std::optional<PinnedRoute>, std::nullopt, always, none, memory)
+    X(pinnedRoute, setPinnedRoute, std::optional<RoutePlan>, std::nullopt, always, none, memory)
 
 namespace orv {
 

@@ -585,12 +585,21 @@ VelmariUniverse::Header readUniverseHeader(const JsonValue& json) {
     return VelmariUniverse::Header{object.requireUuid("id"), object.requireString("name")};
 }
 
+namespace {
+// A template, so that a field kept in memory only needs no comparison at all.
+template <FieldStorage File, class T>
+bool storedDiffers(const T& a, const T& b) {
+    if constexpr (File == FieldStorage::memory)
+        return false;
+    else
+        return !(a == b);
+}
+}  // namespace
+
 std::optional<UniverseField> firstStoredDifference(const VelmariUniverse& a, const VelmariUniverse& b) {
-#define ORV_COMPARE_FIELD(name, setter, Type, initial, change, save, file) \
-    if constexpr (FieldStorage::file != FieldStorage::memory) {            \
-        if (!(a.name() == b.name()))                                       \
-            return UniverseField::name;                                    \
-    }
+#define ORV_COMPARE_FIELD(name, setter, Type, initial, change, save, file)  \
+    if (storedDiffers<FieldStorage::file>(a.name(), b.name())) \
+        return UniverseField::name;
     ORV_UNIVERSE_FIELDS(ORV_COMPARE_FIELD)
 #undef ORV_COMPARE_FIELD
     return std::nullopt;

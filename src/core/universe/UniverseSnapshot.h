@@ -20,7 +20,7 @@ class JsonWriter;
 class VelmariUniverse;
 
 struct UniverseSnapshot {
-    // Every field but `data`, which is empty here.
+    // Every field the file holds but `data`, which is empty here (memory-only fields stay behind).
     std::shared_ptr<const VelmariUniverse> rest;
     // `data`, in order.
     std::vector<std::shared_ptr<const HexData>> hexes;

@@ -352,8 +352,9 @@ void VelmariUniverse::setPendingSave(bool pending) {
 
 UniverseSnapshot VelmariUniverse::snapshot() const {
     auto rest = std::make_shared<VelmariUniverse>();
-#define ORV_COPY_FIELD(name, ...)                   \
-    if (UniverseField::name != UniverseField::data) \
+    // The systems are shared, not copied; what is never written (the pinned route) stays behind.
+#define ORV_COPY_FIELD(name, setter, Type, initial, change, save, file)                       \
+    if constexpr (UniverseField::name != UniverseField::data && FieldStorage::file != FieldStorage::memory) \
         rest->name##_ = name##_;
     ORV_UNIVERSE_FIELDS(ORV_COPY_FIELD)
 #undef ORV_COPY_FIELD

@@ -16,6 +16,7 @@
 #include "core/regions/Region.h"
 #include "core/regions/StarmapLabel.h"
 #include "core/trade/TradeMarketList.h"
+#include "core/travel/RoutePlan.h"
 #include "core/travel/Rutter.h"
 #include "core/travellers/Traveller.h"
 #include "core/universe/RecordList.h"
@@ -45,11 +46,6 @@ namespace orv {
 class JsonValue;
 class UniverseStorage;
 struct UniverseSnapshot;
-
-// Stand-in for the planned route shown in the route window; memory only, never coded.
-struct PinnedRoute {
-    friend bool operator==(const PinnedRoute&, const PinnedRoute&) = default;
-};
 
 // Whether a debounced save is waiting. Told on its own signal, apart from the document's changes.
 enum class SaveState { idle, pending };

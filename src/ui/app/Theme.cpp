@@ -72,6 +72,10 @@ QColor Theme::factionColor(FactionColor entry) { return fromComponents(orv::colo
 
 QColor Theme::factionTextColor(FactionColor entry) { return fromComponents(orv::contrastingTextColor(entry)); }
 
+QColor Theme::orange() { return QColor(0xFF, 0x95, 0x00); }
+
+QColor Theme::red() { return QColor(0xD7, 0x00, 0x15); }
+
 QString Theme::titleFontFamily() {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();

@@ -46,6 +46,10 @@ public:
     // A palette entry of factions, regions and rutters, and the text drawn on it.
     static QColor factionColor(FactionColor entry);
     static QColor factionTextColor(FactionColor entry);
+    // The standard orange behind section headers (dark "headerText" on it), and the red of a
+    // hazard warning.
+    static QColor orange();
+    static QColor red();
     // The display font for titles and headings, the system sans-serif where it is missing.
     static QFont titleFont(qreal pointSize);
     static QString titleFontFamily();

@@ -1,33 +1,14 @@
 #include "ui/app/WrappingText.h"
 
+#include "ui/app/TextFlow.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <cmath>
 
 namespace orv {
-
-namespace {
-
-// Lays the text out in lines of `width`; returns the height the lines take.
-qreal layOut(QTextLayout& layout, qreal width) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
-}
-
-}  // namespace
 
 WrappingText::WrappingText(QWidget* parent) : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -63,7 +44,7 @@ int WrappingText::heightForWidth(int width) const {
     const int bounded = qBound(1, width, maximumWidth());
     if (bounded != heightWidth_) {
         QTextLayout layout(text_, font());
-        height_ = static_cast<int>(std::ceil(layOut(layout, bounded)));
+        height_ = static_cast<int>(std::ceil(flowText(layout, QPointF(), bounded)));
         heightWidth_ = bounded;
     }
     return height_;
@@ -84,7 +65,7 @@ void WrappingText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText));
     QTextLayout layout(text_, font());
-    layOut(layout, width());
+    flowText(layout, QPointF(), width());
     layout.draw(&painter, QPointF(0, 0));
 }
 

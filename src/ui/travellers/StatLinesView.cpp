@@ -1,13 +1,13 @@
 #include "ui/travellers/StatLinesView.h"
 
 #include "ui/app/QtText.h"
+#include "ui/app/TextFlow.h"
 #include "ui/systems/TextStyles.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +18,6 @@ namespace {
 
 constexpr int kDetailInset = 15;
 constexpr int kGap = 8;  // between a label and its value
-
-// Lays `text` out in lines of `width` from (x, y), right-aligned when asked; the height taken.
-qreal flow(QTextLayout& layout, qreal x, qreal y, qreal width, bool right) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal height = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max<qreal>(width, 1));
-        line.setPosition(QPointF(x, y + height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return height;
-}
 
 }  // namespace
 
@@ -73,11 +56,11 @@ int StatLinesView::layOut(int width, QPainter* painter) const {
             value.isEmpty() ? 0 : std::min(std::ceil(bodyMetrics.horizontalAdvance(value)) + 1, inner / 2);
         const qreal labelWidth = value.isEmpty() ? inner : inner - valueWidth - kGap;
         QTextLayout label(toQString(line.label), body_);
-        const qreal labelHeight = flow(label, inset_, y, labelWidth, false);
+        const qreal labelHeight = flowText(label, QPointF(inset_, y), labelWidth);
         qreal valueHeight = 0;
         QTextLayout valueLayout(value, body_);
         if (!value.isEmpty())
-            valueHeight = flow(valueLayout, inset_ + inner - valueWidth, y, valueWidth, true);
+            valueHeight = flowText(valueLayout, QPointF(inset_ + inner - valueWidth, y), valueWidth, Qt::AlignRight);
         if (painter) {
             painter->setPen(primary);
             label.draw(painter, QPointF());
@@ -90,7 +73,7 @@ int StatLinesView::layOut(int width, QPainter* painter) const {
         if (!line.detail.empty()) {
             y += 1;
             QTextLayout detail(toQString(line.detail), caption_);
-            const qreal height = flow(detail, kDetailInset, y, detailWidth, false);
+            const qreal height = flowText(detail, QPointF(kDetailInset, y), detailWidth);
             if (painter) {
                 painter->setPen(secondary);
                 detail.draw(painter, QPointF());

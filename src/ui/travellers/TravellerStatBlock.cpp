@@ -3,6 +3,7 @@
 #include "core/travellers/Traveller.h"
 #include "ui/app/FlowLayout.h"
 #include "ui/app/MarkdownText.h"
+#include "ui/app/PrintedMarkdown.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WrappingText.h"
@@ -13,7 +14,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
@@ -30,9 +30,6 @@ namespace orv {
 
 namespace {
 
-// The system's orange, behind every section header.
-const QColor kSectionOrange(0xFF, 0x95, 0x00);
-
 class SectionHeader : public QWidget {
 public:
     using QWidget::QWidget;
@@ -43,7 +40,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 4, 4);
-        p.fillPath(path, kSectionOrange);
+        p.fillPath(path, Theme::orange());
     }
 };
 
@@ -80,54 +77,6 @@ protected:
 private:
     mutable int cachedWidth_ = -1;
     mutable int cachedHeight_ = 0;
-};
-
-// The same on a printed page, where nothing is selected: the document drawn straight onto the
-// page, laid out once at its width, its plain text in the page's text colour.
-class PrintedMarkdown : public QWidget {
-public:
-    // `width`: the width it is printed at, its hints' width, so layouts ask for that width alone.
-    PrintedMarkdown(const QString& markdown, const QFont& font, int width, QWidget* parent)
-        : QWidget(parent), hintWidth_(width) {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        document_.setDocumentMargin(0);
-        document_.setDefaultFont(font);
-        const QByteArray utf8 = markdown.toUtf8();
-        fillMarkdownDocument(&document_,
-                             renderInlineMarkdown(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))),
-                             font);
-        setAccessibleName(document_.toPlainText().left(2000));
-    }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        if (width != laidOutWidth_) {
-            document_.setTextWidth(width);
-            laidOutHeight_ = static_cast<int>(std::ceil(document_.size().height()));
-            laidOutWidth_ = width;
-        }
-        return laidOutHeight_;
-    }
-    // Layouts take its height for the width they give it; the hint lays nothing out again.
-    QSize sizeHint() const override { return {hintWidth_, heightForWidth(hintWidth_)}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        heightForWidth(width());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette = palette();
-        context.palette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-        document_.documentLayout()->draw(&painter, context);
-    }
-
-private:
-    int hintWidth_;
-    mutable QTextDocument document_;
-    mutable int laidOutWidth_ = -1;
-    mutable int laidOutHeight_ = 0;
 };
 
 // Gives the text of `document` that has no colour of its own (not code or a link) `color`: the

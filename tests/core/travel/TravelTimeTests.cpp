@@ -1,6 +1,7 @@
 #include "core/travel/TravelTime.h"
 #include "core/travel/TravelTimeTable.h"
 
+#include "core/util/RandomSource.h"
 #include "core/util/TextServices.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,40 @@ TEST(TravelTime, ShortTextsInMinutesHoursOrDays) {
     }
     // Beyond what minutes can count: still a text, never undefined.
     EXPECT_FALSE(formatTravelTime(1e300).empty());
+}
+
+TEST(TravelTime, RouteTotalsInWeeksDaysAndHours) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {0, "\u2014"},
+        {-3'600, "\u2014"},
+        {kNaN, "\u2014"},
+        {kInf, "\u2014"},
+        {1'000, "0h"},  // under half an hour still writes one part
+        {1'800, "1h"},  // half an hour rounds away from zero
+        {72 * 3'600, "3d"},
+        {168 * 3'600, "1w"},
+        {193 * 3'600, "1w 1d 1h"},
+        {(2 * 168 + 5) * 3'600, "2w 5h"},  // no empty days part
+        {(168 + 2 * 24 + 5) * 3'600, "1w 2d 5h"},
+        {1e6 * 168 * 3'600, "1000000w"},  // never grouped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(durationText(c.seconds), c.text);
+    }
+    EXPECT_FALSE(durationText(1e300).empty());  // beyond 64-bit hours: a text, never undefined
+}
+
+TEST(TravelTime, AJumpIs148HoursAndSixDice) {
+    ScriptedRandom dice;
+    dice.ints({1, 1, 1, 1, 1, 1, 6, 6, 6, 6, 6, 6, 3, 4, 1, 2, 6, 5});
+    EXPECT_EQ(jumpHours(), 154);
+    EXPECT_EQ(jumpHours(), 184);
+    EXPECT_EQ(jumpHours(), 169);
+    EXPECT_EQ(dice.remainingInts(), 0u);
 }
 
 TEST(TravelTime, MinutesADateCanTake) {

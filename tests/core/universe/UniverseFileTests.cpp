@@ -1,4 +1,5 @@
 #include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseSnapshot.h"
 
 #include "core/util/JsonReader.h"
 #include "core/util/JsonWriter.h"
@@ -489,6 +490,34 @@ TEST(UniverseFile, AFileOfManyPiecesReadsAsItsText) {
     auto loaded = loadUniverseFile(folder / "big.json");
     ASSERT_TRUE(loaded.ok()) << loaded.error();
     EXPECT_TRUE(encode(**loaded) == text);  // not EXPECT_EQ: the texts are megabytes long
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The pinned route lives in memory only: not in the file, not in a save's snapshot, and a
+// universe read back has none.
+TEST(UniverseFile, ThePinnedRouteIsNeverWritten) {
+    auto u = VelmariUniverse::make();
+    RoutePlan plan;
+    plan.stops.resize(2);
+    plan.stops[0].systemName = "pinned-route-marker";
+    u->setPinnedRoute(plan);
+    const std::string text = encode(*u);
+    EXPECT_EQ(text.find("pinnedRoute"), std::string::npos);
+    EXPECT_EQ(text.find("pinned-route-marker"), std::string::npos);
+    EXPECT_FALSE(u->snapshot().rest->pinnedRoute());
+    const auto fromSnapshot = encodeSnapshot(u->snapshot());
+    ASSERT_TRUE(fromSnapshot.ok());
+    EXPECT_EQ(*fromSnapshot, text);
+    auto back = decode(text);
+    ASSERT_TRUE(back.ok());
+    EXPECT_FALSE((*back)->pinnedRoute());
+    EXPECT_EQ(firstStoredDifference(*u, **back), std::nullopt);
+    EXPECT_TRUE(u->pinnedRoute());
 }
 
 }  // namespace
