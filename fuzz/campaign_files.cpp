@@ -66,17 +66,6 @@ void selectedCode(std::string_view bytes) {
         fault("the code file does not come back as written:", *code);
 }
 
-// A JSON text with its keys sorted, compact: what a raw record holds after a backup's round trip.
-std::string sorted(const std::string& json) {
-    orv::JsonWriter w(orv::JsonWriter::KeyOrder::Sorted);
-    w.rawJson(json);
-    auto pretty = w.finish();
-    if (!pretty)
-        fault("a raw record does not write:", json);
-    auto compact = orv::decodeJson(*pretty, [](const orv::JsonValue& v) { return v.toJson(); });
-    return compact ? *compact : std::string();
-}
-
 void backup(std::string_view bytes) {
     auto first = orv::decodeCampaignBackup(bytes, kNow);
     if (!first)
@@ -87,10 +76,7 @@ void backup(std::string_view bytes) {
     auto second = orv::decodeCampaignBackup(*written, kNow);
     if (!second)
         fault("the written backup does not read:", second.error());
-    // The manifest is kept as its text until it has a type of its own: a backup sorts its keys.
-    orv::Campaign unsorted = *second;
-    unsorted.manifest = first->manifest;
-    if (sorted(first->manifest.json) != second->manifest.json || !orv::campaignDifferences(*first, unsorted).empty())
+    if (!orv::campaignDifferences(*first, *second).empty())
         fault("the backup read back differs:", *written);
     auto again = orv::encodeCampaignBackup(&*second);
     if (!again || *again != *written)

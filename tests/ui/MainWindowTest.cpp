@@ -16,6 +16,7 @@
 #include "ui/app/WindowRegistry.h"
 #include "ui/factions/FactionEditingView.h"
 #include "ui/map/StarMapView.h"
+#include "ui/trade/TradeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -280,7 +281,7 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     EXPECT_FALSE(texts.contains("Trade"));
     EXPECT_TRUE(texts.contains("Rutters"));
     EXPECT_EQ(control().model().selection(), Destination::of(Destination::Kind::trade));
-    EXPECT_EQ(detailTitle(), "Trade");
+    EXPECT_NE(qobject_cast<TradeView*>(control().detailScreen()), nullptr);
     EXPECT_TRUE(control().sidebarList()->selectedItems().isEmpty());
 }
 

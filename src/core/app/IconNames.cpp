@@ -76,6 +76,8 @@ constexpr std::array kIcons{
     Pair{"magnifyingglass", "magnify"},
     Pair{"chevron.left", "chevron-left"},
     Pair{"e.circle", "earth"},
+    // the trade screen
+    Pair{"info.app", "information-outline"},
     // the wiki window
     Pair{"safari", "compass-outline"},
     // world editor and generator

@@ -22,14 +22,6 @@ bool unchanged(const std::string& a, const std::string& b, canonical) {
 
 }  // namespace
 
-CampaignManifest emptyManifest() {
-    return RawRecord{
-        R"({"entries":[],"refinedFuelTons":0,"unrefinedFuelTons":0,"dropTankRefinedFuelTons":0,)"
-        R"("dropTankUnrefinedFuelTons":0,"dropTankJettisoned":false,"collapsibleTankRefinedFuelTons":0,)"
-        R"("collapsibleTankUnrefinedFuelTons":0,"containerRefinedFuelTons":0,)"
-        R"("containerUnrefinedFuelTons":0})"};
-}
-
 CampaignFields campaignDifferences(const Campaign& a, const Campaign& b) {
     CampaignFields fields;
 #define ORV_CAMPAIGN_COMPARE(name, Type, initial, rule) \
@@ -41,10 +33,21 @@ CampaignFields campaignDifferences(const Campaign& a, const Campaign& b) {
 }
 
 bool zeroNonFiniteNumbers(Campaign& campaign) {
-    if (std::isfinite(campaign.hoursToLocation))
-        return false;
-    campaign.hoursToLocation = 0;
-    return true;
+    bool zeroed = false;
+    auto zero = [&zeroed](double& value) {
+        if (!std::isfinite(value)) {
+            value = 0;
+            zeroed = true;
+        }
+    };
+    zero(campaign.hoursToLocation);
+    ShipManifest& m = campaign.manifest;
+    for (double* tons : {&m.refinedFuelTons, &m.unrefinedFuelTons, &m.dropTankRefinedFuelTons,
+                         &m.dropTankUnrefinedFuelTons, &m.collapsibleTankRefinedFuelTons,
+                         &m.collapsibleTankUnrefinedFuelTons, &m.containerRefinedFuelTons,
+                         &m.containerUnrefinedFuelTons})
+        zero(*tons);
+    return zeroed;
 }
 
 CampaignFields settleEdit(Campaign& edited, const Campaign& before) {

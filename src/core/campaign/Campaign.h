@@ -13,6 +13,7 @@
 #include "core/model/HexData.h"
 #include "core/model/Orbits.h"
 #include "core/model/UniverseDate.h"
+#include "core/ships/ShipManifest.h"
 #include "core/trade/TradeSkillSource.h"
 #include "core/util/RealTime.h"
 #include "core/util/SharedRecords.h"
@@ -26,11 +27,10 @@
 
 namespace orv {
 
-// Until the manifest has its own type, it is kept as read.
-using CampaignManifest = RawRecord;
+using CampaignManifest = ShipManifest;
 
 // The manifest of a new campaign: no ship design, no entries, no fuel, drop tank aboard.
-CampaignManifest emptyManifest();
+inline CampaignManifest emptyManifest() { return {}; }
 
 struct Campaign {
     // A new campaign starts with these: a fresh id, created now, active, no roster or notes,
@@ -54,7 +54,7 @@ struct Campaign {
 CampaignFields campaignDifferences(const Campaign& a, const Campaign& b);
 
 // JSON has no form for a number that is not finite, and one such number would make every later
-// save of the list fail: each becomes 0. True when one did.
+// save of the list fail: each becomes 0 (the manifest's tons too). True when one did.
 bool zeroNonFiniteNumbers(Campaign& campaign);
 
 // What a store does to a campaign an operation changed, before keeping it: the numbers made

@@ -277,7 +277,7 @@ Campaign readCampaign(const JsonValue& json, const CampaignReading& reading) {
     c.universeID = o.optUuid(kUniverseID);
     c.shipDesignID = o.optUuid(kShipDesignID);
     if (auto manifest = o.get(kManifest))
-        c.manifest = readRawRecord(*manifest, "manifest");
+        c.manifest = readShipManifest(*manifest);
     if (auto source = o.get(kTradeNegotiator))
         c.tradeNegotiator = readTradeSkillSource(*source);
     if (auto source = o.get(kTradeSteward))

@@ -9,6 +9,7 @@
 #include "ui/sectors/SectorsScreens.h"
 #include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
+#include "ui/trade/TradeRegistration.h"
 #include "ui/travel/TravelRegistration.h"
 #include "ui/travellers/TravellersRegistration.h"
 #include "ui/wiki/WikiRegistration.h"
@@ -28,6 +29,7 @@ void registerAreas(AppRegistry& registry) {
     registerWiki(registry);
     registerShipDesigner(registry);
     registerTravel(registry);
+    registerTrade(registry);
 }
 
 }  // namespace orv

@@ -3,7 +3,6 @@
 #include "core/campaign/CampaignList.h"
 #include "core/campaign/StoreTestData.h"
 #include "core/util/JsonReader.h"
-#include "core/util/JsonWriter.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +53,7 @@ TEST(CampaignBackup, WritingThenReadingGivesBackEveryField) {
         ASSERT_TRUE(bytes) << bytes.error();
         auto back = decodeCampaignBackup(*bytes, RealTime{1});
         ASSERT_TRUE(back) << back.error();
-        // The manifest is kept as its JSON text until it has a type: its keys come back sorted.
-        const auto sorted = [](const std::string& json) {
-            JsonWriter w(JsonWriter::KeyOrder::Sorted);
-            w.rawJson(json);
-            return *w.finish();
-        };
-        EXPECT_EQ(sorted(back->manifest.json), sorted(campaign.manifest.json));
-        Campaign same = *back;
-        same.manifest = campaign.manifest;
-        EXPECT_EQ(campaignDifferences(same, campaign).fields(), std::vector<CampaignField>{});
+        EXPECT_EQ(campaignDifferences(*back, campaign).fields(), std::vector<CampaignField>{});
         EXPECT_EQ(back->unknownKeys, campaign.unknownKeys);
         // And written again, the same bytes.
         EXPECT_EQ(*encodeCampaignBackup(&*back), *bytes);

@@ -91,7 +91,7 @@ const std::vector<Case>& cases() {
         {CampaignField::shipDesignID, [](Campaign& c) { c.shipDesignID = std::nullopt; },
          [](Campaign& c) { c.shipDesignID = Uuid(); }},
         {CampaignField::manifest, [](Campaign& c) { c.manifest = emptyManifest(); },
-         [](Campaign& c) { c.manifest = RawRecord{R"({"entries":[]})"}; }},
+         [](Campaign& c) { c.manifest.refinedFuelTons = 0.5; }},
         {CampaignField::tradeNegotiator,
          [](Campaign& c) { c.tradeNegotiator = TradeSkillSource::outside(TradeSkillSet::untrained()); },
          [](Campaign& c) { c.tradeNegotiator = TradeSkillSource::player(Uuid()); }},

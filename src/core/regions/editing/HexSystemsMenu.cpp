@@ -1,23 +1,15 @@
 #include "core/regions/editing/HexSystemsMenu.h"
 
+#include "core/model/HexSystemNameOrder.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/TextServices.h"
-
-#include <algorithm>
-#include <numeric>
 
 namespace orv {
 
 HexSystemsMenu::HexSystemsMenu(const VelmariUniverse& universe) {
     const auto& data = universe.data();
     std::vector<std::string> sortKeys;
-    sortKeys.reserve(data.size());
-    for (const HexData& hex : data)
-        sortKeys.push_back(TextServices::lowercased(hex.starSystem.name));
-    std::vector<std::size_t> order(data.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return sortKeys[a] < sortKeys[b]; });
+    const std::vector<std::size_t> order = hexSystemNameOrdering(data, &sortKeys);
 
     items_.reserve(data.size());
     keys_.reserve(data.size());
@@ -31,7 +23,7 @@ HexSystemsMenu::HexSystemsMenu(const VelmariUniverse& universe) {
 }
 
 std::vector<std::size_t> HexSystemsMenu::matching(std::string_view query) const {
-    const std::string needle = TextServices::lowercased(query);
+    const std::string needle = hexSystemNameKey(query);
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (needle.empty() || keys_[i].find(needle) != std::string::npos ||

@@ -27,8 +27,7 @@ public:
         std::string rowText() const { return title + " \u00b7 " + location; }
     };
 
-    // Sorted by the name lower-cased in the current locale, in code-point order; equal keys keep
-    // the universe's order.
+    // In hexSystemNameOrder; equal names keep the universe's order.
     explicit HexSystemsMenu(const VelmariUniverse& universe);
 
     const std::vector<Item>& items() const { return items_; }

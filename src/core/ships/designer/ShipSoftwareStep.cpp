@@ -3,18 +3,11 @@
 #include "core/ships/designer/DesignNumbers.h"
 #include "core/ships/designer/DesignRowList.h"
 
-#include <cstdint>
-#include <string>
-
 namespace orv {
 
-namespace {
-
-std::string programText(std::int64_t bandwidth, double cost) {
+std::string softwareProgramText(std::int64_t bandwidth, double cost) {
     return "Bandwidth " + DesignNumbers::plain(bandwidth) + " / " + DesignNumbers::credits(cost);
 }
-
-}  // namespace
 
 void appendShipSoftwareStep(DesignRowList& rows) {
     const ShipDesign& d = rows.design();
@@ -27,22 +20,22 @@ void appendShipSoftwareStep(DesignRowList& rows) {
     rows.labelledNumber("software.jumpControlRating", "Jump Control Rating (0-6)",
                         bindField<&ShipDesign::software, &SoftwareSuite::jumpControlRating>(), 0, 6);
     rows.statCell("software.jumpControl", "Jump Control",
-                  programText(s.jumpControlBandwidth(), s.jumpControlCost()))
+                  softwareProgramText(s.jumpControlBandwidth(), s.jumpControlCost()))
         .shown = s.jumpControlRating >= 1;
     rows.labelledNumber("software.evadeRating", "Evade Rating (0-3)",
                         bindField<&ShipDesign::software, &SoftwareSuite::evadeRating>(), 0, 3);
-    rows.statCell("software.evade", "Evade", programText(s.evadeBandwidth(), s.evadeCost())).shown =
+    rows.statCell("software.evade", "Evade", softwareProgramText(s.evadeBandwidth(), s.evadeCost())).shown =
         s.evadeRating >= 1;
     rows.labelledNumber("software.fireControlRating", "Fire Control Rating (0-5)",
                         bindField<&ShipDesign::software, &SoftwareSuite::fireControlRating>(), 0, 5);
     rows.statCell("software.fireControl", "Fire Control",
-                  programText(s.fireControlBandwidth(), s.fireControlCost()))
+                  softwareProgramText(s.fireControlBandwidth(), s.fireControlCost()))
         .shown = s.fireControlRating >= 1;
     rows.labelledNumber("software.autoRepairRating", "Auto-Repair Rating (0-2)",
                         bindField<&ShipDesign::software, &SoftwareSuite::autoRepairRating>(), 0, 2);
     const bool autoRepair = s.autoRepairRating >= 1;
     rows.statCell("software.autoRepair", "Auto-Repair",
-                  programText(s.autoRepairBandwidth(), s.autoRepairCost()))
+                  softwareProgramText(s.autoRepairBandwidth(), s.autoRepairCost()))
         .shown = autoRepair;
     rows.warning("software.dronesWarning", "Auto-Repair requires the ship to carry repair drones (Step 9).")
         .shown = autoRepair && d.repairDronesTonnage == 0;

@@ -3,6 +3,7 @@
 #include "core/ships/designer/ShipDesignForm.h"
 #include "ui/app/Icons.h"
 #include "ui/app/QtText.h"
+#include "ui/systems/TextStyles.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -22,14 +23,14 @@ QString menuTitle(const DesignRow& row) {
 
 DesignPickerRow::DesignPickerRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent)
     : DesignRowWidget(row, form, parent),
-      value_(new QLabel(this)),
+      value_(new ElidedText(this)),
       readout_(new QLabel(this)),
       button_(new QToolButton(this)),
       menu_(new QMenu(menuTitle(row), button_)),
       options_(new QActionGroup(menu_)) {
     QHBoxLayout* layout = makePanel();
     layout->addWidget(makeBoldLabel(row.label, this));
-    makeSecondaryText(value_);
+    textStyle::makeSecondary(value_);
     makeSecondaryText(readout_);
     layout->addWidget(value_);
     layout->addWidget(readout_);
@@ -60,7 +61,7 @@ void DesignPickerRow::choose(std::size_t option) {
 }
 
 void DesignPickerRow::refresh(const DesignRow& row) {
-    setLabelText(value_, row.text);
+    value_->setText(row.text);
     setLabelText(readout_, row.readout);
     readout_->setHidden(row.readout.empty());
     button_->setEnabled(row.enabled);

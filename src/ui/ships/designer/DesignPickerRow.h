@@ -1,8 +1,9 @@
 #pragma once
 // "Label:", the current choice and its readout in the secondary style, and a borderless pencil
 // button whose menu lists every option (the current one checked, those the design's level does
-// not reach greyed). Choosing one writes it at once.
+// not reach greyed). Choosing one writes it at once. A choice too long for the row elides.
 
+#include "ui/app/ElidedText.h"
 #include "ui/ships/designer/DesignRowWidget.h"
 
 class QActionGroup;
@@ -18,7 +19,7 @@ public:
     DesignPickerRow(const DesignRow& row, ShipDesignForm& form, QWidget* parent = nullptr);
     QToolButton* button() const { return button_; }
     QMenu* menu() const { return menu_; }
-    QLabel* valueLabel() const { return value_; }
+    ElidedText* valueLabel() const { return value_; }
     QLabel* readoutLabel() const { return readout_; }
 
 protected:
@@ -27,7 +28,7 @@ protected:
 private:
     void choose(std::size_t option);
 
-    QLabel* value_;
+    ElidedText* value_;
     QLabel* readout_;
     QToolButton* button_;
     QMenu* menu_;

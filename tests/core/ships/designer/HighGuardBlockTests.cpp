@@ -30,9 +30,11 @@ TEST(HighGuardBlock, ClosesTheFormWithItsHeadingGroupsAndTotals) {
             outline.push_back(rows[i].kind == DesignRowKind::disclosure ? "[" + rows[i].label + "]"
                                                                         : rows[i].key);
     }
-    EXPECT_EQ(outline, (std::vector<std::string>{"hg.heading", "hg.caption", "[Structure]", "[Modular Hull]",
-                                                 "[Power]", "[Drives]", "[Fuel]", "[Accommodations]",
-                                                 "hg.totalTonnage", "hg.totalCost", "hg.totalPower"}));
+    EXPECT_EQ(outline, (std::vector<std::string>{
+                           "hg.heading", "hg.caption", "[Structure]", "[Modular Hull]", "[Power]", "[Drives]",
+                           "[Fuel]", "[Accommodations]", "[Cargo]", "[Drones]", "[Sensors]",
+                           "[External Systems]", "[Internal Systems]", "[Common Areas]",
+                           "[Advanced Software]", "hg.totalTonnage", "hg.totalCost", "hg.totalPower"}));
     EXPECT_EQ(f.row("hg.heading").kind, DesignRowKind::stepHeading);
     EXPECT_EQ(f.row("hg.heading").label, "High Guard: Spacecraft Options");
     EXPECT_EQ(f.row("hg.caption").kind, DesignRowKind::caption);

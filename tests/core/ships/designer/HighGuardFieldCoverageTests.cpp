@@ -227,11 +227,8 @@ TEST(HighGuardFieldCoverage, EachFieldIsEditedByExactlyOneRowWithItsLabelAndRang
         sectionsBuilt.insert(title);
     for (const Expected& e : expectedRows()) {
         SCOPED_TRACE(e.field);
+        ASSERT_TRUE(sectionsBuilt.contains(e.section)) << "no group titled " << e.section;
         const auto found = editedBy.find(e.field);
-        if (!sectionsBuilt.contains(e.section)) {
-            EXPECT_EQ(found, editedBy.end()) << "edited outside its section " << e.section;
-            continue;
-        }
         ASSERT_NE(found, editedBy.end()) << "no row in " << e.section;
         const DesignRow& row = *found->second;
         EXPECT_EQ(titles[row.group], e.section);

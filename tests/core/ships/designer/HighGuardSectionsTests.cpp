@@ -1,4 +1,4 @@
-#include "core/ships/designer/DesignFormHarness.h"
+#include "core/ships/designer/HighGuardSectionChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +13,9 @@ namespace {
 
 using DesignForm = testing::DesignFormHarness;
 
-// A readout of a design: the key of its card and the text it shows.
-struct Readout {
-    const char* name;
-    std::function<void(ShipDesign&)> start;
-    const char* key;
-    const char* text;
-};
-
-void expectReadouts(const std::vector<Readout>& cases) {
-    for (const Readout& c : cases) {
-        SCOPED_TRACE(c.name);
-        DesignForm f(c.start);
-        EXPECT_TRUE(f.shown(c.key));
-        EXPECT_EQ(f.text(c.key), c.text);
-    }
-}
-
-// The keys of a group's rows that are shown, in form order.
-std::vector<std::string> shownRows(const DesignForm& f, const std::string& group) {
-    std::vector<std::string> keys;
-    for (const DesignRow& row : f.form.rows())
-        if (row.group == group && row.shown)
-            keys.push_back(row.key);
-    return keys;
-}
+using testing::expectReadouts;
+using testing::Readout;
+using testing::shownRows;
 
 TEST(HighGuardSections, ADesignWithNothingSetShowsOnlyTheControls) {
     DesignForm f;

@@ -3,11 +3,18 @@
 #include "core/ships/designer/DesignNumbers.h"
 #include "core/ships/designer/DesignRowList.h"
 #include "core/ships/designer/highguard/AccommodationsSection.h"
+#include "core/ships/designer/highguard/AdvancedSoftwareSection.h"
+#include "core/ships/designer/highguard/CargoSection.h"
+#include "core/ships/designer/highguard/CommonAreasSection.h"
 #include "core/ships/designer/highguard/DrivesSection.h"
+#include "core/ships/designer/highguard/DronesSection.h"
+#include "core/ships/designer/highguard/ExternalSystemsSection.h"
 #include "core/ships/designer/highguard/FuelSection.h"
 #include "core/ships/designer/highguard/HighGuardSectionBuilder.h"
+#include "core/ships/designer/highguard/InternalSystemsSection.h"
 #include "core/ships/designer/highguard/ModularHullSection.h"
 #include "core/ships/designer/highguard/PowerSection.h"
+#include "core/ships/designer/highguard/SensorsSection.h"
 #include "core/ships/designer/highguard/StructureSection.h"
 
 #include <array>
@@ -23,6 +30,13 @@ std::span<const HighGuardSection* const> highGuardSections() {
         &drivesSection(),
         &fuelSection(),
         &accommodationsSection(),
+        &cargoSection(),
+        &dronesSection(),
+        &sensorsSection(),
+        &externalSystemsSection(),
+        &internalSystemsSection(),
+        &commonAreasSection(),
+        &advancedSoftwareSection(),
     };
     return kSections;
 }

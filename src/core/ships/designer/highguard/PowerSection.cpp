@@ -6,7 +6,6 @@
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
-#include <cstddef>
 
 namespace orv {
 
@@ -21,11 +20,6 @@ constexpr std::array<double, kSolarSystemTierCount> kSolarPricePerUnit{0, 100'00
 constexpr std::array<double, kSolarSystemTierCount> kPanelPowerPerUnit{0, 0.25, 0.5, 1, 2};
 constexpr std::array<double, kSolarSystemTierCount> kCoatingPowerPerUnit{0, 0, 0, 0.1, 0.2};
 
-template <std::size_t N, class Tier>
-double of(const std::array<double, N>& table, Tier tier) {
-    return table.at(static_cast<std::size_t>(tier));
-}
-
 // A tenth of the plant's tons and of its price (plant tons × the type's price per ton).
 std::string emergencyPowerText(const ShipDesign& d) {
     return tonsThenCredits(static_cast<double>(d.powerPlantTonnage) * 0.1, " tons / ",
@@ -35,18 +29,18 @@ std::string emergencyPowerText(const ShipDesign& d) {
 std::string batteryText(const ShipDesign& d) {
     const double tons = static_cast<double>(d.highGuard.batteryTonnage);
     const BatteryTier tier = d.highGuard.batteryTier;
-    return DesignNumbers::credits(of(kBatteryPricePerTon, tier) * tons) + " / " +
-           DesignNumbers::decimal(of(kBatteryPowerPerTon, tier) * tons);
+    return DesignNumbers::credits(byTier(kBatteryPricePerTon, tier) * tons) + " / " +
+           DesignNumbers::decimal(byTier(kBatteryPowerPerTon, tier) * tons);
 }
 
 std::string solarText(const ShipDesign& d) {
     const HighGuardOptions& hg = d.highGuard;
     const double units = static_cast<double>(hg.solarUnits);
     const double tons = hg.solarIsPanel ? units : 0;
-    const double cost = of(kSolarPricePerUnit, hg.solarTier) * units;
+    const double cost = byTier(kSolarPricePerUnit, hg.solarTier) * units;
     double power = 0;
     if (hg.solarUnits >= 1)
-        power = units * of(hg.solarIsPanel ? kPanelPowerPerUnit : kCoatingPowerPerUnit, hg.solarTier);
+        power = units * byTier(hg.solarIsPanel ? kPanelPowerPerUnit : kCoatingPowerPerUnit, hg.solarTier);
     return tonsThenCredits(tons, "t / ", cost) + " / " + DesignNumbers::decimal(power);
 }
 

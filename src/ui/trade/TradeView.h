@@ -1,0 +1,58 @@
+#pragma once
+// The trade screen: the title, then (in a universe with systems) the header, the inputs, the
+// campaign's manifest, the market and the rules note, drawn from a TradeSession. Built afresh
+// each time the Trade tool is chosen; the sections of the market, the manifest and the sheets are
+// placed in the slots this view keeps for them.
+
+// Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace orv {
+
+struct AppContext;
+class ContentUnavailableView;
+class TradeHeaderView;
+class TradeInputsPanel;
+class TradeSession;
+class TradeSessionChange;
+
+class TradeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TradeView(const AppContext& context, QWidget* parent = nullptr);
+    ~TradeView() override;
+
+    TradeSession& session() { return *session_; }
+    TradeHeaderView* header() const { return header_; }
+    TradeInputsPanel* inputs() const { return inputs_; }
+    // The market area's three faces.
+    QWidget* progressRow() const { return progress_; }
+    ContentUnavailableView* noMarketPanel() const { return noMarket_; }
+    QWidget* marketSections() const { return market_; }
+    // Where the campaign's manifest goes; shown only with a selected campaign.
+    QWidget* manifestSlot() const { return manifest_; }
+    ContentUnavailableView* noSystemsPanel() const { return noSystems_; }
+
+private:
+    void apply(const TradeSessionChange& change);
+    void refreshAll();
+    void showArea();
+
+    const AppContext& context_;
+    std::unique_ptr<TradeSession> session_;
+    ContentUnavailableView* noSystems_;
+    QWidget* body_;
+    TradeHeaderView* header_;
+    TradeInputsPanel* inputs_;
+    QWidget* manifest_;
+    QWidget* progress_;
+    ContentUnavailableView* noMarket_;
+    QWidget* market_;
+};
+
+}  // namespace orv

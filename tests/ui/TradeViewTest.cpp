@@ -1,0 +1,180 @@
+// The trade screen in the running application, with its real task runner: it opens on the
+// campaign's world, Generate stores a market that the universe file holds, Regenerate rolls
+// only what failed, and Discard takes the market out of the file. Driven by the keyboard.
+
+#include "core/campaign/Gamemastering.h"
+#include "core/generation/SystemGenerator.h"
+#include "core/trade/screen/TradeSession.h"
+#include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/Log.h"
+#include "core/util/RandomSource.h"
+#include "core/wiki/TravellerWikiService.h"
+#include "support/RefusingPort.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/ContentUnavailableView.h"
+#include "ui/app/ControlView.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/app/QtScheduler.h"
+#include "ui/app/QtTaskRunner.h"
+#include "ui/trade/TradeHeaderView.h"
+#include "ui/trade/TradeView.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <chrono>
+#include <thread>
+
+namespace orv {
+namespace {
+
+using testing::TempFolder;
+using Step = TradeCheck::Step;
+
+template <class Pred>
+bool processEventsUntil(Pred done, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// A saved universe of generated systems in one sector; its id.
+Uuid saveGeneratedUniverse(const std::filesystem::path& documents, Scheduler& scheduler, Log& log) {
+    SeededRandom rolls(47);
+    auto universe = VelmariUniverse::make();
+    universe->setName("Trade Test");
+    SystemGenerator generator;
+    generator.options().randomTL = true;
+    generator.options().swnTL = false;
+    for (int i = 0; i < 300; ++i) {
+        generator.options().homeworldColumn = 1 + i % 32;
+        generator.options().homeworldRow = 1 + (i / 32) % 40;
+        generator.generateSystem();
+        generator.commitSystem(*universe);
+    }
+    UniverseStorage storage(documents, scheduler, log);
+    EXPECT_TRUE(storage.save(*universe));
+    return universe->id();
+}
+
+struct TradeApp : ::testing::Test {
+    TempFolder root{"orv-trade-app"};
+    testing::RefusingPort noWiki;
+    MemorySettings settings;
+    QtScheduler scheduler;
+    CapturedLog log;
+    QtTaskRunner tasks{scheduler, log};
+    testing::ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<TradeMarket> marketsOnDisk() {
+        const auto& storage = app->manager().storage();
+        EXPECT_TRUE(processEventsUntil([&] { return !storage->writing(); }));
+        auto read = loadUniverseFile(storage->universeFileURL(app->manager().current()->id()));
+        EXPECT_TRUE(read.ok()) << read.error();
+        std::vector<TradeMarket> markets;
+        if (read.ok())
+            for (const TradeMarket* m : (*read)->tradeMarkets().markets())
+                markets.push_back(*m);
+        return markets;
+    }
+};
+
+TEST_F(TradeApp, OpensOnTheCampaignsWorldGeneratesRegeneratesAndDiscardsByKeyboard) {
+    settings.setString(kWikiBaseAddressSettingKey, noWiki.baseAddress() + "/");
+    const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);
+    settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs,
+                                        log);
+    main = app->start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !app->manager().opening() && app->gamemastering().loaded(); }));
+    VelmariUniverse& universe = *app->manager().current();
+    ASSERT_EQ(universe.id(), id);
+
+    // A campaign at a world with neighbours, selected.
+    ASSERT_EQ(universe.data().size(), 300u);
+    const HexData* world = &universe.data()[150];
+    Campaign campaign;
+    campaign.code = "TRADE";
+    campaign.name = "Merchants";
+    campaign.universeID = id;
+    campaign.hex = *world;
+    campaign.date.year = 1105;
+    campaign.date.day = 40;
+    ASSERT_TRUE(app->gamemastering().insert(campaign).ok());
+    app->gamemastering().setSelectedCampaignCode("TRADE");
+
+    main->controlView()->model().select(Destination::of(Destination::Kind::trade));
+    auto* view = qobject_cast<TradeView*>(main->controlView()->detailScreen());
+    ASSERT_NE(view, nullptr);
+    TradeSession& session = view->session();
+    EXPECT_EQ(session.coordinates(), world->coordinates);
+    EXPECT_EQ(view->header()->worldMenu()->text().toStdString(), session.worldMenuTitle());
+    EXPECT_FALSE(view->noMarketPanel()->isHidden());
+
+    // Generate: the market shows, and the universe file read back holds it.
+    QPushButton* generate = view->header()->generateButton();
+    ASSERT_TRUE(generate->isEnabled());
+    generate->setFocus();
+    QTest::keyClick(generate, Qt::Key_Space);
+    EXPECT_TRUE(session.isGenerating());
+    EXPECT_FALSE(view->progressRow()->isHidden());
+    ASSERT_TRUE(processEventsUntil([&] { return !session.isGenerating(); }));
+    ASSERT_TRUE(session.market());
+    EXPECT_FALSE(view->marketSections()->isHidden());
+    EXPECT_EQ(generate->text(), "Regenerate Market");
+    const TradeMarket first = *session.market();
+    std::vector<TradeMarket> stored = marketsOnDisk();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], first);
+
+    // Regenerate rolls only the steps whose checks failed: the others keep their checks.
+    const TradeSteps toRoll = session.checkedRows();
+    QTest::keyClick(generate, Qt::Key_Space);
+    ASSERT_TRUE(processEventsUntil([&] { return !session.isGenerating(); }));
+    ASSERT_TRUE(session.market());
+    for (Step step : marketSteps()) {
+        const TradeCheck* before = firstCheckOf(first, step);
+        const TradeCheck* after = firstCheckOf(*session.market(), step);
+        if (before && !toRoll.contains(step)) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_EQ(after->id, before->id) << static_cast<int>(step);
+        }
+    }
+    stored = marketsOnDisk();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], *session.market());
+
+    // Discard, from the keyboard: the file holds no market, the screen none.
+    QToolButton* discard = view->header()->discardButton();
+    ASSERT_FALSE(discard->isHidden());
+    discard->setFocus();
+    QTest::keyClick(discard, Qt::Key_Space);
+    EXPECT_FALSE(session.market());
+    EXPECT_FALSE(view->noMarketPanel()->isHidden());
+    EXPECT_EQ(generate->text(), "Generate Market");
+    EXPECT_TRUE(marketsOnDisk().empty());
+}
+
+}  // namespace
+}  // namespace orv
