@@ -7,6 +7,8 @@
 #include "core/app/ShellCommands.h"
 #include "core/app/StoreFailures.h"
 #include "core/app/WindowCatalog.h"
+#include "core/ships/SavedShipDesignsStore.h"
+#include "core/util/Log.h"
 #include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
@@ -57,6 +59,9 @@ struct DesignerFixture : ::testing::Test {
     ManualScheduler scheduler;
     ManualTaskRunner tasks{scheduler};
     testing::ScriptedDialogService dialogs;
+    testing::TempFolder libraryFolder{"orv-designer-ships"};
+    CapturedLog log;
+    std::unique_ptr<SavedShipDesignsStore> ships;
     AppContext context;
     std::unique_ptr<AppRegistry> areas;
 
@@ -71,6 +76,9 @@ struct DesignerFixture : ::testing::Test {
         context.focus = &focus;
         context.commands = &table;
         context.quit = [] {};
+        context.log = &log;
+        ships = makeShipStore(libraryFolder.path() / "ShipDesigns");
+        context.shipDesigns = ships.get();
         areas = std::make_unique<AppRegistry>(context, screens, registry, table, failures);
         registerShell(*areas, std::vector{picturesFolder.path()});
         registerShipDesigner(*areas);
@@ -79,6 +87,33 @@ struct DesignerFixture : ::testing::Test {
         for (QWidget* w : QApplication::topLevelWidgets())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A store over `base`, writing before each operation returns, as the designer's tests want.
+    std::unique_ptr<SavedShipDesignsStore> makeShipStore(const std::filesystem::path& base) {
+        SavedShipDesignsStore::Options options;
+        options.directoryOverride = base;
+        options.log = &log;
+        AppPaths paths;
+        paths.applicationData = libraryFolder.path() / "data";
+        return std::make_unique<SavedShipDesignsStore>(paths, std::move(options));
+    }
+
+    // The window of a saved ship, as the Starships screen opens it.
+    ShipDesignerView* openSaved(const Uuid& id) {
+        registry.open(windows::shipDesigner, id);
+        QWidget* window = registry.lastOpened();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        auto* view = qobject_cast<ShipDesignerView*>(window);
+        if (!view)
+            view = window->findChild<ShipDesignerView*>();
+        EXPECT_NE(view, nullptr);
+        if (view) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        }
+        return view;
     }
 
     // The window as the Ship Designer command opens it.

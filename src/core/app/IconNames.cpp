@@ -76,6 +76,17 @@ constexpr std::array kIcons{
     Pair{"magnifyingglass", "magnify"},
     Pair{"chevron.left", "chevron-left"},
     Pair{"e.circle", "earth"},
+    // the route plan window
+    Pair{"ruler", "ruler"},
+    Pair{"clock", "clock"},
+    Pair{"ferry.fill", "ferry"},
+    Pair{"fuelpump.fill", "gas-station"},
+    Pair{"fuelpump.slash.fill", "block-helper"},
+    Pair{"gauge.with.needle", "gauge"},
+    Pair{"location.circle.fill", "map-marker-circle"},
+    Pair{"circle.fill", "checkbox-blank-circle"},
+    Pair{"flag.checkered", "flag-checkered"},
+    Pair{"arrow.down", "arrow-down"},
     // the trade screen
     Pair{"info.app", "information-outline"},
     // the wiki window

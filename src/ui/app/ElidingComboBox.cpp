@@ -26,6 +26,11 @@ void ElidingComboBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        // What QComboBox itself draws when no entry is chosen.
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     option.currentText = elidedText(option.currentText, fontMetrics(), text.width(), Qt::ElideMiddle);
@@ -38,8 +43,9 @@ bool ElidingComboBox::event(QEvent* event) {
         QStyleOptionComboBox option;
         initStyleOption(&option);
         const QRect text = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        if (elidedText(currentText(), fontMetrics(), text.width(), Qt::ElideMiddle) != currentText())
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayedText(currentText()), this);
+        const QString shown = currentIndex() < 0 ? placeholderText() : currentText();
+        if (elidedText(shown, fontMetrics(), text.width(), Qt::ElideMiddle) != shown)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayedText(shown), this);
         else
             QToolTip::hideText();
         return true;

@@ -1,10 +1,12 @@
 #include "ui/app/SaveMessageLabel.h"
 
+#include "ui/app/Theme.h"
+
 namespace orv {
 
 SaveMessageLabel::SaveMessageLabel(QWidget* parent) : WrappingText(parent) {
     setMaximumWidth(480);
-    setColor(QColor(0xB0, 0x20, 0x20));
+    setColor(Theme::color(ThemeColor::errorText));
     hide();
 }
 

@@ -15,12 +15,13 @@ struct Named {
     QRgb rgb;
 };
 
-constexpr std::array<Named, 21> kColors{{
+constexpr std::array<Named, 22> kColors{{
     {"calendarNote", ThemeColor::calendarNote, 0xFFF4E8C1},
     {"calendarNoteTitle", ThemeColor::calendarNoteTitle, 0xFF7A5A12},
     {"cobalt", ThemeColor::cobalt, 0xFF0047AB},
     {"codeBackground", ThemeColor::codeBackground, 0xFFE9ECEF},
     {"emerald", ThemeColor::emerald, 0xFFCFE8D8},  // pale, under dark text (the map's card)
+    {"errorText", ThemeColor::errorText, 0xFFB02020},  // a failure said in a line of its own
     {"groupLocation", ThemeColor::groupLocation, 0xFFDCE8F5},
     {"groupLocationCampaign", ThemeColor::groupLocationCampaign, 0xFFDFF2E1},
     {"headerText", ThemeColor::headerText, 0xFF3A3F47},

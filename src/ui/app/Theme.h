@@ -18,6 +18,7 @@ enum class ThemeColor {
     cobalt,
     codeBackground,
     emerald,
+    errorText,
     groupLocation,
     groupLocationCampaign,
     headerText,

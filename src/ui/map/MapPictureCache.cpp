@@ -3,8 +3,10 @@
 #include "core/util/HashCombine.h"
 #include "ui/map/MapPainting.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include <algorithm>
 #include <bit>
@@ -134,6 +136,63 @@ bool MapPictureCache::drawEllipse(QPainter& painter, const SceneEllipse& e) {
     }
     const QPointF topLeft((fx - margin - device.dx()) / ratio, (fy - margin - device.dy()) / ratio);
     painter.drawImage(topLeft, it->second);
+    return true;
+}
+
+std::size_t MapPictureCache::TextSpriteKeyHash::operator()(const TextSpriteKey& k) const noexcept {
+    std::size_t seed = std::hash<std::uint64_t>{}(k.id);
+    hashCombine(seed, (std::uint64_t{k.color} << 8) | k.quarters);
+    hashCombine(seed, k.ratio);
+    return seed;
+}
+
+bool MapPictureCache::drawText(QPainter& painter, std::uint64_t id, const QStaticText& text,
+                               const QFont& font, QRgb color, const QPointF& topLeft, const QSizeF& size) {
+    constexpr double kMaxSide = 1024;  // device pixels; longer texts are drawn directly
+    if (!onWholePixels(painter))
+        return false;
+    const QTransform& device = painter.deviceTransform();
+    const double ratio = device.m11();
+    // Glyphs reach past the advance and the line's height (italics, accents): a margin of half a
+    // line around the box.
+    const int margin = static_cast<int>(std::ceil(size.height() * ratio / 2)) + 2;
+    const double w = std::ceil(size.width() * ratio) + 2 * margin + 1;
+    const double h = std::ceil(size.height() * ratio) + 2 * margin + 1;
+    if (!(w > 0 && h > 0) || w > kMaxSide || h > kMaxSide)
+        return false;
+    // A quarter of a pixel off moves a text's glyphs by no more than their own antialiasing.
+    const double quartersX = gridStep(topLeft.x() * ratio + device.dx(), 4);
+    const double quartersY = gridStep(topLeft.y() * ratio + device.dy(), 4);
+    const double fx = std::floor(quartersX / 4);
+    const double fy = std::floor(quartersY / 4);
+    const auto qx = static_cast<std::uint8_t>(static_cast<int>(quartersX - 4 * fx) & 3);
+    const auto qy = static_cast<std::uint8_t>(static_cast<int>(quartersY - 4 * fy) & 3);
+    const TextSpriteKey key{id, color, std::bit_cast<std::uint64_t>(ratio),
+                            static_cast<std::uint8_t>(qx | (qy << 2))};
+    auto it = textSprites_.find(key);
+    if (it == textSprites_.end()) {
+        if (textSpriteBytes_ > (32 << 20)) {
+            textSprites_.clear();
+            textSpriteBytes_ = 0;
+        }
+        TextSprite sprite{
+            QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied), margin};
+        sprite.image.fill(Qt::transparent);
+        sprite.image.setDevicePixelRatio(ratio);
+        {
+            QPainter p(&sprite.image);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setFont(font);
+            p.setPen(QColor::fromRgba(color));
+            p.drawStaticText(QPointF((margin + qx / 4.0) / ratio, (margin + qy / 4.0) / ratio), text);
+        }
+        textSpriteBytes_ += sprite.image.sizeInBytes();
+        it = textSprites_.emplace(key, std::move(sprite)).first;
+    }
+    const TextSprite& sprite = it->second;
+    painter.drawImage(
+        QPointF((fx - sprite.margin - device.dx()) / ratio, (fy - sprite.margin - device.dy()) / ratio),
+        sprite.image);
     return true;
 }
 

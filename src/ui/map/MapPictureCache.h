@@ -1,9 +1,10 @@
 #pragma once
-// The pictures the star map's renderer keeps between frames, in device pixels: small ellipses as
-// sprites (one for each look, size and quarter-pixel place), layers drawn once and blitted while
-// the view moves by whole pixels, blurred clouds, and those clouds scaled up at their fraction of
-// a pixel. After a whole frame only what it drew stays; after a part of one (the rest of the view
-// is still shown) everything stays within a memory budget, the least recently drawn going first.
+// The pictures the star map's renderer keeps between frames, in device pixels: small ellipses and
+// texts as sprites (one for each look, size and quarter-pixel place), layers drawn once and
+// blitted while the view moves by whole pixels, blurred clouds, and those clouds scaled up at
+// their fraction of a pixel. After a whole frame only what it drew stays; after a part of one (the
+// rest of the view is still shown) everything stays within a memory budget, the least recently
+// drawn going first.
 
 #include "core/map/scene/MapScene.h"
 
@@ -16,7 +17,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+class QFont;
 class QPainter;
+class QStaticText;
 class QRectF;
 
 namespace orv {
@@ -49,6 +52,10 @@ public:
     // The ellipse from its sprite, when it is small enough and the painter only moves what it
     // draws; false when it is to be drawn as a path.
     bool drawEllipse(QPainter& painter, const SceneEllipse& ellipse);
+    // A laid-out text (`id` names its layout and font) with its top-left corner at `topLeft`, from
+    // a sprite for its colour and quarter-pixel place; false when it is to be drawn directly.
+    bool drawText(QPainter& painter, std::uint64_t id, const QStaticText& text, const QFont& font, QRgb color,
+                  const QPointF& topLeft, const QSizeF& size);
     // `image` stretched over `target`, kept at its fraction of a device pixel under `key`.
     bool drawScaled(QPainter& painter, std::uint64_t key, const QRectF& target, const QImage& image);
 
@@ -72,11 +79,28 @@ private:
         std::size_t operator()(const SpriteKey& k) const noexcept;
     };
 
+    struct TextSpriteKey {
+        std::uint64_t id = 0;
+        QRgb color = 0;
+        std::uint64_t ratio = 0;    // the device pixel ratio's bits
+        std::uint8_t quarters = 0;  // x in the low two bits, y in the next two
+        friend bool operator==(const TextSpriteKey&, const TextSpriteKey&) = default;
+    };
+    struct TextSpriteKeyHash {
+        std::size_t operator()(const TextSpriteKey& k) const noexcept;
+    };
+    struct TextSprite {
+        QImage image;
+        int margin = 0;  // device pixels around the text's box
+    };
+
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Blur> blurs_;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     std::unordered_map<SpriteKey, QImage, SpriteKeyHash> sprites_;
     qsizetype spriteBytes_ = 0;
+    std::unordered_map<TextSpriteKey, TextSprite, TextSpriteKeyHash> textSprites_;
+    qsizetype textSpriteBytes_ = 0;
 };
 
 }  // namespace orv

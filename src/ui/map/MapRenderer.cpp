@@ -144,6 +144,7 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     const QFontMetricsF metrics(font);
     prepared.ascent = metrics.ascent();
     prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
+    prepared.id = nextTextId_++;
     return *(memoText_ = &texts_.emplace(lookup_, std::move(prepared)).first->second);
 }
 
@@ -360,8 +361,8 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         pen.set(t.badge->stroke, t.badge->fill);
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
-    pen.setText(qtColor(t.color), lookup_.font, font);
     if (turned) {
+        pen.setText(qtColor(t.color), lookup_.font, font);
         // Turned text is laid out again for every new angle; draw it directly.
         painter.drawText(topLeft + QPointF(0, text.ascent),
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
@@ -372,6 +373,9 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         // the device's origin by one more 64th than the same text elsewhere; on whole 64ths both
         // agree, so a text cut by the edge of a drawn part meets its other half.
         const QPointF at = origin + topLeft;
+        if (cache_.drawText(painter, text.id, text.text, font, qtColor(t.color).rgba(), at, text.size))
+            return;
+        pen.setText(qtColor(t.color), lookup_.font, font);
         painter.drawStaticText(
             QPointF(gridStep(at.x() + 0.5 / 64, 64) / 64, gridStep(at.y() + 0.5 / 64, 64) / 64), text.text);
     }

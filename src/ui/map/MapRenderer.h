@@ -57,6 +57,7 @@ private:
         QStaticText text;
         QSizeF size;  // advance width, ascent + descent
         qreal ascent = 0;
+        std::uint64_t id = 0;  // names it among the cache's sprites
     };
     struct TextKey {
         std::uint32_t font = 0;
@@ -99,6 +100,7 @@ private:
     const SceneText* memoItem_ = nullptr;
     const Text* memoText_ = nullptr;
     std::uint32_t memoFont_ = 0;
+    std::uint64_t nextTextId_ = 1;
 };
 
 }  // namespace orv

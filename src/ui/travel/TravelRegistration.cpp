@@ -5,6 +5,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
 #include "ui/travel/InterplanetaryTravelWindow.h"
+#include "ui/travel/RoutePlanWindow.h"
 
 namespace orv {
 
@@ -15,6 +16,8 @@ void registerTravel(AppRegistry& registry) {
             context.manager->current(), *context.gamemastering,
             target ? std::optional<InterplanetaryTravelTarget>(*target) : std::nullopt);
     });
+    registry.addWindow(windows::routePlan,
+                       [&context]() -> QWidget* { return new RoutePlanWindow(context.manager->current()); });
 }
 
 }  // namespace orv

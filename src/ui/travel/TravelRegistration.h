@@ -1,5 +1,5 @@
 #pragma once
-// The travel area's windows: the interplanetary travel calculator.
+// The travel area's windows: the interplanetary travel calculator and the pinned route's plan.
 
 namespace orv {
 

@@ -4,10 +4,13 @@
 // ship-design store when the user asks.
 
 #include "core/ships/designer/DesignRuleEngine.h"
+#include "core/ships/model/SavedShipDesign.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/util/Signal.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace orv {
 
@@ -27,6 +30,11 @@ public:
     // that differ from the design shown now. False when the two are equal.
     bool replaceDesign(ShipDesign design);
 
+    // The saved ship this design was opened from or last saved as; none until an open or a save
+    // is done. Set by whoever did that (ShipDesignerDocument), never by an edit.
+    const std::optional<SavedShipDesign>& savedDesign() const { return savedDesign_; }
+    void setSavedDesign(std::optional<SavedShipDesign> record) { savedDesign_ = std::move(record); }
+
     // How the rules of the last edit ended (settled within kMaximumRulePasses, or not).
     const RuleRun& lastRun() const { return lastRun_; }
 
@@ -37,6 +45,7 @@ private:
     bool settleFrom(const ShipDesign& before);
 
     ShipDesign design_;
+    std::optional<SavedShipDesign> savedDesign_;
     RuleRun lastRun_;
 };
 
