@@ -150,7 +150,10 @@ void ShipDesignerView::presentSheet(bool preservesIdentity) {
         this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet_ = sheet;
-    connect(sheet, &QObject::destroyed, this, [this] { showDocument(); });
+    connect(sheet, &QDialog::finished, this, [this] {
+        sheet_.clear();
+        showDocument();
+    });
     showDocument();
     sheet->open();
 }
