@@ -8,6 +8,7 @@
 #include "core/ships/designer/ShipDesignerSession.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/util/TextServices.h"
+#include "support/DesignerTonnageStep.h"
 #include "support/HeavyShipDesign.h"
 
 #include <benchmark/benchmark.h>
@@ -21,17 +22,11 @@ using orv::bench::heavyDesign;
 
 void BM_TonnageStepThroughTheSession(benchmark::State& state) {
     TextServices::setLocale("en_US");
-    ShipDesignerSession session(heavyDesign());
-    ShipDesignForm form(session);
-    ShipSummary summary(session.design());
-    ScopedConnection refresh = session.changed.connect([&] { summary.refresh(session.design()); });
-    const std::int64_t base = session.design().tonnage;
-    std::int64_t step = 0;
+    orv::bench::DesignerTonnageStep designer;
     for (auto _ : state) {
-        step ^= 1;
-        form.enterInteger("hull.tonnage", base + 10 * step);
-        benchmark::DoNotOptimize(form.rows().data());
-        benchmark::DoNotOptimize(&summary);
+        designer.next();
+        benchmark::DoNotOptimize(designer.form.rows().data());
+        benchmark::DoNotOptimize(&designer.summary);
     }
 }
 BENCHMARK(BM_TonnageStepThroughTheSession)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "core/ships/designer/ShipDesignForm.h"
 #include "core/ships/designer/ShipDesignerSession.h"
 #include "core/util/TextServices.h"
+#include "support/DesignerTonnageStep.h"
 #include "support/HeavyShipDesign.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/CollapsibleSection.h"
@@ -25,16 +26,11 @@ using orv::bench::heavyDesign;
 
 void BM_CorePath(benchmark::State& state) {
     TextServices::setLocale("en_US");
-    ShipDesignerSession session(heavyDesign());
-    ShipDesignForm form(session);
-    ShipSummary summary(session.design());
-    ScopedConnection refresh = session.changed.connect([&] { summary.refresh(session.design()); });
-    const std::int64_t base = session.design().tonnage;
-    std::int64_t step = 0;
+    orv::bench::DesignerTonnageStep designer;
     for (auto _ : state) {
-        step ^= 1;
-        form.enterInteger("hull.tonnage", base + 10 * step);
-        benchmark::DoNotOptimize(&summary);
+        designer.next();
+        benchmark::DoNotOptimize(designer.form.rows().data());
+        benchmark::DoNotOptimize(&designer.summary);
     }
 }
 BENCHMARK(BM_CorePath)->Unit(benchmark::kMicrosecond);
