@@ -73,4 +73,16 @@ void SaveWatch::whenLanded(std::function<void(const Status&)> landed) {
         state_->landed = std::move(landed);
 }
 
+void SaveWatch::whenLandedDetached(SaveWatch watch, std::function<void(const Status&)> landed) {
+    if (!watch.waiting())
+        return;
+    // Only the storage's signal holds the slot, which holds the state: both go once told, or with
+    // the signal. The state keeps no more than a handle to the slot, so nothing holds itself.
+    Connection slot = watch.connection_.release();
+    watch.state_->landed = [slot, landed = std::move(landed)](const Status& written) mutable {
+        slot.disconnect();
+        landed(written);
+    };
+}
+
 }  // namespace orv

@@ -44,6 +44,10 @@ public:
     // Calls `landed` once, on the main thread, with that write's result when it lands. Never
     // when it has landed already (result() holds it), nor after the watch has ended.
     void whenLanded(std::function<void(const Status&)> landed);
+    // Ends `watch` but still calls `landed` once, on the main thread, when the write it waits for
+    // lands: for what must follow a write after whoever asked has gone (removing the files it no
+    // longer names). Nothing when no write is awaited, nor when the storage goes first.
+    static void whenLandedDetached(SaveWatch watch, std::function<void(const Status&)> landed);
 
 private:
     struct Landed {

@@ -78,6 +78,8 @@ public:
     ScopedConnection& operator=(const ScopedConnection&) = delete;
     ~ScopedConnection() { c_.disconnect(); }
     void disconnect() { c_.disconnect(); }
+    // Hands the connection over without ending it.
+    Connection release() { return std::exchange(c_, Connection{}); }
 
 private:
     Connection c_;

@@ -72,10 +72,16 @@ void FormPage::finish() {
     column_->addStretch(1);
 }
 
-void FormPage::finishWithSaveButton() {
+void FormPage::finishWithSaveButton(std::initializer_list<QWidget*> beside) {
     saveButton_ = new QPushButton;
     saveButton_->setDefault(true);
-    addWidget(saveButton_, 5);
+    if (beside.size() == 0) {
+        addWidget(saveButton_, 5);
+    } else {
+        QHBoxLayout* row = addRow({saveButton_}, 8, 5);
+        for (QWidget* widget : beside)
+            row->insertWidget(row->count() - 1, widget);  // before the row's stretch
+    }
     saveMessage_ = new SaveMessageLabel;
     addWidget(saveMessage_);
     finish();

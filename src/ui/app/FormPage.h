@@ -38,8 +38,9 @@ public:
     QHBoxLayout* addRow(std::initializer_list<QWidget*> widgets, int spacing = 20, int spaceAbove = 0);
     // What is left of the height.
     void finish();
-    // The save button (the default button), the line under it, then finish().
-    void finishWithSaveButton();
+    // The save button (the default button) with `beside` at its right (a "Cancel"), the line
+    // under it, then finish().
+    void finishWithSaveButton(std::initializer_list<QWidget*> beside = {});
 
     QVBoxLayout* column() const { return column_; }
     // Null until finishWithSaveButton().

@@ -12,6 +12,7 @@
 #include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
+#include "ui/app/StoredRecordNotice.h"
 #include "ui/app/Theme.h"
 #include "ui/factions/AssetRowList.h"
 #include "ui/factions/FactionAssetFormView.h"
@@ -82,20 +83,8 @@ FactionEditingView::FactionEditingView(std::shared_ptr<VelmariUniverse> universe
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     title_ = addTitle();
 
-    notice_ = new QFrame;
-    notice_->setObjectName(QStringLiteral("changedElsewhere"));
-    notice_->setFrameShape(QFrame::StyledPanel);
-    auto* noticeRow = new QHBoxLayout(notice_);
-    auto* noticeIcon = new QLabel;
-    noticeIcon->setPixmap(Icons::icon("exclamationmark.triangle", QColor(230, 126, 0)).pixmap(16, 16));
-    noticeRow->addWidget(noticeIcon);
-    noticeText_ = new QLabel;
-    noticeText_->setWordWrap(true);
-    noticeRow->addWidget(noticeText_, 1);
-    reload_ = new QPushButton(tr("Reload"));
-    noticeRow->addWidget(reload_);
+    notice_ = new StoredRecordNotice;
     column()->addWidget(notice_);
-    notice_->hide();
 
     buildIdentity();
     buildHomeworld();
@@ -294,7 +283,7 @@ void FactionEditingView::connectInputs() {
     });
     connect(credits_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.credits = v; });
     connect(xp_, &NumberStepper::valueEdited, this, [this](qint64 v) { form_.xp = v; });
-    connect(reload_, &QPushButton::clicked, this, &FactionEditingView::reload);
+    connect(notice_->reloadButton(), &QPushButton::clicked, this, &FactionEditingView::reload);
     connect(saveButton(), &QPushButton::clicked, this, &FactionEditingView::save);
     connect(name_, &QLineEdit::returnPressed, this, &FactionEditingView::save);
     // The hex texts and the scale of technology levels follow the universe's systems.
@@ -306,6 +295,18 @@ void FactionEditingView::connectInputs() {
                 assetForm_->display();
         }
     });
+}
+
+QFrame* FactionEditingView::notice() const {
+    return notice_;
+}
+
+QLabel* FactionEditingView::noticeText() const {
+    return notice_->text();
+}
+
+QPushButton* FactionEditingView::reloadButton() const {
+    return notice_->reloadButton();
 }
 
 QListWidget* FactionEditingView::assetList() const {
@@ -432,9 +433,7 @@ void FactionEditingView::selectedRecordChanged() {
 
 void FactionEditingView::showNotice() {
     const FactionForm::StoredRecord state = form_.storedRecord(*universe_);
-    noticeText_->setText(toQString(FactionForm::storedRecordNotice(state)));
-    reload_->setVisible(state == FactionForm::StoredRecord::changedElsewhere);
-    notice_->setVisible(state != FactionForm::StoredRecord::unchanged);
+    notice_->tell(FactionForm::storedRecordNotice(state), state == FactionForm::StoredRecord::changedElsewhere);
 }
 
 void FactionEditingView::reload() {

@@ -32,6 +32,7 @@ class FactionAssetFormView;
 class FactionColorPicker;
 class HexPositionFieldsView;
 class NumberStepper;
+class StoredRecordNotice;
 class VelmariUniverse;
 
 class FactionEditingView : public FormPage, public SelectedRecordScreen {
@@ -46,9 +47,9 @@ public:
 
     const FactionForm& form() const { return form_; }
     QLabel* titleLabel() const { return title_; }
-    QFrame* notice() const { return notice_; }
-    QLabel* noticeText() const { return noticeText_; }
-    QPushButton* reloadButton() const { return reload_; }
+    QFrame* notice() const;
+    QLabel* noticeText() const;
+    QPushButton* reloadButton() const;
     QLineEdit* nameField() const { return name_; }
     QLineEdit* shortField() const { return short_; }
     QComboBox* categoryPicker() const { return category_; }
@@ -98,9 +99,7 @@ private:
     std::shared_ptr<VelmariUniverse> universe_;
     FactionForm form_;
     QLabel* title_;
-    QFrame* notice_;
-    QLabel* noticeText_;
-    QPushButton* reload_;
+    StoredRecordNotice* notice_;
     QLineEdit* name_;
     QLineEdit* short_;
     QComboBox* category_;

@@ -4,8 +4,10 @@
 
 #include "core/map/scene/MapScene.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRectF>
 
@@ -62,6 +64,22 @@ inline void drawImageInBands(QPainter& painter, const QPointF& at, const QImage&
         painter.drawImage(
             QPointF(at.x(), at.y() + y / ratio), image,
             QRect(part.x(), part.y() + y, part.width(), std::min(kBandRows, part.height() - y)));
+}
+
+// `rect` filled with `brush` in bands of kBandRows device rows, for the same reason. Without
+// antialiasing, so that bands, and parts of a view filled apart, meet without a seam.
+inline void fillRectInBands(QPainter& painter, const QRectF& rect, const QBrush& brush) {
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const double band = kBandRows / ratio;
+    if (rect.height() * ratio < 96) {
+        painter.fillRect(rect, brush);
+    } else {
+        for (double y = rect.top(); y < rect.bottom(); y += band)
+            painter.fillRect(QRectF(rect.left(), y, rect.width(), std::min(band, rect.bottom() - y)), brush);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 // A mitred outline of an upright rectangle (its four corners), solid or dashed, filled as strips

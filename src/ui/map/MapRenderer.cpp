@@ -161,7 +161,7 @@ void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
     view_ = QRectF(0, 0, scene.viewWidth(), scene.viewHeight());
-    painter.fillRect(view_, qtColor(scene.background));
+    fillRectInBands(painter, view_, QBrush(qtColor(scene.background)));
     Pen pen(painter);
     drawRange(painter, pen, scene, 0, scene.items().size());
     painter.restore();
@@ -500,8 +500,8 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
     {
         QPainter inner(&picture);
         inner.setCompositionMode(QPainter::CompositionMode_Source);
-        inner.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels.size()) / picture.devicePixelRatio()),
-                       Qt::transparent);
+        fillRectInBands(inner, QRectF(QPointF(0, 0), QSizeF(pixels.size()) / picture.devicePixelRatio()),
+                        QBrush(Qt::transparent));
         inner.setCompositionMode(QPainter::CompositionMode_SourceOver);
         inner.setRenderHints(painter.renderHints());
         inner.setTransform(placed);

@@ -1,5 +1,6 @@
 #include "ui/map/MapViewPicture.h"
 
+#include "ui/map/MapPainting.h"
 #include "ui/map/MapRenderer.h"
 
 #include <QPainter>
@@ -176,7 +177,7 @@ void MapViewPicture::paint(QPainter& painter) const {
     const qreal ratio = image_.devicePixelRatio();
     forEachPiece(QRect(QPoint(0, 0), image_.size()), image_.size(), origin_,
                  [&](const QRect& source, const QPoint& at) {
-                     painter.drawImage(QPointF(at.x() / ratio, at.y() / ratio), image_, source);
+                     drawImageInBands(painter, QPointF(at.x() / ratio, at.y() / ratio), image_, source);
                  });
 }
 

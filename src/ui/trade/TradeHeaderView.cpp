@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -72,8 +74,8 @@ TradeHeaderView::TradeHeaderView(TradeSession& session, const AppContext& contex
     worldMenu_ = new QPushButton(this);
     worldMenu_->setObjectName(QStringLiteral("tradeWorldMenu"));
     worldMenu_->setAccessibleName(tr("World"));
-    worldMenu_->setMinimumWidth(160);
-    worldMenu_->setMaximumWidth(360);
+    // A fixed width: long names elide rather than push the header's other blocks about.
+    worldMenu_->setFixedWidth(300);
     caption->setBuddy(worldMenu_);
     connect(worldMenu_, &QPushButton::clicked, this, &TradeHeaderView::openWorldMenu);
     pickerRow->addWidget(worldMenu_);
@@ -118,7 +120,7 @@ TradeHeaderView::TradeHeaderView(TradeSession& session, const AppContext& contex
 
 void TradeHeaderView::refresh() {
     const std::string title = session_.worldMenuTitle();
-    worldMenu_->setText(elidedText(toQString(title), worldMenu_->fontMetrics(), worldMenu_->maximumWidth() - 24));
+    worldMenu_->setText(elidedText(toQString(title), worldMenu_->fontMetrics(), worldMenu_->width() - 24));
     worldMenu_->setToolTip(toQString(title));
     const auto wikiName = session_.wikiSystemName();
     wiki_->setVisible(wikiName.has_value());
@@ -139,7 +141,12 @@ void TradeHeaderView::refresh() {
     if (market)
         generatedOn_->setText(toQString(dayYearString(market->generatedOn)));
     generate_->setText(toQString(texts::generateButtonTitle(market.has_value())));
-    generate_->setEnabled(session_.canGenerate());
+    const bool enabled = session_.canGenerate();
+    if (!enabled && generate_->hasFocus())
+        refocusGenerate_ = true;
+    generate_->setEnabled(enabled);
+    if (enabled && std::exchange(refocusGenerate_, false))
+        generate_->setFocus(Qt::OtherFocusReason);
     sameMonth_->setVisible(session_.sameMonthAsCampaign());
 }
 

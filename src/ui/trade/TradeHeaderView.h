@@ -42,6 +42,8 @@ private:
     QToolButton* discard_;
     QPushButton* generate_;
     QLabel* sameMonth_;
+    // Generate had the keyboard focus when a run disabled it: it gets it back at the end.
+    bool refocusGenerate_ = false;
 };
 
 }  // namespace orv

@@ -91,6 +91,9 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     auto* manifest = new QVBoxLayout(manifest_);
     manifest->setContentsMargins(0, 0, 0, 0);
     manifest->setSpacing(16);
+    manifestLayout_ = new QVBoxLayout;
+    manifestLayout_->setContentsMargins(0, 0, 0, 0);
+    manifest->addLayout(manifestLayout_);
     manifest->addWidget(divider(manifest_));
     body->addWidget(manifest_);
 
@@ -151,7 +154,7 @@ void TradeView::showArea() {
     const bool systems = session_->hasSystems();
     noSystems_->setVisible(!systems);
     body_->setVisible(systems);
-    manifest_->setVisible(session_->selectedCampaign() != nullptr);
+    manifest_->setVisible(session_->selectedCampaign() != nullptr && manifestLayout_->count() > 0);
     const bool generating = session_->isGenerating();
     progress_->setVisible(generating);
     noMarket_->setVisible(!generating && !session_->market());

@@ -34,8 +34,10 @@ public:
     QWidget* progressRow() const { return progress_; }
     ContentUnavailableView* noMarketPanel() const { return noMarket_; }
     QWidget* marketSections() const { return market_; }
-    // Where the campaign's manifest goes; shown only with a selected campaign.
+    // Where the campaign's manifest goes, above its divider; shown with a selected campaign once
+    // it holds the section.
     QWidget* manifestSlot() const { return manifest_; }
+    QVBoxLayout* manifestLayout() const { return manifestLayout_; }
     ContentUnavailableView* noSystemsPanel() const { return noSystems_; }
 
 private:
@@ -50,6 +52,7 @@ private:
     TradeHeaderView* header_;
     TradeInputsPanel* inputs_;
     QWidget* manifest_;
+    QVBoxLayout* manifestLayout_;
     QWidget* progress_;
     ContentUnavailableView* noMarket_;
     QWidget* market_;

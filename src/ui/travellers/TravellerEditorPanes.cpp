@@ -1,16 +1,26 @@
 #include "ui/travellers/TravellerEditorPanes.h"
 
-#include "ui/app/ContentUnavailableView.h"
+#include "ui/travellers/TravellerEditingView.h"
 
 namespace orv {
 
-// Placeholders until the Traveller editor is built.
-QWidget* makeNewTravellerPane(AppContext&, TravellerPaneActions) {
-    return ContentUnavailableView::toolNotAvailable(QObject::tr("New Traveller"));
+namespace {
+
+QWidget* editorPane(AppContext& context, const std::optional<Uuid>& id, TravellerPaneActions actions) {
+    std::function<void(const Traveller&)> saved;
+    if (actions.saved)
+        saved = [told = std::move(actions.saved)](const Traveller& traveller) { told(traveller.id); };
+    return new TravellerEditingView(context, id, std::move(saved), std::move(actions.cancelled));
 }
 
-QWidget* makeTravellerEditorPane(AppContext&, const Traveller&, TravellerPaneActions) {
-    return ContentUnavailableView::toolNotAvailable(QObject::tr("Edit Traveller"));
+}  // namespace
+
+QWidget* makeNewTravellerPane(AppContext& context, TravellerPaneActions actions) {
+    return editorPane(context, std::nullopt, std::move(actions));
+}
+
+QWidget* makeTravellerEditorPane(AppContext& context, const Uuid& travellerID, TravellerPaneActions actions) {
+    return editorPane(context, travellerID, std::move(actions));
 }
 
 }  // namespace orv

@@ -9,10 +9,8 @@ class QWidget;
 namespace orv {
 
 struct AppContext;
-struct Traveller;
 
 QWidget* makeNewTravellerPane(AppContext& context, TravellerPaneActions actions);
-// `traveller` is a copy of the record the form starts from.
-QWidget* makeTravellerEditorPane(AppContext& context, const Traveller& traveller, TravellerPaneActions actions);
+QWidget* makeTravellerEditorPane(AppContext& context, const Uuid& travellerID, TravellerPaneActions actions);
 
 }  // namespace orv

@@ -349,9 +349,9 @@ void TravellersView::showPane() {
             content = detail_;
             break;
         case Content::editor:
-            if (const Traveller* t = session_->traveller(key.id)) {
+            if (session_->traveller(key.id)) {
                 content = makeTravellerEditorPane(
-                    context_, *t,
+                    context_, key.id,
                     {[session](const Uuid& id) { session->travellerSaved(id); },
                      [session] { session->editingCancelled(); }});
             }
@@ -372,6 +372,9 @@ void TravellersView::showPane() {
         old->deleteLater();
     }
     pane_ = content;
+    // A pane that scrolls by itself (the Traveller form) leaves the screen's scroll bar out.
+    const bool scrollsItself = qobject_cast<QAbstractScrollArea*>(content) != nullptr;
+    scroll_->setVerticalScrollBarPolicy(scrollsItself ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     scroll_->setWidget(content);
 }
 

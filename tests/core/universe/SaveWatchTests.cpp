@@ -125,6 +125,57 @@ TEST(SaveWatchTest, TheFirstWriteHoldingTheActionsEditsCountsAcrossCollapsedSave
     EXPECT_FALSE(unchanged.result());
 }
 
+TEST(SaveWatchTest, ADetachedWatchIsToldOnceAfterItsOwnerHasGone) {
+    testing::SavedUniverse saved;
+    saved.writeInBackground();
+    auto& u = *saved.universe;
+    std::vector<std::string> told;
+    const auto tell = [&told](const Status& s) { told.push_back(s ? std::string() : s.error()); };
+    {
+        SaveWatch watch(u);
+        u.setName("Landed later");
+        ASSERT_TRUE(watch.writtenResult(u));
+        SaveWatch::whenLandedDetached(std::move(watch), tell);
+    }
+    EXPECT_TRUE(told.empty());
+    saved.runWrites();
+    EXPECT_EQ(told, (std::vector<std::string>{""}));
+    u.setName("A later write");
+    saved.runWrites();
+    EXPECT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(saved.storage->saved.slotCount(), 1u) << "only the fixture's counter still listens";
+
+    // A failure is told as one.
+    saved.breakWrites();
+    SaveWatch failing(u);
+    u.setName("Not written");
+    ASSERT_TRUE(failing.writtenResult(u));
+    SaveWatch::whenLandedDetached(std::move(failing), tell);
+    saved.runWrites();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_FALSE(told[1].empty());
+
+    // Nothing awaited: nothing told, nothing left listening.
+    SaveWatch idle(u);
+    SaveWatch::whenLandedDetached(std::move(idle), tell);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(saved.storage->saved.slotCount(), 1u);
+}
+
+TEST(SaveWatchTest, ADetachedWatchWhoseStorageGoesFirstIsNeverTold) {
+    bool told = false;
+    {
+        testing::SavedUniverse saved;
+        saved.writeInBackground();
+        SaveWatch watch(*saved.universe);
+        saved.universe->setName("Never landed");
+        ASSERT_TRUE(watch.writtenResult(*saved.universe));
+        SaveWatch::whenLandedDetached(std::move(watch), [&told](const Status&) { told = true; });
+        saved.tasks->shutdown();  // the write never lands
+    }
+    EXPECT_FALSE(told);  // and, under the sanitizers, nothing leaked
+}
+
 TEST(SaveWatchTest, AWriteOnARealWorkerIsToldOnTheMainThreadWhenItLands) {
     testing::SavedUniverse saved;
     testing::ThreadTaskRunner worker(saved.scheduler, saved.log);

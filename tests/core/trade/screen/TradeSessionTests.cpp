@@ -231,12 +231,14 @@ TEST_F(TradeScreenTest, SkillSourcesAndTheBrokerSkillAreWrittenBackOnlyWhenTheyD
     EXPECT_EQ(notified, 3);
     EXPECT_EQ(campaigns->latestSaveRequest(), saves + 3);
 
-    // The campaign already holds what the screen now sets: nothing is told or written.
-    campaigns->edit(campaign->id, [](Campaign& c) { c.tradeSupplierBrokerSkill = 5; });
+    // The campaign already holds what the screen now sets: nothing is told or written. (An edit
+    // stores a new campaign: the pointer above is not read again.)
+    const Uuid id = campaign->id;
+    campaigns->edit(id, [](Campaign& c) { c.tradeSupplierBrokerSkill = 5; });
     const std::uint64_t afterEdit = campaigns->latestSaveRequest();
     notified = 0;
     s.setCounterpartyBrokerSkill(5);
-    campaigns->edit(campaign->id, [](Campaign& c) { c.tradeSteward = TradeSkillSource{}; });
+    campaigns->edit(id, [](Campaign& c) { c.tradeSteward = TradeSkillSource{}; });
     s.setSteward(TradeSkillSource{});
     EXPECT_EQ(notified, 1);  // the test's own edit of the steward
     EXPECT_EQ(campaigns->latestSaveRequest(), afterEdit + 1);
