@@ -1,6 +1,7 @@
 #include "core/trade/CargoGeneration.h"
 
 #include "core/trade/TradeGoodDMs.h"
+#include "core/trade/TradeStepModifiers.h"
 #include "core/trade/TradeSums.h"
 #include "core/trade/TradeTables.h"
 
@@ -32,11 +33,6 @@ bool previousSearchSucceeded(const std::optional<TradeMarket>& previous, TradeCh
     const auto found = std::find_if(previous->checks.begin(), previous->checks.end(),
                                     [step](const TradeCheck& check) { return check.step == step; });
     return found != previous->checks.end() && found->succeeded();
-}
-
-// Failed searches counted in this month; a count from another month no longer counts.
-std::int64_t failuresThisMonth(std::int64_t attempts, std::int64_t attemptsMonth, std::int64_t month) {
-    return attemptsMonth == month ? attempts : 0;
 }
 
 bool isIllegalCode(std::int64_t code) {
@@ -115,7 +111,6 @@ void generateCargo(const TradeWorldProfile& origin, const MarketRequest& request
                    TradeMarket& market) {
     const std::int64_t month = tradeMonthIndex(request.date);
     const TradeSkillSet& negotiator = request.negotiator;
-    const std::int64_t starportDM = supplierStarportDM(origin.starport);
     std::vector<CargoOffer> legal;
     std::vector<CargoOffer> illegal;
     for (CargoOffer& offer : market.cargoOffers)
@@ -131,10 +126,8 @@ void generateCargo(const TradeWorldProfile& origin, const MarketRequest& request
     } else {
         blackMarketFound = previousSearchSucceeded(request.previous, TradeCheck::Step::blackMarketSupplier);
         if (request.stepsToRoll.contains(TradeCheck::Step::blackMarketSupplier)) {
-            const std::int64_t failures =
-                failuresThisMonth(market.blackMarketAttempts, market.blackMarketAttemptsMonth, month);
-            const std::int64_t modifier = saturatingDifference(
-                saturatingAdd(std::max(negotiator.broker, negotiator.streetwise), starportDM), failures);
+            const std::int64_t failures = blackMarketFailuresThisMonth(market, month);
+            const std::int64_t modifier = blackMarketStepModifier(origin, negotiator, failures);
             TradeCheck check = rollMarketCheck(TradeCheck::Step::blackMarketSupplier,
                                                request.inputs.manualRolls.blackMarketSupplier, modifier, 8,
                                                request.label, dice);
@@ -167,14 +160,8 @@ void generateCargo(const TradeWorldProfile& origin, const MarketRequest& request
         return;
     }
 
-    std::int64_t skill = std::max({negotiator.broker, negotiator.streetwise, negotiator.carouse});
-    if (origin.techLevel >= 8)
-        skill = std::max(skill, negotiator.admin);
-    else
-        skill = std::max<std::int64_t>(skill, 0);
-    const std::int64_t failures =
-        failuresThisMonth(market.supplierAttempts, market.supplierAttemptsMonth, month);
-    const std::int64_t modifier = saturatingDifference(saturatingAdd(skill, starportDM), failures);
+    const std::int64_t failures = supplierFailuresThisMonth(market, month);
+    const std::int64_t modifier = supplierStepModifier(origin, negotiator, failures);
     TradeCheck check = rollMarketCheck(TradeCheck::Step::supplier, request.inputs.manualRolls.supplier,
                                        modifier, 8, request.label, dice);
     const bool found = check.succeeded();

@@ -1,6 +1,7 @@
 #include "core/trade/MarketGeneration.h"
 
 #include "core/trade/CargoGeneration.h"
+#include "core/trade/TradeStepModifiers.h"
 #include "core/trade/TradeSums.h"
 #include "core/trade/TradeTables.h"
 #include "core/util/EnumText.h"
@@ -18,29 +19,26 @@ struct PassengerStep {
     TradeTables::PassageClass passageClass;
     TradeCheck::Step step;
     std::optional<std::int64_t> TradeManualRolls::*typed;
-    std::int64_t dm;
 };
 constexpr std::array<PassengerStep, 4> kPassengerSteps = {{
-    {TradeTables::PassageClass::high, TradeCheck::Step::passengersHigh, &TradeManualRolls::passengerHigh, -4},
+    {TradeTables::PassageClass::high, TradeCheck::Step::passengersHigh, &TradeManualRolls::passengerHigh},
     {TradeTables::PassageClass::middle, TradeCheck::Step::passengersMiddle,
-     &TradeManualRolls::passengerMiddle, 0},
-    {TradeTables::PassageClass::basic, TradeCheck::Step::passengersBasic, &TradeManualRolls::passengerBasic,
-     0},
-    {TradeTables::PassageClass::low, TradeCheck::Step::passengersLow, &TradeManualRolls::passengerLow, 1},
+     &TradeManualRolls::passengerMiddle},
+    {TradeTables::PassageClass::basic, TradeCheck::Step::passengersBasic, &TradeManualRolls::passengerBasic},
+    {TradeTables::PassageClass::low, TradeCheck::Step::passengersLow, &TradeManualRolls::passengerLow},
 }};
 
 struct FreightStep {
     FreightLot::Size size;
     TradeCheck::Step step;
     std::optional<std::int64_t> TradeManualRolls::*typed;
-    std::int64_t dm;
     std::int64_t tonsPerPoint;
 };
 constexpr std::array<FreightStep, 3> kFreightSteps = {{
-    {FreightLot::Size::major, TradeCheck::Step::freightMajor, &TradeManualRolls::freightMajor, -4, 10},
-    {FreightLot::Size::minor, TradeCheck::Step::freightMinor, &TradeManualRolls::freightMinor, 0, 5},
+    {FreightLot::Size::major, TradeCheck::Step::freightMajor, &TradeManualRolls::freightMajor, 10},
+    {FreightLot::Size::minor, TradeCheck::Step::freightMinor, &TradeManualRolls::freightMinor, 5},
     {FreightLot::Size::incidental, TradeCheck::Step::freightIncidental, &TradeManualRolls::freightIncidental,
-     2, 1},
+     1},
 }};
 
 bool has(const MarketRequest& request, TradeCategory category) {
@@ -49,10 +47,6 @@ bool has(const MarketRequest& request, TradeCategory category) {
 
 bool rolls(const MarketRequest& request, TradeCheck::Step step) {
     return request.stepsToRoll.contains(step);
-}
-
-std::int64_t bestTrafficSkill(const TradeSkillSet& negotiator) {
-    return std::max({negotiator.broker, negotiator.streetwise, negotiator.carouse});
 }
 
 // The offset of a destination's traffic result for its distance: 1 - parsecs.
@@ -64,7 +58,6 @@ void generatePassengers(const TradeWorldProfile& origin, const std::vector<Trade
                         const MarketRequest& request, const TradeDice& dice, TradeMarket& market) {
     const std::vector<PassengerOffer> previous = std::move(market.passengerOffers);
     market.passengerOffers.clear();
-    const std::int64_t bestSteward = std::max(request.negotiator.steward, request.steward.steward);
     for (const PassengerStep& s : kPassengerSteps) {
         if (!rolls(request, s.step)) {
             for (const PassengerOffer& offer : previous)
@@ -72,8 +65,8 @@ void generatePassengers(const TradeWorldProfile& origin, const std::vector<Trade
                     market.passengerOffers.push_back(offer);
             continue;
         }
-        const std::int64_t modifier = saturatingSum(
-            {bestTrafficSkill(request.negotiator), bestSteward, s.dm, origin.passengerTrafficDM()});
+        const std::int64_t modifier =
+            passengerStepModifier(origin, request.negotiator, request.steward, s.passageClass);
         TradeCheck check = rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier,
                                            std::nullopt, request.label, dice);
         const std::int64_t total = check.total();
@@ -101,9 +94,7 @@ void generateFreight(const TradeWorldProfile& origin, const std::vector<TradeDes
                     market.freightLots.push_back(lot);
             continue;
         }
-        // The steward takes no part in freight.
-        const std::int64_t modifier =
-            saturatingSum({bestTrafficSkill(request.negotiator), s.dm, origin.freightTrafficDM()});
+        const std::int64_t modifier = freightStepModifier(origin, request.negotiator, s.size);
         TradeCheck check = rollMarketCheck(s.step, request.inputs.manualRolls.*s.typed, modifier,
                                            std::nullopt, request.label, dice);
         const std::int64_t total = check.total();
@@ -126,14 +117,7 @@ void generateFreight(const TradeWorldProfile& origin, const std::vector<TradeDes
 
 void generateMail(const TradeWorldProfile& origin, const MarketRequest& request, const TradeDice& dice,
                   TradeMarket& market) {
-    const TradeSkillSet& negotiator = request.negotiator;
-    const std::int64_t modifier = saturatingSum({
-        TradeTables::freightTrafficBand(origin.freightTrafficDM()),
-        request.shipArmed ? 2 : 0,
-        std::max(negotiator.navalRank, negotiator.scoutRank),
-        negotiator.socialStandingDM(),
-        origin.techLevel < 6 ? -4 : 0,
-    });
+    const std::int64_t modifier = mailStepModifier(origin, request.negotiator, request.shipArmed);
     TradeCheck check = rollMarketCheck(TradeCheck::Step::mail, request.inputs.manualRolls.mail, modifier, 12,
                                        request.label, dice);
     const bool delivered = check.succeeded();

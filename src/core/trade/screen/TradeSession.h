@@ -185,6 +185,22 @@ public:
     // shown.
     void storeMarket(TradeMarket market);
 
+    // --- bookings (TradeBookings.cpp) ---
+    // Each is one action on two stores: the changed market into the universe (one save), then
+    // the manifest entry, the manifest's design, the note and the credits in one edit of the
+    // selected campaign. Every amount is computed first: a guard that fails, or a sum past the
+    // 64-bit range, changes nothing. True when booked.
+    // Passengers up to the free berths of their class; the rest stay on offer.
+    bool bookPassengers(const PassengerOffer& offer, const TradeWorldProfile& destination);
+    // A freight lot, whole, when it fits; its revenue is due on delivery.
+    bool acceptFreightLot(const FreightLot& lot, const TradeWorldProfile& destination);
+    // Every mail container on offer, for a destination or none; no ship or space needed.
+    bool acceptMail(const std::optional<TradeWorldProfile>& destination);
+    // Free berths of a passage class aboard the selected campaign's ship; 0 without either.
+    std::int64_t passengerCapacity(TradeTables::PassageClass passageClass) const;
+    // A lot fits the free cargo tons; never without a ship or a selected campaign.
+    bool freightLotFits(const FreightLot& lot) const;
+
     // The request Generate would start now; none without a world.
     std::optional<TradeGenerationRequest> generationRequest() const;
 
@@ -230,6 +246,8 @@ private:
     void saveSkillSource(bool negotiator);
     void saveBrokerSkill();
     void generationFinished(std::optional<TradeMarket> market, const TradeSteps& rolled);
+    void commitBooking(TradeMarket market, ManifestEntry entry, std::string title, std::string content,
+                       std::int64_t amount);
 
     void bindUniverse();
 
