@@ -42,6 +42,7 @@ constexpr std::array kIcons{
     Pair{"star.square.on.square.fill", "layers"},
     Pair{"chevron.up.chevron.down", "unfold-more"},
     Pair{"checkmark", "check"},
+    Pair{"flag.slash", "flag-outline"},
     Pair{"sidebar.left", "view-quilt"},
     Pair{"exclamationmark.triangle", "alert"},
     Pair{"exclamationmark.triangle.fill", "alert"},

@@ -31,6 +31,8 @@ struct RecordListRow {
     std::string subtitle;                   // caption font, dimmed
     std::string detail;                     // a smaller third line; empty for none
     std::optional<ColorComponents> swatch;  // the circle before the texts; none for no circle
+    std::string note;                       // a fourth line, smaller still; empty for none
+    bool squareSwatch = false;              // a square rather than a circle
 };
 
 // The fixed texts of one list screen.

@@ -23,7 +23,7 @@ namespace orv {
 
 namespace {
 
-enum Role { kKindRole = Qt::UserRole, kSubtitleRole, kDetailRole, kSwatchRole };
+enum Role { kKindRole = Qt::UserRole, kSubtitleRole, kDetailRole, kSwatchRole, kNoteRole, kSquareRole };
 enum class RowKind { record, emptyText, newRecord };
 
 QFont scaled(QFont font, qreal factor) {
@@ -39,6 +39,10 @@ public:
     RecordRowsModel(const RecordListTexts& texts, QObject* parent)
         : QAbstractListModel(parent), texts_(texts) {}
 
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
     void setRows(const std::vector<RecordListRow>* rows) {
         beginResetModel();
         rows_ = rows;
@@ -87,6 +91,10 @@ public:
                 return toQString(r.detail);
             case kSwatchRole:
                 return r.swatch ? QVariant(toQColor(*r.swatch)) : QVariant();
+            case kNoteRole:
+                return toQString(r.note);
+            case kSquareRole:
+                return r.squareSwatch;
             default:
                 return {};
         }
@@ -113,6 +121,8 @@ public:
             height += caption.height();
             if (!index.data(kDetailRole).toString().isEmpty())
                 height += small.height();
+            if (!index.data(kNoteRole).toString().isEmpty())
+                height += QFontMetrics(scaled(option.font, 0.75)).height();
         }
         return QSize(option.rect.width(), height + 12);
     }
@@ -156,7 +166,10 @@ public:
             const QRectF circle(area.left(), area.center().y() - 6, 12, 12);
             painter->setPen(QPen(QColor(0, 0, 0, 60), 0.5));
             painter->setBrush(swatch.value<QColor>());
-            painter->drawEllipse(circle);
+            if (index.data(kSquareRole).toBool())
+                painter->drawRect(circle);
+            else
+                painter->drawEllipse(circle);
             area.setLeft(area.left() + 12 + 8);
         }
         const QFont captionFont = scaled(option.font, 0.9);
@@ -175,6 +188,9 @@ public:
         const QString detail = index.data(kDetailRole).toString();
         if (!detail.isEmpty())
             line(smallFont, dimmed, detail);
+        const QString note = index.data(kNoteRole).toString();
+        if (!note.isEmpty())
+            line(scaled(option.font, 0.75), dimmed, note);
         painter->restore();
     }
 };
@@ -182,7 +198,8 @@ public:
 }  // namespace
 
 RecordListScreen::RecordListScreen(Source source, QWidget* parent)
-    : QWidget(parent), source_(std::move(source)), list_(new QListView), message_(new SaveMessageLabel) {
+    : QWidget(parent), source_(std::move(source)), list_(new QListView), header_(new QLabel),
+      message_(new SaveMessageLabel) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -198,14 +215,22 @@ RecordListScreen::RecordListScreen(Source source, QWidget* parent)
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 8, 0, 0);
     columnLayout->setSpacing(4);
-    auto* header = new QLabel(toQString(source_.texts.header));
-    QFont headerFont = header->font();
+    if (source_.header) {
+        columnLayout->addWidget(source_.header);
+        auto* rule = new QFrame;
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Plain);
+        rule->setForegroundRole(QPalette::Mid);
+        columnLayout->addWidget(rule);
+    }
+    header_->setText(toQString(source_.texts.header));
+    QFont headerFont = header_->font();
     headerFont.setBold(true);
     headerFont.setPointSizeF(headerFont.pointSizeF() * 0.9);
-    header->setFont(headerFont);
-    header->setForegroundRole(QPalette::PlaceholderText);
-    header->setContentsMargins(12, 0, 12, 0);
-    columnLayout->addWidget(header);
+    header_->setFont(headerFont);
+    header_->setForegroundRole(QPalette::PlaceholderText);
+    header_->setContentsMargins(12, 0, 12, 0);
+    columnLayout->addWidget(header_);
 
     rowsModel_ = new RecordRowsModel(source_.texts, this);
     list_->setModel(rowsModel_);
@@ -249,6 +274,19 @@ void RecordListScreen::refreshRows() {
     rows_ = source_.rows();
     syncing_ = true;
     rowsModel_->setRows(&rows_);
+    syncing_ = false;
+    showChosenRow();
+}
+
+void RecordListScreen::setTexts(RecordListTexts texts) {
+    if (texts.header == source_.texts.header && texts.emptyText == source_.texts.emptyText &&
+        texts.newRowTitle == source_.texts.newRowTitle)
+        return;
+    source_.texts = std::move(texts);
+    header_->setText(toQString(source_.texts.header));
+    list_->setAccessibleName(toQString(source_.texts.header));
+    syncing_ = true;
+    rowsModel_->reset();
     syncing_ = false;
     showChosenRow();
 }

@@ -37,6 +37,8 @@ public:
         std::function<SaveWatch(const std::vector<Uuid>& ids)> deleteRecords;
         // The editor of the record with this id, or of a new record for none.
         std::function<QWidget*(const std::optional<Uuid>& id)> buildEditor;
+        // Shown above the list (a filter menu, a search box); none for no header.
+        QWidget* header = nullptr;
     };
 
     explicit RecordListScreen(Source source, QWidget* parent = nullptr);
@@ -44,6 +46,8 @@ public:
 
     // Reads the rows again; the chosen row stays chosen by id.
     void refreshRows();
+    // For a screen whose words follow the universe (its section header, empty text, new row).
+    void setTexts(RecordListTexts texts);
     // What the user does with the list, also reachable by keyboard.
     void chooseRow(int row);
     void clearChoice();
@@ -68,6 +72,7 @@ private:
     std::vector<RecordListRow> rows_;
     RecordRowsModel* rowsModel_;
     QListView* list_;
+    QLabel* header_;
     SaveMessageLabel* message_;
     std::optional<SaveWatch> deletion_;  // the last deletion's write, while it is still to land
     QVBoxLayout* detailLayout_;

@@ -6,11 +6,15 @@
 #include "ui/app/AppRegistry.h"
 #include "ui/travel/InterplanetaryTravelWindow.h"
 #include "ui/travel/RoutePlanWindow.h"
+#include "ui/travel/RuttersView.h"
 
 namespace orv {
 
 void registerTravel(AppRegistry& registry) {
     AppContext& context = registry.context();
+    registry.addScreen(Destination::Kind::rutters, [&context](const Destination&) -> QWidget* {
+        return new RuttersView(context.manager->current());
+    });
     registry.addWindow(windows::interplanetaryTravel, [&context](const InterplanetaryTravelTarget* target) -> QWidget* {
         return new InterplanetaryTravelWindow(
             context.manager->current(), *context.gamemastering,

@@ -60,8 +60,8 @@ TEST(RecordListModelTest, TheEditorIsRebuiltOnlyWhenNewOrTheIdChanges) {
 }
 
 TEST(RecordListModelTest, RowsAndTheirSelections) {
-    const std::vector<RecordListRow> rows = {{Uuid::random(), "Alpha", "", "", std::nullopt},
-                                             {Uuid::random(), "beta", "", "", std::nullopt}};
+    const std::vector<RecordListRow> rows = {{Uuid::random(), "Alpha", "", "", std::nullopt, {}, false},
+                                             {Uuid::random(), "beta", "", "", std::nullopt, {}, false}};
     RecordListModel model;
     EXPECT_EQ(model.chosenRow(rows), 2u);  // the new-record row follows the records
     model.choose(RecordListModel::selectionOfRow(rows, 1));

@@ -12,7 +12,7 @@ std::vector<RecordListRow> FactionListRows::rows(const VelmariUniverse& universe
                         list.name.empty() ? "Unnamed List" : list.name,
                         factionLine(list.factionIDs.size()),
                         {},
-                        std::nullopt});
+                        std::nullopt, {}, false});
     return rows;
 }
 

@@ -47,7 +47,7 @@ std::vector<RecordListRow> OverlayLists::regionRows(const VelmariUniverse& unive
     for (std::size_t i :
          byLowercased(regions, [](const Region& r) -> const std::string& { return r.name; })) {
         const Region& r = regions[i];
-        rows.push_back({r.id, r.name.empty() ? "Unnamed Region" : r.name, anchorLine(r), {}, color(r.color)});
+        rows.push_back({r.id, r.name.empty() ? "Unnamed Region" : r.name, anchorLine(r), {}, color(r.color), {}, false});
     }
     return rows;
 }
@@ -63,7 +63,7 @@ std::vector<RecordListRow> OverlayLists::labelRows(const VelmariUniverse& univer
                         l.text.empty() ? "Unnamed Label" : firstLine(l.text),
                         positionLine(l),
                         {},
-                        color(l.color)});
+                        color(l.color), {}, false});
     }
     return rows;
 }
@@ -73,7 +73,7 @@ std::vector<RecordListRow> OverlayLists::nebulaRows(const VelmariUniverse& unive
     rows.reserve(universe.nebulae().size());
     for (const Nebula& n : universe.nebulae())
         rows.push_back({n.id, n.name.empty() ? "Unnamed Nebula" : n.name, std::string(displayName(n.type)),
-                        hexLine(n), nebulaSwatch(n.type)});
+                        hexLine(n), nebulaSwatch(n.type), {}, false});
     return rows;
 }
 
