@@ -1,4 +1,5 @@
-// The session's bookings from the passenger, freight and mail sections.
+// The session's bookings from the passenger, freight and mail sections, and the cargo section's
+// purchase button.
 
 #include "core/campaign/Campaign.h"
 #include "core/campaign/Gamemastering.h"
@@ -43,6 +44,21 @@ std::int64_t TradeSession::passengerCapacity(TradeTables::PassageClass passageCl
 bool TradeSession::freightLotFits(const FreightLot& lot) const {
     // Whole tons: the free space cut to whole tons holds a lot exactly when the space does.
     return cachedShip_ && selectedCampaign() && lot.tons <= freeCargoTons();
+}
+
+bool TradeSession::canBuyCargo() const {
+    return selectedCampaign() && freeCargoTons() >= 1;
+}
+
+bool TradeSession::buyCargoOffer(const CargoOffer& offer) {
+    if (!canBuyCargo())
+        return false;
+    setOfferToBuy(offer);
+    return true;
+}
+
+CargoProspectInputs TradeSession::cargoProspectInputs() const {
+    return {candidates_, destinationFocus_, negotiatorSkills(), counterpartyBrokerSkill_};
 }
 
 bool TradeSession::bookPassengers(const PassengerOffer& offer, const TradeWorldProfile& destination) {

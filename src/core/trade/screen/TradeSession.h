@@ -22,6 +22,7 @@
 #include "core/trade/TradeDestination.h"
 #include "core/trade/TradeMarket.h"
 #include "core/trade/TradeWorldProfile.h"
+#include "core/trade/screen/TradeCargoSection.h"
 #include "core/trade/screen/TradeGenerationRequest.h"
 #include "core/trade/screen/TradeSteps.h"
 #include "core/util/BoundedNumber.h"
@@ -200,6 +201,12 @@ public:
     std::int64_t passengerCapacity(TradeTables::PassageClass passageClass) const;
     // A lot fits the free cargo tons; never without a ship or a selected campaign.
     bool freightLotFits(const FreightLot& lot) const;
+    // "Buy…": a selected campaign and at least one free ton; then the purchase sheet opens
+    // for the lot (offerToBuy). True when it opened.
+    bool canBuyCargo() const;
+    bool buyCargoOffer(const CargoOffer& offer);
+    // What the cargo section's prospects are computed from now.
+    CargoProspectInputs cargoProspectInputs() const;
 
     // The request Generate would start now; none without a world.
     std::optional<TradeGenerationRequest> generationRequest() const;
