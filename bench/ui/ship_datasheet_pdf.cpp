@@ -10,6 +10,7 @@
 #include "ui/ships/ShipPDFPage.h"
 
 #include "support/HeavyShipDesign.h"
+#include "support/NoisyPhoto.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -49,20 +50,8 @@ public:
         std::filesystem::create_directories(folder_);
         std::mt19937 noise(7);
         for (int i = 0; i < 4; ++i) {
-            QImage photo(4000, 3000, QImage::Format_RGB32);
-            QPainter painter(&photo);
-            QLinearGradient gradient(0, 0, 4000, 3000);
-            gradient.setColorAt(0, QColor::fromHsv(60 * i, 200, 220));
-            gradient.setColorAt(1, QColor::fromHsv(60 * i + 120, 160, 60));
-            painter.fillRect(photo.rect(), gradient);
-            painter.end();
-            for (int y = 0; y < photo.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
-                for (int x = 0; x < photo.width(); ++x)
-                    line[x] ^= noise() & 0x0F0F0F;
-            }
             const auto file = folder_ / ("photo-" + std::to_string(i) + ".jpg");
-            photo.save(QString::fromStdString(file.string()), "JPEG", 85);
+            bench::writeNoisyPhoto(file, 60 * i, noise);
             files_.push_back(file);
         }
     }

@@ -16,7 +16,7 @@ namespace orv::testing {
 class ScriptedDialogService final : public DialogService {
 public:
     struct Asked {
-        std::string kind;  // "alert", "confirm", "prompt", "save", "open"
+        std::string kind;  // "alert", "confirm", "prompt", "save", "open", "folder", "new folder"
         std::string title;
         std::string message;   // alert/confirm message; prompt initial text; save proposed name
         std::string button;    // confirm/prompt accepting button
@@ -68,6 +68,16 @@ public:
                                                         const std::vector<FileTypeFilter>&) override {
         asked.push_back({"open", title, "", "", false});
         return take(Answer::pathKind, "open " + title).path;
+    }
+
+    std::optional<std::filesystem::path> chooseFolder(const std::string& title) override {
+        asked.push_back({"folder", title, "", "", false});
+        return take(Answer::pathKind, "folder " + title).path;
+    }
+    std::optional<std::filesystem::path> chooseNewFolder(const std::string& title,
+                                                         const std::string& proposedName) override {
+        asked.push_back({"new folder", title, proposedName, "", false});
+        return take(Answer::pathKind, "new folder " + title).path;
     }
 
     bool scriptUsedUp() const { return answers_.empty(); }

@@ -140,6 +140,10 @@ constexpr std::array kIcons{
     Pair{"plus.circle", "plus-circle-outline"},
     Pair{"xmark.circle", "close-circle-outline"},
     Pair{"pencil", "pencil"},
+    // the Starships screen
+    Pair{"airplane", "airplane"},
+    Pair{"checkmark.circle.fill", "check-circle"},
+    Pair{"circle", "checkbox-blank-circle-outline"},
 };
 }  // namespace
 

@@ -63,6 +63,12 @@ public:
     // An open panel for exactly one file; nullopt when cancelled.
     virtual std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
                                                                 const std::vector<FileTypeFilter>& types) = 0;
+    // An open panel for exactly one existing folder; nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> chooseFolder(const std::string& title) = 0;
+    // A save panel for a folder to be made, proposing `proposedName`: the path it is to have
+    // (which the caller creates); nullopt when cancelled.
+    virtual std::optional<std::filesystem::path> chooseNewFolder(const std::string& title,
+                                                                 const std::string& proposedName) = 0;
 };
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "ui/map/StarMapView.h"
 #include "ui/regions/RegionScreens.h"
 #include "ui/sectors/SectorsScreens.h"
+#include "ui/ships/ShipsRegistration.h"
 #include "ui/ships/designer/ShipDesignerRegistration.h"
 #include "ui/systems/SystemsArea.h"
 #include "ui/trade/TradeRegistration.h"
@@ -27,6 +28,7 @@ void registerAreas(AppRegistry& registry) {
     registerFactions(registry);
     registerTravellers(registry);
     registerWiki(registry);
+    registerShips(registry);
     registerShipDesigner(registry);
     registerTravel(registry);
     registerTrade(registry);

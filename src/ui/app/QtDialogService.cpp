@@ -188,4 +188,24 @@ std::optional<std::filesystem::path> QtDialogService::chooseOpenFile(const std::
     return runFileDialog(dialog);
 }
 
+std::optional<std::filesystem::path> QtDialogService::chooseFolder(const std::string& title) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(dialogParent(), toQString(title), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return runFileDialog(dialog);
+}
+
+std::optional<std::filesystem::path> QtDialogService::chooseNewFolder(const std::string& title,
+                                                                      const std::string& proposedName) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(dialogParent(), toQString(title), folder + QLatin1Char('/') + toQString(proposedName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller refuses a name that is taken and lets the user choose again.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    return runFileDialog(dialog);
+}
+
 }  // namespace orv

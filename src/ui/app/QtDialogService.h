@@ -23,6 +23,9 @@ public:
                                                         const std::vector<FileTypeFilter>& types) override;
     std::optional<std::filesystem::path> chooseOpenFile(const std::string& title,
                                                         const std::vector<FileTypeFilter>& types) override;
+    std::optional<std::filesystem::path> chooseFolder(const std::string& title) override;
+    std::optional<std::filesystem::path> chooseNewFolder(const std::string& title,
+                                                         const std::string& proposedName) override;
 
     // The dialogs as they are shown, built without running them (tests look at them).
     static std::unique_ptr<QMessageBox> makeAlert(const std::string& title, const std::string& message,

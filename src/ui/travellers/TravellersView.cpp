@@ -7,6 +7,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/Icons.h"
+#include "ui/app/ListPaneParts.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
@@ -39,15 +40,6 @@ namespace {
 constexpr int kListWidth = 280;
 
 using RowKind = TravellerRowsModel::RowKind;
-
-QPushButton* headerButton(const QString& title, std::string_view symbol, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(Icons::icon(symbol), title, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    QFont font = button->font();
-    font.setPointSizeF(font.pointSizeF() * 0.9);  // the small control size
-    button->setFont(font);
-    return button;
-}
 
 // Down from the search field moves into the NPC rows below it.
 class SearchKeys : public QObject {
@@ -112,9 +104,9 @@ TravellersView::TravellersView(AppContext& context, std::shared_ptr<TravellerLis
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 0, 10, 0);
     buttons->setSpacing(4);
-    import_ = headerButton(tr("Import"), "square.and.arrow.down", "import", left);
-    packages_ = headerButton(tr("Packages"), "plus.circle", "packages", left);
-    new_ = headerButton(tr("New"), "plus.circle", "new", left);
+    import_ = listHeaderButton(tr("Import"), "square.and.arrow.down", "import", left);
+    packages_ = listHeaderButton(tr("Packages"), "plus.circle", "packages", left);
+    new_ = listHeaderButton(tr("New"), "plus.circle", "new", left);
     for (QPushButton* button : {import_, packages_, new_})
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -148,22 +140,11 @@ TravellersView::TravellersView(AppContext& context, std::shared_ptr<TravellerLis
     });
     row->addWidget(left);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Plain);
-    QPalette dividerPalette = divider->palette();
-    dividerPalette.setColor(QPalette::WindowText, dividerPalette.color(QPalette::Mid));
-    divider->setPalette(dividerPalette);
-    row->addWidget(divider);
+    row->addWidget(paneDivider(this));
 
     // Right: the detail pane.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("travellerPane"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scroll_ = paneScrollArea(QStringLiteral("travellerPane"), this);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Theme::fillBackground(scroll_->viewport(), ThemeColor::sidebarBackground);
     row->addWidget(scroll_, 1);
 
     connectSignal(this, session_->changed, [this](TravellerListSession::Change change) {
@@ -366,16 +347,11 @@ void TravellersView::showPane() {
     }
     if (!content)
         content = new QWidget;
-    // The pane that asked for this may still be running: it goes once its slot has returned.
-    if (QWidget* old = scroll_->takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
     pane_ = content;
     // A pane that scrolls by itself (the Traveller form) leaves the screen's scroll bar out.
     const bool scrollsItself = qobject_cast<QAbstractScrollArea*>(content) != nullptr;
     scroll_->setVerticalScrollBarPolicy(scrollsItself ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    scroll_->setWidget(content);
+    replacePaneContent(scroll_, content);
 }
 
 }  // namespace orv

@@ -3,6 +3,8 @@
 #include "model/ShipFixtures.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace orv::testing {
@@ -14,6 +16,18 @@ std::vector<std::string> ShipLibraryFixture::namesIn(const std::filesystem::path
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void ShipLibraryFixture::writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ShipLibraryFixture::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 SavedShipDesign shipNamed(const std::string& name, std::vector<std::string> images) {

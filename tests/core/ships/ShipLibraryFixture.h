@@ -39,6 +39,9 @@ public:
 
     // The names in `folder`, sorted, hidden ones included.
     static std::vector<std::string> namesIn(const std::filesystem::path& folder);
+    // A file holding `text`, its folders made first; and a file's whole text.
+    static void writeFile(const std::filesystem::path& file, const std::string& text);
+    static std::string readFile(const std::filesystem::path& file);
 
 private:
     TempFolder folder_{"orv-ships"};

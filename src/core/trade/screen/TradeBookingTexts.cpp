@@ -1,9 +1,12 @@
 #include "core/trade/screen/TradeBookingTexts.h"
 
+#include "core/ships/model/ShipDesign.h"
 #include "core/trade/screen/TradeOrderings.h"
 #include "core/util/CheckedMath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace orv {
@@ -60,6 +63,31 @@ std::vector<TradeDestination> destinationGroups(const std::vector<TradeDestinati
         if (bound.contains(candidate.profile.coordinates))
             groups.push_back(candidate);
     return groups;
+}
+
+bool boundForFocus(const std::vector<GalacticCoordinates>& destinations,
+                   const std::optional<GalacticCoordinates>& focus) {
+    return focus && std::find(destinations.begin(), destinations.end(), *focus) != destinations.end();
+}
+
+bool withinOneJump(const ShipDesign* ship, std::int64_t parsecs) {
+    return ship && ship->jumpDriveRating >= parsecs;
+}
+
+std::int64_t hullFreeTons(const ShipDesign& ship) {
+    const double space = ship.cargoSpace();
+    if (!(space > 0))
+        return 0;
+    if (space >= 9223372036854775807.0)
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(std::trunc(space));
+}
+
+std::int64_t offeredFreightTons(const std::vector<FreightLot>& lots) {
+    std::int64_t tons = 0;
+    for (const FreightLot& lot : lots)
+        tons = saturatingAdd(tons, lot.tons);
+    return tons;
 }
 
 std::string destinationGroupTitle(const TradeDestination& candidate, bool travellerScale) {

@@ -15,6 +15,8 @@
 
 namespace orv {
 
+struct ShipDesign;
+
 inline constexpr std::string_view kNoTotalText = "—";
 inline constexpr std::int64_t kMailCreditsPerContainer = 25000;
 inline constexpr std::int64_t kMailTonsPerContainer = 5;
@@ -36,6 +38,15 @@ std::string countedText(std::int64_t n, std::string_view singular);
 // (one per offer) that are listed. Offers bound elsewhere belong to no group.
 std::vector<TradeDestination> destinationGroups(const std::vector<TradeDestination>& candidates,
                                                 const std::vector<GalacticCoordinates>& destinations);
+// A section's "At focus" label: something is bound for the focused destination.
+bool boundForFocus(const std::vector<GalacticCoordinates>& destinations,
+                   const std::optional<GalacticCoordinates>& focus);
+// A passenger group's "1 jump" badge: the ship's jump rating reaches the candidate.
+bool withinOneJump(const ShipDesign* ship, std::int64_t parsecs);
+// The cargo space line's figures: the hull's spare tons cut toward zero (no containers, no
+// manifest), and the tons of every lot offered (saturating).
+std::int64_t hullFreeTons(const ShipDesign& ship);
+std::int64_t offeredFreightTons(const std::vector<FreightLot>& lots);
 // "Regina — 2 PC" (or "LY" off the Traveller scale).
 std::string destinationGroupTitle(const TradeDestination& candidate, bool travellerScale);
 

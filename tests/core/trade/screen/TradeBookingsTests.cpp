@@ -1,4 +1,5 @@
 #include "TradeScreenFixture.h"
+#include "core/campaign/CampaignFiles.h"
 #include "core/trade/screen/TradeBookingTexts.h"
 
 #include <cmath>
@@ -331,6 +332,40 @@ TEST_F(BookingTest, NothingIsBookedWithoutACampaignAMarketOrAWorld) {
     EXPECT_TRUE(campaign().manifest.entries.empty());
 }
 
+TEST_F(BookingTest, TheFilesReadBackHoldEveryBookingAndTheMarketOffersNoneOfThem) {
+    const PassengerOffer fare = passengers(kOneAway, Class::middle, 2, 700);
+    const FreightLot small = lot(kTwoAway, 4, 100);
+    market.passengerOffers = {fare};
+    market.freightLots = {small};
+    market.mailContainers = 2;
+    TradeSession& s = open([](ShipDesign& d) {
+        threeHighStaterooms(d);
+        d.tonnage = 200;
+    });
+    ASSERT_TRUE(s.bookPassengers(fare, profileOf(kOneAway)));
+    ASSERT_TRUE(s.acceptFreightLot(small, profileOf(kTwoAway)));
+    ASSERT_TRUE(s.acceptMail(profileOf(kTwoAway)));
+
+    const TradeMarket onDisk = marketOnDisk();
+    EXPECT_TRUE(onDisk.passengerOffers.empty());
+    EXPECT_TRUE(onDisk.freightLots.empty());
+    EXPECT_EQ(onDisk.mailContainers, 0);
+    const CampaignFilesRead read =
+        readCampaignFiles(campaigns->campaignsPath().parent_path(), std::chrono::system_clock::now(), log);
+    ASSERT_TRUE(read.list);
+    ASSERT_EQ(read.list->campaigns.size(), 1u);
+    const Campaign& stored = *read.list->campaigns.begin();
+    ASSERT_EQ(stored.manifest.entries.size(), 3u);
+    EXPECT_EQ(stored.manifest.entries[0].kind, ManifestEntry::Kind::passengers);
+    EXPECT_EQ(stored.manifest.entries[1].kind, ManifestEntry::Kind::freight);
+    EXPECT_EQ(stored.manifest.entries[2].kind, ManifestEntry::Kind::mail);
+    std::vector<std::int64_t> numbers;
+    for (const CampaignNote& note : stored.notes)
+        numbers.push_back(note.number);
+    EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(stored.commonCredits, 1000 + 2 * 700);
+}
+
 TEST(TradeBookingTexts, CountsTitlesAndLines) {
     EXPECT_EQ(countedText(1, "offer"), "1 offer");
     EXPECT_EQ(countedText(2, "offer"), "2 offers");
@@ -347,6 +382,42 @@ TEST(TradeBookingTexts, CountsTitlesAndLines) {
     efate.parsecs = 2;
     EXPECT_EQ(destinationGroupTitle(efate, true), "Efate — 2 PC");
     EXPECT_EQ(destinationGroupTitle(efate, false), "Efate — 2 LY");
+}
+
+TEST(TradeBookingTexts, FocusJumpBadgeAndCargoSpaceFigures) {
+    EXPECT_TRUE(boundForFocus({kOneAway, kTwoAway}, kTwoAway));
+    EXPECT_FALSE(boundForFocus({kOneAway}, kTwoAway));
+    EXPECT_FALSE(boundForFocus({kOneAway}, std::nullopt));
+    ShipDesign ship;
+    ship.jumpDriveRating = 2;
+    EXPECT_TRUE(withinOneJump(&ship, 1));
+    EXPECT_TRUE(withinOneJump(&ship, 2));  // equal to the rating
+    EXPECT_FALSE(withinOneJump(&ship, 3));
+    EXPECT_FALSE(withinOneJump(nullptr, 1));
+
+    ship.tonnage = 200;
+    const auto spare = static_cast<std::int64_t>(std::trunc(ship.cargoSpace()));
+    EXPECT_EQ(hullFreeTons(ship), spare);
+    ship.tonnage = 1;  // parts beyond the hull
+    EXPECT_EQ(hullFreeTons(ship), 0);
+    EXPECT_EQ(offeredFreightTons({lot(kOneAway, 20, 1), lot(kTwoAway, 15, 1)}), 35);
+    EXPECT_EQ(offeredFreightTons({lot(kOneAway, std::numeric_limits<std::int64_t>::max(), 1), lot(kTwoAway, 1, 1)}),
+              std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(BookingTest, TheCargoSpaceLineKeepsTheHullFigureWhileTheOfferedTonsDrop) {
+    const FreightLot first = lot(kOneAway, 2, 100);
+    const FreightLot second = lot(kTwoAway, 3, 100);
+    market.freightLots = {first, second};
+    TradeSession& s = open([](ShipDesign& d) { d.tonnage = 200; });
+    const std::int64_t hull = hullFreeTons(*s.cachedShip());
+    EXPECT_EQ(cargoSpaceLineText(hull, offeredFreightTons(s.market()->freightLots)),
+              "Ship cargo space: " + std::to_string(hull) + " tons (offered lots total 5 tons across every destination).");
+    const std::int64_t freeBefore = s.freeCargoTons();
+    ASSERT_TRUE(s.acceptFreightLot(first, profileOf(kOneAway)));
+    EXPECT_EQ(hullFreeTons(*s.cachedShip()), hull);
+    EXPECT_EQ(offeredFreightTons(s.market()->freightLots), 3);
+    EXPECT_EQ(s.freeCargoTons(), freeBefore - 2);
 }
 
 TEST(TradeBookingTexts, GroupsFollowTheCandidatesAndRowsThePassageClasses) {
