@@ -21,12 +21,20 @@
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/QtScheduler.h"
 #include "ui/app/QtTaskRunner.h"
+#include "core/trade/screen/TradeChecksList.h"
+#include "core/travellers/Traveller.h"
+#include "ui/trade/TradeChecksGroup.h"
 #include "ui/trade/TradeHeaderView.h"
+#include "ui/trade/TradeInputsPanel.h"
+#include "ui/trade/TradePlayerRollsPanel.h"
 #include "ui/trade/TradeView.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -174,6 +182,108 @@ TEST_F(TradeApp, OpensOnTheCampaignsWorldGeneratesRegeneratesAndDiscardsByKeyboa
     EXPECT_FALSE(view->noMarketPanel()->isHidden());
     EXPECT_EQ(generate->text(), "Generate Market");
     EXPECT_TRUE(marketsOnDisk().empty());
+}
+
+TEST_F(TradeApp, APlayersTypedSupplierRollFailsStaysAndIsUsedAgainAPointLower) {
+    const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);
+    settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
+    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs,
+                                        log);
+    main = app->start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(processEventsUntil([&] { return !app->manager().opening() && app->gamemastering().loaded(); }));
+    VelmariUniverse& universe = *app->manager().current();
+
+    // A world whose starport gives the supplier search at most +2, so a 5 fails for an
+    // untrained player.
+    const HexData* world = nullptr;
+    for (const HexData& hex : universe.data()) {
+        const auto profile = TradeWorldProfile::fromHex(hex);
+        if (profile && profile->starport != Starport::typeA && profile->starport != Starport::typeB) {
+            world = &hex;
+            break;
+        }
+    }
+    ASSERT_NE(world, nullptr);
+    Traveller ann;
+    ann.name = "Ann Ito";
+    universe.setTravellers({ann});
+    Campaign campaign;
+    campaign.code = "TRADE";
+    campaign.name = "Merchants";
+    campaign.universeID = id;
+    campaign.hex = *world;
+    campaign.date.year = 1105;
+    campaign.date.day = 40;
+    campaign.players.push_back(CampaignPlayer{"Ann", ann.id});
+    campaign.tradeNegotiator = TradeSkillSource::player(ann.id);
+    ASSERT_TRUE(app->gamemastering().insert(campaign).ok());
+    app->gamemastering().setSelectedCampaignCode("TRADE");
+
+    main->controlView()->model().select(Destination::of(Destination::Kind::trade));
+    auto* view = qobject_cast<TradeView*>(main->controlView()->detailScreen());
+    ASSERT_NE(view, nullptr);
+    TradeSession& session = view->session();
+    ASSERT_EQ(session.coordinates(), world->coordinates);
+    EXPECT_FALSE(view->inputs()->playerRollsSlot()->isHidden());
+
+    const TradePlayerRollsPanel::Row* supplier = view->playerRolls()->row(Step::supplier);
+    ASSERT_NE(supplier, nullptr);
+    supplier->entry->setFocus();
+    QTest::keyClicks(supplier->entry, "5");
+    EXPECT_EQ(session.manualRolls().supplier, 5);
+    EXPECT_TRUE(supplier->status->text().startsWith("2D 5 "));
+
+    QPushButton* generate = view->header()->generateButton();
+    generate->setFocus();
+    QTest::keyClick(generate, Qt::Key_Space);
+    ASSERT_TRUE(processEventsUntil([&] { return !session.isGenerating(); }));
+    ASSERT_TRUE(session.market());
+    const TradeCheck* first = firstCheckOf(*session.market(), Step::supplier);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->succeeded());
+    supplier = view->playerRolls()->row(Step::supplier);
+    ASSERT_NE(supplier, nullptr);
+    EXPECT_TRUE(supplier->toggle->isChecked());
+    EXPECT_EQ(supplier->entry->text(), "5");
+
+    // Regenerate in the same month: 5 again, a point lower, shown as the player's.
+    const std::int64_t firstModifier = first->modifier;
+    QTest::keyClick(generate, Qt::Key_Space);
+    ASSERT_TRUE(processEventsUntil([&] { return !session.isGenerating(); }));
+    const TradeCheck* second = firstCheckOf(*session.market(), Step::supplier);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->dice, 5);
+    EXPECT_EQ(second->modifier, firstModifier - 1);
+    EXPECT_EQ(session.market()->checks.back().step, Step::supplier);
+
+    TradeChecksGroup* checks = view->checksGroup();
+    EXPECT_FALSE(checks->isHidden());
+    EXPECT_TRUE(checks->list()->isHidden());
+    checks->titleButton()->setFocus();
+    QTest::keyClick(checks->titleButton(), Qt::Key_Space);
+    EXPECT_TRUE(session.checksExpanded());
+    EXPECT_FALSE(checks->list()->isHidden());
+    const auto notes = checks->list()->findChildren<QLabel*>(QStringLiteral("notFoundNote"));
+    // One per failed search: the supplier's, and the black market's when it failed too.
+    std::size_t failedSearches = 0;
+    for (const TradeCheck& c : session.market()->checks)
+        failedSearches += TradeChecksList::notFoundNote(c) ? 1 : 0;
+    EXPECT_EQ(static_cast<std::size_t>(notes.size()), failedSearches);
+    bool supplierNote = false;
+    for (QLabel* note : notes)
+        supplierNote = supplierNote || note->text().startsWith("No supplier found");
+    EXPECT_TRUE(supplierNote);
+    bool player = false;
+    for (QLabel* label : checks->list()->findChildren<QLabel*>())
+        player = player || label->text() == "Player";
+    EXPECT_TRUE(player);
+
+    // An outside negotiator hides the panel; the rolls stay for the next generation.
+    session.setNegotiator(TradeSkillSource{});
+    EXPECT_TRUE(view->inputs()->playerRollsSlot()->isHidden());
+    EXPECT_EQ(session.manualRolls().supplier, 5);
+    EXPECT_TRUE(session.checkedRows().contains(Step::supplier));
 }
 
 }  // namespace

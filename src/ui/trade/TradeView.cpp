@@ -9,8 +9,11 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
+#include "ui/trade/TradeChecksGroup.h"
 #include "ui/trade/TradeHeaderView.h"
 #include "ui/trade/TradeInputsPanel.h"
+#include "ui/trade/TradePlayerRollsPanel.h"
+#include "ui/trade/TradeWorldColumnView.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -85,6 +88,12 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     body->addWidget(divider(body_));
     inputs_ = new TradeInputsPanel(*session_, context_, body_);
     body->addWidget(inputs_);
+    worldColumn_ = new TradeWorldColumnView(*session_, inputs_);
+    inputs_->profileColumn()->insertWidget(0, worldColumn_, 1);
+    capacity_ = new TradeShipCapacityView(*session_, inputs_);
+    inputs_->capacitySlot()->addWidget(capacity_);
+    playerRolls_ = new TradePlayerRollsPanel(*session_, inputs_->playerRollsSlot());
+    inputs_->playerRollsSlot()->layout()->addWidget(playerRolls_);
     body->addWidget(divider(body_));
 
     manifest_ = new QWidget(body_);
@@ -118,6 +127,9 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     auto* market = new QVBoxLayout(market_);
     market->setContentsMargins(0, 0, 0, 0);
     market->setSpacing(16);
+    // The checks stay the last group of the market area.
+    checks_ = new TradeChecksGroup(*session_, market_);
+    market->addWidget(checks_);
     body->addWidget(market_);
     body->addWidget(divider(body_));
 
@@ -139,6 +151,7 @@ TradeView::~TradeView() = default;
 void TradeView::refreshAll() {
     header_->refresh();
     inputs_->refresh(true);
+    refreshParts();
     showArea();
 }
 
@@ -147,7 +160,15 @@ void TradeView::apply(const TradeSessionChange& change) {
         return refreshAll();
     header_->refresh();
     inputs_->refresh(change.contains(Field::shipHeaders));
+    refreshParts();
     showArea();
+}
+
+void TradeView::refreshParts() {
+    worldColumn_->refresh();
+    capacity_->refresh();
+    playerRolls_->refresh();
+    checks_->refresh();
 }
 
 void TradeView::showArea() {

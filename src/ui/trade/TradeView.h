@@ -16,8 +16,12 @@ namespace orv {
 
 struct AppContext;
 class ContentUnavailableView;
+class TradeChecksGroup;
 class TradeHeaderView;
 class TradeInputsPanel;
+class TradePlayerRollsPanel;
+class TradeShipCapacityView;
+class TradeWorldColumnView;
 class TradeSession;
 class TradeSessionChange;
 
@@ -39,10 +43,15 @@ public:
     QWidget* manifestSlot() const { return manifest_; }
     QVBoxLayout* manifestLayout() const { return manifestLayout_; }
     ContentUnavailableView* noSystemsPanel() const { return noSystems_; }
+    TradeWorldColumnView* worldColumn() const { return worldColumn_; }
+    TradeShipCapacityView* shipCapacity() const { return capacity_; }
+    TradePlayerRollsPanel* playerRolls() const { return playerRolls_; }
+    TradeChecksGroup* checksGroup() const { return checks_; }
 
 private:
     void apply(const TradeSessionChange& change);
     void refreshAll();
+    void refreshParts();
     void showArea();
 
     const AppContext& context_;
@@ -56,6 +65,10 @@ private:
     QWidget* progress_;
     ContentUnavailableView* noMarket_;
     QWidget* market_;
+    TradeWorldColumnView* worldColumn_;
+    TradeShipCapacityView* capacity_;
+    TradePlayerRollsPanel* playerRolls_;
+    TradeChecksGroup* checks_;
 };
 
 }  // namespace orv

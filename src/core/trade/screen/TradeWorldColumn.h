@@ -27,6 +27,7 @@ inline constexpr std::string_view kDMsTitle = "DMs";
 inline constexpr std::string_view kFocusTitle = "Prospect Focus";
 inline constexpr std::string_view kNoFocus = "No Focus";
 inline constexpr std::string_view kCapacityTitle = "Ship Capacity";
+inline constexpr std::array<std::string_view, 4> kCapacityLabels = {"Cargo", "High", "Middle", "Low"};
 
 // The nine steps, their bold words between double asterisks.
 const std::array<std::string_view, 9>& procedureSteps();
