@@ -19,7 +19,7 @@
 #include "core/util/Settings.h"
 #include "support/ChildProcess.h"
 #include "support/LargeUniverse.h"
-#include "support/WorkerPool.h"
+#include "core/util/ThreadPoolTaskRunner.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -432,7 +432,7 @@ int memoryChild(const fs::path& documents) {
                documents / "Universes" / (listed->id.toString() + ".json"));
     settings.setString(UniverseManager::kLastUniverseIDKey, listed->id.toString());
     const std::int64_t before = statusKilobytes("VmRSS:");
-    bench::WorkerPool tasks(scheduler, log);
+    ThreadPoolTaskRunner tasks(scheduler, log);
     auto storage = std::make_shared<UniverseStorage>(documents, scheduler, log);
     UniverseManager manager(storage, settings, {}, &tasks);
     pumpUntil(scheduler, [&] { return !manager.startingUp() && !manager.opening(); });

@@ -10,7 +10,7 @@
 #include "core/util/Scheduler.h"
 #include "core/wiki/TravellerWikiBrowser.h"
 #include "core/wiki/WikiPage.h"
-#include "support/WorkerPool.h"
+#include "core/util/ThreadPoolTaskRunner.h"
 #include "ui/app/QtText.h"
 #include "ui/wiki/WikiArticleWebView.h"
 
@@ -152,7 +152,7 @@ BENCHMARK(BM_SetHtmlOfThePageAlone)->Unit(benchmark::kMillisecond);
 void BM_ShowArticle(benchmark::State& state) {
     ManualScheduler scheduler;
     StandardOutputLog log;
-    bench::WorkerPool pool(scheduler, log, 2);
+    ThreadPoolTaskRunner pool(scheduler, log, 2);
     auto wiki = std::make_shared<RecordingWiki>();
     TravellerWikiService::Options options;
     options.baseAddress = kBase;

@@ -9,6 +9,7 @@
 #include "ui/app/QtSettings.h"
 #include "ui/app/QtTaskRunner.h"
 #include "ui/app/SingleInstance.h"
+#include "ui/app/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +46,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // From here on a SIGTERM (logging out) quits as the menu does, once the event loop runs.
+    orv::TerminationSignals termination;
     orv::QtSettings settings;
     orv::QtScheduler scheduler;
     orv::QtDialogService dialogs;
@@ -63,6 +66,7 @@ int main(int argc, char* argv[]) {
             window->activateWindow();
         }
     });
+    termination.setHandler([&orvandel] { orvandel.quit(); });
     orvandel.start();
     const int code = QApplication::exec();
     settings.sync();

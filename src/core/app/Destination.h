@@ -46,12 +46,3 @@ struct Destination {
 std::string_view toString(Destination::Kind kind);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Destination> {
-    std::size_t operator()(const orv::Destination& d) const noexcept {
-        std::size_t seed = std::hash<int>{}(static_cast<int>(d.kind));
-        if (d.faction) orv::hashField(seed, *d.faction);
-        return seed;
-    }
-};

@@ -40,9 +40,10 @@ void UniverseRetirement::look() {
     std::erase_if(releases_, [](const TaskHandle& h) { return !h.pending(); });
     for (auto it = retired_.begin(); it != retired_.end();) {
         if (it->universe.use_count() == 1) {
-            // Let go of on the worker, with the job that holds it.
+            // Its records are let go of on the worker, with the job that holds them; the universe
+            // itself, its signals and its timer end here, on the main thread.
             releases_.push_back(runner_.run(
-                [universe = std::move(it->universe)](const CancelToken&) { return 0; }, [](int) {}));
+                [contents = it->universe->releaseContents()](const CancelToken&) { return 0; }, [](int) {}));
             it = retired_.erase(it);
         } else if (++it->looks >= kLooks) {
             it = retired_.erase(it);  // its last holder lets it go

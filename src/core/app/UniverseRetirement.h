@@ -1,7 +1,8 @@
 #pragma once
 // A universe the manager no longer holds open is let go of by whichever screen or cache held it
 // last, on the main thread, and freeing the systems of a large one takes a good part of a second.
-// This keeps each replaced universe until nothing else holds it, then lets it go on a worker.
+// This keeps each replaced universe until nothing else holds it, then lets its records go on a
+// worker; the universe itself ends on the main thread.
 
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"

@@ -15,8 +15,8 @@
 #include "core/model/UniverseDate.h"
 #include "core/ships/ShipManifest.h"
 #include "core/trade/TradeSkillSource.h"
-#include "core/universe/SharedRecords.h"
 #include "core/util/RealTime.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/Uuid.h"
 
 #include <cstdint>

@@ -43,8 +43,3 @@ struct AssetTemplate {
 };
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::AssetTemplate> {
-    std::size_t operator()(const orv::AssetTemplate& t) const noexcept;
-};

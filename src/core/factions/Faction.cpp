@@ -217,30 +217,3 @@ void writeJson(JsonWriter& w, const Faction& f) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Faction>::operator()(const orv::Faction& f) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, f.id);
-    orv::hashField(seed, f.name);
-    orv::hashField(seed, f.short_);
-    orv::hashField(seed, f.homeworld);
-    orv::hashField(seed, f.category);
-    orv::hashField(seed, f.color);
-    orv::hashField(seed, f.description);
-    orv::hashField(seed, f.hp);
-    orv::hashField(seed, f.force);
-    orv::hashField(seed, f.cunning);
-    orv::hashField(seed, f.wealth);
-    orv::hashField(seed, f.credits);
-    orv::hashField(seed, f.xp);
-    orv::hashField(seed, f.tags.size());
-    for (auto tag : f.tags)
-        orv::hashField(seed, tag);
-    orv::hashField(seed, f.assets.size());
-    for (const auto& asset : f.assets)
-        orv::hashField(seed, asset);
-    orv::hashField(seed, f.notes.size());
-    for (const auto& note : f.notes)
-        orv::hashField(seed, note);
-    return seed;
-}

@@ -102,22 +102,3 @@ Faction readFaction(const JsonValue& json);
 void writeJson(JsonWriter& w, const Faction& faction);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::FactionCategory> {
-    std::size_t operator()(orv::FactionCategory c) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(c));
-    }
-};
-
-template <>
-struct std::hash<orv::FactionTag> {
-    std::size_t operator()(orv::FactionTag t) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(t));
-    }
-};
-
-template <>
-struct std::hash<orv::Faction> {
-    std::size_t operator()(const orv::Faction& faction) const noexcept;
-};

@@ -106,23 +106,3 @@ void writeJson(JsonWriter& w, const FactionAsset& asset) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::FactionAsset>::operator()(const orv::FactionAsset& a) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, a.name);
-    orv::hashField(seed, a.category);
-    orv::hashField(seed, a.hp);
-    orv::hashField(seed, a.maxHP);
-    orv::hashField(seed, a.cost);
-    orv::hashField(seed, orv::toString(a.tl));
-    orv::hashField(seed, a.type);
-    orv::hashField(seed, a.location);
-    orv::hashField(seed, a.attack);
-    orv::hashField(seed, a.counter);
-    orv::hashField(seed, a.note);
-    orv::hashField(seed, a.maintenance);
-    orv::hashField(seed, a.stealthed);
-    orv::hashField(seed, a.requiresPermission);
-    orv::hashField(seed, a.ratingRequired);
-    return seed;
-}

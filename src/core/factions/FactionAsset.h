@@ -67,22 +67,3 @@ FactionAsset readFactionAsset(const JsonValue& json);
 void writeJson(JsonWriter& w, const FactionAsset& asset);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::AssetCategory> {
-    std::size_t operator()(orv::AssetCategory c) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(c));
-    }
-};
-
-template <>
-struct std::hash<orv::AssetType> {
-    std::size_t operator()(orv::AssetType t) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(t));
-    }
-};
-
-template <>
-struct std::hash<orv::FactionAsset> {
-    std::size_t operator()(const orv::FactionAsset& asset) const noexcept;
-};

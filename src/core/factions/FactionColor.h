@@ -63,10 +63,3 @@ std::optional<ColorComponents> parseColorText(std::string_view text);
 FactionColor nearestToColorText(std::string_view text);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::FactionColor> {
-    std::size_t operator()(orv::FactionColor color) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(color));
-    }
-};

@@ -29,13 +29,3 @@ void writeJson(JsonWriter& w, const FactionList& list) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::FactionList>::operator()(const orv::FactionList& list) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, list.id);
-    orv::hashField(seed, list.name);
-    orv::hashField(seed, list.factionIDs.size());
-    for (const orv::Uuid& id : list.factionIDs)
-        orv::hashField(seed, id);
-    return seed;
-}

@@ -26,8 +26,3 @@ FactionList readFactionList(const JsonValue& json);
 void writeJson(JsonWriter& w, const FactionList& list);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::FactionList> {
-    std::size_t operator()(const orv::FactionList& list) const noexcept;
-};

@@ -27,12 +27,3 @@ void writeJson(JsonWriter& w, const FactionNote& note) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::FactionNote>::operator()(const orv::FactionNote& note) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, note.id);
-    orv::hashField(seed, note.title);
-    orv::hashField(seed, note.date);
-    orv::hashField(seed, note.content);
-    return seed;
-}

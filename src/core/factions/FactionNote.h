@@ -27,8 +27,3 @@ FactionNote readFactionNote(const JsonValue& json);
 void writeJson(JsonWriter& w, const FactionNote& note);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::FactionNote> {
-    std::size_t operator()(const orv::FactionNote& note) const noexcept;
-};

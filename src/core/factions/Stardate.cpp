@@ -32,12 +32,3 @@ void writeJson(JsonWriter& w, const Stardate& date) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Stardate>::operator()(const orv::Stardate& date) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, date.year);
-    orv::hashField(seed, date.day);
-    orv::hashField(seed, date.hour);
-    orv::hashField(seed, date.minute);
-    return seed;
-}

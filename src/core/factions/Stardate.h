@@ -28,8 +28,3 @@ Stardate readStardate(const JsonValue& json);
 void writeJson(JsonWriter& w, const Stardate& date);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Stardate> {
-    std::size_t operator()(const orv::Stardate& date) const noexcept;
-};

@@ -31,12 +31,3 @@ void writeJson(JsonWriter& w, const HexData& hex) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::HexData>::operator()(const orv::HexData& hex) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, hex.id);
-    orv::hashField(seed, hex.coordinates);
-    orv::hashField(seed, hex.starSystem);
-    orv::hashField(seed, hex.notes);
-    return seed;
-}

@@ -28,8 +28,3 @@ HexData readHexData(const JsonValue& json);
 void writeJson(JsonWriter& w, const HexData& hex);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::HexData> {
-    std::size_t operator()(const orv::HexData& hex) const noexcept;
-};

@@ -27,15 +27,3 @@ SectorInfo readSectorInfo(const JsonValue& json);
 void writeJson(JsonWriter& w, const SectorInfo& value);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::SectorInfo> {
-    std::size_t operator()(const orv::SectorInfo& s) const noexcept {
-        std::size_t seed = 0;
-        orv::hashField(seed, s.sectorX);
-        orv::hashField(seed, s.sectorY);
-        orv::hashField(seed, s.name);
-        orv::hashField(seed, s.abbreviation);
-        return seed;
-    }
-};

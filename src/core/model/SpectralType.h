@@ -59,13 +59,3 @@ LuminosityClass randomLuminosityClass(SpectralType type, std::int64_t temperatur
 std::size_t rollStarTableIndex();
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::SpectralType> {
-    std::size_t operator()(orv::SpectralType t) const noexcept { return static_cast<std::size_t>(t); }
-};
-
-template <>
-struct std::hash<orv::LuminosityClass> {
-    std::size_t operator()(orv::LuminosityClass c) const noexcept { return static_cast<std::size_t>(c); }
-};

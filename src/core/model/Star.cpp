@@ -113,17 +113,3 @@ void writeJson(JsonWriter& w, const Star& star) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Star>::operator()(const orv::Star& star) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, star.id);
-    orv::hashField(seed, star.name);
-    orv::hashField(seed, star.properName);
-    orv::hashField(seed, star.spectralType);
-    orv::hashField(seed, star.temperature);
-    orv::hashField(seed, star.luminosity);
-    orv::hashField(seed, star.mass);
-    orv::hashField(seed, star.orbit);
-    orv::hashRange(seed, star.worlds);
-    return seed;
-}

@@ -53,8 +53,3 @@ Star readStar(const JsonValue& json);
 void writeJson(JsonWriter& w, const Star& star);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Star> {
-    std::size_t operator()(const orv::Star& star) const noexcept;
-};

@@ -143,18 +143,3 @@ void writeJson(JsonWriter& w, const StarSystem& system) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::StarSystem>::operator()(const orv::StarSystem& system) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, system.id);
-    orv::hashField(seed, system.name);
-    orv::hashRange(seed, system.stars);
-    orv::hashField(seed, system.gasGiant);
-    orv::hashField(seed, system.planetoidBelts);
-    orv::hashField(seed, system.totalNumberOfWorlds);
-    orv::hashField(seed, system.velmaris);
-    orv::hashField(seed, system.sathar);
-    orv::hashField(seed, system.other);
-    orv::hashField(seed, system.surveyed);
-    return seed;
-}

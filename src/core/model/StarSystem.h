@@ -60,8 +60,3 @@ StarSystem readStarSystem(const JsonValue& json);
 void writeJson(JsonWriter& w, const StarSystem& system);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::StarSystem> {
-    std::size_t operator()(const orv::StarSystem& system) const noexcept;
-};

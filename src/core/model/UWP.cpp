@@ -176,22 +176,3 @@ void writeJson(JsonWriter& w, const UWP& uwp) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::UWP>::operator()(const orv::UWP& uwp) const noexcept {
-    std::size_t seed = 0;
-    orv::hashCombine(seed, static_cast<std::size_t>(uwp.starport));
-    for (std::int64_t v : {uwp.size, uwp.atmosphere, uwp.hydrographics, uwp.population, uwp.government,
-                           uwp.lawLevel, uwp.populationMultiplier}) {
-        orv::hashCombine(seed, std::hash<std::int64_t>{}(v));
-    }
-    // 0.0 and -0.0 compare equal, so they must hash alike.
-    orv::hashCombine(seed, std::hash<double>{}(uwp.density == 0.0 ? 0.0 : uwp.density));
-    orv::hashCombine(seed, static_cast<std::size_t>(uwp.techLevel));
-    for (orv::Base b : uwp.bases)
-        orv::hashCombine(seed, static_cast<std::size_t>(b) + 1);
-    orv::hashCombine(seed, uwp.bases.size());
-    for (orv::WorldTag t : uwp.tags)
-        orv::hashCombine(seed, static_cast<std::size_t>(t) + 1);
-    orv::hashCombine(seed, uwp.tags.size());
-    return seed;
-}

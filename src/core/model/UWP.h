@@ -69,8 +69,3 @@ UWP readUWP(const JsonValue& json);  // throws JsonDecodeError
 void writeJson(JsonWriter& w, const UWP& uwp);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::UWP> {
-    std::size_t operator()(const orv::UWP& uwp) const noexcept;
-};

@@ -226,29 +226,3 @@ void writeJson(JsonWriter& w, const WorldData& world) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::WorldData>::operator()(const orv::WorldData& world) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, world.id);
-    orv::hashField(seed, world.name);
-    orv::hashField(seed, world.mainWorld);
-    orv::hashField(seed, world.type);
-    orv::hashField(seed, world.sunOrbit);
-    orv::hashField(seed, world.satelliteOrbit);
-    orv::hashRange(seed, world.satellites);
-    orv::hashField(seed, world.hzOffset);
-    orv::hashField(seed, world.uwp);
-    orv::hashField(seed, world.dayLength);
-    orv::hashField(seed, world.yearLength);
-    orv::hashField(seed, world.tideLocked);
-    orv::hashField(seed, world.prevalentRace);
-    orv::hashRange(seed, world.factionIDs);
-    orv::hashRange(seed, world.worldTags);
-    orv::hashRange(seed, world.tradeClasses);
-    orv::hashField(seed, world.notes);
-    orv::hashField(seed, world.image);
-    orv::hashField(seed, world.legacyFactions.has_value());
-    if (world.legacyFactions)
-        orv::hashRange(seed, *world.legacyFactions);
-    return seed;
-}

@@ -65,8 +65,3 @@ WorldData readWorldData(const JsonValue& json);
 void writeJson(JsonWriter& w, const WorldData& world);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::WorldData> {
-    std::size_t operator()(const orv::WorldData& world) const noexcept;
-};

@@ -68,14 +68,3 @@ void writeJson(JsonWriter& w, const Nebula& nebula) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Nebula>::operator()(const orv::Nebula& nebula) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, nebula.id);
-    orv::hashField(seed, nebula.name);
-    orv::hashField(seed, nebula.type);
-    orv::hashField(seed, nebula.hexes.size());
-    for (const auto& hex : nebula.hexes)
-        orv::hashField(seed, hex);
-    return seed;
-}

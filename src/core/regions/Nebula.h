@@ -38,15 +38,3 @@ Nebula readNebula(const JsonValue& json);
 void writeJson(JsonWriter& w, const Nebula& nebula);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::NebulaType> {
-    std::size_t operator()(orv::NebulaType t) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(t));
-    }
-};
-
-template <>
-struct std::hash<orv::Nebula> {
-    std::size_t operator()(const orv::Nebula& nebula) const noexcept;
-};

@@ -114,25 +114,3 @@ void writeJson(JsonWriter& w, const Region& region) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::RegionAnchor>::operator()(const orv::RegionAnchor& anchor) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, anchor.hex);
-    orv::hashField(seed, anchor.corner);
-    return seed;
-}
-
-std::size_t std::hash<orv::Region>::operator()(const orv::Region& region) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, region.id);
-    orv::hashField(seed, region.name);
-    orv::hashField(seed, region.color);
-    orv::hashField(seed, region.anchors.size());
-    for (const auto& anchor : region.anchors)
-        orv::hashField(seed, anchor);
-    orv::hashField(seed, region.closed);
-    orv::hashField(seed, region.labelCoordinates.has_value());
-    if (region.labelCoordinates)
-        orv::hashField(seed, *region.labelCoordinates);
-    return seed;
-}

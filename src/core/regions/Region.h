@@ -68,13 +68,3 @@ Region readRegion(const JsonValue& json);
 void writeJson(JsonWriter& w, const Region& region);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::RegionAnchor> {
-    std::size_t operator()(const orv::RegionAnchor& anchor) const noexcept;
-};
-
-template <>
-struct std::hash<orv::Region> {
-    std::size_t operator()(const orv::Region& region) const noexcept;
-};

@@ -40,16 +40,3 @@ void writeJson(JsonWriter& w, const StarmapLabel& label) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::StarmapLabel>::operator()(const orv::StarmapLabel& label) const noexcept {
-    // Adding 0.0 turns −0 into +0, so the two sizes that compare equal hash alike.
-    std::size_t seed = 0;
-    orv::hashField(seed, label.id);
-    orv::hashField(seed, label.text);
-    orv::hashField(seed, label.size + 0.0);
-    orv::hashField(seed, label.color);
-    orv::hashField(seed, label.angle + 0.0);
-    orv::hashField(seed, label.position);
-    orv::hashField(seed, label.category);
-    return seed;
-}

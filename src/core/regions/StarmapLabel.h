@@ -37,8 +37,3 @@ StarmapLabel readStarmapLabel(const JsonValue& json);
 void writeJson(JsonWriter& w, const StarmapLabel& label);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::StarmapLabel> {
-    std::size_t operator()(const orv::StarmapLabel& label) const noexcept;
-};

@@ -25,13 +25,3 @@ ShipImageReference readShipImageReference(const JsonValue& json);
 void writeJson(JsonWriter& w, const ShipImageReference& value);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::ShipImageReference> {
-    std::size_t operator()(const orv::ShipImageReference& v) const noexcept {
-        std::size_t seed = 0;
-        orv::hashField(seed, v.designID);
-        orv::hashField(seed, v.filename);
-        return seed;
-    }
-};

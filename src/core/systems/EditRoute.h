@@ -1,23 +1,14 @@
 #pragma once
-// The navigation value that asks the Systems tool for the system editor of one hex.
+// The navigation value that asks the Systems tool for the system editor of one hex: the hex's
+// id, looked up in the open universe when the editor opens.
 
-#include "core/model/HexData.h"
-
-#include <cstddef>
-#include <functional>
+#include "core/util/Uuid.h"
 
 namespace orv {
 
 struct EditRoute {
-    HexData hex;
+    Uuid hexID;
     friend bool operator==(const EditRoute&, const EditRoute&) = default;
 };
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::EditRoute> {
-    std::size_t operator()(const orv::EditRoute& route) const noexcept {
-        return std::hash<orv::HexData>{}(route.hex);
-    }
-};

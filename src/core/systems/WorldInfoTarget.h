@@ -26,13 +26,3 @@ WorldInfoTarget readWorldInfoTarget(const JsonValue& json);
 void writeJson(JsonWriter& w, const WorldInfoTarget& value);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::WorldInfoTarget> {
-    std::size_t operator()(const orv::WorldInfoTarget& v) const noexcept {
-        std::size_t seed = 0;
-        orv::hashField(seed, v.coordinates);
-        orv::hashField(seed, v.worldID);
-        return seed;
-    }
-};

@@ -40,7 +40,7 @@ std::optional<GalacticCoordinates> coordinatesOf(const TradeMarketList::Entry& e
 TradeMarketList::TradeMarketList(std::vector<TradeMarket> markets) {
     entries_.reserve(markets.size());
     for (TradeMarket& market : markets)
-        entries_.emplace_back(std::move(market));
+        entries_.push_back(Entry(std::move(market)));
 }
 
 std::vector<const TradeMarket*> TradeMarketList::markets() const {
@@ -73,29 +73,29 @@ bool TradeMarketList::upsert(TradeMarket market) {
         entries_.clear();
         wholeValue_ = false;
     }
-    std::erase_if(entries_, here);
-    entries_.emplace_back(std::move(market));
+    entries_.eraseIf(here);
+    entries_.push_back(Entry(std::move(market)));
     return true;
 }
 
 bool TradeMarketList::remove(const GalacticCoordinates& coordinates) {
-    return std::erase_if(entries_, [&coordinates](const Entry& entry) {
-               return coordinatesOf(entry) == coordinates;
-           }) > 0;
+    return entries_.eraseIf(
+               [&coordinates](const Entry& entry) { return coordinatesOf(entry) == coordinates; }) > 0;
 }
 
 void TradeMarketList::appendRead(const JsonValue& element) {
     try {
-        entries_.emplace_back(readTradeMarket(element));
+        entries_.push_back(Entry(readTradeMarket(element)));
     } catch (const JsonDecodeError&) {
-        entries_.emplace_back(Unreadable{coordinatesOf(element), canonicalText(element)});
+        entries_.push_back(Entry(Unreadable{coordinatesOf(element), canonicalText(element)}));
     }
 }
 
 TradeMarketList readTradeMarketList(const JsonValue& json) {
     TradeMarketList list;
     if (!json.isArray()) {
-        list.entries_.emplace_back(TradeMarketList::Unreadable{std::nullopt, canonicalText(json)});
+        list.entries_.push_back(
+            TradeMarketList::Entry(TradeMarketList::Unreadable{std::nullopt, canonicalText(json)}));
         list.wholeValue_ = true;
         return list;
     }

@@ -6,6 +6,7 @@
 
 #include "core/model/GalacticCoordinates.h"
 #include "core/trade/TradeMarket.h"
+#include "core/util/SharedRecords.h"
 
 #include <optional>
 #include <string>
@@ -30,8 +31,9 @@ public:
     TradeMarketList() = default;
     explicit TradeMarketList(std::vector<TradeMarket> markets);
 
-    // Every entry in file order, markets and what did not read.
-    const std::vector<Entry>& entries() const { return entries_; }
+    // Every entry in file order, markets and what did not read. Shared, not copied, by the
+    // copies of the list a save's snapshot takes: an entry is never changed once stored.
+    const SharedRecords<Entry>& entries() const { return entries_; }
     // The file's value was not a list; it is its one entry, kept until a market is stored.
     bool keepsWholeValue() const { return wholeValue_; }
     bool empty() const { return entries_.empty(); }
@@ -55,7 +57,7 @@ public:
 
 private:
     friend TradeMarketList readTradeMarketList(const JsonValue& json);
-    std::vector<Entry> entries_;
+    SharedRecords<Entry> entries_;
     bool wholeValue_ = false;
 };
 

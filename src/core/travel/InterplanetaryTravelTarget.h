@@ -26,13 +26,3 @@ InterplanetaryTravelTarget readInterplanetaryTravelTarget(const JsonValue& json)
 void writeJson(JsonWriter& w, const InterplanetaryTravelTarget& value);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::InterplanetaryTravelTarget> {
-    std::size_t operator()(const orv::InterplanetaryTravelTarget& v) const noexcept {
-        std::size_t seed = 0;
-        orv::hashField(seed, v.coordinates);
-        orv::hashField(seed, v.fromWorldID);
-        return seed;
-    }
-};

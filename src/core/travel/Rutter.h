@@ -48,17 +48,4 @@ void writeJson(JsonWriter& w, const Rutter& rutter);
 
 }  // namespace orv
 
-template <>
-struct std::hash<orv::RutterAge> {
-    std::size_t operator()(orv::RutterAge age) const noexcept {
-        return std::hash<std::string_view>{}(orv::toString(age));
-    }
-};
-
 // By id alone: rutters sharing an id share a bucket whatever else differs.
-template <>
-struct std::hash<orv::Rutter> {
-    std::size_t operator()(const orv::Rutter& rutter) const noexcept {
-        return std::hash<orv::Uuid>{}(rutter.id);
-    }
-};

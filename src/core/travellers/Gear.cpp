@@ -114,37 +114,3 @@ void writeJson(JsonWriter& w, const Resource& resource) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Weapon>::operator()(const orv::Weapon& v) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, v.id);
-    orv::hashField(seed, v.name);
-    orv::hashField(seed, v.details);
-    orv::hashField(seed, v.damage);
-    return seed;
-}
-
-std::size_t std::hash<orv::Armour>::operator()(const orv::Armour& v) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, v.id);
-    orv::hashField(seed, v.name);
-    orv::hashField(seed, v.details);
-    orv::hashField(seed, v.protection);
-    return seed;
-}
-
-std::size_t std::hash<orv::Equipment>::operator()(const orv::Equipment& v) const noexcept {
-    return orv::hashPriced(v);
-}
-
-std::size_t std::hash<orv::Augment>::operator()(const orv::Augment& v) const noexcept {
-    return orv::hashPriced(v);
-}
-
-std::size_t std::hash<orv::Resource>::operator()(const orv::Resource& v) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, v.id);
-    orv::hashField(seed, v.name);
-    orv::hashField(seed, v.value);
-    return seed;
-}

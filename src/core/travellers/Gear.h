@@ -104,24 +104,3 @@ void writeJson(JsonWriter& w, const Augment& augment);
 void writeJson(JsonWriter& w, const Resource& resource);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Weapon> {
-    std::size_t operator()(const orv::Weapon& v) const noexcept;
-};
-template <>
-struct std::hash<orv::Armour> {
-    std::size_t operator()(const orv::Armour& v) const noexcept;
-};
-template <>
-struct std::hash<orv::Equipment> {
-    std::size_t operator()(const orv::Equipment& v) const noexcept;
-};
-template <>
-struct std::hash<orv::Augment> {
-    std::size_t operator()(const orv::Augment& v) const noexcept;
-};
-template <>
-struct std::hash<orv::Resource> {
-    std::size_t operator()(const orv::Resource& v) const noexcept;
-};

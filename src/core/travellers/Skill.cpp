@@ -34,13 +34,3 @@ void writeJson(JsonWriter& w, const Skill& skill) {
 }
 
 }  // namespace orv
-
-std::size_t std::hash<orv::Skill>::operator()(const orv::Skill& skill) const noexcept {
-    std::size_t seed = 0;
-    orv::hashField(seed, skill.id);
-    orv::hashField(seed, skill.name);
-    orv::hashField(seed, skill.speciality);
-    orv::hashField(seed, skill.rank);
-    orv::hashField(seed, skill.description);
-    return seed;
-}

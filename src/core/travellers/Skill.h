@@ -42,8 +42,3 @@ Skill readSkill(const JsonValue& json);
 void writeJson(JsonWriter& w, const Skill& skill);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Skill> {
-    std::size_t operator()(const orv::Skill& skill) const noexcept;
-};

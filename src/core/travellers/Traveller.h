@@ -94,8 +94,3 @@ Traveller readTraveller(const JsonValue& json);
 void writeJson(JsonWriter& w, const Traveller& traveller);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::Traveller> {
-    std::size_t operator()(const orv::Traveller& traveller) const noexcept;
-};

@@ -25,13 +25,3 @@ TravellerImageReference readTravellerImageReference(const JsonValue& json);
 void writeJson(JsonWriter& w, const TravellerImageReference& value);
 
 }  // namespace orv
-
-template <>
-struct std::hash<orv::TravellerImageReference> {
-    std::size_t operator()(const orv::TravellerImageReference& v) const noexcept {
-        std::size_t seed = 0;
-        orv::hashField(seed, v.travellerID);
-        orv::hashField(seed, v.filename);
-        return seed;
-    }
-};

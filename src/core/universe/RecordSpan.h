@@ -2,7 +2,7 @@
 // A read-only view of records in order, over a vector of them or over a universe's shared
 // records (SharedRecords.h): for rules that take a universe's list as well as a list of their own.
 
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <compare>
 #include <cstddef>

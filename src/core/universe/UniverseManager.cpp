@@ -293,6 +293,12 @@ void UniverseManager::loadUniverse(const Uuid& id) {
 }
 
 void UniverseManager::readSwitchedUniverse(const Uuid& id) {
+    // An action before it (a restore) opened that universe meanwhile: its file is no newer than
+    // what is open, and reading it would replace the open universe's later edits.
+    if (current_ && current_->id() == id && !currentDeleted_) {
+        setOpening(std::nullopt);
+        return;
+    }
     const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
     readFiles({file}, [this, id, file](FileRead read) {
         read.result = adoptRead(file, std::move(read.result));
@@ -345,20 +351,21 @@ void UniverseManager::renameCurrentUniverse(std::string_view name) {
 }
 
 void UniverseManager::deleteUniverse(const Uuid& id) {
-    // Asked again while the first request waits: that one deletes it.
-    if (std::find(deletionsWaiting_.begin(), deletionsWaiting_.end(), id) != deletionsWaiting_.end())
-        return;
     setDeleteError(std::nullopt);
     deletionsWaiting_.push_back(id);
-    // A write still to come would put the file back.
+    // A write still to come would put the file back. Each request keeps its place among the
+    // actions: asked again after a restore of the universe, it deletes the restored file.
     writeWait_.then([this, id] {
-        std::erase(deletionsWaiting_, id);
+        deletionsWaiting_.erase(std::find(deletionsWaiting_.begin(), deletionsWaiting_.end(), id));
         removeUniverseFile(id);
     });
 }
 
 void UniverseManager::removeUniverseFile(const Uuid& id) {
-    const fs::path file = locateUniverseFile(id).value_or(storage_->universeFileURL(id));
+    const std::optional<fs::path> located = locateUniverseFile(id);
+    if (!located && removed_.count(id) > 0)
+        return;  // asked again: an earlier request removed it, and nothing wrote it since
+    const fs::path file = located.value_or(storage_->universeFileURL(id));
     std::error_code ec;
     const bool removed = fs::remove(file, ec);
     if (ec || !removed) {
@@ -371,6 +378,7 @@ void UniverseManager::removeUniverseFile(const Uuid& id) {
         setDeleteError(std::string(kFileStillPresentText));
         return;
     }
+    removed_.insert(id);
     // A switch to the deleted universe has nothing left to read.
     if (opening_ && opening_->id == id && !startingUp_)
         abandonOpening();
@@ -487,6 +495,7 @@ Status UniverseManager::replaceWithRestored(const std::shared_ptr<VelmariUnivers
     }
     universe->setStorage(storage_);
     (void)universe->save();
+    removed_.erase(universe->id());
     setCurrent(universe);
     setLastUniverseID(universe->id());
     refreshHeaders();
@@ -496,6 +505,7 @@ Status UniverseManager::replaceWithRestored(const std::shared_ptr<VelmariUnivers
 void UniverseManager::flushPendingSaves() {
     if (current_)
         current_->flushPendingSave();
+    writeWait_.flushing();  // the other stores' debounced saves
     storage_->waitForWrites();
 }
 

@@ -12,11 +12,12 @@
 #include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,8 +158,9 @@ public:
     // has been closed or replaced is dropped instead of applied to the one open now.
     std::function<bool()> whileOpen(const std::shared_ptr<VelmariUniverse>& universe) const;
 
-    // Writes a debounced save that is still waiting and returns once every write is on disk,
-    // blocking; for the end of the application, once no event loop runs.
+    // Writes the debounced saves that are still waiting (every store's: WriteWait::flushing) and
+    // returns once every write is on disk, blocking; for the end of the application, once no
+    // event loop runs, and for the session manager's request to save.
     void flushPendingSaves();
     // The application quits: drops an open still to come, writes a debounced save that is still
     // waiting, and calls `quit` once every write is on disk, without blocking.
@@ -214,7 +216,8 @@ private:
     ScopedConnection writeWaitFlush_;
     std::uint64_t openRequest_ = 0;  // counts switch requests: a waiting one runs only if still the last
     bool currentDeleted_ = false;    // current() is the deleted universe, until the next is read
-    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes
+    std::vector<Uuid> deletionsWaiting_;  // asked for, waiting for the writes; once per request
+    std::set<Uuid> removed_;              // files deleted since, not written again
     Settings* settings_;
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;

@@ -361,4 +361,19 @@ UniverseSnapshot VelmariUniverse::snapshot() const {
     return UniverseSnapshot{std::move(rest), data_.items().slots()};
 }
 
+std::shared_ptr<const void> VelmariUniverse::releaseContents() {
+    struct Contents {
+#define ORV_CONTENTS_MEMBER(name, setter, Type, initial, change, save, file) \
+    typename detail::FieldStore<FieldChangeKind::change, Type>::type name;
+        ORV_UNIVERSE_FIELDS(ORV_CONTENTS_MEMBER)
+#undef ORV_CONTENTS_MEMBER
+    };
+    auto contents = std::make_shared<Contents>();
+#define ORV_MOVE_FIELD(name, ...) contents->name = std::move(name##_);
+    ORV_UNIVERSE_FIELDS(ORV_MOVE_FIELD)
+#undef ORV_MOVE_FIELD
+    hexIndex_.reset();
+    return contents;
+}
+
 }  // namespace orv

@@ -15,17 +15,17 @@
 #include "core/regions/Nebula.h"
 #include "core/regions/Region.h"
 #include "core/regions/StarmapLabel.h"
+#include "core/trade/TradeMarketList.h"
 #include "core/travel/RoutePlan.h"
 #include "core/travel/Rutter.h"
-#include "core/trade/TradeMarketList.h"
 #include "core/travellers/Traveller.h"
 #include "core/universe/RecordList.h"
-#include "core/universe/SharedRecords.h"
 #include "core/universe/UniverseChange.h"
 #include "core/universe/UniverseEdit.h"
 #include "core/universe/UniverseField.h"
 #include "core/util/Result.h"
 #include "core/util/Scheduler.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
@@ -240,6 +240,12 @@ public:
     // What a save writes, for a worker to encode (UniverseSnapshot.h): the systems themselves,
     // shared, and a copy of the rest. Main thread.
     UniverseSnapshot snapshot() const;
+
+    // Moves every field out into a holder of its own, leaving the universe empty, for one that
+    // nothing else holds any longer: freeing the records of a large universe takes a while, so
+    // they may go with the holder on a worker, while the universe itself, whose signals and
+    // timer belong to the main thread, ends on the main thread.
+    std::shared_ptr<const void> releaseContents();
 
 private:
     friend class UniverseEdit;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <random>
 #include <system_error>
@@ -213,6 +214,7 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
         error = errno;
 
     Status produced;
+    std::exception_ptr thrown;  // by `produce`: the file is given up, then it goes on to the caller
     if (error == 0) {
         // The chunks are written on a thread of their own while `produce` makes the next ones.
         // Each few megabytes written are handed to the disk at once, so that the fsync at the end
@@ -231,14 +233,25 @@ Status writeFileAtomicallyInChunks(const std::filesystem::path& requested,
             }
             return 0;
         });
-        produced = produce([&](std::string_view chunk) -> Status {
-            if (const int failed = chunks.write(chunk); failed != 0)
-                return writeFailure(requested, failed);
-            return {};
-        });
+        try {
+            produced = produce([&](std::string_view chunk) -> Status {
+                if (const int failed = chunks.write(chunk); failed != 0)
+                    return writeFailure(requested, failed);
+                return {};
+            });
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         // Also after a failure of `produce`: what it handed over first is written, and a write
         // that fails there met its failure at an earlier point of the file, so it is the one told.
-        error = chunks.finish();
+        // After a throw what waits is dropped, as the writer ends.
+        if (!thrown)
+            error = chunks.finish();
+    }
+    if (thrown) {
+        ::close(fd);
+        ::unlink(tmpPath.c_str());
+        std::rethrow_exception(thrown);
     }
     if (error == 0 && produced)
         error = fsyncRetrying(fd);

@@ -21,7 +21,8 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view c
 
 // The same for a text made a chunk at a time: `produce` hands each chunk to the writer it is
 // given, in order. A failure of `produce` (its own, or one of the writer's it passes on) leaves
-// the old file whole and is returned as it is.
+// the old file whole and is returned as it is; so does an exception `produce` lets out, which
+// then goes on to the caller once the temporary file is gone.
 using ChunkWriter = std::function<Status(std::string_view chunk)>;
 Status writeFileAtomicallyInChunks(const std::filesystem::path& path,
                                    const std::function<Status(const ChunkWriter&)>& produce);

@@ -94,7 +94,8 @@ struct Batches {
                 lock.lock();
                 next.ready = false;
                 ++nextToHand;
-                stop = failed;
+                // A helper may have stopped everything meanwhile: that stop holds.
+                stop = stop || failed;
                 changed.notify_all();
             } else if (canMake()) {
                 if (!make(nextToMake++, lock))
@@ -120,6 +121,18 @@ void writeElementsInParallel(JsonWriter& w, std::size_t count,
     }
     Batches batches(w, count, writeElement, 2 * threads);
     std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    // Whatever the calling thread meets (a throw of the document's output, say), no helper
+    // outlives this call: they stop at their next batch and are joined first.
+    const auto stopHelpers = [&] {
+        {
+            std::lock_guard lock(batches.mutex);
+            batches.stop = true;
+        }
+        batches.changed.notify_all();
+        for (std::thread& helper : helpers)
+            helper.join();
+    };
     for (std::size_t t = 1; t < threads; ++t) {
         try {
             helpers.emplace_back([&batches] { batches.helper(); });
@@ -127,9 +140,13 @@ void writeElementsInParallel(JsonWriter& w, std::size_t count,
             break;  // fewer threads write it, or only this one
         }
     }
-    batches.handOver();
-    for (std::thread& helper : helpers)
-        helper.join();
+    try {
+        batches.handOver();
+    } catch (...) {
+        stopHelpers();
+        throw;
+    }
+    stopHelpers();
     if (batches.thrown)
         std::rethrow_exception(batches.thrown);
 }

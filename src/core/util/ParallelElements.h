@@ -15,7 +15,8 @@ class JsonWriter;
 // to `threads` threads, the calling one included. `writeElement` is called from several threads
 // at once, so it may only read what it writes. Once `w` has failed (its output, or an element),
 // no more elements are written. With one thread, or few elements, everything is written into
-// `w` on the calling thread.
+// `w` on the calling thread. An exception of `writeElement` or of `w`'s output reaches the caller
+// once every helper thread has stopped.
 void writeElementsInParallel(JsonWriter& w, std::size_t count,
                              const std::function<void(JsonWriter&, std::size_t)>& writeElement,
                              std::size_t threads);

@@ -83,6 +83,11 @@ OrvandelApp::OrvandelApp(AppPaths paths, Settings& settings, Scheduler& schedule
         if (field == ManagerField::writeWait) showWriteWait();
     });
 
+    // The session manager asks for the data before logging out, and the event loop may end
+    // without our quit (the session ends it): what waits is written, and the writes waited for.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { manager_->flushPendingSaves(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { manager_->flushPendingSaves(); });
+
     registry_ = std::make_unique<AppRegistry>(context_, screens_, *windows_, *commands_, *failures_);
     registry_->addFailures(failuresOf(*manager_));
     registry_->addFailures(failuresOf(*gamemastering_));

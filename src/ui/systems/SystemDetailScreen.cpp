@@ -67,8 +67,7 @@ SystemDetailScreen::SystemDetailScreen(AppContext& context, std::shared_ptr<Velm
     layout->setSpacing(0);
     edit_ = header_->addAction(tr("Edit"));
     edit_->setObjectName(QStringLiteral("edit"));
-    connect(edit_, &QPushButton::clicked, this,
-            [this] { Q_EMIT editRequested(EditRoute{currentHex(*universe_, initialHex_)}); });
+    connect(edit_, &QPushButton::clicked, this, [this] { Q_EMIT editRequested(EditRoute{initialHex_.id}); });
     connect(header_, &NavigationHeader::backRequested, this, &SystemDetailScreen::backRequested);
     layout->addWidget(header_);
     scroll_->setWidgetResizable(true);
@@ -182,6 +181,10 @@ QStringList SystemDetailScreen::shownTexts() const {
             texts << chip->text();
     }
     return texts;
+}
+
+const HexData& SystemDetailScreen::shownHex() const {
+    return currentHex(*universe_, initialHex_);
 }
 
 }  // namespace orv

@@ -39,6 +39,8 @@ public:
     SystemWorldsView* worldsView() const { return worlds_; }
     // Every text shown in the pane, top to bottom (tests read the pane through it).
     QStringList shownTexts() const;
+    // The hex shown: the universe's record, or the one the pane opened with once it is removed.
+    const HexData& shownHex() const;
 
 Q_SIGNALS:
     void editRequested(const orv::EditRoute& route);

@@ -32,12 +32,12 @@
 namespace orv {
 
 SystemEditorScreen::SystemEditorScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe,
-                                       const EditRoute& route, QWidget* parent)
+                                       const HexData& hex, QWidget* parent)
     : QWidget(parent),
       context_(context),
       universe_(std::move(universe)),
-      session_(*universe_, route.hex),
-      navigation_(new NavigationHeader(toQString(systemDisplayName(route.hex.starSystem)), this)) {
+      session_(*universe_, hex),
+      navigation_(new NavigationHeader(toQString(systemDisplayName(hex.starSystem)), this)) {
     setObjectName(QStringLiteral("systemEditor"));
     Theme::fillBackground(this, ThemeColor::sidebarBackground);
 

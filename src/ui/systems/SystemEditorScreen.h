@@ -8,7 +8,6 @@
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
 
-#include "core/systems/EditRoute.h"
 #include "core/systems/editing/SystemEditorSession.h"
 #include "core/util/Signal.h"
 
@@ -34,7 +33,8 @@ class SystemEditorScreen : public QWidget {
 public:
     static constexpr int kViewWidth = 500;
 
-    SystemEditorScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe, const EditRoute& route,
+    // Edits a working copy of `hex`, taken here.
+    SystemEditorScreen(AppContext& context, std::shared_ptr<VelmariUniverse> universe, const HexData& hex,
                        QWidget* parent = nullptr);
     ~SystemEditorScreen() override;
 

@@ -33,13 +33,15 @@ void SystemsTool::push(QWidget* screen) {
 
 void SystemsTool::pushDetail(const HexData& hex) {
     auto* detail = new SystemDetailScreen(context_, universe_, hex, this);
-    connect(detail, &SystemDetailScreen::editRequested, this, &SystemsTool::pushEditor);
+    connect(detail, &SystemDetailScreen::editRequested, this,
+            [this, detail](const EditRoute& route) { pushEditor(route, detail->shownHex()); });
     connect(detail, &SystemDetailScreen::backRequested, this, &SystemsTool::pop);
     push(detail);
 }
 
-void SystemsTool::pushEditor(const EditRoute& route) {
-    auto* editor = new SystemEditorScreen(context_, universe_, route, this);
+void SystemsTool::pushEditor(const EditRoute& route, const HexData& shown) {
+    const HexData* stored = universe_->find<HexData>(route.hexID);
+    auto* editor = new SystemEditorScreen(context_, universe_, stored ? *stored : shown, this);
     connect(editor, &SystemEditorScreen::dismissed, this, &SystemsTool::pop);
     push(editor);
 }

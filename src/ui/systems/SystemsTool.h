@@ -26,7 +26,9 @@ public:
     SystemListScreen* listScreen() const { return list_; }
     int depth() const { return count(); }
     void pushDetail(const HexData& hex);
-    void pushEditor(const EditRoute& route);
+    // The editor of the route's hex, as the universe holds it; `shown` where it was removed
+    // meanwhile (saving it adds it again).
+    void pushEditor(const EditRoute& route, const HexData& shown);
     void pop();
 
 private:

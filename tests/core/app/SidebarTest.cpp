@@ -134,8 +134,6 @@ TEST(ControlViewModel, DetailIdentityFollowsCaseRecordAndUniverse) {
     const auto newFaction = model.detailIdentity(u1);
     model.select(Destination::of(K::newFaction));
     EXPECT_EQ(model.detailIdentity(u1), newFaction);
-    EXPECT_EQ(std::hash<Destination>{}(Destination::forFaction(a.id)),
-              std::hash<Destination>{}(Destination::forFaction(a.id)));
 }
 
 TEST(ControlViewModel, AnEditedFactionStaysSelectedAndItsScreenStays) {

@@ -28,15 +28,24 @@ struct UniverseRetirementTest : ::testing::Test {
     }
 };
 
-TEST_F(UniverseRetirementTest, AReplacedUniverseIsLetGoOfInAWorkersJob) {
+TEST_F(UniverseRetirementTest, AReplacedUniversesRecordsAreLetGoOfInAWorkersJobAndTheUniverseHere) {
+    HexData hex;
+    hex.id = Uuid::random();
+    manager->current()->insert(hex);
+    const std::weak_ptr<const HexData> system = manager->current()->data().slots().front();
+    // A view's connection that outlives the universe: it is let go of on this thread.
+    ScopedConnection watch = manager->current()->changed.connect([](const UniverseChange&) {});
     const std::weak_ptr<VelmariUniverse> first = replaceOpenUniverse("Second");
     ASSERT_FALSE(first.expired());
     EXPECT_EQ(retirement.waiting(), 1u);
     scheduler.advance(Scheduler::Duration{0});
     EXPECT_EQ(retirement.waiting(), 0u);
-    EXPECT_FALSE(first.expired());  // the job holds it
-    ASSERT_TRUE(tasks.runNext());
+    // The universe, its signal and its timer ended on this thread; its records wait for the job.
     EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(system.expired());
+    watch.disconnect();
+    ASSERT_TRUE(tasks.runNext());
+    EXPECT_TRUE(system.expired());
     scheduler.runPosted();
 }
 

@@ -45,16 +45,13 @@ TEST(WindowValues, ReadersRefuseMalformedMembers) {
                      .ok());
 }
 
-TEST(WindowValues, EqualValuesShareKeyAndHash) {
+TEST(WindowValues, EqualValuesShareTheirKey) {
     const Uuid world = Uuid::random();
     const WorldInfoTarget a{{0, 0, 5, 6}, world};
     const WorldInfoTarget b{{0, 0, 5, 6}, world};
     const WorldInfoTarget c{{0, 0, 5, 7}, world};
     EXPECT_EQ(WindowValue::of(a).key(), WindowValue::of(b).key());
     EXPECT_NE(WindowValue::of(a).key(), WindowValue::of(c).key());
-    EXPECT_EQ(std::hash<WorldInfoTarget>{}(a), std::hash<WorldInfoTarget>{}(b));
-    std::unordered_set<WorldInfoTarget> set{a, b, c};
-    EXPECT_EQ(set.size(), 2u);
     const WindowValue value = WindowValue::of(a);
     const WorldInfoTarget* held = value.get<WorldInfoTarget>();
     ASSERT_NE(held, nullptr);

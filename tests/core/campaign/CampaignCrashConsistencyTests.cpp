@@ -7,7 +7,8 @@
 // on a worker while the campaigns are edited, as in the application.
 //
 // On demand only (it takes a while): scripts/crash-check [kills], or
-//   ORV_CRASH_KILLS=200 core_campaign_tests --gtest_also_run_disabled_tests --gtest_filter='*CampaignCrashConsistency.*'
+//   ORV_CRASH_KILLS=200 core_campaign_tests --gtest_also_run_disabled_tests
+//   --gtest_filter='*CampaignCrashConsistency.*'
 
 #include "core/campaign/CampaignFiles.h"
 #include "core/campaign/Gamemastering.h"
@@ -15,11 +16,15 @@
 #include "core/util/Log.h"
 #include "core/util/Scheduler.h"
 #include "core/util/StoreWriter.h"
+#include "support/KilledRun.h"
 #include "support/TempFolder.h"
+#include "support/TemporaryFiles.h"
 #include "support/ThreadTaskRunner.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -29,14 +34,15 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::killDuringRun;
+using testing::tellProgress;
+using testing::temporaryFilesIn;
 
 constexpr int kCampaigns = 10;
 constexpr int kNotes = 20000;
@@ -64,7 +70,9 @@ std::vector<Campaign> baseCampaigns() {
         campaign.code = code(c);
         campaign.date = UniverseDate{numberedId(2, n), 12, 1105, 5, 7};
         for (int p = 0; p < (c == 0 ? 50 : 6); ++p)
-            campaign.players.push_back({"Player " + std::to_string(p), numberedId(3, n * 100 + static_cast<std::uint32_t>(p)), p, -1, -1, -1});
+            campaign.players.push_back({"Player " + std::to_string(p),
+                                        numberedId(3, n * 100 + static_cast<std::uint32_t>(p)), p, -1, -1,
+                                        -1});
         const int notes = c == 0 ? kNotes : kOtherNotes;
         campaign.notes.reserve(static_cast<std::size_t>(notes));
         for (int i = 0; i < notes; ++i) {
@@ -72,7 +80,8 @@ std::vector<Campaign> baseCampaigns() {
             note.id = numberedId(4 + n, static_cast<std::uint32_t>(i));
             note.campaignCode = campaign.code;
             note.number = i + 1;
-            note.date = UniverseDate{numberedId(20 + n, static_cast<std::uint32_t>(i)), 1 + i % 365, 1105 + i / 2000, 5, 7};
+            note.date = UniverseDate{numberedId(20 + n, static_cast<std::uint32_t>(i)), 1 + i % 365,
+                                     1105 + i / 2000, 5, 7};
             note.title = "Session " + std::to_string(i);
             note.content = std::string(400, static_cast<char>('a' + i % 26));
             campaign.notes.push_back(std::move(note));
@@ -106,16 +115,6 @@ std::optional<std::string> stateCode(std::int64_t i) {
     return code(static_cast<int>(i % 11));
 }
 
-struct Progress {
-    std::int64_t state;
-    bool written;
-};
-
-void tell(int progress, Progress what) {
-    if (progress >= 0 && ::write(progress, &what, sizeof what) != sizeof what)
-        std::_Exit(3);
-}
-
 // A run of the application: the store reads its files, then the heavy campaign is edited state
 // after state, each edit saved at once by the store writer on a worker, until the run is killed.
 // With `once`, it writes state `first` and ends.
@@ -128,7 +127,8 @@ void tell(int progress, Progress what) {
     Gamemastering store(Uuid::random(), once ? base : std::vector<Campaign>{}, AppPaths{{}, folder}, log,
                         {nullptr, writer});
     if (store.campaigns().size() != kCampaigns || store.lastError()) {
-        std::fprintf(stderr, "the run started from a list it could not read: %s\n", store.lastError().value_or("").c_str());
+        std::fprintf(stderr, "the run started from a list it could not read: %s\n",
+                     store.lastError().value_or("").c_str());
         std::_Exit(4);
     }
     std::map<std::uint64_t, std::int64_t> stateOfRequest;
@@ -137,7 +137,7 @@ void tell(int progress, Progress what) {
             std::fprintf(stderr, "%s\n", outcome.status.error().c_str());
             std::_Exit(4);
         }
-        tell(progress, {stateOfRequest.at(outcome.request), true});
+        tellProgress(progress, {stateOfRequest.at(outcome.request), true});
     });
     std::mt19937 random(std::random_device{}());
     const Uuid heavy = base[0].id;
@@ -149,7 +149,7 @@ void tell(int progress, Progress what) {
             (void)store.saveCampaigns();
         }
         stateOfRequest[store.latestSaveRequest()] = i;
-        tell(progress, {i, false});
+        tellProgress(progress, {i, false});
         if (once) {
             writer->waitUntilIdle();
             std::_Exit(0);
@@ -159,14 +159,6 @@ void tell(int progress, Progress what) {
         std::this_thread::sleep_for(std::chrono::milliseconds(random() % 60));
         scheduler.runPosted();
     }
-}
-
-std::size_t temporaryFilesIn(const fs::path& folder) {
-    std::size_t n = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        n += isTemporaryFileName(entry.path().filename().string());
-    return n;
 }
 
 TEST(CampaignCrashConsistency, DISABLED_SavesOfTheLargestListKilledAtRandomLeaveOneWholeStateAndNoLitter) {
@@ -195,30 +187,12 @@ TEST(CampaignCrashConsistency, DISABLED_SavesOfTheLargestListKilledAtRandomLeave
     std::int64_t statesAsked = 0;
     CapturedLog log;
     for (int kill = 0; kill < kills; ++kill) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            runSaves(folder.path(), base, onDisk + 1, pipeEnds[1], false);
-        }
-        ::close(pipeEnds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself with " << WEXITSTATUS(status);
-        std::int64_t asked = onDisk, landed = onDisk;
-        Progress told{};
-        while (::read(pipeEnds[0], &told, sizeof told) == sizeof told) {
-            if (told.written)
-                landed = std::max(landed, told.state);
-            else
-                asked = told.state;
-        }
-        ::close(pipeEnds[0]);
+        std::string failure;
+        const auto told = killDuringRun(
+            std::chrono::milliseconds(delayMs(random)), onDisk,
+            [&](int progress) { runSaves(folder.path(), base, onDisk + 1, progress, false); }, failure);
+        ASSERT_TRUE(told) << failure;
+        const auto [asked, landed] = *told;
         statesAsked += asked - onDisk;
 
         // What the next start reads: one whole state, never a mixture, never nothing.
@@ -230,8 +204,8 @@ TEST(CampaignCrashConsistency, DISABLED_SavesOfTheLargestListKilledAtRandomLeave
         ASSERT_TRUE(feedback.starts_with("State ")) << feedback;
         const std::int64_t found = std::stoll(feedback.substr(6));
         ASSERT_TRUE(found >= landed && found <= asked)
-            << "after kill " << kill << " the list holds state " << found << "; the run asked for up to " << asked
-            << " and was told " << landed << " is written";
+            << "after kill " << kill << " the list holds state " << found << "; the run asked for up to "
+            << asked << " and was told " << landed << " is written";
         ASSERT_EQ(read.list->campaigns.toVector(), stateCampaigns(base, found)) << "state " << found;
         // The code file holds a code some state wrote, or none.
         if (read.selectedCode) {
@@ -240,7 +214,8 @@ TEST(CampaignCrashConsistency, DISABLED_SavesOfTheLargestListKilledAtRandomLeave
                 known = known || *read.selectedCode == code(c);
             ASSERT_TRUE(known) << *read.selectedCode;
         } else {
-            ASSERT_FALSE(fs::exists(folder / "OV_selectedCampaignCode.txt")) << "a code file that does not read";
+            ASSERT_FALSE(fs::exists(folder / "OV_selectedCampaignCode.txt"))
+                << "a code file that does not read";
             ++codeFilesAbsent;
         }
         cutShort += found != asked;

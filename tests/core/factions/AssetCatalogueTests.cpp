@@ -77,7 +77,6 @@ TEST(AssetCatalogueTest, TextsKeepTheirCharacters) {
 
     AssetTemplate copy = find("Bank");
     EXPECT_EQ(copy, find("Bank"));
-    EXPECT_EQ(std::hash<AssetTemplate>{}(copy), std::hash<AssetTemplate>{}(find("Bank")));
     copy.note += ".";
     EXPECT_NE(copy, find("Bank"));
 }

@@ -29,7 +29,6 @@ TEST(FactionNoteTest, RoundTripAndEquality) {
     other.content = "Three ships lost.";
     EXPECT_NE(other, sampleNote());
     EXPECT_EQ(sampleNote(), sampleNote());
-    EXPECT_EQ(std::hash<FactionNote>{}(sampleNote()), std::hash<FactionNote>{}(sampleNote()));
 }
 
 TEST(FactionNoteTest, EveryKeyIsRequired) {

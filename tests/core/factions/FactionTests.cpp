@@ -124,12 +124,11 @@ TEST(FactionTest, WritesEverythingAndRoundTrips) {
     expectRoundTrip(full, readFaction);
 }
 
-TEST(FactionTest, EqualityAndHashCoverEveryField) {
+TEST(FactionTest, EqualityCoversEveryField) {
     Faction a;
     a.notes = {FactionNote{1, "t", Stardate{1, 1, 0, 0}, "c"}};
     Faction b = a;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<Faction>{}(a), std::hash<Faction>{}(b));
     b.notes[0].content = "d";
     EXPECT_NE(a, b);
     Faction c = a;

@@ -20,7 +20,6 @@ TEST(StardateTest, DisplayEqualityAndJson) {
 
     EXPECT_EQ(s, (Stardate{1105, 7, 3, 5}));
     EXPECT_NE(s, (Stardate{1105, 7, 3, 6}));
-    EXPECT_EQ(std::hash<Stardate>{}(s), std::hash<Stardate>{}(Stardate{1105, 7, 3, 5}));
 
     orv::testing::expectRoundTrip(s, readStardate);
     EXPECT_EQ(jsonText(s), jsonText(Stardate{1105, 7, 3, 5}));

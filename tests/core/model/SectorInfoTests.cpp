@@ -60,10 +60,13 @@ TEST(SectorInfo, RoundTripsThroughItsJsonForm) {
     }
 }
 
-TEST(SectorInfo, HashesAndComparesAllFourFields) {
-    const std::unordered_set<SectorInfo> set{{0, 0, "A", "a"}, {0, 0, "A", "a"}, {0, 0, "A", "b"},
-                                             {0, 0, "B", "a"}, {0, 1, "A", "a"}, {1, 0, "A", "a"}};
-    EXPECT_EQ(5u, set.size());
+TEST(SectorInfo, ComparesAllFourFields) {
+    EXPECT_EQ((SectorInfo{0, 0, "A", "a"}), (SectorInfo{0, 0, "A", "a"}));
+    const std::vector<SectorInfo> distinct = {
+        {0, 0, "A", "a"}, {0, 0, "A", "b"}, {0, 0, "B", "a"}, {0, 1, "A", "a"}, {1, 0, "A", "a"}};
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        for (std::size_t j = i + 1; j < distinct.size(); ++j)
+            EXPECT_NE(distinct[i], distinct[j]) << i << " and " << j;
 }
 
 }  // namespace

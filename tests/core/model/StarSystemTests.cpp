@@ -190,7 +190,6 @@ TEST(HexData, RoundTripAndRequiredKeys) {
     auto again = decodeJson(text, readHexData);
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(*again, hex);
-    EXPECT_EQ(std::hash<HexData>{}(*again), std::hash<HexData>{}(hex));
     again->starSystem.stars[1].worlds[0].hzOffset = 9;
     EXPECT_NE(*again, hex);
 

@@ -178,14 +178,12 @@ TEST(Star, JsonFailsOnMissingOrBadKeys) {
     }
 }
 
-TEST(Star, EqualityAndHashCoverTheWorlds) {
+TEST(Star, EqualityCoversTheWorlds) {
     Star a = makeStar(SpectralType::G, 2, LuminosityClass::V);
     Star b = a;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<Star>{}(a), std::hash<Star>{}(b));
     b.worlds.push_back(test::makeWorld(WorldType::planet, Orbits::starOrbit3));
     EXPECT_NE(a, b);
-    EXPECT_NE(std::hash<Star>{}(a), std::hash<Star>{}(b));
 }
 
 }  // namespace

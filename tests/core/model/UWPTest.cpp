@@ -305,33 +305,27 @@ TEST(UWP, ReadingFails) {
               readUWPText(object(R"("tags": ["Trade-Hub"])")).error());
 }
 
-TEST(UWP, EqualityAndHashCoverEveryField) {
-    std::hash<UWP> hash;
+TEST(UWP, EqualityCoversEveryField) {
     UWP a = sample();
     UWP b = sample();
     EXPECT_EQ(a, b);
-    EXPECT_EQ(hash(a), hash(b));
 
     b.density = -0.0;
     a.density = 0.0;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(hash(a), hash(b));
 
-    std::unordered_set<UWP> seen{sample()};
     UWP tagged = sample();
     tagged.tags = {WorldTag::plague};
     UWP reordered = tagged;
     reordered.tags = {WorldTag::plague, WorldTag::redZone};
     UWP other = reordered;
     other.tags = {WorldTag::redZone, WorldTag::plague};
-    EXPECT_NE(reordered, other);
-    seen.insert(tagged);
-    seen.insert(reordered);
-    seen.insert(other);
     UWP multiplied = sample();
     multiplied.populationMultiplier = 2;
-    seen.insert(multiplied);
-    EXPECT_EQ(5u, seen.size());
+    const std::vector<UWP> distinct = {sample(), tagged, reordered, other, multiplied};
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        for (std::size_t j = i + 1; j < distinct.size(); ++j)
+            EXPECT_NE(distinct[i], distinct[j]) << i << " and " << j;
 }
 
 }  // namespace

@@ -176,7 +176,6 @@ TEST(WorldData, RoundTripKeepsNestedSatellites) {
     auto again = decodeJson(testing::jsonText(world, JsonWriter::KeyOrder::Sorted), readWorldData);
     ASSERT_TRUE(again.ok()) << again.error();
     EXPECT_EQ(*again, world);
-    EXPECT_EQ(std::hash<WorldData>{}(*again), std::hash<WorldData>{}(world));
     again->satellites[0].satellites[0].name = "Pebble";
     EXPECT_NE(*again, world);
 }

@@ -81,7 +81,6 @@ TEST(StarmapLabelTest, EqualityHashAndOrder) {
     b.size = -0.0;
     a.size = 0.0;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<StarmapLabel>{}(a), std::hash<StarmapLabel>{}(b));
 
     const StarmapLabel lower = label("alpha"), beta = label("beta"), zeta = label("Zeta");
     EXPECT_FALSE(a < lower);
@@ -137,7 +136,6 @@ TEST(NebulaTest, RoundTripEqualityAndNames) {
     Nebula other = n;
     other.id = Uuid::random();
     EXPECT_NE(other, n);
-    EXPECT_EQ(std::hash<Nebula>{}(n), std::hash<Nebula>{}(Nebula(n)));
 
     ASSERT_EQ(allNebulaTypes().size(), 5u);
     EXPECT_EQ(toString(NebulaType::supernovaRemnant), "supernovaRemnant");

@@ -165,12 +165,11 @@ TEST(RegionTest, RoundTripsAndNeverWritesANullLabel) {
     expectRoundTrip(r, readRegion);
 }
 
-TEST(RegionTest, EqualityHashAndReversedOrder) {
+TEST(RegionTest, EqualityAndReversedOrder) {
     TextServices::setLocale("en_US");
     Region a = regionOf({at(kOrigin, 1)}, false);
     Region b = a;
     EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<Region>{}(a), std::hash<Region>{}(b));
     b.anchors[0].corner = 7;  // the same corner, another anchor
     EXPECT_NE(a, b);
     b = a;

@@ -86,6 +86,23 @@ TEST(TradeMarketList, AMarketStoredOrRemovedAtAHexTakesWhatWasKeptThere) {
     EXPECT_EQ(*list.markets().back(), fresh);
 }
 
+// A save's snapshot copies the list: the copy holds the very markets, not copies of them, and
+// what the list stores or removes afterwards never reaches it.
+TEST(TradeMarketList, ACopySharesTheMarketsAndKeepsThemAsTheyWere) {
+    TradeMarketList list({marketAt({0, 0, 1, 1}, 1), marketAt({0, 0, 2, 2}, 2)});
+    const TradeMarketList copy = list;
+    ASSERT_EQ(copy.markets().size(), 2u);
+    EXPECT_EQ(copy.markets()[0], list.markets()[0]);
+    EXPECT_EQ(copy.markets()[1], list.markets()[1]);
+
+    EXPECT_TRUE(list.upsert(marketAt({0, 0, 1, 1}, 7)));
+    EXPECT_TRUE(list.remove({0, 0, 2, 2}));
+    ASSERT_EQ(copy.markets().size(), 2u);
+    EXPECT_EQ(copy.at({0, 0, 1, 1})->mailContainers, 1);
+    EXPECT_EQ(copy.at({0, 0, 2, 2})->mailContainers, 2);
+    EXPECT_EQ(list.at({0, 0, 1, 1})->mailContainers, 7);
+}
+
 TEST(TradeMarketList, AValueThatIsNoListIsKeptUntilAMarketIsStored) {
     for (const std::string value : {R"({"coordinates":{"row":3}})", R"("none")", "7", "{}"}) {
         SCOPED_TRACE(value);

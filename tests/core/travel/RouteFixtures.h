@@ -4,7 +4,7 @@
 
 #include "core/model/HexData.h"
 #include "core/ships/model/ShipDesign.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/RandomSource.h"
 #include "TravelFixtures.h"
 

@@ -94,7 +94,6 @@ TEST(RutterTest, RoundTripEqualityAndHash) {
     Rutter moved = r;
     moved.end.row = 5;
     EXPECT_NE(moved, r);
-    EXPECT_EQ(std::hash<Rutter>{}(moved), std::hash<Rutter>{}(r));
 
     Rutter withLegacy = r;
     withLegacy.legacyFaction = Faction{};

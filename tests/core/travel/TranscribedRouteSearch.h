@@ -7,7 +7,7 @@
 #include "core/ships/model/ShipDesign.h"
 #include "core/travel/FuelSource.h"
 #include "core/travel/tools/RouteSearch.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -141,7 +141,6 @@ TEST(TravellerTest, RoundTripWithEveryList) {
     Traveller changed = t;
     changed.notes += ".";
     EXPECT_NE(changed, t);
-    EXPECT_EQ(std::hash<Traveller>{}(t), std::hash<Traveller>{}(Traveller(t)));
     EXPECT_FALSE(changed < t);  // same name
     EXPECT_FALSE(t < changed);
 }

@@ -1,5 +1,5 @@
 #include "core/universe/RecordList.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <gtest/gtest.h>
 

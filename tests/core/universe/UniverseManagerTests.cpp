@@ -607,6 +607,11 @@ TEST_P(UniverseManagerSaves, RestoreAddsOrReplacesAndAlwaysKeepsTheReplacedFile)
     EXPECT_EQ((*kept)->name(), "Edited before restore");
     EXPECT_EQ((*loadUniverseFile(f.fileOf(again->id())))->name(), "Restored Again");
     EXPECT_NE(m->current(), open);
+
+    // The universe the restore replaced, still held here, writes nothing over the restored file.
+    restored->setName("A late edit of the replaced universe");
+    f.settle();
+    EXPECT_EQ((*loadUniverseFile(f.fileOf(again->id())))->name(), "Restored Again");
 }
 
 TEST_P(UniverseManagerSaves, RestoreIsRefusedWhenTheReplacedFileCannotBeKept) {

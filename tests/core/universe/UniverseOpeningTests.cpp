@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -284,6 +290,75 @@ TEST(UniverseOpening, ASwitchKeepsTheOpenUniverseUntilTheNewOneIsRead) {
     EXPECT_FALSE(m->opening());
     f.finish();
     EXPECT_EQ(m->current()->id(), beta);
+}
+
+// The sanitizers reserve more address space than any limit here would leave.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kAddressSpaceLimits = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kAddressSpaceLimits = false;
+#else
+constexpr bool kAddressSpaceLimits = true;
+#endif
+#else
+constexpr bool kAddressSpaceLimits = true;
+#endif
+
+std::size_t addressSpaceInUse() {
+    std::string status = readFile("/proc/self/status").value();
+    const std::size_t at = status.find("VmSize:");
+    return at == std::string::npos ? 0 : std::stoul(status.substr(at + 7)) * 1024;
+}
+
+// A switch to a universe too large for the memory left: the read runs out of memory on the
+// worker, and the opening ends with a message rather than waiting for a result that never comes.
+TEST(UniverseOpening, AReadThatRunsOutOfMemoryEndsTheOpeningWithAMessage) {
+    if (!kAddressSpaceLimits)
+        GTEST_SKIP() << "the sanitizers' reserved address space leaves no room for a limit";
+    Folder f;
+    const Uuid small = f.write("Small");
+    auto huge = VelmariUniverse::make();
+    huge->setName("Huge");
+    std::vector<HexData> systems(120);
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        systems[i].id = Uuid::random();
+        systems[i].coordinates = GalacticCoordinates{0, 0, static_cast<std::int64_t>(i % 32 + 1),
+                                                     static_cast<std::int64_t>(i / 32 + 1)};
+        systems[i].notes = std::string(std::size_t{1} << 20, static_cast<char>('a' + i % 26));
+    }
+    huge->setData(std::move(systems));
+    ASSERT_TRUE(writeUniverseFile(f.fileOf(huge->id()), *huge).ok());
+    const Uuid hugeID = huge->id();
+    huge.reset();
+    f.settings.setString(UniverseManager::kLastUniverseIDKey, small.toString());
+
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Exit codes: 0 the opening ended with the message, 1 it still waits, 2 no memory ran out.
+        auto m = f.start(true);
+        f.finish();
+        if (m->current()->id() != small)
+            std::_Exit(3);
+        const rlimit limit{addressSpaceInUse() + (std::size_t{48} << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            std::_Exit(4);
+        m->loadUniverse(hugeID);
+        f.finish();
+        if (m->opening())
+            std::_Exit(1);
+        if (m->current()->id() != small || !m->loadError())
+            std::_Exit(2);
+        const bool told = m->loadError()->starts_with("Couldn\u2019t open that universe. ") &&
+                          f.log.contains("Failed to load universe " + hugeID.toString());
+        std::_Exit(told ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: still opening; 2: no memory ran out; 3, 4: set-up";
 }
 
 }  // namespace

@@ -270,6 +270,65 @@ TEST(WriteWaitManager, ARestoreReplacesTheFileOnlyOnceTheWriteIsDone) {
     EXPECT_NE(std::find(kept.begin(), kept.end(), "Second, last edit"), kept.end());
 }
 
+// The actions waiting for the writes run in the order asked, whatever is edited meanwhile.
+TEST(WriteWaitManager, ADeletionAskedAfterARestoreIsNotUndoneByIt) {
+    Switching s;
+    s.editWithWriteUnderWay("Second, edited");
+    auto backup = VelmariUniverse::make();
+    backup->setId(s.first);
+    backup->setName("First, restored");
+    std::optional<Status> told;
+    s.m->restoreUniverse(backup, [&](Status outcome) { told = std::move(outcome); });
+    s.m->current()->setMapShowLabels(!s.m->current()->mapShowLabels());  // debounced, during the wait
+    s.m->deleteUniverse(s.first);
+    s.settle();
+    s.scheduler.advance(10s);
+    s.settle();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->ok()) << told->error();
+    EXPECT_FALSE(fs::exists(s.fileOf(s.first))) << "the restore came back after the deletion";
+    EXPECT_EQ(s.m->current()->id(), s.second);
+}
+
+TEST(WriteWaitManager, ARestoreAskedAfterTheOpenUniversesDeletionStaysOpenAndSaved) {
+    Switching s;
+    s.editWithWriteUnderWay("Second, doomed");
+    s.m->deleteUniverse(s.second);
+    auto backup = VelmariUniverse::make();
+    backup->setId(s.first);
+    backup->setName("First, restored");
+    std::optional<Status> told;
+    s.m->restoreUniverse(backup, [&](Status outcome) { told = std::move(outcome); });
+    s.settle();
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->ok()) << told->error();
+    EXPECT_EQ(s.m->current(), backup) << "what followed the deletion replaced the restored universe";
+    EXPECT_FALSE(s.m->opening());
+    s.m->current()->setName("First, restored and edited");
+    s.settle();
+    EXPECT_EQ(s.nameOnDisk(s.first), "First, restored and edited");
+    EXPECT_FALSE(fs::exists(s.fileOf(s.second)));
+}
+
+TEST(WriteWaitManager, ASwitchAskedAfterARestoreOfThatUniverseKeepsTheRestoredOneOpen) {
+    Switching s;
+    s.editWithWriteUnderWay("Second, edited");
+    auto backup = VelmariUniverse::make();
+    backup->setId(s.first);
+    backup->setName("First, restored");
+    s.m->restoreUniverse(backup);
+    s.m->loadUniverse(s.first);
+    s.tasks.runNext();  // the write the two waited for
+    s.scheduler.runPosted();
+    ASSERT_EQ(s.m->current(), backup);
+    s.settle();
+    backup->setName("First, restored and edited");
+    s.settle();
+    EXPECT_EQ(s.m->current(), backup) << "the switch read the restored file over the open universe";
+    EXPECT_FALSE(s.m->opening());
+    EXPECT_EQ(s.nameOnDisk(s.first), "First, restored and edited");
+}
+
 TEST(WriteWaitManager, QuittingDuringASwitchWaitWritesEverythingAndOpensNothing) {
     Switching s;
     s.editWithWriteUnderWay("Second, last edit");

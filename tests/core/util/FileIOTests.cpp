@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -221,6 +222,36 @@ TEST_F(FileIOTest, AFailureWhileChunksAreWrittenLeavesTheOldFileWholeAndTellsThe
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error(), c.expected);
         EXPECT_EQ(refused > 0, c.limit != 0);
+        EXPECT_EQ(readFile(path).value(), "old contents");
+        EXPECT_EQ(listing(), std::vector<std::string>{"universe.json"});
+    }
+}
+
+TEST_F(FileIOTest, AProducerThatThrowsLeavesTheOldFileWholeAndNoDescriptorOrTemporaryFile) {
+    const auto path = dir_ / "universe.json";
+    const auto openDescriptors = [] {
+        std::size_t n = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            (void)entry;
+            ++n;
+        }
+        return n;
+    };
+    // Before any chunk, after one (written on the calling thread), and after many (the chunk
+    // writer's thread has started).
+    for (const std::size_t chunks : {0u, 1u, 20u}) {
+        SCOPED_TRACE(std::to_string(chunks) + " chunks before the throw");
+        ASSERT_TRUE(writeFileAtomically(path, "old contents"));
+        const std::size_t before = openDescriptors();
+        EXPECT_THROW((void)writeFileAtomicallyInChunks(path,
+                                                       [&](const ChunkWriter& write) -> Status {
+                                                           const std::string chunk(256 * 1024, 'x');
+                                                           for (std::size_t k = 0; k < chunks; ++k)
+                                                               (void)write(chunk);
+                                                           throw std::runtime_error("out of ideas");
+                                                       }),
+                     std::runtime_error);
+        EXPECT_EQ(openDescriptors(), before);
         EXPECT_EQ(readFile(path).value(), "old contents");
         EXPECT_EQ(listing(), std::vector<std::string>{"universe.json"});
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,41 @@ TEST(ParallelElements, ElementsHandedToTheWrongPlaceFailTheDocument) {
     w.endArray();
     w.endArray();
     EXPECT_EQ(w.finish().value(), "[\n  [\n    0,\n    1\n  ]\n]");
+}
+
+TEST(ParallelElements, AThrowOnAnyThreadReachesTheCallerOnceTheHelpersHaveStopped) {
+    // The document's output fails part way, on the calling thread, while helpers write ahead.
+    struct Throwing final : JsonOutput {
+        int chunks = 0;
+        Status write(std::string_view) override {
+            if (++chunks == 2)
+                throw std::runtime_error("the output went away");
+            return {};
+        }
+    };
+    const auto large = [](JsonWriter& w, std::size_t i) {
+        w.beginObject();
+        w.field("notes", std::string(10000, static_cast<char>('a' + i % 26)));
+        w.endObject();
+    };
+    const auto throwing = [&](JsonWriter& w, std::size_t i) {
+        if (i == 700)
+            throw std::runtime_error("element 700");
+        large(w, i);
+    };
+    for (const std::size_t threads : {2u, 4u}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        Throwing output;
+        JsonWriter w(JsonWriter::KeyOrder::Sorted, output);
+        w.beginArray();
+        EXPECT_THROW(writeElementsInParallel(w, 2000, large, threads), std::runtime_error);
+        EXPECT_EQ(output.chunks, 2);
+
+        Collected collected;
+        JsonWriter other(JsonWriter::KeyOrder::Sorted, collected);
+        other.beginArray();
+        EXPECT_THROW(writeElementsInParallel(other, 2000, throwing, threads), std::runtime_error);
+    }
 }
 
 }  // namespace

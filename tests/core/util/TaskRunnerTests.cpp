@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -166,6 +167,34 @@ TEST(TaskRunner, WorkThatThrowsEndsWithoutAResultAndIsLogged) {
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(handle.pending());
     EXPECT_EQ(r.log.lines(), std::vector<std::string>{"A background task failed: disk on fire"});
+}
+
+TEST(TaskRunner, WorkThatThrowsTellsItsOwnerOnTheMainThreadUnlessNoLongerWanted) {
+    struct Case {
+        const char* name;
+        bool cancel;
+        bool wanted;
+        bool told;
+    };
+    for (const Case c : {Case{"wanted", false, true, true}, Case{"cancelled", true, true, false},
+                         Case{"no longer wanted", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Runner r;
+        bool delivered = false;
+        std::vector<std::string> failures;
+        TaskHandle handle = r.tasks.run([](const CancelToken&) -> int { throw std::bad_alloc(); },
+                                        [&](int) { delivered = true; }, [&] { return c.wanted; },
+                                        [&](const std::string& sentence) { failures.push_back(sentence); });
+        r.tasks.runAll();
+        EXPECT_TRUE(failures.empty()) << "told on the main thread, not on the worker";
+        if (c.cancel)
+            handle.cancel();
+        r.scheduler.runPosted();
+        EXPECT_FALSE(delivered);
+        EXPECT_EQ(failures, c.told ? std::vector<std::string>{"There isn't enough memory to finish it."}
+                                   : std::vector<std::string>{});
+        EXPECT_FALSE(handle.pending());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "core/model/UniverseDate.h"
 #include "core/trade/MarketGeneration.h"
 #include "core/trade/TradeDice.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <optional>
 

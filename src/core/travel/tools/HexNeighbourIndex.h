@@ -8,7 +8,7 @@
 
 #include "core/model/HexData.h"
 #include "core/model/HexLayout.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -16,7 +16,7 @@
 #include "core/model/HexData.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/travel/RoutePlan.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/CancelToken.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "core/model/HexData.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/travel/tools/HexNeighbourIndex.h"
-#include "core/universe/SharedRecords.h"
+#include "core/util/SharedRecords.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,16 @@
 #pragma once
-// A list of records that it shares with the save snapshots taken of it: each record is held
-// once, immutable while anyone else holds it. Reading is as from a vector of records; a change
-// writes in place when the list is the record's only holder and stores a new record otherwise,
-// so a snapshot being encoded on a worker never sees an edit made after it was taken.
+// A list of records that it shares with the save snapshots taken of it (the universe's systems,
+// its trade markets): each record is held once, immutable while anyone else holds it. Reading is as from a
+// vector of records; a change writes in place when the list is the record's only holder and stores a new
+// record otherwise, so a snapshot being encoded on a worker never sees an edit made after it was taken.
+//
+// Writing in place is sound only under two rules, which every user keeps:
+// - Only the main thread copies a slot (takes a snapshot, copies the list). A worker reads and
+//   then drops the slots it was handed, so a count of one cannot grow behind the list's back.
+// - No thread keeps a raw pointer or reference into a record after dropping its slot: once the
+//   count is one, the main thread writes into the record.
 
 #include <algorithm>
-#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <iterator>
@@ -109,6 +114,7 @@ public:
 
     void reserve(std::size_t n) { slots_.reserve(n); }
     void push_back(T record) { slots_.push_back(std::make_shared<T>(std::move(record))); }
+    void clear() { slots_.clear(); }
 
     // Stores `record` at `i`.
     void set(std::size_t i, T record) {
@@ -142,12 +148,15 @@ public:
     }
 
 private:
-    // No snapshot holds the record. A holder on another thread lets go with a release; the
-    // acquire here orders its last reads before the writes that follow.
+    // No snapshot holds the record. A holder on another thread lets go with a release (the
+    // count's decrement); the writes that follow must come after its last reads. Copying the
+    // slot is an acquiring increment of the same count, reading the value that release wrote
+    // (nobody else can change it now), so it orders them, in a form ThreadSanitizer checks too,
+    // which a standalone fence is not.
     static bool onlyHolder(const Slot& slot) {
         if (slot.use_count() != 1)
             return false;
-        std::atomic_thread_fence(std::memory_order_acquire);
+        const Slot acquire = slot;
         return true;
     }
 
