@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <filesystem>
@@ -124,6 +125,32 @@ TEST_F(WindowTest, AShipThatCannotBeOpenedShowsTheMessageAndTheDefaultDesignAndW
         view->window()->close();
     }
     EXPECT_EQ(filesUnder(ships->designsDirectory()), before);
+}
+
+// At the smallest window both columns scroll up and down, and the saved ship's buttons still fit
+// the summary column; at 1600 × 1000 the form keeps its row width and the column its range.
+TEST_F(WindowTest, BothColumnsScrollInTheSmallestWindowAndTheFormKeepsItsWidthInALargeOne) {
+    const SavedShipDesign record = ships->save(traderRecord("A Name Far Too Long For The Column Of The Summary"));
+    ShipDesignerView* view = openSaved(record.id);
+    ASSERT_NE(view, nullptr);
+    QWidget* window = view->window();
+    window->resize(100, 100);
+    QCoreApplication::processEvents();
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::processEvents();
+    EXPECT_GT(view->formColumn()->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(view->summaryColumn()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->summaryColumn()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(view->header()->title()->isElided());
+    const QRect saveAsNew = view->header()->saveAsNewButton()->geometry();
+    EXPECT_LE(saveAsNew.right(), view->header()->width());
+
+    window->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    const int rowWidth = view->formView()->rowWidget("hull.tonnage")->width();
+    EXPECT_EQ(rowWidth, 430);
+    EXPECT_LE(view->summaryColumn()->width(), 380);
+    EXPECT_GT(view->formColumn()->width(), 1000);
 }
 
 }  // namespace

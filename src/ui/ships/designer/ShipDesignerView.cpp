@@ -10,12 +10,16 @@
 #include "ui/ships/designer/DesignFormView.h"
 #include "ui/ships/designer/ShipDesignerHeader.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -80,6 +84,7 @@ ShipDesignerView::ShipDesignerView(AppContext& context, const Uuid* savedDesignI
     column->addWidget(summary_);
     column->addStretch(1);
     summaryColumn_->setWidget(content);
+    content->installEventFilter(this);
     summaryColumn_->setMinimumWidth(kSummaryMinimumWidth);
     summaryColumn_->setMaximumWidth(kSummaryMaximumWidth);
     summaryColumn_->setMinimumHeight(420);
@@ -115,6 +120,13 @@ ShipDesignerView::ShipDesignerView(AppContext& context, const Uuid* savedDesignI
 
 ShipDesignerView::~ShipDesignerView() = default;
 
+bool ShipDesignerView::eventFilter(QObject* watched, QEvent* event) {
+    // The header's buttons come and go: the column's width follows once their layout has.
+    if (watched == summaryColumn_->widget() && event->type() == QEvent::LayoutRequest)
+        fitSummaryWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ShipDesignerView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Once, when the window first shows; reading is quick and on this thread, as every open is.
@@ -134,6 +146,15 @@ void ShipDesignerView::showDocument() {
     const auto& message = document_->message();
     message_->setText(message ? toQString(*message) : QString());
     message_->setVisible(message.has_value());
+    fitSummaryWidth();
+}
+
+// Wide enough for the header's buttons beside the scroll bar, within the column's range, so the
+// column scrolls only up and down.
+void ShipDesignerView::fitSummaryWidth() {
+    QWidget* content = summaryColumn_->widget();
+    const int needed = content->minimumSizeHint().width() + summaryColumn_->verticalScrollBar()->sizeHint().width();
+    summaryColumn_->setMinimumWidth(std::clamp(needed, kSummaryMinimumWidth, kSummaryMaximumWidth));
 }
 
 void ShipDesignerView::presentSheet(bool preservesIdentity) {
@@ -150,7 +171,10 @@ void ShipDesignerView::presentSheet(bool preservesIdentity) {
         this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet_ = sheet;
-    connect(sheet, &QObject::destroyed, this, [this] { showDocument(); });
+    connect(sheet, &QDialog::finished, this, [this] {
+        sheet_.clear();
+        showDocument();
+    });
     showDocument();
     sheet->open();
 }

@@ -49,10 +49,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void presentSheet(bool preservesIdentity);
     void showDocument();
+    void fitSummaryWidth();
 
     std::optional<Uuid> savedDesignId_;
     ShipDesignerSession session_;
