@@ -93,22 +93,22 @@ void TradePlayerRollsPanel::rebuild() {
     for (const rolls::RollGroup& group : rolls::visibleGroups(session_.categories(), session_.blackMarket())) {
         groups_->addWidget(groupHeader(group, first, this));
         first = false;
-        for (const rolls::RollRow& spec : group.rows) {
+        for (const rolls::RollRow& rollRow : group.rows) {
             Row row;
             row.widget = new QWidget(this);
             auto* layout = new QHBoxLayout(row.widget);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(8);
             row.toggle = new QCheckBox(row.widget);
-            row.toggle->setAccessibleName(tr("Roll %1 again").arg(toQString(spec.label)));
+            row.toggle->setAccessibleName(tr("Roll %1 again").arg(toQString(rollRow.label)));
             layout->addWidget(row.toggle);
-            auto* label = new QLabel(toQString(spec.label), row.widget);
+            auto* label = new QLabel(toQString(rollRow.label), row.widget);
             label->setFont(textStyle::caption());
             label->setFixedWidth(90);
             layout->addWidget(label);
             row.entry = new QLineEdit(row.widget);
             row.entry->setPlaceholderText(toQString(rolls::kPlaceholder));
-            row.entry->setAccessibleName(toQString(spec.label));
+            row.entry->setAccessibleName(toQString(rollRow.label));
             row.entry->setFixedWidth(70);
             layout->addWidget(row.entry);
             row.roll = new QPushButton(toQString(rolls::kRollButton), row.widget);
@@ -120,8 +120,8 @@ void TradePlayerRollsPanel::rebuild() {
             layout->addWidget(row.status, 1);
             row.widget->setGraphicsEffect(new QGraphicsOpacityEffect(row.widget));
 
-            const TradeCheck::Step step = spec.step;
-            const rolls::RollField field = spec.field;
+            const TradeCheck::Step step = rollRow.step;
+            const rolls::RollField field = rollRow.field;
             connect(row.toggle, &QCheckBox::toggled, this,
                     [this, step](bool on) { session_.setStepChecked(step, on); });
             connect(row.entry, &QLineEdit::textEdited, this, [this, field](const QString& text) {
@@ -147,13 +147,13 @@ void TradePlayerRollsPanel::refresh() {
     const rolls::ModifierInputs inputs = rolls::modifierInputs(session_);
     const std::string label = session_.negotiatorLabel();
     for (const rolls::RollGroup& group : rolls::visibleGroups(session_.categories(), session_.blackMarket()))
-        for (const rolls::RollRow& spec : group.rows) {
-            const auto found = rows_.find(spec.step);
+        for (const rolls::RollRow& rollRow : group.rows) {
+            const auto found = rows_.find(rollRow.step);
             if (found == rows_.end())
                 continue;
             Row& row = found->second;
-            const bool on = session_.checkedRows().contains(spec.step);
-            const std::optional<std::int64_t> value = session_.manualRolls().*spec.field;
+            const bool on = session_.checkedRows().contains(rollRow.step);
+            const std::optional<std::int64_t> value = session_.manualRolls().*rollRow.field;
             {
                 const QSignalBlocker quiet(row.toggle);
                 row.toggle->setChecked(on);
@@ -164,7 +164,7 @@ void TradePlayerRollsPanel::refresh() {
             row.entry->setEnabled(on);
             row.roll->setEnabled(on);
             const rolls::RollStatus status =
-                rolls::rollStatus(spec, value, on, rolls::rollModifier(spec.step, inputs), label);
+                rolls::rollStatus(rollRow, value, on, rolls::rollModifier(rollRow.step, inputs), label);
             row.status->setText(toQString(status.text));
             QPalette palette = row.status->palette();
             palette.setColor(QPalette::WindowText, toneColor(status.tone, this));

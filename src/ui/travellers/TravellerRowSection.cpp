@@ -45,22 +45,22 @@ TravellerRowSection::TravellerRowSection(TravellerRowEditor& editor, QWidget* pa
     row->setSpacing(8);
     const auto& fields = editor.fields();
     for (std::size_t f = 0; f < fields.size(); ++f) {
-        const TravellerRowEditor::Field& spec = fields[f];
-        const QString title = toQString(spec.title);
-        switch (spec.kind) {
+        const TravellerRowEditor::Field& entry = fields[f];
+        const QString title = toQString(entry.title);
+        switch (entry.kind) {
             case Kind::text: {
                 auto* text = new QLineEdit;
                 text->setPlaceholderText(title);
                 text->setAccessibleName(title);
-                if (spec.width > 0)
-                    text->setFixedWidth(spec.width);
+                if (entry.width > 0)
+                    text->setFixedWidth(entry.width);
                 else
                     text->setMinimumWidth(90);
                 connect(text, &QLineEdit::textEdited, this, [this, f](const QString& typed) {
                     editor_.setText(f, typed.toStdString());
                     showButtons();
                 });
-                row->addWidget(text, spec.width > 0 ? 0 : 1);
+                row->addWidget(text, entry.width > 0 ? 0 : 1);
                 fields_.push_back(text);
                 break;
             }
@@ -69,7 +69,7 @@ TravellerRowSection::TravellerRowSection(TravellerRowEditor& editor, QWidget* pa
                 number->setPlaceholderText(title);
                 number->setAccessibleName(title);
                 number->setToolTip(title);
-                number->setFixedWidth(spec.width);
+                number->setFixedWidth(entry.width);
                 number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 connect(number, &WholeNumberField::valueEdited, this,
                         [this, f](qint64 value) { editor_.setNumber(f, value); });
@@ -79,7 +79,7 @@ TravellerRowSection::TravellerRowSection(TravellerRowEditor& editor, QWidget* pa
             }
             case Kind::stepper: {
                 stepperLabel_ = new QLabel;
-                auto* stepper = new NumberStepper(spec.bounds);
+                auto* stepper = new NumberStepper(entry.bounds);
                 stepper->setNumberHidden(true);
                 stepper->setAccessibleName(title);
                 stepperLabel_->setBuddy(stepper);

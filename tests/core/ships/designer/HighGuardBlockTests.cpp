@@ -1,6 +1,6 @@
 #include "core/ships/designer/DesignFormHarness.h"
 #include "core/ships/designer/DesignRowList.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/designer/highguard/HighGuardSectionBuilder.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ std::string ratingText(const ShipDesign& d) {
 
 // The builder serves every kind a section may list, the software's fields included.
 TEST(HighGuardBlock, TheBuilderMakesEveryKindOfRow) {
-    using Row = HighGuardRowSpec;
+    using Row = HighGuardRowTemplate;
     constexpr std::array kRows{
         Row::checkbox("crew", "Virtual Crew", &SoftwareSuite::hasVirtualCrew),
         Row::number("crewRating", "Virtual Crew Rating (0-2)", &SoftwareSuite::virtualCrewRating, 0, 2,

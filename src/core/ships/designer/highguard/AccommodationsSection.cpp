@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/AccommodationsSection.h"
 
 #include "core/ships/designer/DesignNumbers.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/util/CheckedMath.h"
 
@@ -11,7 +11,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // Two creatures a ton; a huge typed tonnage reads the largest count rather than a wrapped one.
 std::string stableCapacityText(const ShipDesign& d) {

@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/AdvancedSoftwareSection.h"
 
 #include "core/ships/designer/ShipSoftwareStep.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -11,7 +11,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // The program's table row at its rating, whatever its flag: 0 and Cr0 for a rating the table
 // lacks.

@@ -2,7 +2,7 @@
 
 #include "core/ships/designer/DesignNumbers.h"
 #include "core/ships/designer/highguard/HighGuardReadouts.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -12,7 +12,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // By tier, in case order.
 constexpr std::array<double, kJumpNetTierCount> kJumpNetPricePerTon{0, 100'000, 300'000};

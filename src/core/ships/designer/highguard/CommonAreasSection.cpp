@@ -1,6 +1,6 @@
 #include "core/ships/designer/highguard/CommonAreasSection.h"
 
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -9,7 +9,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 constexpr std::array kRows{
     Row::number("entertainment", "Entertainment System Cost (Cr)",

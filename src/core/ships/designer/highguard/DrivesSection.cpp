@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/DrivesSection.h"
 
 #include "core/ships/designer/DesignNumbers.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -10,7 +10,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // Half the manoeuvre rating, the remainder dropped.
 std::string effectiveThrustText(const ShipDesign& d) {

@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/ExternalSystemsSection.h"
 
 #include "core/ships/designer/highguard/HighGuardReadouts.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -10,7 +10,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // 1 % of the hull as entered, then Cr5,000 a ton of cable.
 std::string towCableText(const ShipDesign& d) {

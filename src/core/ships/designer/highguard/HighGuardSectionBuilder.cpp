@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/HighGuardSectionBuilder.h"
 
 #include "core/ships/designer/DesignRowList.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 
 #include <type_traits>
 #include <utility>
@@ -66,39 +66,39 @@ DesignBinding<T> bindMember(T Record::*field) {
             [field](ShipDesign& d, T value) { (d.*record).*field = std::move(value); }};
 }
 
-std::string textOf(const HighGuardRowSpec& spec, const ShipDesign& d) {
-    return spec.text ? spec.text(d) : std::string();
+std::string textOf(const HighGuardRowTemplate& entry, const ShipDesign& d) {
+    return entry.text ? entry.text(d) : std::string();
 }
 
 template <class Record, class T>
-DesignRow& appendField(DesignRowList& rows, std::string key, const HighGuardRowSpec& spec, T Record::*field) {
-    std::string label(spec.label);
+DesignRow& appendField(DesignRowList& rows, std::string key, const HighGuardRowTemplate& entry, T Record::*field) {
+    std::string label(entry.label);
     if constexpr (std::is_same_v<T, bool>) {
         return rows.plainToggle(std::move(key), std::move(label), bindMember(field));
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        if (spec.kind == HighGuardRowKind::stepper)
-            return rows.stepper(std::move(key), std::move(label), textOf(spec, rows.design()),
-                                bindMember(field), DesignRowList::validRange(spec.lower, spec.upper));
-        return rows.labelledNumber(std::move(key), std::move(label), bindMember(field), spec.lower,
-                                   spec.upper);
+        if (entry.kind == HighGuardRowKind::stepper)
+            return rows.stepper(std::move(key), std::move(label), textOf(entry, rows.design()),
+                                bindMember(field), DesignRowList::validRange(entry.lower, entry.upper));
+        return rows.labelledNumber(std::move(key), std::move(label), bindMember(field), entry.lower,
+                                   entry.upper);
     } else {
         // No minimum level: every case is offered and none is ever disabled.
         return rows.picker(std::move(key), std::move(label), bindMember(field), tierCases(T{}));
     }
 }
 
-DesignRow& appendRow(DesignRowList& rows, std::string key, const HighGuardRowSpec& spec) {
+DesignRow& appendRow(DesignRowList& rows, std::string key, const HighGuardRowTemplate& entry) {
     return std::visit(
         [&](auto field) -> DesignRow& {
             if constexpr (std::is_same_v<decltype(field), std::monostate>) {
-                if (spec.kind == HighGuardRowKind::warning)
-                    return rows.warning(std::move(key), std::string(spec.label));
-                return rows.statCell(std::move(key), std::string(spec.label), textOf(spec, rows.design()));
+                if (entry.kind == HighGuardRowKind::warning)
+                    return rows.warning(std::move(key), std::string(entry.label));
+                return rows.statCell(std::move(key), std::string(entry.label), textOf(entry, rows.design()));
             } else {
-                return appendField(rows, std::move(key), spec, field);
+                return appendField(rows, std::move(key), entry, field);
             }
         },
-        spec.field);
+        entry.field);
 }
 
 }  // namespace
@@ -106,9 +106,9 @@ DesignRow& appendRow(DesignRowList& rows, std::string key, const HighGuardRowSpe
 void appendHighGuardSection(DesignRowList& rows, const HighGuardSection& section) {
     const std::string group = "hg." + std::string(section.id);
     rows.beginDisclosure(group, std::string(section.title));
-    for (const HighGuardRowSpec& spec : section.rows) {
-        DesignRow& row = appendRow(rows, group + "." + std::string(spec.id), spec);
-        row.shown = !spec.shownWhen || spec.shownWhen(rows.design());
+    for (const HighGuardRowTemplate& entry : section.rows) {
+        DesignRow& row = appendRow(rows, group + "." + std::string(entry.id), entry);
+        row.shown = !entry.shownWhen || entry.shownWhen(rows.design());
     }
     rows.endGroup();
 }

@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/InternalSystemsSection.h"
 
 #include "core/ships/designer/DesignNumbers.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // A deck builds craft of half its tons.
 std::string maxBuildText(const ShipDesign& d) {

@@ -2,7 +2,7 @@
 
 #include "core/ships/designer/DesignNumbers.h"
 #include "core/ships/designer/highguard/HighGuardReadouts.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -11,7 +11,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 std::string percentageText(const ShipDesign& d) {
     return DesignNumbers::plain(d.highGuard.modularHullPercentage) + "%";

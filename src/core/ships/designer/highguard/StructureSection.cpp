@@ -1,7 +1,7 @@
 #include "core/ships/designer/highguard/StructureSection.h"
 
 #include "core/ships/designer/highguard/HighGuardReadouts.h"
-#include "core/ships/designer/highguard/HighGuardRowSpec.h"
+#include "core/ships/designer/highguard/HighGuardRowTemplate.h"
 #include "core/ships/model/ShipDesign.h"
 
 #include <array>
@@ -11,7 +11,7 @@ namespace orv {
 
 namespace {
 
-using Row = HighGuardRowSpec;
+using Row = HighGuardRowTemplate;
 
 // By tier, in case order: a share of the hull's tons and of its basic cost.
 constexpr std::array<double, kAdjustableHullTierCount> kAdjustableTonsShare{0, 0.05, 0.01};

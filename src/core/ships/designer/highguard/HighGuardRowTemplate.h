@@ -46,7 +46,7 @@ using HighGuardField =
 using DesignCondition = bool (*)(const ShipDesign&);
 using DesignText = std::string (*)(const ShipDesign&);
 
-struct HighGuardRowSpec {
+struct HighGuardRowTemplate {
     HighGuardRowKind kind = HighGuardRowKind::readout;
     std::string_view id;     // the row's key within its section: "hg.<section>.<id>"
     std::string_view label;  // label, readout title or warning text
@@ -57,33 +57,33 @@ struct HighGuardRowSpec {
     DesignText text = nullptr;            // readout, stepper
 
     template <class Record>
-    static constexpr HighGuardRowSpec number(std::string_view id, std::string_view label,
+    static constexpr HighGuardRowTemplate number(std::string_view id, std::string_view label,
                                              std::int64_t Record::*field, std::int64_t lower,
                                              std::int64_t upper, DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::number, id, label, field, lower, upper, shownWhen, nullptr};
     }
     template <class Record>
-    static constexpr HighGuardRowSpec stepper(std::string_view id, std::string_view label,
+    static constexpr HighGuardRowTemplate stepper(std::string_view id, std::string_view label,
                                               std::int64_t Record::*field, std::int64_t lower,
                                               std::int64_t upper, DesignText text,
                                               DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::stepper, id, label, field, lower, upper, shownWhen, text};
     }
     template <class Record>
-    static constexpr HighGuardRowSpec checkbox(std::string_view id, std::string_view label,
+    static constexpr HighGuardRowTemplate checkbox(std::string_view id, std::string_view label,
                                                bool Record::*field, DesignCondition shownWhen = nullptr) {
         return {HighGuardRowKind::checkbox, id, label, field, 0, 0, shownWhen, nullptr};
     }
     template <class Tier>
-    static constexpr HighGuardRowSpec tierPicker(std::string_view id, std::string_view label,
+    static constexpr HighGuardRowTemplate tierPicker(std::string_view id, std::string_view label,
                                                  Tier HighGuardOptions::*field) {
         return {HighGuardRowKind::tierPicker, id, label, field, 0, 0, nullptr, nullptr};
     }
-    static constexpr HighGuardRowSpec readout(std::string_view id, std::string_view title, DesignText text,
+    static constexpr HighGuardRowTemplate readout(std::string_view id, std::string_view title, DesignText text,
                                               DesignCondition shownWhen) {
         return {HighGuardRowKind::readout, id, title, std::monostate{}, 0, 0, shownWhen, text};
     }
-    static constexpr HighGuardRowSpec warning(std::string_view id, std::string_view text,
+    static constexpr HighGuardRowTemplate warning(std::string_view id, std::string_view text,
                                               DesignCondition shownWhen) {
         return {HighGuardRowKind::warning, id, text, std::monostate{}, 0, 0, shownWhen, nullptr};
     }
@@ -93,7 +93,7 @@ struct HighGuardRowSpec {
 struct HighGuardSection {
     std::string_view id;     // the group's key: "hg.<id>"
     std::string_view title;  // "Structure"
-    std::span<const HighGuardRowSpec> rows;
+    std::span<const HighGuardRowTemplate> rows;
 };
 
 }  // namespace orv
