@@ -1,6 +1,6 @@
 #include "core/campaign/screen/RosterActions.h"
 
-#include "core/campaign/CampaignSaveWatch.h"
+#include "core/campaign/CampaignMoneyMove.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/campaign/sheets/PlayerFinance.h"
 #include "core/travellers/Traveller.h"
@@ -105,44 +105,14 @@ bool changeCampaign(Gamemastering& store, const SalaryPlan& plan, bool forwards)
     return changed && fits;
 }
 
-struct Running {
-    Gamemastering* store = nullptr;
-    std::weak_ptr<VelmariUniverse> universe;
-    std::function<bool()> stillOpen;
-    SalaryPlan plan;
-    std::function<void(const Result<std::string>&)> done;
-    std::optional<CampaignSaveWatch> watch;
-};
-
 Status applyToTravellers(VelmariUniverse& universe, const SalaryPlan& plan) {
     auto cash = cashAfter(universe, plan.payments);
     if (!cash)
         return fail(cash.error());
-    auto edit = universe.beginEdit(SaveMode::now);
+    auto edit = universe.beginEdit(SaveMode::now);  // one notification, one save
     for (const auto& [id, value] : *cash)
         (void)universe.edit<Traveller>(id, [value](Traveller& t) { t.cash = value; });
     return {};
-}
-
-void finish(const std::shared_ptr<Running>& run, const Status& written) {
-    Status outcome = written;
-    if (outcome) {
-        const auto universe = run->universe.lock();
-        if (!universe || (run->stillOpen && !run->stillOpen()))
-            outcome = fail(std::string(kSalaryTravellersChangedText));
-        else
-            outcome = applyToTravellers(*universe, run->plan);
-    }
-    if (!outcome)
-        (void)changeCampaign(*run->store, run->plan, false);
-    auto done = std::move(run->done);
-    run->watch.reset();
-    if (!done)
-        return;
-    if (outcome)
-        done(salariesPaidFeedback(run->plan.total));
-    else
-        done(fail(outcome.error()));
 }
 
 }  // namespace
@@ -158,22 +128,21 @@ bool paySalaries(Gamemastering& store, const std::shared_ptr<VelmariUniverse>& u
             done(salariesPaidFeedback(0));
         return true;
     }
-    auto run = std::make_shared<Running>();
-    run->store = &store;
-    run->universe = universe;
-    run->stillOpen = std::move(stillOpen);
-    run->plan = std::move(plan);
-    run->done = std::move(done);
-    run->watch.emplace(store);  // begun before the edit, so its write is the one watched
-    if (!changeCampaign(store, run->plan, true))
-        return false;
-    const Status written = run->watch->writtenResult();
-    if (run->watch->waiting()) {
-        run->watch->whenLanded([run](const Status& landed) { finish(run, landed); });
-        return true;
-    }
-    finish(run, written);
-    return true;
+    CampaignMoneyMove move;
+    move.changeCampaign = [plan](Gamemastering& s) { return changeCampaign(s, plan, true); };
+    move.applyToUniverse = [plan](VelmariUniverse& u) { return applyToTravellers(u, plan); };
+    move.takeBack = [plan](Gamemastering& s) { (void)changeCampaign(s, plan, false); };
+    move.universeGoneText = std::string(kSalaryTravellersChangedText);
+    const std::int64_t total = plan.total;
+    return runCampaignMoneyMove(store, universe, std::move(stillOpen), std::move(move),
+                                [total, done = std::move(done)](const Status& outcome) {
+                                    if (!done)
+                                        return;
+                                    if (outcome)
+                                        done(salariesPaidFeedback(total));
+                                    else
+                                        done(fail(outcome.error()));
+                                });
 }
 
 std::string addTrainingWeekForAll(const Campaign& campaign, VelmariUniverse& universe) {
