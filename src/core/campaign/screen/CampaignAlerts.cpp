@@ -3,6 +3,7 @@
 #include "core/campaign/Campaign.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/campaign/sheets/NoteRowSession.h"
+#include "core/util/DialogService.h"
 #include "core/util/DisplayText.h"
 
 #include <algorithm>
@@ -54,6 +55,35 @@ bool removePlayer(Gamemastering& store, const Uuid& travellerID, std::optional<U
     return store.edit(campaign->id, [&travellerID](Campaign& c) {
         std::erase_if(c.players, [&](const CampaignPlayer& p) { return p.travellerID == travellerID; });
     });
+}
+
+namespace {
+
+bool confirmed(DialogService& dialogs, std::string_view title, std::string message, std::string_view button) {
+    return dialogs.confirm(Confirmation{std::string(title), std::move(message), std::string(button), true});
+}
+
+}  // namespace
+
+bool confirmNoteDeletion(DialogService& dialogs, Gamemastering& store, const CampaignNote& note, SharedNoteIDs& ids) {
+    const Uuid id = note.id;  // the note may go while the alert is open
+    if (!confirmed(dialogs, kDeleteNoteTitle, deleteNoteMessage(&note), kDeleteButton))
+        return false;
+    return deleteNote(store, id, ids);
+}
+
+bool confirmCampaignDeletion(DialogService& dialogs, Gamemastering& store) {
+    if (!confirmed(dialogs, kDeleteCampaignTitle, deleteCampaignMessage(store.selectedCampaign()), kDeleteButton))
+        return false;
+    return deleteSelectedCampaign(store);  // the campaign selected now, not when asked
+}
+
+bool confirmPlayerRemoval(DialogService& dialogs, Gamemastering& store, const CampaignPlayer& entry,
+                          std::optional<Uuid>& expandedPlayerID) {
+    const Uuid travellerID = entry.travellerID;
+    if (!confirmed(dialogs, kRemovePlayerTitle, removePlayerMessage(&entry), kRemoveButton))
+        return false;
+    return removePlayer(store, travellerID, expandedPlayerID);
 }
 
 }  // namespace orv

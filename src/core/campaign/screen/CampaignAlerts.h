@@ -11,6 +11,7 @@
 
 namespace orv {
 
+class DialogService;
 class Gamemastering;
 class SharedNoteIDs;
 struct Campaign;
@@ -40,5 +41,12 @@ bool deleteSelectedCampaign(Gamemastering& store);
 // "Remove" of "Remove Player": every entry of the selected campaign naming the Traveller goes;
 // `expandedPlayerID` is cleared when it named it. The Traveller stays in its universe.
 bool removePlayer(Gamemastering& store, const Uuid& travellerID, std::optional<Uuid>& expandedPlayerID);
+
+// The confirmations asked ("Cancel" first, the destructive button second), then the action when
+// the user confirms; true when something went.
+bool confirmNoteDeletion(DialogService& dialogs, Gamemastering& store, const CampaignNote& note, SharedNoteIDs& ids);
+bool confirmCampaignDeletion(DialogService& dialogs, Gamemastering& store);
+bool confirmPlayerRemoval(DialogService& dialogs, Gamemastering& store, const CampaignPlayer& entry,
+                          std::optional<Uuid>& expandedPlayerID);
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 
 #include "core/campaign/CampaignNote.h"
 #include "core/campaign/screen/NoteSearchIndex.h"
+#include "core/campaign/screen/NoteSortOrder.h"
 #include "core/util/Signal.h"
 
 #include <cstddef>
@@ -20,8 +21,6 @@ class Gamemastering;
 class SharedNoteIDs;
 struct Campaign;
 struct CampaignChange;
-
-enum class NoteSortOrder { byNumber, byDate };
 
 // Whether `a` goes before `b` by date (year, day, hour, minute), then number; `reversed` gives
 // the exact reverse order. Without it, campaignNoteOrder.
