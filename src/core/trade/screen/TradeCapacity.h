@@ -17,6 +17,10 @@ struct ShipManifest;
 // whole tons; then less every lot aboard that is not passengers. 0 without a ship or a
 // manifest (no campaign), never below 0.
 std::int64_t freeCargoTons(const ShipDesign* ship, const ShipManifest* manifest);
+// The whole tons the ship holds for cargo before anything is aboard (the same sum without the
+// lots), and the tons the lots aboard take (saturating).
+std::int64_t cargoCapacityTons(const ShipDesign& ship, const ShipManifest& manifest);
+std::int64_t cargoTonsUsed(const ShipManifest& manifest);
 
 // The berths of a passage class: high staterooms; middle and basic share the standard berths
 // left after the crew (0 when the crew takes them all); low berths.
