@@ -9,10 +9,6 @@
 
 namespace orv {
 
-namespace {
-
-// Whole tons of a computed space: 0 when not positive (or not a number), cut toward zero,
-// the largest count for a space beyond it.
 std::int64_t wholeTons(double space) {
     if (!(space > 0))
         return 0;
@@ -20,8 +16,6 @@ std::int64_t wholeTons(double space) {
         return std::numeric_limits<std::int64_t>::max();
     return static_cast<std::int64_t>(std::trunc(space));
 }
-
-}  // namespace
 
 std::int64_t cargoCapacityTons(const ShipDesign& ship, const ShipManifest& manifest) {
     const double containers = static_cast<double>(ship.highGuard.fuelCargoContainerCapacityTons) -

@@ -12,6 +12,10 @@ namespace orv {
 struct ShipDesign;
 struct ShipManifest;
 
+// Whole tons of a computed space or a tank's fuel: 0 when not positive (or not a number), cut
+// toward zero, the largest count for a figure beyond it.
+std::int64_t wholeTons(double tons);
+
 // Whole tons free for freight, mail and cargo: the fuel/cargo containers less the fuel in them,
 // plus the hull's spare tons (none when it has none), less the collapsible tank's fuel, cut to
 // whole tons; then less every lot aboard that is not passengers. 0 without a ship or a

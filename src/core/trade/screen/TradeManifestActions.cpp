@@ -4,6 +4,7 @@
 #include "core/campaign/Campaign.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/trade/TradeGood.h"
+#include "core/trade/screen/TradeCapacity.h"
 #include "core/trade/screen/TradeManifestSection.h"
 #include "core/trade/screen/TradeSession.h"
 #include "core/trade/screen/TradeTransactionLog.h"
@@ -11,7 +12,6 @@
 #include "core/util/CheckedMath.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace orv {
@@ -88,12 +88,10 @@ bool TradeSession::jettisonAuxiliaryFuel(ShipManifest::AuxiliaryTank tank) {
     const Campaign* campaign = selectedCampaign();
     if (!campaign)
         return false;
-    const double fuel = auxiliaryTankFuelTons(campaign->manifest, tank);
-    // Under one whole ton (or not a number) nothing is dumped and nothing is written.
-    if (!(fuel >= 1))
+    // Under one whole ton nothing is dumped and nothing is written.
+    const std::int64_t whole = wholeTons(auxiliaryTankFuelTons(campaign->manifest, tank));
+    if (whole < 1)
         return false;
-    const std::int64_t whole = fuel >= 9223372036854775807.0 ? std::numeric_limits<std::int64_t>::max()
-                                                              : static_cast<std::int64_t>(std::trunc(fuel));
     const std::string name(auxiliaryTankName(tank));
     campaigns_.edit(campaign->id, [&](Campaign& c) {
         auto [refined, unrefined] = tankFields(c.manifest, tank);

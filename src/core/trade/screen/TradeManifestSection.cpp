@@ -6,8 +6,6 @@
 #include "core/util/CheckedMath.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace orv {
 
@@ -19,15 +17,6 @@ std::string number(std::int64_t n) {
 
 std::string credits(const std::optional<std::int64_t>& amount) {
     return amount ? "Cr" + number(*amount) : std::string(kNoTotalText);
-}
-
-// Whole tons of a tank's figure, cut toward zero; nothing for a negative or non-number figure.
-std::int64_t wholeTons(double tons) {
-    if (!(tons > 0))
-        return 0;
-    if (tons >= 9223372036854775807.0)
-        return std::numeric_limits<std::int64_t>::max();
-    return static_cast<std::int64_t>(std::trunc(tons));
 }
 
 // How far a group is: a candidate's parsecs, then past every candidate, then the group without a
