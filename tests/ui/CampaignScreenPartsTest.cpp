@@ -2,6 +2,8 @@
 // the purse field written only on commit and following the store, the Actions menu, the notes
 // list that makes rows only for what is in view, and the roster's three bodies.
 
+#include "core/app/FocusedActions.h"
+#include "core/app/ShellCommands.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/campaign/screen/CampaignNotesPanel.h"
 #include "core/campaign/sheets/NoteRowSession.h"
@@ -13,7 +15,9 @@
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/WholeNumberField.h"
 #include "ui/campaign/CampaignCreditsGroup.h"
+#include "ui/campaign/CampaignNoteRow.h"
 #include "ui/campaign/CampaignNotesSection.h"
+#include "ui/campaign/CampaignNotesView.h"
 #include "ui/campaign/CampaignRosterSection.h"
 #include "ui/campaign/LazyRowList.h"
 
@@ -230,6 +234,59 @@ TEST_F(CampaignScreenPartsTest, RosterShowsOneOfThreeBodiesUnderTheHeader) {
     section.refresh();
     EXPECT_TRUE(section.missingBody()->isVisible());
     EXPECT_TRUE(section.resetButton()->isEnabled());
+}
+
+TEST_F(CampaignScreenPartsTest, NewNoteIsWrittenSavedReorderedAndDeleted) {
+    const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(1798387500));
+    auto view = std::make_unique<CampaignNotesView>(app->context(), [at] { return at; });
+    view->resize(1000, 600);
+    view->show();
+    FocusedActions& focus = *app->context().focus;
+    ASSERT_TRUE(focus.has(commands::newNote));
+
+    ASSERT_TRUE(focus.run(commands::newNote));  // Ctrl+N
+    settle();
+    ASSERT_TRUE(view->panel().pendingNote());
+    const Uuid id = view->panel().pendingNote()->id;
+    auto* row = qobject_cast<CampaignNoteRow*>(view->section()->list()->rowWidget(id));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->session().isNew());
+    row->titleField()->setFocus();
+    QTest::keyClicks(row->titleField(), "Arrival at Regina");
+    ASSERT_TRUE(row->saveButton()->isEnabled());
+    QTest::mouseClick(row->saveButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(1);
+    ASSERT_EQ(campaign().notes.size(), 1u);
+    EXPECT_EQ(campaign().notes[0].title, "Arrival at Regina");
+    EXPECT_FALSE(view->panel().pendingNote());
+    auto* stored = qobject_cast<CampaignNoteRow*>(view->section()->list()->rowWidget(id));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->session().isNew());
+
+    view->endSession();
+    ASSERT_EQ(campaign().notes.size(), 2u);
+    EXPECT_EQ(campaign().notes[1].number, 2);
+    EXPECT_TRUE(campaign().notes[1].title.starts_with("End of session (RL Date: "));
+    (void)store().edit(campaignID, [](Campaign& c) { c.notes.mutableAt(1).number = 9; });
+    view->reorder();
+    EXPECT_EQ(campaign().notes[1].number, 2);
+
+    dialogs.confirmWith(true);
+    QTest::mouseClick(stored->deleteButton(), Qt::LeftButton);
+    QTest::qWait(1);
+    ASSERT_EQ(campaign().notes.size(), 1u);
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked.back().title, "Delete Note");
+    EXPECT_EQ(dialogs.asked.back().message,
+              "Are you sure you want to delete \u201CArrival at Regina\u201D? This action cannot be undone.");
+
+    store().setSelectedCampaignCode(std::nullopt);
+    EXPECT_FALSE(focus.has(commands::newNote));
+    store().setSelectedCampaignCode("SPIN");
+    EXPECT_TRUE(focus.has(commands::newNote));
+    view.reset();
+    EXPECT_FALSE(focus.has(commands::newNote));
 }
 
 }  // namespace
