@@ -77,11 +77,11 @@ QWidget* slotRow(QWidget* parent, QVBoxLayout*& slot, const char* name) {
 
 }  // namespace
 
-CampaignView::CampaignView(const AppContext& context, const CampaignViewParts& parts, QWidget* parent)
+CampaignView::CampaignView(const AppContext& context, const CampaignViewSetup& setup, QWidget* parent)
     : QScrollArea(parent),
       context_(context),
       session_(std::make_unique<CampaignScreenSession>(*context.manager, *context.gamemastering, context.shipDesigns,
-                                                       *context.settings)) {
+                                                       *context.settings, setup.migration)) {
     setObjectName(QStringLiteral("campaignView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -162,7 +162,7 @@ CampaignView::CampaignView(const AppContext& context, const CampaignViewParts& p
     setWidget(content);
 
     connectSignal(this, session_->changed, [this](const CampaignScreenChange& change) { apply(change); });
-    for (const CampaignViewPart& part : parts)
+    for (const CampaignViewPart& part : setup.parts)
         part(*this);
     refreshHeader();
     refreshRows();

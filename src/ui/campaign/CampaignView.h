@@ -5,7 +5,7 @@
 // the Campaign tool is chosen, from a CampaignScreenSession.
 //
 // The roster, notes and controls rows, and the end of the campaign line, are slots: the parts
-// that fill them are handed in as `CampaignViewParts`, each run once at construction with the
+// that fill them are handed in as `CampaignViewSetup::parts`, each run once at construction with the
 // view, and put their widgets into the slot's layout. The frame shows and hides the rows.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
@@ -30,16 +30,24 @@ class CampaignPicker;
 class CampaignScreenChange;
 class CampaignScreenSession;
 class CampaignView;
+class LegacyPlayerMigration;
 class MarkdownLabel;
 
 // What fills the view's slots: run in order at the end of the view's construction.
 using CampaignViewPart = std::function<void(CampaignView&)>;
 using CampaignViewParts = std::vector<CampaignViewPart>;
 
+// What the registration hands every campaign screen it builds.
+struct CampaignViewSetup {
+    CampaignViewParts parts;
+    // Shared by the screens, so that a migration outlives the screen that began it.
+    std::shared_ptr<LegacyPlayerMigration> migration;
+};
+
 class CampaignView : public QScrollArea {
     Q_OBJECT
 public:
-    CampaignView(const AppContext& context, const CampaignViewParts& parts = {}, QWidget* parent = nullptr);
+    explicit CampaignView(const AppContext& context, const CampaignViewSetup& setup = {}, QWidget* parent = nullptr);
     ~CampaignView() override;
 
     CampaignScreenSession& session() { return *session_; }
