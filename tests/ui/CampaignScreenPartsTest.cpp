@@ -193,7 +193,7 @@ TEST_F(CampaignScreenPartsTest, RosterShowsOneOfThreeBodiesUnderTheHeader) {
     npc.salary = 2000;
     const Uuid npcID = npc.id;
     universe.insert(std::move(npc));
-    CampaignRosterSection::Body body = CampaignRosterSection::Body::ready;
+    RosterAvailability body = RosterAvailability::ready;
     int rows = 0;
     CampaignRosterSection::Actions actions;
     actions.makeRow = [&](const CampaignPlayer& entry, const CrewCoverage&, QWidget* parent) -> QWidget* {
@@ -203,7 +203,7 @@ TEST_F(CampaignScreenPartsTest, RosterShowsOneOfThreeBodiesUnderTheHeader) {
     CampaignRosterSection section(app->context(),
                                   {[&] { return body; },
                                    [&]() -> VelmariUniverse* {
-                                       return body == CampaignRosterSection::Body::ready ? &universe : nullptr;
+                                       return body == RosterAvailability::ready ? &universe : nullptr;
                                    }},
                                   actions);
     section.show();
@@ -225,12 +225,12 @@ TEST_F(CampaignScreenPartsTest, RosterShowsOneOfThreeBodiesUnderTheHeader) {
     (void)universe.edit<Traveller>(npcID, [](Traveller& t) { t.cash = 10; });
     EXPECT_EQ(rows, 1);  // the rows stay while the roster's Travellers do
 
-    body = CampaignRosterSection::Body::loading;
+    body = RosterAvailability::loading;
     section.refresh();
     EXPECT_TRUE(section.loadingBody()->isVisible());
     EXPECT_FALSE(section.salariesButton()->isEnabled());  // waits for the campaign's universe
     EXPECT_FALSE(section.trainingButton()->isEnabled());
-    body = CampaignRosterSection::Body::missing;
+    body = RosterAvailability::missing;
     section.refresh();
     EXPECT_TRUE(section.missingBody()->isVisible());
     EXPECT_TRUE(section.resetButton()->isEnabled());

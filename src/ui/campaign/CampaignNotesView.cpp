@@ -30,6 +30,8 @@ CampaignNotesView::CampaignNotesView(AppContext& context, WallClock now, QWidget
 
     connectSignal(this, context.gamemastering->changed, [this](const CampaignChange& change) {
         panel_.campaignChanged(change);
+        if (change.selection || change.loaded)
+            campaignShown();  // a pending note and the open rows belong to the campaign shown before
         if (change.selection || change.loaded || !change.campaigns.empty())
             publishCommand();
     });

@@ -175,10 +175,10 @@ void CampaignRosterSection::refresh() {
     bindUniverse();
     const Campaign* campaign = context_->gamemastering->selectedCampaign();
     VelmariUniverse* universe = sources_.universe ? sources_.universe() : nullptr;
-    const Body body = sources_.body ? sources_.body() : Body::ready;
+    const RosterAvailability body = sources_.body ? sources_.body() : RosterAvailability::ready;
     coverage_ = campaign && universe ? crewCoverage(campaign->players, *universe) : CrewCoverage{};
     shown_ = body;
-    if (body == Body::ready && universe) {
+    if (body == RosterAvailability::ready && universe) {
         rebuildRows();
     } else {
         for (QWidget* row : rowWidgets_)
@@ -187,9 +187,9 @@ void CampaignRosterSection::refresh() {
         shownOrder_.clear();
     }
     refreshHeader();
-    if (body == Body::loading)
+    if (body == RosterAvailability::loading)
         bodies_->setCurrentWidget(loading_);
-    else if (body == Body::missing)
+    else if (body == RosterAvailability::missing)
         bodies_->setCurrentWidget(missingUniverse_);
     else if (!campaign || campaign->players.empty())
         bodies_->setCurrentWidget(empty_);

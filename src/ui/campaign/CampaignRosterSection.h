@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/campaign/screen/CrewCoverage.h"
+#include "core/campaign/screen/RosterAvailability.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
@@ -30,10 +31,9 @@ struct CampaignPlayer;
 class CampaignRosterSection : public QWidget {
     Q_OBJECT
 public:
-    enum class Body { ready, loading, missing };
     struct Sources {
         // Which body shows for the selected campaign.
-        std::function<Body()> body;
+        std::function<RosterAvailability()> body;
         // The campaign's universe while it is the open one; null otherwise.
         std::function<VelmariUniverse*()> universe;
     };
@@ -59,7 +59,7 @@ public:
     ContentUnavailableView* emptyBody() const { return empty_; }
     QWidget* rowsBody() const { return rows_; }
     const CrewCoverage& coverage() const { return coverage_; }
-    Body shownBody() const { return shown_; }
+    RosterAvailability shownBody() const { return shown_; }
 
     // Everything again (the campaign, its universe or the open universe changed).
     void refresh();
@@ -86,7 +86,7 @@ private:
     CrewCoverage coverage_;
     std::vector<Uuid> shownOrder_;  // the rows' Travellers, in row order
     std::vector<QWidget*> rowWidgets_;
-    Body shown_ = Body::ready;
+    RosterAvailability shown_ = RosterAvailability::ready;
     ScopedConnection universeConnection_;
     VelmariUniverse* boundUniverse_ = nullptr;
 };
