@@ -28,7 +28,7 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(tr("Campaign Notes"), this);
-    title->setFont(Theme::titleFont(18));
+    title->setFont(Theme::titleFont(15));
     header->addWidget(title);
     addNote_ = new QPushButton(Icons::icon("plus.circle"), tr("Add Note (Ctrl+N)"), this);
     addNote_->setDefault(false);
@@ -45,7 +45,7 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
     sortRow->setContentsMargins(0, 0, 0, 0);
     sortRow->setSpacing(0);
     auto* sortLabel = new QLabel(tr("Sort by"), sort);
-    sortLabel->setFont(Theme::titleFont(15));
+    sortLabel->setFont(Theme::titleFont(10));
     sortRow->addWidget(sortLabel);
     sortRow->addSpacing(6);
     order_ = new QButtonGroup(this);
@@ -55,7 +55,7 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
     byDate_->setText(tr("Date"));
     for (QToolButton* b : {byNumber_, byDate_}) {
         b->setCheckable(true);
-        b->setFont(Theme::titleFont(15));
+        b->setFont(Theme::titleFont(10));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         order_->addButton(b);
         sortRow->addWidget(b);
@@ -115,7 +115,7 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
             return actions_.makeRow(id, pending && pending->id == id, viewport);
         },
         [this](const Uuid& id) { return ids_->expanded() == id || ids_->editing() == id; }, this);
-    list_->setMinimumHeight(200);
+    list_->setMinimumHeight(420);  // room for a note being written
     column->addWidget(list_, 1);
 
     connectSignal(this, panel.changed, [this] { refresh(); });
