@@ -4,6 +4,7 @@
 #include "core/campaign/screen/CampaignControls.h"
 #include "core/campaign/screen/CampaignScreenSession.h"
 #include "core/campaign/screen/ImperialCalendar.h"
+#include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/campaign/ChevronField.h"
@@ -113,7 +114,7 @@ void CalendarBlockView::refresh() {
     const Campaign* campaign = session.selectedCampaign();
     const UniverseDate date = campaign != nullptr ? campaign->date : UniverseDate{};
     const ClockFields& clock = session.clock();
-    clock_->setText(tr("Time & Date: %1").arg(toQString(timestampString(date))));
+    clock_->setText(plainMenuText(tr("Time & Date: %1").arg(toQString(timestampString(date)))));
     year_->setValue(QString::number(clock.year));
     day_->setValue(QString::number(clock.day));
     const CalendarBrowse& browse = controls_.browse();

@@ -15,6 +15,7 @@
 #include "ui/app/Elision.h"
 #include "ui/app/IconToolButton.h"
 #include "ui/app/Icons.h"
+#include "ui/app/PlainMenuText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WindowRegistry.h"
@@ -201,16 +202,16 @@ void TravelBlockView::refresh() {
     const TravelState state = controls_.travelState();
     summary_->setText(toQString(controls_.locationSummary()));
     const QString systemTitle = toQString(systemMenuTitle(place));
-    system_->setText(elidedText(systemTitle, QFontMetrics(system_->font()), kPickerWidth - 16));
+    system_->setText(plainMenuText(elidedText(systemTitle, QFontMetrics(system_->font()), kPickerWidth - 16)));
     system_->setToolTip(systemTitle);
     system_->setEnabled(controls_.session().campaignUniverse() != nullptr);
     planetBox_->setVisible(showsPlanetPicker(place));
     const QString planetTitle = toQString(planetMenuTitle(place));
-    planet_->setText(elidedText(planetTitle, QFontMetrics(planet_->font()), kPickerWidth - 16));
+    planet_->setText(plainMenuText(elidedText(planetTitle, QFontMetrics(planet_->font()), kPickerWidth - 16)));
     planet_->setToolTip(planetTitle);
     satelliteBox_->setVisible(showsSatellitePicker(place));
     const QString satelliteTitle = toQString(satelliteMenuTitle(place));
-    satellite_->setText(elidedText(satelliteTitle, QFontMetrics(satellite_->font()), kPickerWidth - 16));
+    satellite_->setText(plainMenuText(elidedText(satelliteTitle, QFontMetrics(satellite_->font()), kPickerWidth - 16)));
     satellite_->setToolTip(satelliteTitle);
 
     calculator_->setEnabled(controls_.interplanetaryTravelTarget().has_value());
@@ -228,7 +229,7 @@ void TravelBlockView::refresh() {
         berthing_->setEnabled(controls_.canPayBerthingFee());
         wiki_->setToolTip(toQString(wikiLookUpHelp(*located->hex, *located->world)));
         wiki_->setAccessibleName(wiki_->toolTip());
-        worldInfo_->setText(toQString(located->hex->starSystem.worldSummaryLine(*located->world)));
+        worldInfo_->setText(plainMenuText(toQString(located->hex->starSystem.worldSummaryLine(*located->world))));
         worldInfo_->setToolTip(toQString(worldInfoHelp(*located->world)));
         worldInfo_->setEnabled(controls_.worldInfoTarget().has_value());
     }
