@@ -8,6 +8,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/campaign/ChevronField.h"
+#include "ui/campaign/ControlCaption.h"
 #include "ui/campaign/MonthGridView.h"
 
 #include <QGridLayout>
@@ -19,22 +20,9 @@
 namespace orv {
 namespace {
 
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Theme::color(ThemeColor::smallTitle));
-    label->setPalette(p);
-    return label;
-}
-
 QLabel* badge(int width, QWidget* parent) {
     auto* label = new QLabel(parent);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    label->setFont(f);
+    label->setFont(captionFont(label->font()));
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(width + 8);
     label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border-radius: 4px; padding: 4px; }")
@@ -56,17 +44,15 @@ CalendarBlockView::CalendarBlockView(CampaignControls& controls, QWidget* parent
       grid_(new MonthGridView(this)) {
     clock_->setFlat(true);
     clock_->setToolTip(tr("Click to round time to the nearest 10-minute increment"));
-    QPalette secondary = clock_->palette();
-    secondary.setColor(QPalette::ButtonText, Theme::color(ThemeColor::smallTitle));
-    clock_->setPalette(secondary);
+    useSecondaryColour(clock_);
     month_->valueButton()->setToolTip(tr("Show the campaign's month"));
 
     auto* badges = new QGridLayout;
     badges->setContentsMargins(0, 0, 0, 0);
     badges->setHorizontalSpacing(6);
     badges->setVerticalSpacing(0);
-    badges->addWidget(caption(tr("Week"), this), 0, 0, Qt::AlignHCenter);
-    badges->addWidget(caption(tr("Weekday"), this), 0, 1, Qt::AlignHCenter);
+    badges->addWidget(controlCaption(tr("Week"), this), 0, 0, Qt::AlignHCenter);
+    badges->addWidget(controlCaption(tr("Weekday"), this), 0, 1, Qt::AlignHCenter);
     badges->addWidget(week_, 1, 0);
     badges->addWidget(weekday_, 1, 1);
 

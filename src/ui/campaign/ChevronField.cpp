@@ -1,7 +1,7 @@
 #include "ui/campaign/ChevronField.h"
 
 #include "ui/app/Icons.h"
-#include "ui/app/Theme.h"
+#include "ui/campaign/ControlCaption.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,12 +33,8 @@ ChevronField::ChevronField(const QString& caption, const QString& accessibleName
       caption_(new QLabel(caption, this)),
       back_(chevron("chevron.left", QStringLiteral("<"), tr("Previous %1").arg(accessibleName), this)),
       forward_(chevron("chevron.right", QStringLiteral(">"), tr("Next %1").arg(accessibleName), this)) {
-    QFont captionFont = caption_->font();
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
-    caption_->setFont(captionFont);
-    QPalette secondary = caption_->palette();
-    secondary.setColor(QPalette::WindowText, Theme::color(ThemeColor::smallTitle));
-    caption_->setPalette(secondary);
+    caption_->setFont(captionFont(caption_->font()));
+    useSecondaryColour(caption_);
     caption_->setAlignment(Qt::AlignHCenter);
 
     QWidget* value = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/campaign/screen/ImperialCalendar.h"
 #include "ui/app/Theme.h"
+#include "ui/campaign/ControlCaption.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -16,9 +17,7 @@ public:
     explicit Cell(QWidget* parent) : QAbstractButton(parent) {
         setFocusPolicy(Qt::StrongFocus);
         setFixedWidth(30);
-        QFont small = font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        setFont(small);
+        setFont(captionFont(font()));
     }
 
     void showDay(std::int64_t day, bool current, bool note) {

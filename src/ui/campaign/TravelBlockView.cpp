@@ -19,6 +19,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/app/WindowRegistry.h"
+#include "ui/campaign/ControlCaption.h"
 #include "ui/campaign/TravelStatePicker.h"
 #include "ui/regions/SystemsMenuPopup.h"
 #include "ui/systems/WikiLookup.h"
@@ -72,9 +73,7 @@ TravelBlockView::TravelBlockView(AppContext& context, CampaignControls& controls
       worldInfo_(new QPushButton(worldRow_)) {
     rows_->setContentsMargins(0, 0, 0, 0);
     summary_->setWordWrap(true);
-    QPalette secondary = summary_->palette();
-    secondary.setColor(QPalette::WindowText, Theme::color(ThemeColor::smallTitle));
-    summary_->setPalette(secondary);
+    useSecondaryColour(summary_);
 
     QHBoxLayout* pickerRow = horizontal(pickers_, 5);
     pickerRow->addWidget(pickerBox(tr("System"), system_));
@@ -142,14 +141,7 @@ QWidget* TravelBlockView::pickerBox(const QString& caption, QPushButton* button)
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(4, 3, 4, 4);
     column->setSpacing(2);
-    auto* label = new QLabel(caption, box);
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Theme::color(ThemeColor::smallTitle));
-    label->setPalette(p);
-    column->addWidget(label);
+    column->addWidget(controlCaption(caption, box));
     button->setParent(box);
     button->setAccessibleName(caption);
     column->addWidget(button);

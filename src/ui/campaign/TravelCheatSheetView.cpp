@@ -4,6 +4,7 @@
 #include "ui/app/MarkdownText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
+#include "ui/campaign/ControlCaption.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr int kNumberSpacing = 4;
 constexpr int kNumberWidth = 6;
-
-QFont captionFont(QFont font) {
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    return font;
-}
 
 // The step's number on a rounded chip: the digit in a box of fixed width, so every chip is alike.
 QLabel* numberChip(int number, QWidget* parent) {
