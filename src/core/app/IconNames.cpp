@@ -90,6 +90,7 @@ constexpr std::array kIcons{
     Pair{"arrow.down", "arrow-down"},
     // the trade screen
     Pair{"info.app", "information-outline"},
+    Pair{"mappin.circle.fill", "map-marker-circle"},
     // the wiki window
     Pair{"safari", "compass-outline"},
     // world editor and generator
