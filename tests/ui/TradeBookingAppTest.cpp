@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -173,7 +172,7 @@ TEST_F(TradeApp, BooksPassengersFreightAndMailByKeyboardAndBothFilesHoldThem) {
 
     // Mail: the menu opens from the keyboard; its first item is the nearest candidate.
     ASSERT_NE(freight->mailRow(), nullptr);
-    QToolButton* mail = freight->mailRow()->acceptButton();
+    QPushButton* mail = freight->mailRow()->acceptButton();
     freight->headerButton()->setFocus();
     ASSERT_TRUE(tabUntil([&](QWidget* w) { return w == mail; }));
     QTimer::singleShot(0, [] {

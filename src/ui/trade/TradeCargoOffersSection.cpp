@@ -32,18 +32,21 @@ QColor bandColor(ProfitBand band) {
     return {};
 }
 
-// The percentage on a rounded rectangle of its band's colour at a quarter opacity.
+// The percentage on a rounded rectangle of its band's colour at a quarter opacity (the
+// palette's window colour).
 class ProfitBadge : public QLabel {
 public:
-    ProfitBadge(double percentage, QWidget* parent)
-        : QLabel(toQString(profitBadgeText(percentage)), parent), fill_(bandColor(profitBand(percentage))) {
+    ProfitBadge(double percentage, QWidget* parent) : QLabel(toQString(profitBadgeText(percentage)), parent) {
         setObjectName(QStringLiteral("profitBadge"));
         setFont(part::smallCaption());
         setContentsMargins(4, 1, 4, 1);
         setAlignment(Qt::AlignCenter);
-        fill_.setAlphaF(0.25f);
+        QColor fill = bandColor(profitBand(percentage));
+        fill.setAlphaF(0.25f);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, fill);
+        setPalette(colours);
     }
-    QColor fill() const { return fill_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -55,13 +58,10 @@ protected:
             face.moveCenter(QRectF(rect()).center());
             QPainterPath path;
             path.addRoundedRect(face, 4, 4);
-            painter.fillPath(path, fill_);
+            painter.fillPath(path, palette().color(QPalette::Window));
         }
         QLabel::paintEvent(event);
     }
-
-private:
-    QColor fill_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace orv {
 
@@ -34,11 +34,8 @@ TradeMailRow::TradeMailRow(TradeSession& session, QWidget* parent) : QWidget(par
         line->addWidget(none);
     }
 
-    accept_ = new QToolButton(this);
-    accept_->setText(toQString(texts::kAcceptMailFor));
+    accept_ = new QPushButton(toQString(texts::kAcceptMailFor), this);
     accept_->setFont(caption);
-    accept_->setPopupMode(QToolButton::InstantPopup);
-    accept_->setFocusPolicy(Qt::StrongFocus);
     accept_->setEnabled(session_.selectedCampaign() != nullptr && fits);
     tradeSection::setFocusKey(accept_, QStringLiteral("mail"));
     auto* menu = new QMenu(accept_);

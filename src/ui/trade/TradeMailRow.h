@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class QToolButton;
+class QPushButton;
 
 namespace orv {
 
@@ -16,13 +16,13 @@ class TradeMailRow : public QWidget {
     Q_OBJECT
 public:
     TradeMailRow(TradeSession& session, QWidget* parent);
-    QToolButton* acceptButton() const { return accept_; }
+    QPushButton* acceptButton() const { return accept_; }
     QLabel* textLabel() const { return text_; }
 
 private:
     TradeSession& session_;
     QLabel* text_;
-    QToolButton* accept_;
+    QPushButton* accept_;
 };
 
 }  // namespace orv

@@ -98,10 +98,29 @@ void setFocusKey(QWidget* widget, const QString& key) {
     widget->setProperty(kFocusKey, key);
 }
 
+namespace {
+// The list's widgets that Tab reaches, in the order they were made (the order on screen).
+QList<QWidget*> tabStops(QVBoxLayout* layout) {
+    QList<QWidget*> stops;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* item = layout->itemAt(i)->widget();
+        if (!item)
+            continue;
+        QList<QWidget*> chain{item};
+        chain += item->findChildren<QWidget*>();
+        for (QWidget* widget : chain)
+            if (!widget->isWindow() && (widget->focusPolicy() & Qt::TabFocus))
+                stops.push_back(widget);
+    }
+    return stops;
+}
+}  // namespace
+
 void RebuiltList::rebuild(const std::function<void(QVBoxLayout*)>& fill, QWidget* header) {
     QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = focused && owner_->isAncestorOf(focused);
     const QString key = hadFocus ? focusKeyOf(focused) : QString();
+    const qsizetype place = hadFocus ? tabStops(layout_).indexOf(focused) : -1;
     while (QLayoutItem* item = layout_->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -110,31 +129,31 @@ void RebuiltList::rebuild(const std::function<void(QVBoxLayout*)>& fill, QWidget
         delete item;
     }
     fill(layout_);
+    for (int i = 0; i < layout_->count(); ++i)
+        if (QWidget* item = layout_->itemAt(i)->widget())
+            // Shown now rather than on the layout's next turn, so Tab and the focus reach it at once.
+            if (!(item->testAttribute(Qt::WA_WState_ExplicitShowHide) && item->isHidden()))
+                item->show();
     // New widgets join the window's tab chain at its end: put them right after the header.
+    const QList<QWidget*> stops = tabStops(layout_);
     QWidget* previous = header;
-    for (int i = 0; i < layout_->count(); ++i) {
-        QWidget* item = layout_->itemAt(i)->widget();
-        if (!item)
-            continue;
-        // Shown now rather than on the layout's next turn, so Tab and the focus reach it at once.
-        if (!(item->testAttribute(Qt::WA_WState_ExplicitShowHide) && item->isHidden()))
-            item->show();
-        QList<QWidget*> chain{item};
-        chain += item->findChildren<QWidget*>();
-        for (QWidget* widget : chain)
-            if (previous && !widget->isWindow() && (widget->focusPolicy() & Qt::TabFocus)) {
-                QWidget::setTabOrder(previous, widget);
-                previous = widget;
-            }
+    for (QWidget* widget : stops) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
     }
     if (!hadFocus)
         return;
+    // The focus goes to the widget of the same key; when that has gone (a booked row), to the
+    // one that took its place; else to the header.
+    const auto usable = [this](QWidget* w) { return w->isVisibleTo(owner_) && w->isEnabled(); };
     if (!key.isEmpty())
-        for (QWidget* widget : owner_->findChildren<QWidget*>())
-            if (widget->isVisibleTo(owner_) && widget->isEnabled() && focusKeyOf(widget) == key) {
-                widget->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+        for (QWidget* widget : stops)
+            if (usable(widget) && focusKeyOf(widget) == key)
+                return widget->setFocus(Qt::OtherFocusReason);
+    for (qsizetype i = place; i >= 0 && i < stops.size(); ++i)
+        if (usable(stops[i]))
+            return stops[i]->setFocus(Qt::OtherFocusReason);
     if (header)
         header->setFocus(Qt::OtherFocusReason);
 }
