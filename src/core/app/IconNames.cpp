@@ -91,6 +91,9 @@ constexpr std::array kIcons{
     // the trade screen
     Pair{"info.app", "information-outline"},
     Pair{"mappin.circle.fill", "map-marker-circle"},
+    // the campaign screen's feedback bar
+    Pair{"arrow.uturn.backward", "undo-variant"},
+    Pair{"info.circle.text.page.fill", "information"},
     // the wiki window
     Pair{"safari", "compass-outline"},
     // world editor and generator
@@ -145,6 +148,14 @@ constexpr std::array kIcons{
     Pair{"airplane", "airplane"},
     Pair{"checkmark.circle.fill", "check-circle"},
     Pair{"circle", "checkbox-blank-circle-outline"},
+    // the campaign's note and roster rows
+    Pair{"paperclip", "paperclip"},
+    Pair{"arrow.down.square", "arrow-down-drop-circle"},
+    Pair{"arrow.right.square", "arrow-right-drop-circle"},
+    Pair{"calendar", "calendar"},
+    Pair{"doc", "file-document"},
+    Pair{"person.badge.minus", "account-minus"},
+    Pair{"arrow.left.arrow.right", "swap-horizontal"},
 };
 }  // namespace
 
