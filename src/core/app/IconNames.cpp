@@ -61,6 +61,7 @@ constexpr std::array kIcons{
     Pair{"timer", "timer"},
     Pair{"questionmark.circle.fill", "help-circle"},
     Pair{"doc.on.doc", "content-copy"},
+    Pair{"ellipsis.circle", "dots-horizontal"},  // the trade manifest's row menu
     // systems list, detail pane, statistics and the world window
     Pair{"tray", "inbox"},
     Pair{"book", "book-open-variant"},
@@ -91,6 +92,11 @@ constexpr std::array kIcons{
     // the trade screen
     Pair{"info.app", "information-outline"},
     Pair{"mappin.circle.fill", "map-marker-circle"},
+    // the campaign screen's controls
+    Pair{"paperplane.circle.fill", "send"},
+    Pair{"globe.central.south.asia.fill", "earth"},
+    Pair{"arrow.down.left.arrow.up.right.square", "swap-vertical"},
+    Pair{"arrow.left.arrow.right.square", "swap-horizontal"},
     // the campaign screen's feedback bar
     Pair{"arrow.uturn.backward", "undo-variant"},
     Pair{"info.circle.text.page.fill", "information"},
