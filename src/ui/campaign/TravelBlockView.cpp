@@ -49,7 +49,7 @@ QPoint below(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, widge
 
 }  // namespace
 
-TravelBlockView::TravelBlockView(AppContext& context, CampaignControls& controls, QWidget* parent)
+TravelBlockView::TravelBlockView(const AppContext& context, CampaignControls& controls, QWidget* parent)
     : QWidget(parent),
       context_(context),
       controls_(controls),
