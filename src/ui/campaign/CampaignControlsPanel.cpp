@@ -116,7 +116,9 @@ void CampaignControlsPanel::placeCheatSheet() {
     if (shown && cheatSheet_ == nullptr) {
         cheatSheet_ = new TravelCheatSheetView(this);
         auto* row = static_cast<QHBoxLayout*>(layout());
-        row->insertWidget(row->indexOf(sheetDivider_) + 1, cheatSheet_, 1, Qt::AlignTop);
+        cheatSheet_->setMinimumWidth(240);
+        cheatSheet_->setMaximumWidth(460);
+        row->insertWidget(row->indexOf(sheetDivider_) + 1, cheatSheet_, 10, Qt::AlignTop);
     }
     sheetDivider_->setVisible(shown);
     if (cheatSheet_ != nullptr)

@@ -93,7 +93,7 @@ TravelBlockView::TravelBlockView(const AppContext& context, CampaignControls& co
     hoursRow->setContentsMargins(10, 0, 0, 0);
     hours_->setAccessibleName(toQString(kHoursToDestinationTitle));
     hours_->setToolTip(toQString(kHoursToDestinationTitle));
-    hours_->setMinimumWidth(60);
+    hours_->setFixedWidth(std::max(70, hours_->fontMetrics().horizontalAdvance(QStringLiteral("-8,888.88")) + 12));
     hoursRow->addWidget(hours_);
     hoursRow->addWidget(new QLabel(toQString(kHoursToDestinationCaption), hoursBox_));
     stateRow->addWidget(hoursBox_);
