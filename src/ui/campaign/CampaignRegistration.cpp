@@ -4,6 +4,7 @@
 #include "core/campaign/screen/LegacyPlayerMigration.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignScreenParts.h"
 #include "ui/campaign/CampaignView.h"
 
@@ -15,6 +16,7 @@ void registerCampaign(AppRegistry& registry) {
     // What fills the screen's roster, notes and controls slots, one line each:
     //     setup.parts.push_back(&addCampaignRoster);
     setup.parts.push_back(&addCampaignCreditsAndActions);
+    setup.parts.push_back(&addCampaignControls);
     setup.parts.push_back(&addCampaignRoster);
     setup.parts.push_back(&addCampaignNotes);
     setup.parts.push_back(&connectCampaignButtons);
