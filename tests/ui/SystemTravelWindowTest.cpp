@@ -282,11 +282,13 @@ TEST_F(SystemTravelUi, FromTheStarMapCardToTheCampaignsDateByKeyboard) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-    // Tab from the thrust field reaches the first jump point's 1 G cell.
+    // Tab goes the way the window reads: the thrust field, its stepper, the first jump point's
+    // 1 G cell.
     QToolButton* oneG = view->jumpGrids()[0]->cell(0, 0);
     view->thrust()->field()->setFocus();
-    for (int tab = 0; tab < 10 && QApplication::focusWidget() != oneG; ++tab)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->thrust()->stepper());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), oneG);
     QTest::keyClick(oneG, Qt::Key_Space);
     EXPECT_EQ(date(), "14:22-001-1105");

@@ -3,6 +3,7 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WrappingText.h"
@@ -80,10 +81,9 @@ void InterplanetaryTravelWindow::buildContent() {
 
     auto* header = new QVBoxLayout;
     header->setSpacing(4);
-    name_ = plainLabel(QString(), content);
+    name_ = new ElidedText(content);  // a long name elides, whole in its tool tip
     name_->setObjectName(QStringLiteral("systemName"));
     name_->setFont(textStyle::title(1.3));
-    name_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     subtitle_ = plainLabel(QString(), content);
     subtitle_->setObjectName(QStringLiteral("subtitle"));
     subtitle_->setFont(textStyle::mono(textStyle::caption()));

@@ -21,6 +21,7 @@ class QStackedLayout;
 namespace orv {
 
 class ContentUnavailableView;
+class ElidedText;
 class CustomThrustRow;
 class DecimalNumberField;
 class DecimalStepper;
@@ -70,7 +71,7 @@ private:
     QStackedLayout* stack_;
     ContentUnavailableView* notFound_;
     QScrollArea* scroll_;
-    QLabel* name_ = nullptr;
+    ElidedText* name_ = nullptr;
     QLabel* subtitle_ = nullptr;
     CustomThrustRow* thrust_ = nullptr;
     TransitSection* transit_ = nullptr;

@@ -3,6 +3,8 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/ContentUnavailableView.h"
+#include "ui/app/DecimalStepper.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/QtText.h"
 #include "ui/app/SignalBridge.h"
 #include "ui/app/WrappingText.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -86,10 +89,9 @@ void SystemTravelWindow::buildContent() {
 
     auto* header = new QVBoxLayout;
     header->setSpacing(4);
-    name_ = plainLabel(QString(), content);
+    name_ = new ElidedText(content);  // a long name elides, whole in its tool tip
     name_->setObjectName(QStringLiteral("systemName"));
     name_->setFont(textStyle::title(1.3));
-    name_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     subtitle_ = plainLabel(QString(), content);
     subtitle_->setObjectName(QStringLiteral("subtitle"));
     subtitle_->setFont(textStyle::mono(textStyle::caption()));
@@ -181,9 +183,22 @@ void SystemTravelWindow::showJumpPoints() {
     const std::vector<JumpPointGroup> groups = travel_->jumpGroups();
     if (groups.size() != jumpGrids_.size())
         return rebuildJumpGroups(groups);
-    // Same groups: each grid replaces its texts in place.
+    // Same groups: each grid replaces its texts in place (or its cells, when its rows changed).
     for (std::size_t i = 0; i < groups.size(); ++i)
         jumpGrids_[i]->setTable(groups[i].table);
+    orderJumpCells();
+}
+
+void SystemTravelWindow::orderJumpCells() {
+    // Cells made after the transit section's controls would come last on Tab: put them where
+    // they are shown, after the thrust and before the pickers.
+    QWidget* previous = thrust_->stepper();
+    for (TravelTimeGrid* grid : jumpGrids_)
+        for (int r = 0; grid->cell(r, 0); ++r)
+            for (int c = 0; QToolButton* cell = grid->cell(r, c); ++c) {
+                setTabOrder(previous, cell);
+                previous = cell;
+            }
 }
 
 void SystemTravelWindow::rebuildJumpGroups(const std::vector<JumpPointGroup>& groups) {
@@ -219,6 +234,7 @@ void SystemTravelWindow::rebuildJumpGroups(const std::vector<JumpPointGroup>& gr
         jumpGrids_.push_back(grid);
     }
     jumpGroups_->setVisible(!groups.empty());
+    orderJumpCells();
 }
 
 void SystemTravelWindow::showCampaign() {

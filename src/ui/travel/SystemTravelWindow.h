@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace orv {
 
 class ContentUnavailableView;
+class ElidedText;
 class CustomThrustRow;
 class TransitSection;
 class TravelTimeGrid;
@@ -59,6 +60,7 @@ private:
     // The jump groups: rebuilt when the stars or groups differ, else their cells in place.
     void showJumpPoints();
     void rebuildJumpGroups(const std::vector<JumpPointGroup>& groups);
+    void orderJumpCells();
     // The subtitle and the cells' states, after a change of the campaigns.
     void showCampaign();
     void timePressed(double seconds);
@@ -70,7 +72,7 @@ private:
     QStackedLayout* stack_;
     ContentUnavailableView* notFound_;
     QScrollArea* scroll_;
-    QLabel* name_ = nullptr;
+    ElidedText* name_ = nullptr;
     QLabel* subtitle_ = nullptr;
     CustomThrustRow* thrust_ = nullptr;
     QLabel* noSurface_ = nullptr;
