@@ -10,7 +10,6 @@
 #include "core/travel/TravelTime.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/TextServices.h"
-#include "support/AppTestBase.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/DecimalNumberField.h"
 #include "ui/app/DecimalStepper.h"
@@ -24,6 +23,8 @@
 #include "ui/travel/SystemTravelWindow.h"
 #include "ui/travel/TransitSection.h"
 #include "ui/travel/TravelTimeGrid.h"
+#include "core/travel/TravelFixtures.h"
+#include "TravelCampaignFixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -39,36 +40,21 @@
 namespace orv {
 namespace {
 
-WorldData body(std::string name, Orbits orbit, PlanetOrbits satellite = PlanetOrbits::planetOrbit0,
-               std::int64_t size = 8, WorldType type = WorldType::planet) {
-    WorldData w;
-    w.id = Uuid::random();
-    w.name = std::move(name);
-    w.sunOrbit = orbit;
-    w.satelliteOrbit = satellite;
-    w.uwp.size = size;
-    w.type = type;
-    return w;
-}
+using testing::body;
+using testing::hexOf;
+using testing::star;
 
-Star star(Orbits orbit, std::vector<WorldData> worlds) {
-    Star s;
-    s.id = Uuid::random();
-    s.orbit = orbit;
+// A G2 V star, shown on the map.
+Star g2(Orbits orbit, std::vector<WorldData> worlds) {
+    Star s = star("", orbit, std::move(worlds));
     s.temperature = 2;
-    s.worlds = std::move(worlds);
     return s;
 }
 
 HexData hexAt(std::int64_t column, std::int64_t row, std::string name, std::vector<Star> stars) {
-    HexData h;
-    h.id = Uuid::random();
-    h.coordinates = HexLayout::coordinatesFromGlobal(column, row);
-    h.starSystem.id = Uuid::random();
-    h.starSystem.name = std::move(name);
+    HexData h = hexOf(HexLayout::coordinatesFromGlobal(column, row), std::move(name), std::move(stars));
     h.starSystem.velmaris = true;
     h.starSystem.surveyed = true;
-    h.starSystem.stars = std::move(stars);
     return h;
 }
 
@@ -76,10 +62,10 @@ HexData hexAt(std::int64_t column, std::int64_t row, std::string name, std::vect
 // and a belt.
 HexData farOut() {
     HexData h = hexAt(0, 0, "Regina",
-                      {star(Orbits::starOrbitP, {body("Regina", Orbits::starOrbit5),
-                                                 body("", Orbits::starOrbit5, PlanetOrbits::planetOrbitA, 2),
-                                                 body("Belt", Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 0,
-                                                      WorldType::asteroidBelt)})});
+                      {g2(Orbits::starOrbitP, {body("Regina", Orbits::starOrbit5, PlanetOrbits::planetOrbit0, 8),
+                                               body("", Orbits::starOrbit5, PlanetOrbits::planetOrbitA, 2),
+                                               body("Belt", Orbits::starOrbit6, PlanetOrbits::planetOrbit0, 0,
+                                                    WorldType::asteroidBelt)})});
     h.starSystem.stars[0].worlds[0].mainWorld = true;
     return h;
 }
@@ -87,42 +73,20 @@ HexData farOut() {
 // Two stars, the companion's only body a belt: one group, under its star's heading.
 HexData binary() {
     return hexAt(4, 2, "Binary",
-                 {star(Orbits::starOrbitP, {body("Inner", Orbits::starOrbit3)}),
-                  star(Orbits::starOrbit8, {body("Dust", Orbits::starOrbit1, PlanetOrbits::planetOrbit0, 0,
+                 {g2(Orbits::starOrbitP, {body("Inner", Orbits::starOrbit3, PlanetOrbits::planetOrbit0, 8)}),
+                  g2(Orbits::starOrbit8, {body("Dust", Orbits::starOrbit1, PlanetOrbits::planetOrbit0, 0,
                                                  WorldType::asteroidBelt)})});
 }
 
-struct SystemTravelUi : testing::AppTestBase {
-    SystemTravelUi() : AppTestBase("orv-ui-system-travel") {}
+struct SystemTravelUi : testing::TravelCampaignFixture {
+    SystemTravelUi() : TravelCampaignFixture("orv-ui-system-travel") {}
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        Campaign campaign;
-        campaign.code = "TRAV";
-        campaign.name = "Travels";
-        campaign.date.day = 1;
-        campaign.date.year = 1105;
-        campaign.date.hour = 8;
-        {
-            Gamemastering written(Uuid::random(), {campaign}, AppPaths{{}, root / "data"}, log);
-            written.setSelectedCampaignCode("TRAV");
-            ASSERT_TRUE(written.saveCampaigns().ok());
-        }
-        ASSERT_NO_FATAL_FAILURE(startApp());
-        settle();
-        ASSERT_TRUE(campaigns().loaded());
-        campaigns().setSelectedCampaignCode("TRAV");
+        ASSERT_NO_FATAL_FAILURE(startWithCampaign(8));
         universe().setData({farOut(), binary()});
     }
-    VelmariUniverse& universe() { return *app->manager().current(); }
-    Gamemastering& campaigns() { return app->gamemastering(); }
     std::string date() { return timestampString(campaigns().selectedCampaign()->date); }
-    std::string dateOnDisk() {
-        settle();
-        CapturedLog readLog;
-        Gamemastering reread(Uuid::random(), {}, AppPaths{{}, root / "data"}, readLog);
-        return reread.campaigns().empty() ? "none" : timestampString(reread.campaigns()[0].date);
-    }
     SystemTravelWindow* shown(QWidget* window) {
         if (!window)
             return nullptr;
