@@ -144,6 +144,14 @@ constexpr std::array kIcons{
     Pair{"airplane", "airplane"},
     Pair{"checkmark.circle.fill", "check-circle"},
     Pair{"circle", "checkbox-blank-circle-outline"},
+    // the campaign's note and roster rows
+    Pair{"paperclip", "paperclip"},
+    Pair{"arrow.down.square", "arrow-down-drop-circle"},
+    Pair{"arrow.right.square", "arrow-right-drop-circle"},
+    Pair{"calendar", "calendar"},
+    Pair{"doc", "file-document"},
+    Pair{"person.badge.minus", "account-minus"},
+    Pair{"arrow.left.arrow.right", "swap-horizontal"},
 };
 }  // namespace
 
