@@ -90,6 +90,11 @@ constexpr std::array kIcons{
     Pair{"arrow.down", "arrow-down"},
     // the trade screen
     Pair{"info.app", "information-outline"},
+    // the campaign screen's controls
+    Pair{"paperplane.circle.fill", "send"},
+    Pair{"globe.central.south.asia.fill", "earth"},
+    Pair{"arrow.down.left.arrow.up.right.square", "swap-vertical"},
+    Pair{"arrow.left.arrow.right.square", "swap-horizontal"},
     // the campaign screen's feedback bar
     Pair{"arrow.uturn.backward", "undo-variant"},
     Pair{"info.circle.text.page.fill", "information"},
