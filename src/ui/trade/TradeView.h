@@ -7,6 +7,8 @@
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
 
+#include <QPointer>
+
 #include <memory>
 
 class QLabel;
@@ -15,7 +17,9 @@ class QVBoxLayout;
 namespace orv {
 
 struct AppContext;
+class CargoTradeSheet;
 class ContentUnavailableView;
+class ShipManifestSection;
 class TradeChecksGroup;
 class TradeHeaderView;
 class TradeInputsPanel;
@@ -42,6 +46,9 @@ public:
     // it holds the section.
     QWidget* manifestSlot() const { return manifest_; }
     QVBoxLayout* manifestLayout() const { return manifestLayout_; }
+    ShipManifestSection* manifestSection() const { return manifestSection_; }
+    // The purchase or sale sheet while one is open.
+    CargoTradeSheet* cargoSheet() const;
     ContentUnavailableView* noSystemsPanel() const { return noSystems_; }
     TradeWorldColumnView* worldColumn() const { return worldColumn_; }
     TradeShipCapacityView* shipCapacity() const { return capacity_; }
@@ -53,6 +60,9 @@ private:
     void refreshAll();
     void refreshParts();
     void showArea();
+    // Opens the sheet while offerToBuy or entryToSell is set, closes it when both are cleared,
+    // and hands it the screen's values meanwhile.
+    void followCargoSheet();
 
     const AppContext& context_;
     std::unique_ptr<TradeSession> session_;
@@ -69,6 +79,8 @@ private:
     TradeShipCapacityView* capacity_;
     TradePlayerRollsPanel* playerRolls_;
     TradeChecksGroup* checks_;
+    ShipManifestSection* manifestSection_;
+    QPointer<QWidget> cargoSheet_;
 };
 
 }  // namespace orv
