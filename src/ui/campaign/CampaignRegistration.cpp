@@ -4,6 +4,7 @@
 #include "core/campaign/screen/LegacyPlayerMigration.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/AppRegistry.h"
+#include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignView.h"
 
 namespace orv {
@@ -13,6 +14,7 @@ void registerCampaign(AppRegistry& registry) {
     CampaignViewSetup setup;
     // What fills the screen's roster, notes and controls slots, one line each:
     //     setup.parts.push_back(&addCampaignRoster);
+    setup.parts.push_back(&addCampaignControls);
     setup.migration = std::make_shared<LegacyPlayerMigration>(*context.gamemastering);
     registry.addScreen(Destination::Kind::campaign,
                        [&context, setup](const Destination&) -> QWidget* { return new CampaignView(context, setup); });
