@@ -111,7 +111,7 @@ Status applyToTravellers(VelmariUniverse& universe, const SalaryPlan& plan) {
         return fail(cash.error());
     auto edit = universe.beginEdit(SaveMode::now);  // one notification, one save
     for (const auto& [id, value] : *cash)
-        (void)universe.edit<Traveller>(id, [value](Traveller& t) { t.cash = value; });
+        (void)universe.edit<Traveller>(id, [amount = value](Traveller& t) { t.cash = amount; });
     return {};
 }
 

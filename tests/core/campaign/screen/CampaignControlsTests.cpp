@@ -244,7 +244,7 @@ TEST_F(CampaignControlsTest, JumpspaceClearsThePlaceAndLeavingItZeroesTheHours) 
     const std::string file = writtenList();
     EXPECT_NE(file.find(R"("hex": null)"), std::string::npos);  // gone from the file too
     EXPECT_EQ(file.find(R"("starSystem")"), std::string::npos);
-    EXPECT_FALSE(currentLocationWorld(c.place(), c.travelState()));
+    EXPECT_FALSE(c.worldInfoTarget());
 
     c.chooseSystem(reginaID);
     EXPECT_EQ(selected().lastFeedback, "Location (destination) set to Regina.");
