@@ -54,7 +54,7 @@ struct LocatedWorld {
     const WorldData* world = nullptr;
 };
 std::optional<LocatedWorld> currentLocationWorld(const CampaignPlace& place, TravelState state);
-// The result points into the place: never into a temporary one.
+// The located world points into the place, so a temporary place would leave it dangling.
 std::optional<LocatedWorld> currentLocationWorld(CampaignPlace&& place, TravelState state) = delete;
 // The summary line of that body; none without one.
 std::optional<std::string> currentWorldSummary(const CampaignPlace& place, TravelState state);
