@@ -19,12 +19,16 @@ std::int64_t& markerOf(Campaign& campaign, Upkeep kind) {
 
 }  // namespace
 
+std::optional<std::int64_t> monthlyMaintenanceFor(double totalCost, bool discount) {
+    return checkedRoundToInt64(totalCost * (discount ? 0.9 : 1.0) / 13000);
+}
+
 std::optional<std::int64_t> monthlyUpkeepCost(const ShipDesign* ship, Upkeep kind) {
     if (ship == nullptr)
         return 0;
     if (kind == Upkeep::lifeSupport)
         return checkedRoundToInt64(ship->monthlyLifeSupportCost());
-    return checkedRoundToInt64(ship->totalCost() * (ship->applyTenPercentDiscount ? 0.9 : 1.0) / 13000);
+    return monthlyMaintenanceFor(ship->totalCost(), ship->applyTenPercentDiscount);
 }
 
 std::string upkeepButtonLabel(const ShipDesign* ship, Upkeep kind) {

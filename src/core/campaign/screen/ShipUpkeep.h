@@ -15,6 +15,9 @@ struct ShipDesign;
 
 enum class Upkeep { maintenance, lifeSupport };
 
+// A month of maintenance for a ship of that price: ÷ 13,000 (less 10 % with the discount), halves
+// away from zero; none when it does not fit.
+std::optional<std::int64_t> monthlyMaintenanceFor(double totalCost, bool discount);
 // Whole credits a month, halves away from zero; 0 without a ship, none when it does not fit.
 std::optional<std::int64_t> monthlyUpkeepCost(const ShipDesign* ship, Upkeep kind);
 // "Pay Maintenance (Cr2846)", "Pay Life Support (Cr—)" when the amount cannot be computed.
