@@ -24,6 +24,8 @@ namespace {
 constexpr int kActionWidth = 70;
 constexpr int kLabelWidth = 220;
 constexpr int kAmountWidth = 140;
+// The "HERE" badge's green: the theme's emerald is a pale fill for cards, not a text colour.
+const QColor kHereGreen(0x1E, 0x8E, 0x3E);
 
 QFont smallestCaption() {
     QFont font = textStyle::caption();
@@ -190,7 +192,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
             QLabel* badge = caption(toQString(group.badgeText), box);
             badge->setFont(smallestCaption());
             if (group.badge == ManifestGroup::Badge::here) {
-                const QColor green = Theme::color(ThemeColor::emerald);
+                const QColor green = kHereGreen;
                 paint(badge, green);
                 QLabel* pin = new QLabel(box);
                 pin->setPixmap(Icons::icon("mappin.circle.fill", green).pixmap(12, 12));
