@@ -91,6 +91,7 @@ constexpr std::array kIcons{
     Pair{"arrow.down", "arrow-down"},
     // the trade screen
     Pair{"info.app", "information-outline"},
+    Pair{"mappin.circle.fill", "map-marker-circle"},
     // the campaign screen's controls
     Pair{"paperplane.circle.fill", "send"},
     Pair{"globe.central.south.asia.fill", "earth"},

@@ -14,6 +14,7 @@
 #include "ui/trade/TradeChecksGroup.h"
 #include "ui/trade/TradeHeaderView.h"
 #include "ui/trade/TradeInputsPanel.h"
+#include "ui/trade/TradeMarketSections.h"
 #include "ui/trade/TradePlayerRollsPanel.h"
 #include "ui/trade/TradeWorldColumnView.h"
 
@@ -137,6 +138,8 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     auto* market = new QVBoxLayout(market_);
     market->setContentsMargins(0, 0, 0, 0);
     market->setSpacing(16);
+    offers_ = new TradeMarketSections(*session_, market_);
+    market->addWidget(offers_);
     // The checks stay the last group of the market area.
     checks_ = new TradeChecksGroup(*session_, market_);
     market->addWidget(checks_);

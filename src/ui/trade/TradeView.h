@@ -23,6 +23,7 @@ class ShipManifestSection;
 class TradeChecksGroup;
 class TradeHeaderView;
 class TradeInputsPanel;
+class TradeMarketSections;
 class TradePlayerRollsPanel;
 class TradeShipCapacityView;
 class TradeWorldColumnView;
@@ -42,6 +43,8 @@ public:
     QWidget* progressRow() const { return progress_; }
     ContentUnavailableView* noMarketPanel() const { return noMarket_; }
     QWidget* marketSections() const { return market_; }
+    // The passenger, freight-and-mail and speculative cargo sections of the market area.
+    TradeMarketSections* offers() const { return offers_; }
     // Where the campaign's manifest goes, above its divider; shown with a selected campaign once
     // it holds the section.
     QWidget* manifestSlot() const { return manifest_; }
@@ -75,6 +78,7 @@ private:
     QWidget* progress_;
     ContentUnavailableView* noMarket_;
     QWidget* market_;
+    TradeMarketSections* offers_;
     TradeWorldColumnView* worldColumn_;
     TradeShipCapacityView* capacity_;
     TradePlayerRollsPanel* playerRolls_;
