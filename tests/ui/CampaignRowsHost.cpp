@@ -4,6 +4,7 @@
 #include "core/util/DialogService.h"
 #include "ui/app/AppContext.h"
 #include "ui/campaign/CampaignNoteRow.h"
+#include "ui/campaign/CampaignPlayerRow.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,19 +15,73 @@ namespace orv {
 
 CampaignRowsHost::CampaignRowsHost(AppContext& context, const Uuid& campaignID, QWidget* parent)
     : QWidget(parent), context_(context), campaignID_(campaignID), addNote_(new QPushButton("Add Note")),
-      notes_(new QVBoxLayout) {
+      notes_(new QVBoxLayout), roster_(new QVBoxLayout) {
     auto* column = new QVBoxLayout(this);
     column->addWidget(addNote_);
     notes_->setSpacing(2);
     column->addLayout(notes_);
+    roster_->setSpacing(8);
+    column->addLayout(roster_);
     column->addStretch(1);
     QObject::connect(addNote_, &QPushButton::clicked, this, [this] { addNote(); });
     storeChanged_ = context_.gamemastering->changed.connect([this](const CampaignChange& change) {
         const CampaignEdits* edits = change.editsOf(campaignID_);
         if (edits && (edits->notes.wholeList || !edits->notes.inserted.empty() || !edits->notes.removed.empty()))
             rebuildNotes();
+        if (rosterIDs() != shownRoster_)
+            rebuildRoster();
     });
     rebuildNotes();
+    rebuildRoster();
+}
+
+std::vector<Uuid> CampaignRowsHost::rosterIDs() const {
+    std::vector<Uuid> roster;
+    if (const Campaign* campaign = context_.gamemastering->find(campaignID_))
+        for (const CampaignPlayer& p : campaign->players)
+            roster.push_back(p.travellerID);
+    return roster;
+}
+
+CampaignPlayerRow* CampaignRowsHost::playerRow(const Uuid& travellerID) const {
+    for (CampaignPlayerRow* row : playerRows_)
+        if (row->session().travellerID() == travellerID)
+            return row;
+    return nullptr;
+}
+
+void CampaignRowsHost::rebuildRoster() {
+    for (CampaignPlayerRow* row : playerRows_) {
+        row->hide();
+        row->deleteLater();
+    }
+    playerRows_.clear();
+    shownRoster_ = rosterIDs();
+    for (const Uuid& id : shownRoster_) {
+        auto* row = new CampaignPlayerRow(context_, campaignID_, id, this);
+        row->setNameWidth(150);
+        row->setCrewRoles(crewRoles);
+        row->setShowInfo(openSlot == id);
+        row->onToggle = [this, id] {
+            openSlot = openSlot == id ? std::nullopt : std::optional<Uuid>(id);
+            for (CampaignPlayerRow* r : playerRows_)
+                r->setShowInfo(openSlot == r->session().travellerID());
+        };
+        row->onRemove = [this, id] {
+            Confirmation confirm;
+            confirm.title = "Remove Player";
+            confirm.message = "Remove this player from the roster? The Traveller stays in the universe.";
+            confirm.confirmTitle = "Remove";
+            confirm.destructive = true;
+            if (!context_.dialogs->confirm(confirm))
+                return;
+            (void)context_.gamemastering->edit(campaignID_, [id](Campaign& c) {
+                std::erase_if(c.players, [&](const CampaignPlayer& p) { return p.travellerID == id; });
+            });
+        };
+        roster_->addWidget(row);
+        playerRows_.push_back(row);
+    }
 }
 
 void CampaignRowsHost::addNote() {

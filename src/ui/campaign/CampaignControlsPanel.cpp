@@ -5,6 +5,7 @@
 #include "core/campaign/screen/TravelBlock.h"
 #include "core/universe/VelmariUniverse.h"
 #include "ui/campaign/CalendarBlockView.h"
+#include "ui/campaign/CampaignView.h"
 #include "ui/campaign/TimeButtonsView.h"
 #include "ui/campaign/TravelBlockView.h"
 #include "ui/campaign/TravelCheatSheetView.h"
@@ -26,7 +27,7 @@ QFrame* verticalDivider(QWidget* parent) {
 
 }  // namespace
 
-CampaignControlsPanel::CampaignControlsPanel(AppContext& context, CampaignScreenSession& session, QWidget* parent)
+CampaignControlsPanel::CampaignControlsPanel(const AppContext& context, CampaignScreenSession& session, QWidget* parent)
     : QWidget(parent),
       context_(context),
       session_(session),
@@ -102,12 +103,22 @@ void CampaignControlsPanel::refresh() {
 
 bool CampaignControlsPanel::showsCheatSheet() const { return cheatSheet_ != nullptr && !cheatSheet_->isHidden(); }
 
+void CampaignControlsPanel::setMeasuredWidth(int width) {
+    if (width == measuredWidth_)
+        return;
+    measuredWidth_ = width;
+    placeCheatSheet();
+}
+
 void CampaignControlsPanel::placeCheatSheet() {
-    const bool shown = showsTravelCheatSheet(width(), session_.showTravelCheatSheet());
+    const int measured = measuredWidth_ >= 0 ? measuredWidth_ : width();
+    const bool shown = showsTravelCheatSheet(measured, session_.showTravelCheatSheet());
     if (shown && cheatSheet_ == nullptr) {
         cheatSheet_ = new TravelCheatSheetView(this);
         auto* row = static_cast<QHBoxLayout*>(layout());
-        row->insertWidget(row->indexOf(sheetDivider_) + 1, cheatSheet_, 1, Qt::AlignTop);
+        cheatSheet_->setMinimumWidth(240);
+        cheatSheet_->setMaximumWidth(460);
+        row->insertWidget(row->indexOf(sheetDivider_) + 1, cheatSheet_, 10, Qt::AlignTop);
     }
     sheetDivider_->setVisible(shown);
     if (cheatSheet_ != nullptr)
@@ -117,6 +128,35 @@ void CampaignControlsPanel::placeCheatSheet() {
 void CampaignControlsPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeCheatSheet();
+}
+
+namespace {
+
+// Tells the panel the screen's width as the screen is resized, as the feedback bar is told.
+class ScreenWidthFollower : public QObject {
+public:
+    ScreenWidthFollower(QWidget* screen, CampaignControlsPanel* panel) : QObject(panel), panel_(panel) {
+        screen->installEventFilter(this);
+        panel->setMeasuredWidth(screen->width());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            panel_->setMeasuredWidth(static_cast<QResizeEvent*>(event)->size().width());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CampaignControlsPanel* panel_;
+};
+
+}  // namespace
+
+void addCampaignControls(CampaignView& view) {
+    auto* panel = new CampaignControlsPanel(view.context(), view.session());
+    view.controlsSlot()->addWidget(panel);
+    new ScreenWidthFollower(&view, panel);
 }
 
 }  // namespace orv

@@ -24,7 +24,7 @@ class TravelCheatSheetView;
 class CampaignControlsPanel : public QWidget {
     Q_OBJECT
 public:
-    CampaignControlsPanel(AppContext& context, CampaignScreenSession& session, QWidget* parent = nullptr);
+    CampaignControlsPanel(const AppContext& context, CampaignScreenSession& session, QWidget* parent = nullptr);
     ~CampaignControlsPanel() override;
 
     CampaignControls& controls() const { return *controls_; }
@@ -34,6 +34,9 @@ public:
     // Null until the sheet is first shown.
     TravelCheatSheetView* cheatSheet() const { return cheatSheet_; }
     bool showsCheatSheet() const;
+    // The width the screen measures for its content, which decides whether the cheat sheet fits;
+    // until it is told, the panel's own.
+    void setMeasuredWidth(int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,7 +46,7 @@ private:
     void placeCheatSheet();
     void bindUniverse();
 
-    AppContext& context_;
+    const AppContext& context_;
     CampaignScreenSession& session_;
     std::unique_ptr<CampaignControls> controls_;
     CalendarBlockView* calendar_;
@@ -55,6 +58,11 @@ private:
     ScopedConnection controlsConnection_;
     ScopedConnection universeConnection_;
     const void* boundUniverse_ = nullptr;
+    int measuredWidth_ = -1;
 };
+
+class CampaignView;
+// Puts the panel in the campaign screen's controls slot.
+void addCampaignControls(CampaignView& view);
 
 }  // namespace orv

@@ -29,17 +29,6 @@ namespace {
 constexpr std::array kSections = {CampaignSection::description, CampaignSection::controls, CampaignSection::players,
                                   CampaignSection::notes};
 
-// The screen's colour reaches every edge of the area.
-class Backdrop : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), Theme::color(ThemeColor::sidebarBackground));
-    }
-};
-
 // A flat bar across the width, below its section, that hides or shows it.
 class SectionToggle : public QPushButton {
 public:
@@ -77,7 +66,7 @@ QWidget* slotRow(QWidget* parent, QVBoxLayout*& slot, const char* name) {
 
 }  // namespace
 
-CampaignView::CampaignView(const AppContext& context, const CampaignViewSetup& setup, QWidget* parent)
+CampaignView::CampaignView(AppContext& context, const CampaignViewSetup& setup, QWidget* parent)
     : QScrollArea(parent),
       context_(context),
       session_(std::make_unique<CampaignScreenSession>(*context.manager, *context.gamemastering, context.shipDesigns,
@@ -86,7 +75,12 @@ CampaignView::CampaignView(const AppContext& context, const CampaignViewSetup& s
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new Backdrop(this);
+    auto* content = new QWidget(this);
+    // The screen's colour reaches every edge of the area.
+    QPalette backdrop = content->palette();
+    backdrop.setColor(QPalette::Window, Theme::color(ThemeColor::sidebarBackground));
+    content->setPalette(backdrop);
+    content->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 56);
     column->setSpacing(10);

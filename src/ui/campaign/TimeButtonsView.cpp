@@ -12,11 +12,10 @@
 namespace orv {
 namespace {
 
-// At least `width` points, wider when the text needs it.
+// `width` points, wider only when the text (and its icon) needs it.
 QPushButton* button(const QString& text, int width, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
-    b->setMinimumWidth(width);
-    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setFixedWidth(std::max(width, b->fontMetrics().horizontalAdvance(text) + 16));
     return b;
 }
 
@@ -64,6 +63,11 @@ TimeButtonsView::TimeButtonsView(CampaignControls& controls, QWidget* parent)
     QHBoxLayout* actionRow = row(column);
     takeOff_->setIcon(Icons::icon("arrow.down.left.arrow.up.right.square"));
     cargo_->setIcon(Icons::icon("arrow.left.arrow.right.square"));
+    const int iconRoom = takeOff_->iconSize().width() + 4;
+    for (QPushButton* b : {takeOff_, cargo_})
+        b->setFixedWidth(b->minimumWidth() + iconRoom);
+    takeOff_->setFixedWidth(std::max(takeOff_->minimumWidth(),
+                                     takeOff_->fontMetrics().horizontalAdvance(tr("Take off")) + 16 + iconRoom));
     cargo_->setToolTip(toQString(kCargoHelp));
     for (QPushButton* b : {takeOff_, astrogation_, broker_, cargo_})
         actionRow->addWidget(b);

@@ -49,7 +49,7 @@ QPoint below(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, widge
 
 }  // namespace
 
-TravelBlockView::TravelBlockView(AppContext& context, CampaignControls& controls, QWidget* parent)
+TravelBlockView::TravelBlockView(const AppContext& context, CampaignControls& controls, QWidget* parent)
     : QWidget(parent),
       context_(context),
       controls_(controls),
@@ -93,7 +93,7 @@ TravelBlockView::TravelBlockView(AppContext& context, CampaignControls& controls
     hoursRow->setContentsMargins(10, 0, 0, 0);
     hours_->setAccessibleName(toQString(kHoursToDestinationTitle));
     hours_->setToolTip(toQString(kHoursToDestinationTitle));
-    hours_->setMinimumWidth(60);
+    hours_->setFixedWidth(std::max(70, hours_->fontMetrics().horizontalAdvance(QStringLiteral("-8,888.88")) + 12));
     hoursRow->addWidget(hours_);
     hoursRow->addWidget(new QLabel(toQString(kHoursToDestinationCaption), hoursBox_));
     stateRow->addWidget(hoursBox_);

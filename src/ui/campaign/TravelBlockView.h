@@ -25,7 +25,7 @@ class TravelStatePicker;
 class TravelBlockView : public QWidget {
     Q_OBJECT
 public:
-    TravelBlockView(AppContext& context, CampaignControls& controls, QWidget* parent = nullptr);
+    TravelBlockView(const AppContext& context, CampaignControls& controls, QWidget* parent = nullptr);
 
     void refresh();
     // Puts `row` in the block at its place in the order (the block owns it); null takes it out.
@@ -58,7 +58,7 @@ private:
     QWidget* pickerBox(const QString& caption, QPushButton* button);
     void placeRows();
 
-    AppContext& context_;
+    const AppContext& context_;
     CampaignControls& controls_;
     QVBoxLayout* rows_;
     QLabel* summary_;

@@ -4,6 +4,7 @@
 #include "core/travellers/Traveller.h"
 #include "core/travellers/TravellerHeader.h"
 #include "core/travellers/editing/TravellerListSession.h"
+#include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
 
 namespace orv {
@@ -11,12 +12,17 @@ namespace orv {
 PlayerRowSession::PlayerRowSession(Services services, const Uuid& campaignID, const Uuid& travellerID)
     : services_(std::move(services)), campaignID_(campaignID), travellerID_(travellerID) {}
 
+std::shared_ptr<VelmariUniverse> PlayerRowSession::universe() const {
+    return services_.manager ? services_.manager->current() : nullptr;
+}
+
 PlayerRowView PlayerRowSession::view(const std::map<CrewRole, std::vector<RoleAssignment>>& crewRoles) const {
     PlayerRowView shown;
     const Campaign* campaign = services_.store ? services_.store->find(campaignID_) : nullptr;
     const CampaignPlayer* entry = campaign ? rosterEntryOf(*campaign, travellerID_) : nullptr;
     shown.playerName = entry && !entry->playerName.empty() ? entry->playerName : std::string(kUnnamedPlayerText);
-    const Traveller* traveller = services_.universe ? services_.universe->find<Traveller>(travellerID_) : nullptr;
+    const auto open = universe();
+    const Traveller* traveller = open ? open->find<Traveller>(travellerID_) : nullptr;
     shown.missing = traveller == nullptr;
     shown.financeEnabled = !editing_;
     if (!traveller)
@@ -64,14 +70,15 @@ bool PlayerRowSession::refusedWhileEditing() {
 }
 
 void PlayerRowSession::act(FinanceAction action) {
-    if (refusedWhileEditing() || !services_.store || !services_.universe)
+    const auto open = universe();
+    if (refusedWhileEditing() || !services_.store || !open)
         return;
-    auto plan = planFinanceAction(*services_.store, *services_.universe, campaignID_, travellerID_, action);
+    auto plan = planFinanceAction(*services_.store, *open, campaignID_, travellerID_, action);
     if (!plan)
         return setMessage(plan.error());
     setMessage({});
     std::weak_ptr<bool> alive = alive_;
-    (void)runFinanceAction(*services_.store, services_.universe, services_.stillOpen, *plan,
+    (void)runFinanceAction(*services_.store, open, services_.manager->whileOpen(open), *plan,
                            [this, alive](const Status& outcome) {
                                if (alive.lock() && !outcome)
                                    setMessage(outcome.error());
@@ -86,21 +93,23 @@ void PlayerRowSession::resetTrackers() {
 }
 
 void PlayerRowSession::studyPeriodPassed() {
-    if (refusedWhileEditing() || !services_.universe)
+    const auto open = universe();
+    if (refusedWhileEditing() || !open)
         return;
-    const Status outcome = orv::studyPeriodPassed(*services_.universe, travellerID_);
+    const Status outcome = orv::studyPeriodPassed(*open, travellerID_);
     setMessage(outcome ? std::string() : outcome.error());
 }
 
 void PlayerRowSession::studyPeriodFailed() {
-    if (refusedWhileEditing() || !services_.universe)
+    const auto open = universe();
+    if (refusedWhileEditing() || !open)
         return;
-    const Status outcome = orv::studyPeriodFailed(*services_.universe, travellerID_);
+    const Status outcome = orv::studyPeriodFailed(*open, travellerID_);
     setMessage(outcome ? std::string() : outcome.error());
 }
 
 TravellerBinding PlayerRowSession::detailBinding() const {
-    return universeTravellerBinding(services_.universe, travellerID_);
+    return universeTravellerBinding(universe(), travellerID_);
 }
 
 }  // namespace orv

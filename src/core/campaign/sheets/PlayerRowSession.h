@@ -23,6 +23,7 @@
 namespace orv {
 
 class Gamemastering;
+class UniverseManager;
 class VelmariUniverse;
 
 inline constexpr std::string_view kUnnamedPlayerText = "Unnamed Player";
@@ -46,8 +47,7 @@ class PlayerRowSession {
 public:
     struct Services {
         Gamemastering* store = nullptr;
-        std::shared_ptr<VelmariUniverse> universe;
-        std::function<bool()> stillOpen;  // the universe is still the open one
+        UniverseManager* manager = nullptr;  // its open universe holds the Traveller
     };
     PlayerRowSession(Services services, const Uuid& campaignID, const Uuid& travellerID);
 
@@ -77,6 +77,7 @@ public:
 
 private:
     bool refusedWhileEditing();
+    std::shared_ptr<VelmariUniverse> universe() const;
     void setMessage(std::string message);
 
     Services services_;

@@ -22,7 +22,7 @@ struct Row {
         campaign = world.campaign("ABC", {{player, traveller}});
         setDay(1105, 1);
         session = std::make_unique<PlayerRowSession>(
-            PlayerRowSession::Services{world.store.get(), world.manager->current(), {}}, campaign, traveller);
+            PlayerRowSession::Services{world.store.get(), world.manager.get()}, campaign, traveller);
     }
     void setDay(std::int64_t year, std::int64_t day) {
         (void)world.store->edit(campaign, [&](Campaign& c) {
