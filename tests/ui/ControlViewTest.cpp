@@ -328,7 +328,7 @@ TEST_F(SidebarFixture, AnOpenGroupWithoutFactionsStillShowsItsArrow) {
 }
 
 TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {
-    control().model().select(Destination::of(Destination::Kind::routePlanner));
+    control().model().select(Destination::of(Destination::Kind::campaign));
     auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->symbol(), "hammer");

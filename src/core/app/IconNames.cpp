@@ -88,6 +88,12 @@ constexpr std::array kIcons{
     Pair{"circle.fill", "checkbox-blank-circle"},
     Pair{"flag.checkered", "flag-checkered"},
     Pair{"arrow.down", "arrow-down"},
+    // the route planner screen
+    Pair{"macwindow", "window-maximize"},
+    Pair{"clock.arrow.circlepath", "history"},
+    Pair{"fuelpump", "gas-station"},
+    Pair{"banknote", "cash"},
+    Pair{"mappin.and.ellipse", "map-marker-radius"},
     // the trade screen
     Pair{"info.app", "information-outline"},
     // the wiki window

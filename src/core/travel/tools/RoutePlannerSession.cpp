@@ -93,6 +93,7 @@ void RoutePlannerSession::recompute() {
     applyFeedback_.reset();
     task_.cancel();
     const std::uint64_t sequence = ++sequence_;
+    ++resultsVersion_;
     planning_ = false;
     plan_.reset();
     planError_.reset();
@@ -135,6 +136,7 @@ void RoutePlannerSession::show(std::uint64_t sequence, std::optional<RoutePlan> 
     if (sequence != sequence_)
         return;  // planned for inputs that have changed since
     planning_ = false;
+    ++resultsVersion_;
     plan_ = std::move(plan);
     if (!plan_)
         planError_ = std::move(failure);
@@ -144,6 +146,7 @@ void RoutePlannerSession::show(std::uint64_t sequence, std::optional<RoutePlan> 
 void RoutePlannerSession::leave() {
     task_.cancel();
     ++sequence_;
+    ++resultsVersion_;
     planning_ = false;
 }
 

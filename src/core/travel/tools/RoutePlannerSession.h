@@ -87,6 +87,8 @@ public:
     bool planning() const { return planning_; }
     const std::optional<RoutePlan>& plan() const { return plan_; }
     const std::optional<std::string>& planError() const { return planError_; }
+    // Changes whenever planning(), plan() or planError() does, so a view redraws the route only then.
+    std::uint64_t resultsVersion() const { return resultsVersion_; }
 
     // --- texts ---
     // "Select a system", "Unknown", or "Alpha (01-1910)".
@@ -155,6 +157,7 @@ private:
 
     bool planning_ = false;
     std::uint64_t sequence_ = 0;  // the latest recompute; an older plan is dropped
+    std::uint64_t resultsVersion_ = 0;
     TaskHandle task_;
     std::optional<RoutePlan> plan_;
     std::optional<std::string> planError_;
