@@ -16,6 +16,7 @@
 #include "support/AppTestBase.h"
 #include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
+#include "ui/app/DecimalNumberField.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/map/StarMapView.h"
 #include "ui/regions/SystemsMenuPopup.h"
@@ -161,6 +162,26 @@ TEST_F(RoutePlannerApp, PlansBooksAndRecordsARouteByKeyboard) {
     ASSERT_GE(stops.size(), 4);
     EXPECT_EQ(stops.front().toStdString(), kLongName + "  \u00B7  00-0101");
     EXPECT_TRUE(view->findChildren<QLabel*>("costLine").isEmpty());  // generic: no costs
+
+    // A thrust of 0 typed into the field: "No Route" with the reason; then back to a route.
+    auto typeThrust = [&](const char* typed) {
+        view->thrustField()->setFocus();
+        view->thrustField()->selectAll();
+        QTest::keyClicks(view->thrustField(), typed);
+        QTest::keyClick(view->thrustField(), Qt::Key_Return);
+        settle();
+    };
+    const int routeHeight = view->results()->sizeHint().height();
+    typeThrust("0");
+    EXPECT_FALSE(view->results()->showsRoute());
+    // The panel takes its own height, not the route's it replaced (it would sit far down).
+    EXPECT_LT(view->results()->sizeHint().height(), routeHeight);
+    EXPECT_TRUE(view->results()->emptyState()->isVisibleTo(view));
+    EXPECT_EQ(view->results()->emptyState()->title(), "No Route");
+    EXPECT_EQ(view->results()->emptyState()->description(),
+              "No fuel-feasible route within jump-2 range (try enabling fuel scooping).");
+    typeThrust("1");
+    ASSERT_TRUE(view->results()->showsRoute());
 
     // Add Time: the date in the campaign file, read back.
     const UniverseDate before = campaign().date;

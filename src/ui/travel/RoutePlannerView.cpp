@@ -119,13 +119,21 @@ RoutePlannerView::RoutePlannerView(AppContext& context, std::shared_ptr<VelmariU
     plannerColumn->addWidget(divider());
     buildRutters(plannerColumn);
     plannerColumn->addWidget(divider());
-    auto* explanation = new WrappingText;
-    explanation->setObjectName(QStringLiteral("explanation"));
+    // The explanation's two paragraphs, an empty line between them.
     QFont small = textStyle::caption();
     small.setPointSizeF(small.pointSizeF() * 0.9);
-    explanation->setFont(small);
-    explanation->setColor(textStyle::secondary(palette().color(QPalette::WindowText)));
-    explanation->setText(toQString(text::kExplanation));
+    auto* explanation = new QWidget;
+    explanation->setObjectName(QStringLiteral("explanation"));
+    auto* paragraphs = new QVBoxLayout(explanation);
+    paragraphs->setContentsMargins(0, 0, 0, 0);
+    paragraphs->setSpacing(QFontMetrics(small).lineSpacing());
+    for (const QString& paragraph : toQString(text::kExplanation).split(QStringLiteral("\n\n"))) {
+        auto* shown = new WrappingText;
+        shown->setFont(small);
+        shown->setColor(textStyle::secondary(palette().color(QPalette::WindowText)));
+        shown->setText(paragraph);
+        paragraphs->addWidget(shown);
+    }
     plannerColumn->addWidget(explanation);
     finish();
 

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -67,17 +66,23 @@ QPushButton* symbolButton(const QString& title, const std::string& symbol) {
 RouteResultsView::RouteResultsView(RoutePlannerSession& session, QWidget* parent)
     : QWidget(parent),
       session_(session),
-      stack_(new QStackedLayout(this)),
-      empty_(new ContentUnavailableView(toQString(text::kChooseTitle), text::kChooseSymbol,
-                                        toQString(text::kChooseDescription), this)),
+      choose_(new ContentUnavailableView(toQString(text::kChooseTitle), text::kChooseSymbol,
+                                         toQString(text::kChooseDescription), this)),
+      noRoute_(new ContentUnavailableView(toQString(text::kNoRouteTitle), text::kNoRouteSymbol, QString(), this)),
       planning_(plainLabel(toQString(text::kPlanning), QApplication::font(), true)),
       route_(new QWidget(this)) {
     planning_->setObjectName(QStringLiteral("planning"));
     planning_->setAlignment(Qt::AlignCenter);
     planning_->setMinimumHeight(120);
-    stack_->addWidget(empty_);
-    stack_->addWidget(planning_);
-    stack_->addWidget(route_);
+    // One page shown at a time; a hidden page takes no room, so the short panels are not
+    // centred in the height of a long route.
+    auto* pages = new QVBoxLayout(this);
+    pages->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* page : {static_cast<QWidget*>(choose_), static_cast<QWidget*>(noRoute_),
+                          static_cast<QWidget*>(planning_), route_}) {
+        pages->addWidget(page);
+        page->hide();
+    }
     buildRoute();
     refresh();
 }
@@ -116,8 +121,21 @@ void RouteResultsView::buildRoute() {
     column->addLayout(stops_);
 }
 
+ContentUnavailableView* RouteResultsView::emptyState() const {
+    return current_ == noRoute_ ? noRoute_ : choose_;
+}
+
+void RouteResultsView::showPage(QWidget* page) {
+    if (current_ == page)
+        return;
+    if (current_)
+        current_->hide();
+    current_ = page;
+    page->show();
+}
+
 bool RouteResultsView::showsRoute() const {
-    return stack_->currentWidget() == route_;
+    return current_ == route_;
 }
 
 QStringList RouteResultsView::stopTexts() const {
@@ -131,24 +149,16 @@ void RouteResultsView::refresh() {
     }
     shownVersion_ = session_.resultsVersion();
     if (session_.planning()) {
-        stack_->setCurrentWidget(planning_);
+        showPage(planning_);
         return;
     }
     const std::optional<RoutePlanSheet> sheet = session_.sheet();
     if (!sheet) {
         stopTexts_.clear();
-        const bool failed = session_.planError().has_value();
-        // The panel's symbol is fixed when it is made: make the other one when the reason changes.
-        const std::string_view symbol = failed ? text::kNoRouteSymbol : text::kChooseSymbol;
-        if (empty_->symbol() != toQString(symbol)) {
-            auto* fresh = new ContentUnavailableView(QString(), symbol, QString(), this);
-            stack_->replaceWidget(empty_, fresh);
-            delete empty_;
-            empty_ = fresh;
-        }
-        empty_->setTitle(toQString(failed ? text::kNoRouteTitle : text::kChooseTitle));
-        empty_->setDescription(toQString(failed ? *session_.planError() : std::string(text::kChooseDescription)));
-        stack_->setCurrentWidget(empty_);
+        const std::optional<std::string>& failure = session_.planError();
+        if (failure)
+            noRoute_->setDescription(toQString(*failure));
+        showPage(failure ? noRoute_ : choose_);
         return;
     }
 
@@ -198,8 +208,12 @@ void RouteResultsView::refresh() {
         row->addWidget(symbolGlyph(stop.symbol, caption), 0, Qt::AlignTop);
         auto* lines = new QVBoxLayout;
         lines->setSpacing(1);
-        lines->addWidget(plainLabel(toQString(stop.title), medium, false));
+        // Long names wrap rather than widen the screen past a small window.
+        QLabel* name = plainLabel(toQString(stop.title), medium, false);
+        name->setWordWrap(true);
+        lines->addWidget(name);
         QLabel* detail = plainLabel(toQString(stop.detail), caption, !stop.detailWarns);
+        detail->setWordWrap(true);
         if (stop.detailWarns) {
             detail->setObjectName(QStringLiteral("warningDetail"));
             QPalette palette = detail->palette();
@@ -209,7 +223,9 @@ void RouteResultsView::refresh() {
         lines->addWidget(detail);
         stopTexts_ << toQString(stop.title) << toQString(stop.detail);
         if (const std::optional<std::string> processing = session_.processingLine(i)) {
-            lines->addWidget(plainLabel(toQString(*processing), smallest, true));
+            QLabel* line = plainLabel(toQString(*processing), smallest, true);
+            line->setWordWrap(true);
+            lines->addWidget(line);
             stopTexts_ << toQString(*processing);
         }
         row->addLayout(lines, 1);
@@ -225,7 +241,7 @@ void RouteResultsView::refresh() {
         }
     }
     refreshActions();
-    stack_->setCurrentWidget(route_);
+    showPage(route_);
 }
 
 void RouteResultsView::refreshActions() {

@@ -15,7 +15,6 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QStackedLayout;
 class QVBoxLayout;
 
 namespace orv {
@@ -34,7 +33,8 @@ public:
     void refreshActions();
 
     bool showsRoute() const;
-    ContentUnavailableView* emptyState() const { return empty_; }
+    // "No Route" while the plan failed, else "Choose Two Systems".
+    ContentUnavailableView* emptyState() const;
     QPushButton* openInWindowButton() const { return openInWindow_; }
     // The campaign buttons, left to right.
     const std::vector<QPushButton*>& actionButtons() const { return actionButtons_; }
@@ -46,10 +46,12 @@ Q_SIGNALS:
 
 private:
     void buildRoute();
+    void showPage(QWidget* page);
 
     RoutePlannerSession& session_;
-    QStackedLayout* stack_;
-    ContentUnavailableView* empty_;
+    QWidget* current_ = nullptr;  // the page shown
+    ContentUnavailableView* choose_;
+    ContentUnavailableView* noRoute_;
     QLabel* planning_;
     QWidget* route_;
     QHBoxLayout* summary_;

@@ -41,7 +41,8 @@ public:
 
 private:
     std::vector<Item> items_;
-    std::vector<std::string> keys_;  // lower-cased titles, for the search
+    std::vector<std::string> keys_;       // lower-cased titles, for the search
+    std::vector<std::string> locations_;  // lower-cased locations, made once rather than per keystroke
 };
 
 }  // namespace orv
