@@ -2,12 +2,12 @@
 #include "core/campaign/Gamemastering.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/TextServices.h"
-#include "support/AppTestBase.h"
 #include "ui/app/DecimalNumberField.h"
 #include "ui/app/DecimalStepper.h"
 #include "ui/app/WindowRegistry.h"
 #include "ui/travel/InterplanetaryTravelWindow.h"
 #include "ui/travel/TravelTimeGrid.h"
+#include "TravelCampaignFixture.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -69,31 +69,14 @@ HexData binary() {
                                                                                      PlanetOrbits::planetOrbitA, 1)})});
 }
 
-struct TravelWindowFixture : testing::AppTestBase {
-    TravelWindowFixture() : AppTestBase("orv-ui-travel") {}
+struct TravelWindowFixture : testing::TravelCampaignFixture {
+    TravelWindowFixture() : TravelCampaignFixture("orv-ui-travel") {}
 
     void SetUp() override {
         TextServices::setLocale("en_US");
-        // A campaign on disk at noon of day 1 in 1105, selected.
-        Campaign campaign;
-        campaign.code = "TRAV";
-        campaign.name = "Travels";
-        campaign.date.day = 1;
-        campaign.date.year = 1105;
-        campaign.date.hour = 12;
-        {
-            Gamemastering written(Uuid::random(), {campaign}, AppPaths{{}, root / "data"}, log);
-            written.setSelectedCampaignCode("TRAV");
-            ASSERT_TRUE(written.saveCampaigns().ok());
-        }
-        ASSERT_NO_FATAL_FAILURE(startApp());
-        settle();  // the campaigns are read on a worker
-        ASSERT_TRUE(campaigns().loaded());
-        campaigns().setSelectedCampaignCode("TRAV");  // whatever the start made of the universe
+        ASSERT_NO_FATAL_FAILURE(startWithCampaign(12));  // noon of day 1 in 1105
         universe().setData({regina(), binary()});
     }
-    VelmariUniverse& universe() { return *app->manager().current(); }
-    Gamemastering& campaigns() { return app->gamemastering(); }
 
     InterplanetaryTravelWindow* open(GalacticCoordinates at, std::optional<Uuid> from = std::nullopt) {
         app->windows().open(windows::interplanetaryTravel, InterplanetaryTravelTarget{at, from});
@@ -113,14 +96,6 @@ struct TravelWindowFixture : testing::AppTestBase {
             texts << cell->text();
         return texts;
     }
-    // The selected campaign's date as the list file says, once the writes are done.
-    std::string dateOnDisk() {
-        settle();
-        CapturedLog readLog;
-        Gamemastering reread(Uuid::random(), {}, AppPaths{{}, root / "data"}, readLog);
-        return reread.campaigns().empty() ? "none" : timestampString(reread.campaigns()[0].date);
-    }
-
     int sounds = 0;
 };
 

@@ -2,6 +2,7 @@
 // campaign's world, Generate stores a market that the universe file holds, Regenerate rolls
 // only what failed, and Discard takes the market out of the file. Driven by the keyboard.
 
+#include "TradeAppFixture.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/generation/SystemGenerator.h"
 #include "core/trade/screen/TradeSession.h"
@@ -45,67 +46,10 @@
 namespace orv {
 namespace {
 
-using testing::TempFolder;
+using testing::processEventsUntil;
+using testing::saveGeneratedUniverse;
+using testing::TradeApp;
 using Step = TradeCheck::Step;
-
-template <class Pred>
-bool processEventsUntil(Pred done, int milliseconds = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
-// A saved universe of generated systems in one sector; its id.
-Uuid saveGeneratedUniverse(const std::filesystem::path& documents, Scheduler& scheduler, Log& log) {
-    SeededRandom rolls(47);
-    auto universe = VelmariUniverse::make();
-    universe->setName("Trade Test");
-    SystemGenerator generator;
-    generator.options().randomTL = true;
-    generator.options().swnTL = false;
-    for (int i = 0; i < 300; ++i) {
-        generator.options().homeworldColumn = 1 + i % 32;
-        generator.options().homeworldRow = 1 + (i / 32) % 40;
-        generator.generateSystem();
-        generator.commitSystem(*universe);
-    }
-    UniverseStorage storage(documents, scheduler, log);
-    EXPECT_TRUE(storage.save(*universe));
-    return universe->id();
-}
-
-struct TradeApp : ::testing::Test {
-    TempFolder root{"orv-trade-app"};
-    testing::RefusingPort noWiki;
-    MemorySettings settings;
-    QtScheduler scheduler;
-    CapturedLog log;
-    QtTaskRunner tasks{scheduler, log};
-    testing::ScriptedDialogService dialogs;
-    std::unique_ptr<OrvandelApp> app;
-    MainWindow* main = nullptr;
-
-    void TearDown() override {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    std::vector<TradeMarket> marketsOnDisk() {
-        const auto& storage = app->manager().storage();
-        EXPECT_TRUE(processEventsUntil([&] { return !storage->writing(); }));
-        auto read = loadUniverseFile(storage->universeFileURL(app->manager().current()->id()));
-        EXPECT_TRUE(read.ok()) << read.error();
-        std::vector<TradeMarket> markets;
-        if (read.ok())
-            for (const TradeMarket* m : (*read)->tradeMarkets().markets())
-                markets.push_back(*m);
-        return markets;
-    }
-};
 
 TEST_F(TradeApp, OpensOnTheCampaignsWorldGeneratesRegeneratesAndDiscardsByKeyboard) {
     settings.setString(kWikiBaseAddressSettingKey, noWiki.baseAddress() + "/");

@@ -61,6 +61,7 @@ constexpr std::array kIcons{
     Pair{"timer", "timer"},
     Pair{"questionmark.circle.fill", "help-circle"},
     Pair{"doc.on.doc", "content-copy"},
+    Pair{"ellipsis.circle", "dots-horizontal"},  // the trade manifest's row menu
     // systems list, detail pane, statistics and the world window
     Pair{"tray", "inbox"},
     Pair{"book", "book-open-variant"},
@@ -96,6 +97,15 @@ constexpr std::array kIcons{
     Pair{"mappin.and.ellipse", "map-marker-radius"},
     // the trade screen
     Pair{"info.app", "information-outline"},
+    Pair{"mappin.circle.fill", "map-marker-circle"},
+    // the campaign screen's controls
+    Pair{"paperplane.circle.fill", "send"},
+    Pair{"globe.central.south.asia.fill", "earth"},
+    Pair{"arrow.down.left.arrow.up.right.square", "swap-vertical"},
+    Pair{"arrow.left.arrow.right.square", "swap-horizontal"},
+    // the campaign screen's feedback bar
+    Pair{"arrow.uturn.backward", "undo-variant"},
+    Pair{"info.circle.text.page.fill", "information"},
     // the wiki window
     Pair{"safari", "compass-outline"},
     // world editor and generator
@@ -150,6 +160,14 @@ constexpr std::array kIcons{
     Pair{"airplane", "airplane"},
     Pair{"checkmark.circle.fill", "check-circle"},
     Pair{"circle", "checkbox-blank-circle-outline"},
+    // the campaign's note and roster rows
+    Pair{"paperclip", "paperclip"},
+    Pair{"arrow.down.square", "arrow-down-drop-circle"},
+    Pair{"arrow.right.square", "arrow-right-drop-circle"},
+    Pair{"calendar", "calendar"},
+    Pair{"doc", "file-document"},
+    Pair{"person.badge.minus", "account-minus"},
+    Pair{"arrow.left.arrow.right", "swap-horizontal"},
 };
 }  // namespace
 

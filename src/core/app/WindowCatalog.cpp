@@ -15,7 +15,7 @@ constexpr std::array<WindowDefinition, 14> kWindows{{
     {windows::shipDesigner.identifier, "Ship Designer", K::withValue, S::defaultSize, 880, 700, true, false, false},
     {windows::worldInfo.identifier, "World Info", K::withValue, S::defaultSize, 400, 600, true, true, true},
     {windows::factionSummary.identifier, "Faction Info", K::withValue, S::defaultSize, 400, 600, true, true, true},
-    {windows::systemTravel.identifier, "System Travel", K::withValue, S::defaultSize, 660, 620, true, true, true},
+    {windows::systemTravel.identifier, "System Travel", K::withValue, S::defaultSize, 780, 620, true, true, true},
     {windows::interplanetaryTravel.identifier, "Interplanetary Travel", K::withValue, S::defaultSize, 560, 460, true, true,
      true},
     {windows::shipImage.identifier, "Ship Image", K::withValue, S::sizedToContent, 0, 0, true, true, false},

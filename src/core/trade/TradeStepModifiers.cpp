@@ -69,6 +69,12 @@ std::int64_t blackMarketStepModifier(const TradeWorldProfile& origin, const Trad
         failures);
 }
 
+std::int64_t buyerStepModifier(const TradeWorldProfile& world, const TradeSkillSet& negotiator,
+                               std::int64_t failures) {
+    return saturatingDifference(saturatingAdd(bestTrafficSkill(negotiator), supplierStarportDM(world.starport)),
+                                failures);
+}
+
 std::int64_t failuresThisMonth(std::int64_t attempts, std::int64_t attemptsMonth, std::int64_t month) {
     return attemptsMonth == month ? attempts : 0;
 }

@@ -31,6 +31,10 @@ std::int64_t supplierStepModifier(const TradeWorldProfile& origin, const TradeSk
                                   std::int64_t failuresThisMonth);
 std::int64_t blackMarketStepModifier(const TradeWorldProfile& origin, const TradeSkillSet& negotiator,
                                      std::int64_t failuresThisMonth);
+// Finding a buyer for cargo: the best of Broker, Streetwise and Carouse, the starport's DM (as
+// the supplier's), less the lot's failed attempts this month.
+std::int64_t buyerStepModifier(const TradeWorldProfile& world, const TradeSkillSet& negotiator,
+                               std::int64_t failuresThisMonth);
 
 // Failed searches counted in `month`; a count from another month no longer counts.
 std::int64_t failuresThisMonth(std::int64_t attempts, std::int64_t attemptsMonth, std::int64_t month);

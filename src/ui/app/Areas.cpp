@@ -2,6 +2,7 @@
 
 #include "ui/app/AppRegistry.h"
 #include "ui/app/ShellRegistration.h"
+#include "ui/campaign/CampaignRegistration.h"
 #include "ui/factions/FactionScreens.h"
 #include "ui/generation/SystemGeneratorView.h"
 #include "ui/map/StarMapView.h"
@@ -32,6 +33,7 @@ void registerAreas(AppRegistry& registry) {
     registerShipDesigner(registry);
     registerTravel(registry);
     registerTrade(registry);
+    registerCampaign(registry);
 }
 
 }  // namespace orv

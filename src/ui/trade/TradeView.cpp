@@ -9,9 +9,12 @@
 #include "ui/app/SignalBridge.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
+#include "ui/trade/CargoTradeSheet.h"
+#include "ui/trade/ShipManifestSection.h"
 #include "ui/trade/TradeChecksGroup.h"
 #include "ui/trade/TradeHeaderView.h"
 #include "ui/trade/TradeInputsPanel.h"
+#include "ui/trade/TradeMarketSections.h"
 #include "ui/trade/TradePlayerRollsPanel.h"
 #include "ui/trade/TradeWorldColumnView.h"
 
@@ -103,6 +106,14 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     manifestLayout_ = new QVBoxLayout;
     manifestLayout_->setContentsMargins(0, 0, 0, 0);
     manifest->addLayout(manifestLayout_);
+    manifestSection_ = new ShipManifestSection(*session_, context_.dialogs, manifest_);
+    manifestSection_->onDeliver = [this](const ManifestEntry& entry) { session_->deliverEntry(entry); };
+    manifestSection_->onSell = [this](const ManifestEntry& entry) { session_->requestSale(entry); };
+    manifestSection_->onJettison = [this](const ManifestEntry& entry) { session_->jettisonEntry(entry); };
+    manifestSection_->onJettisonAuxiliaryFuel = [this](ShipManifest::AuxiliaryTank tank) {
+        session_->jettisonAuxiliaryFuel(tank);
+    };
+    manifestLayout_->addWidget(manifestSection_);
     manifest->addWidget(divider(manifest_));
     body->addWidget(manifest_);
 
@@ -127,6 +138,8 @@ TradeView::TradeView(const AppContext& context, QWidget* parent)
     auto* market = new QVBoxLayout(market_);
     market->setContentsMargins(0, 0, 0, 0);
     market->setSpacing(16);
+    offers_ = new TradeMarketSections(*session_, market_);
+    market->addWidget(offers_);
     // The checks stay the last group of the market area.
     checks_ = new TradeChecksGroup(*session_, market_);
     market->addWidget(checks_);
@@ -165,6 +178,8 @@ void TradeView::apply(const TradeSessionChange& change) {
 }
 
 void TradeView::refreshParts() {
+    manifestSection_->refresh();
+    followCargoSheet();
     worldColumn_->refresh();
     capacity_->refresh();
     playerRolls_->refresh();
@@ -180,6 +195,44 @@ void TradeView::showArea() {
     progress_->setVisible(generating);
     noMarket_->setVisible(!generating && !session_->market());
     market_->setVisible(!generating && session_->market().has_value());
+}
+
+CargoTradeSheet* TradeView::cargoSheet() const {
+    return static_cast<CargoTradeSheet*>(cargoSheet_.data());
+}
+
+void TradeView::followCargoSheet() {
+    const bool buying = session_->offerToBuy().has_value();
+    const bool selling = session_->entryToSell().has_value();
+    if (!buying && !selling) {
+        if (CargoTradeSheet* open = cargoSheet())
+            open->reject();
+        return;
+    }
+    if (CargoTradeSheet* open = cargoSheet()) {
+        if (const std::optional<CargoTradeInputs> inputs = session_->cargoTradeInputs())
+            open->setInputs(*inputs);
+        return;
+    }
+    auto* sheet = new CargoTradeSheet(buying ? session_->purchaseSheet() : session_->saleSheet(), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->onConfirm = [this](const CargoTradeForm& form) {
+        const std::int64_t price = form.quote() ? form.quote()->pricePerTon : 0;
+        if (form.mode() == CargoTradeForm::Mode::purchase)
+            return session_->confirmCargoPurchase(*form.offer(), form.tons(), price, form.purchaseCheck());
+        return session_->confirmCargoSale(*form.entry(), form.tons(), price, form.buyerCheck(), form.saleCheck());
+    };
+    sheet->onFailedBuyerCheck = [this](const CargoTradeForm& form) {
+        session_->recordFailedBuyerCheck(*form.entry(), form.buyerCheck());
+    };
+    // However the sheet closes, its trigger is cleared.
+    connect(sheet, &QDialog::finished, this, [this] {
+        cargoSheet_ = nullptr;
+        session_->setOfferToBuy(std::nullopt);
+        session_->setEntryToSell(std::nullopt);
+    });
+    cargoSheet_ = sheet;
+    sheet->open();
 }
 
 }  // namespace orv

@@ -7,6 +7,8 @@
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
 
+#include <QPointer>
+
 #include <memory>
 
 class QLabel;
@@ -15,10 +17,13 @@ class QVBoxLayout;
 namespace orv {
 
 struct AppContext;
+class CargoTradeSheet;
 class ContentUnavailableView;
+class ShipManifestSection;
 class TradeChecksGroup;
 class TradeHeaderView;
 class TradeInputsPanel;
+class TradeMarketSections;
 class TradePlayerRollsPanel;
 class TradeShipCapacityView;
 class TradeWorldColumnView;
@@ -38,10 +43,15 @@ public:
     QWidget* progressRow() const { return progress_; }
     ContentUnavailableView* noMarketPanel() const { return noMarket_; }
     QWidget* marketSections() const { return market_; }
+    // The passenger, freight-and-mail and speculative cargo sections of the market area.
+    TradeMarketSections* offers() const { return offers_; }
     // Where the campaign's manifest goes, above its divider; shown with a selected campaign once
     // it holds the section.
     QWidget* manifestSlot() const { return manifest_; }
     QVBoxLayout* manifestLayout() const { return manifestLayout_; }
+    ShipManifestSection* manifestSection() const { return manifestSection_; }
+    // The purchase or sale sheet while one is open.
+    CargoTradeSheet* cargoSheet() const;
     ContentUnavailableView* noSystemsPanel() const { return noSystems_; }
     TradeWorldColumnView* worldColumn() const { return worldColumn_; }
     TradeShipCapacityView* shipCapacity() const { return capacity_; }
@@ -53,6 +63,9 @@ private:
     void refreshAll();
     void refreshParts();
     void showArea();
+    // Opens the sheet while offerToBuy or entryToSell is set, closes it when both are cleared,
+    // and hands it the screen's values meanwhile.
+    void followCargoSheet();
 
     const AppContext& context_;
     std::unique_ptr<TradeSession> session_;
@@ -65,10 +78,13 @@ private:
     QWidget* progress_;
     ContentUnavailableView* noMarket_;
     QWidget* market_;
+    TradeMarketSections* offers_;
     TradeWorldColumnView* worldColumn_;
     TradeShipCapacityView* capacity_;
     TradePlayerRollsPanel* playerRolls_;
     TradeChecksGroup* checks_;
+    ShipManifestSection* manifestSection_;
+    QPointer<QWidget> cargoSheet_;
 };
 
 }  // namespace orv

@@ -8,6 +8,7 @@
 #include "ui/travel/RoutePlanWindow.h"
 #include "ui/travel/RoutePlannerView.h"
 #include "ui/travel/RuttersView.h"
+#include "ui/travel/SystemTravelWindow.h"
 
 namespace orv {
 
@@ -23,6 +24,10 @@ void registerTravel(AppRegistry& registry) {
         return new InterplanetaryTravelWindow(
             context.manager->current(), *context.gamemastering,
             target ? std::optional<InterplanetaryTravelTarget>(*target) : std::nullopt);
+    });
+    registry.addWindow(windows::systemTravel, [&context](const GalacticCoordinates* coordinates) -> QWidget* {
+        return new SystemTravelWindow(context.manager->current(), *context.gamemastering,
+                                      coordinates ? std::optional<GalacticCoordinates>(*coordinates) : std::nullopt);
     });
     registry.addWindow(windows::routePlan,
                        [&context]() -> QWidget* { return new RoutePlanWindow(context.manager->current()); });

@@ -1,5 +1,6 @@
 #include "ui/travel/TravelTimeGrid.h"
 
+#include "ui/app/ElidedText.h"
 #include "ui/app/QtText.h"
 #include "ui/systems/TextStyles.h"
 
@@ -11,6 +12,9 @@
 namespace orv {
 
 namespace {
+
+// The widest a row's title grows before it elides, so a long body name leaves the times in view.
+constexpr int kTitleWidth = 260;
 
 QFont captionTwo() {
     QFont font = textStyle::caption();
@@ -95,7 +99,8 @@ void TravelTimeGrid::rebuild() {
             auto* stack = new QVBoxLayout(titles);
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(1);
-            row.title = plainLabel(titles);
+            row.title = new ElidedText(titles);
+            row.title->setMaximumWidth(kTitleWidth);
             row.subtitle = plainLabel(titles);
             row.subtitle->setFont(captionTwo());
             textStyle::makeSecondary(row.subtitle);

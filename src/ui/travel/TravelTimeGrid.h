@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace orv {
 
+class ElidedText;
+
 class TravelTimeGrid : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +39,7 @@ Q_SIGNALS:
 
 private:
     struct Row {
-        QLabel* title = nullptr;
+        ElidedText* title = nullptr;  // a long body name elides, whole in its tool tip
         QLabel* subtitle = nullptr;
         std::vector<QToolButton*> cells;
     };

@@ -3,6 +3,7 @@
 #include "core/campaign/Campaign.h"
 #include "core/model/Star.h"
 #include "core/model/WorldData.h"
+#include "core/util/TextServices.h"
 
 #include <algorithm>
 
@@ -11,7 +12,10 @@ namespace {
 
 std::string orbitNumber(Orbits orbit) { return std::to_string(rawValue(orbit)); }
 
-std::string baseName(const WorldData& world) { return world.name.empty() ? world.typeName() : world.name; }
+// An unnamed body reads its type, capitalised as names are ("planet" reads "Planet").
+std::string baseName(const WorldData& world) {
+    return world.name.empty() ? TextServices::firstLetterUppercased(world.typeName()) : world.name;
+}
 
 std::string systemName(const HexData& hex) {
     return hex.starSystem.name.empty() ? std::string("Unnamed System") : hex.starSystem.name;

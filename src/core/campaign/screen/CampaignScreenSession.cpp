@@ -2,7 +2,6 @@
 
 #include "core/campaign/Campaign.h"
 #include "core/campaign/screen/CampaignClock.h"
-#include "core/campaign/screen/LegacyPlayers.h"
 #include "core/ships/SavedShipDesignsStore.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
@@ -26,15 +25,6 @@ std::string_view campaignSectionKey(CampaignSection section) {
     }
     return {};
 }
-
-// A migration whose Travellers are in the universe, waiting for their write to land.
-struct CampaignScreenSession::Migration {
-    Uuid campaign;
-    std::vector<CampaignPlayer> entries;
-    std::vector<Uuid> travellers;
-    std::weak_ptr<VelmariUniverse> universe;
-    std::optional<SaveWatch> watch;
-};
 
 // --- actions ---
 
@@ -80,8 +70,13 @@ bool CampaignScreenSession::editSelected(const std::function<void(Campaign&)>& c
 // --- life ---
 
 CampaignScreenSession::CampaignScreenSession(UniverseManager& manager, Gamemastering& campaigns,
-                                             SavedShipDesignsStore* ships, Settings& settings)
-    : manager_(&manager), campaigns_(&campaigns), ships_(ships), settings_(&settings) {
+                                             SavedShipDesignsStore* ships, Settings& settings,
+                                             std::shared_ptr<LegacyPlayerMigration> migration)
+    : manager_(&manager),
+      campaigns_(&campaigns),
+      ships_(ships),
+      settings_(&settings),
+      migration_(migration ? std::move(migration) : std::make_shared<LegacyPlayerMigration>(campaigns)) {
     campaignsConnection_ = campaigns.changed.connect([this](const CampaignChange& change) { campaignsChanged(change); });
     managerConnection_ = manager.changed.connect([this](ManagerField field) {
         if (field == ManagerField::current)
@@ -383,53 +378,10 @@ void CampaignScreenSession::setRosterEntryToRemove(std::optional<CampaignPlayer>
 
 void CampaignScreenSession::migrateLegacyPlayers() {
     const Campaign* campaign = selectedCampaign();
-    if (!campaign || !campaign->legacyPlayers || campaign->legacyPlayers->empty() || migration_)
+    // Only into the campaign's own universe, never the start-up placeholder.
+    if (!campaign || !campaignUniverse())
         return;
-    VelmariUniverse* universe = campaignUniverse();
-    if (!universe || !universe->storage())
-        return;  // not its universe, the start-up placeholder, or a universe that cannot be written
-    auto migration = std::make_unique<Migration>();
-    migration->campaign = campaign->id;
-    migration->universe = manager_->current();
-    std::vector<Traveller> travellers;
-    for (const PlayerInfo& player : *campaign->legacyPlayers) {
-        Traveller traveller = travellerFromLegacyPlayer(player);
-        migration->entries.push_back(rosterEntryFromLegacyPlayer(player, traveller.id));
-        migration->travellers.push_back(traveller.id);
-        travellers.push_back(std::move(traveller));
-    }
-    migration->watch.emplace(*universe);
-    {
-        auto edit = universe->beginEdit(SaveMode::now);
-        for (Traveller& traveller : travellers)
-            universe->insert(std::move(traveller));
-    }
-    const Status status = migration->watch->result();
-    const bool waiting = migration->watch->waiting();
-    migration_ = std::move(migration);
-    if (!waiting)
-        return finishMigration(status);
-    migration_->watch->whenLanded([this](const Status& landed) { finishMigration(landed); });
-}
-
-void CampaignScreenSession::finishMigration(const Status& status) {
-    std::unique_ptr<Migration> migration = std::move(migration_);
-    if (!status) {
-        // The roster stays as it was read and is written back; the next showing tries again.
-        if (auto universe = migration->universe.lock()) {
-            auto edit = universe->beginEdit(SaveMode::now);
-            for (const Uuid& id : migration->travellers)
-                universe->remove<Traveller>(id);
-        }
-        return;
-    }
-    auto action = beginAction();
-    campaigns_->edit(migration->campaign, [&](Campaign& c) {
-        if (!c.legacyPlayers)
-            return;  // migrated meanwhile by another screen
-        c.players = std::move(migration->entries);
-        c.legacyPlayers.reset();
-    });
+    migration_->start(*campaign, manager_->current());
 }
 
 }  // namespace orv

@@ -24,12 +24,12 @@
 #include "core/campaign/TravelState.h"
 #include "core/campaign/screen/CampaignFeedback.h"
 #include "core/campaign/screen/CampaignShipLink.h"
+#include "core/campaign/screen/LegacyPlayerMigration.h"
 #include "core/campaign/screen/ClockFields.h"
 #include "core/campaign/screen/RosterAvailability.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/model/HexData.h"
 #include "core/model/Orbits.h"
-#include "core/universe/SaveWatch.h"
 #include "core/util/Signal.h"
 #include "core/util/Uuid.h"
 
@@ -101,8 +101,11 @@ public:
     static constexpr double kTravelFlowNumberWidth = 6;
 
     // Everything given must outlive the session; `ships` may be null (no ship ever loads).
+    // `migration` is shared by the application's campaign screens, so that a screen closed while
+    // its migration waits for the universe's write does not let the next one migrate again; none:
+    // the session keeps its own.
     CampaignScreenSession(UniverseManager& manager, Gamemastering& campaigns, SavedShipDesignsStore* ships,
-                          Settings& settings);
+                          Settings& settings, std::shared_ptr<LegacyPlayerMigration> migration = nullptr);
     ~CampaignScreenSession();
     CampaignScreenSession(const CampaignScreenSession&) = delete;
     CampaignScreenSession& operator=(const CampaignScreenSession&) = delete;
@@ -226,17 +229,15 @@ public:
     // keeps the legacy records for the next showing. Never into the start-up placeholder or a
     // universe without storage, never while a migration waits for its write.
     void migrateLegacyPlayers();
-    bool migrating() const { return migration_ != nullptr; }
+    bool migrating() const { return migration_->waiting(); }
 
 private:
-    struct Migration;
     void note(CampaignScreenField field);
     void flush();
     void sync();
     void bindUniverse();
     void campaignsChanged(const CampaignChange& change);
     void followCampaign(const Campaign& campaign, const CampaignFields& fields);
-    void finishMigration(const Status& status);
 
     UniverseManager* manager_;
     Gamemastering* campaigns_;
@@ -266,7 +267,7 @@ private:
     std::optional<Uuid> expandedPlayerID_;
     std::optional<CampaignPlayer> rosterEntryToRemove_;
     std::optional<Uuid> openUniverseID_;  // the open universe last seen
-    std::unique_ptr<Migration> migration_;
+    std::shared_ptr<LegacyPlayerMigration> migration_;
 };
 
 }  // namespace orv

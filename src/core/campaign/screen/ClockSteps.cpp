@@ -1,5 +1,6 @@
 #include "core/campaign/screen/ClockSteps.h"
 
+#include "core/campaign/screen/CampaignClock.h"
 #include "core/ships/ShipManifest.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/util/CheckedMath.h"
@@ -7,43 +8,7 @@
 namespace orv {
 namespace {
 
-// Until the session's helpers land beside these: the carry upward of the four fields, and the
-// duration text of the messages.
-void carryClock(ClockFields& f) {
-    if (f.minutes >= 60) {
-        f.hour = saturatingAdd(f.hour, f.minutes / 60);
-        f.minutes %= 60;
-    }
-    if (f.hour >= 24) {
-        f.day = saturatingAdd(f.day, f.hour / 24);
-        f.hour %= 24;
-    }
-    if (f.day >= 366) {
-        const std::int64_t years = (f.day - 1) / 365;
-        f.year = saturatingAdd(f.year, years);
-        f.day -= 365 * years;
-    }
-}
-
-std::string durationText(std::int64_t minutes) {
-    if (minutes <= 0)
-        return "0m";
-    const std::int64_t days = minutes / 1440;
-    const std::int64_t hours = minutes % 1440 / 60;
-    const std::int64_t rest = minutes % 60;
-    if (hours == 0 && rest == 0)
-        return std::to_string(days) + (days == 1 ? " day" : " days");
-    std::string text;
-    if (days > 0)
-        text += std::to_string(days) + "d";
-    if (hours > 0)
-        text += std::to_string(hours) + "h";
-    if (rest > 0)
-        text += std::to_string(rest) + "m";
-    return text;
-}
-
-std::string advancedBy(std::int64_t minutes) { return "Time advanced by " + durationText(minutes) + "."; }
+std::string advancedBy(std::int64_t minutes) { return "Time advanced by " + campaignDurationText(minutes) + "."; }
 
 // The year carry of the day steps: one year for a day of 366 or more.
 void carryDayIntoYear(ClockFields& f) {
@@ -55,7 +20,7 @@ void carryDayIntoYear(ClockFields& f) {
 
 ClockFields minutesLater(ClockFields f, std::int64_t minutes) {
     f.minutes = saturatingAdd(f.minutes, minutes);
-    carryClock(f);
+    normalizeClock(f);
     return f;
 }
 
@@ -131,7 +96,7 @@ ClockEdit clockStepped(ClockStep step, const ClockFields& fields) {
     for (const ClockStepButton& button : clockStepButtons()) {
         if (button.step == step)
             return ClockEdit{f, std::string(button.rewinds ? "Time rewound by " : "Time advanced by ") +
-                                    durationText(button.minutes) + "."};
+                                    campaignDurationText(button.minutes) + "."};
     }
     return ClockEdit{f, {}};
 }

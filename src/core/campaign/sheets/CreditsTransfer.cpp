@@ -1,6 +1,6 @@
 #include "core/campaign/sheets/CreditsTransfer.h"
 
-#include "core/campaign/CampaignSaveWatch.h"
+#include "core/campaign/CampaignMoneyMove.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/universe/VelmariUniverse.h"
 #include "core/util/CheckedMath.h"
@@ -102,69 +102,27 @@ Status applyToTravellers(VelmariUniverse& universe, const CreditsTransfer& trans
     return {};
 }
 
-namespace {
-
-// A transfer whose campaign write is still to land. It keeps itself alive through the callback
-// it hands its watch, until that callback has run.
-struct Running {
-    Gamemastering* store = nullptr;
-    std::weak_ptr<VelmariUniverse> universe;
-    std::function<bool()> stillOpen;
-    CreditsTransfer transfer;
-    std::function<void(const Status&)> done;
-    std::optional<CampaignSaveWatch> watch;
-};
-
-void putPurseBack(Gamemastering& store, const CreditsTransfer& transfer) {
-    (void)store.edit(transfer.campaignID, [&](Campaign& campaign) {
-        if (const auto back = checkedSub(campaign.commonCredits, transfer.purseChange))
-            campaign.commonCredits = *back;
-    });
-}
-
-void finish(const std::shared_ptr<Running>& run, const Status& written) {
-    Status outcome = written;
-    if (outcome) {
-        const auto universe = run->universe.lock();
-        if (!universe || (run->stillOpen && !run->stillOpen()))
-            outcome = fail(std::string(kTravellersChangedText));
-        else
-            outcome = applyToTravellers(*universe, run->transfer);
-    }
-    if (!outcome)
-        putPurseBack(*run->store, run->transfer);
-    auto done = std::move(run->done);
-    run->watch.reset();  // nothing more to hear
-    if (done)
-        done(outcome);
-}
-
-}  // namespace
-
 bool runCreditsTransfer(Gamemastering& store, const std::shared_ptr<VelmariUniverse>& universe,
                         std::function<bool()> stillOpen, CreditsTransfer transfer,
                         std::function<void(const Status&)> done) {
-    auto run = std::make_shared<Running>();
-    run->store = &store;
-    run->universe = universe;
-    run->stillOpen = std::move(stillOpen);
-    run->transfer = std::move(transfer);
-    run->done = std::move(done);
-    run->watch.emplace(store);  // begun before the edit, so its write is the one watched
-    const std::int64_t change = run->transfer.purseChange;
-    const bool changed = store.edit(run->transfer.campaignID, [change](Campaign& campaign) {
-        if (const auto after = checkedAdd(campaign.commonCredits, change))
-            campaign.commonCredits = *after;
-    });
-    if (!changed)
-        return false;
-    const Status written = run->watch->writtenResult();
-    if (run->watch->waiting()) {
-        run->watch->whenLanded([run](const Status& landed) { finish(run, landed); });
-        return true;
-    }
-    finish(run, written);
-    return true;
+    const std::int64_t change = transfer.purseChange;
+    const Uuid campaignID = transfer.campaignID;
+    CampaignMoneyMove move;
+    move.changeCampaign = [campaignID, change](Gamemastering& s) {
+        return s.edit(campaignID, [change](Campaign& campaign) {
+            if (const auto after = checkedAdd(campaign.commonCredits, change))
+                campaign.commonCredits = *after;
+        });
+    };
+    move.applyToUniverse = [transfer](VelmariUniverse& u) { return applyToTravellers(u, transfer); };
+    move.takeBack = [campaignID, change](Gamemastering& s) {
+        (void)s.edit(campaignID, [change](Campaign& campaign) {
+            if (const auto back = checkedSub(campaign.commonCredits, change))
+                campaign.commonCredits = *back;
+        });
+    };
+    move.universeGoneText = std::string(kTravellersChangedText);
+    return runCampaignMoneyMove(store, universe, std::move(stillOpen), std::move(move), std::move(done));
 }
 
 }  // namespace orv

@@ -9,10 +9,6 @@
 
 namespace orv {
 
-namespace {
-
-// Whole tons of a computed space: 0 when not positive (or not a number), cut toward zero,
-// the largest count for a space beyond it.
 std::int64_t wholeTons(double space) {
     if (!(space > 0))
         return 0;
@@ -21,16 +17,26 @@ std::int64_t wholeTons(double space) {
     return static_cast<std::int64_t>(std::trunc(space));
 }
 
-}  // namespace
+std::int64_t cargoCapacityTons(const ShipDesign& ship, const ShipManifest& manifest) {
+    const double containers = static_cast<double>(ship.highGuard.fuelCargoContainerCapacityTons) -
+                              (manifest.containerRefinedFuelTons + manifest.containerUnrefinedFuelTons);
+    const double space = containers + ship.cargoSpace() -
+                         (manifest.collapsibleTankRefinedFuelTons + manifest.collapsibleTankUnrefinedFuelTons);
+    return wholeTons(space);
+}
+
+std::int64_t cargoTonsUsed(const ShipManifest& manifest) {
+    std::int64_t used = 0;
+    for (const ManifestEntry& entry : manifest.entries)
+        if (entry.kind != ManifestEntry::Kind::passengers)
+            used = saturatingAdd(used, entry.tons);
+    return used;
+}
 
 std::int64_t freeCargoTons(const ShipDesign* ship, const ShipManifest* manifest) {
     if (!ship || !manifest)
         return 0;
-    const double containers = static_cast<double>(ship->highGuard.fuelCargoContainerCapacityTons) -
-                              (manifest->containerRefinedFuelTons + manifest->containerUnrefinedFuelTons);
-    const double space = containers + ship->cargoSpace() -
-                         (manifest->collapsibleTankRefinedFuelTons + manifest->collapsibleTankUnrefinedFuelTons);
-    std::int64_t free = wholeTons(space);
+    std::int64_t free = cargoCapacityTons(*ship, *manifest);
     for (const ManifestEntry& entry : manifest->entries)
         if (entry.kind != ManifestEntry::Kind::passengers)
             free = saturatingDifference(free, entry.tons);

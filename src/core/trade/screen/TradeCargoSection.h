@@ -48,6 +48,8 @@ struct CargoProspectInputs {
     std::optional<GalacticCoordinates> focus;
     TradeSkillSet negotiator;
     std::int64_t brokerSkill = 0;
+
+    friend bool operator==(const CargoProspectInputs&, const CargoProspectInputs&) = default;
 };
 // The most profitable prospect at the focused candidate, or among every candidate; none when
 // there are none.

@@ -17,11 +17,13 @@
 #include "core/model/GalacticCoordinates.h"
 #include "core/regions/editing/HexSystemsMenu.h"
 #include "core/ships/ManifestEntry.h"
+#include "core/ships/ShipManifest.h"
 #include "core/ships/model/ShipDesign.h"
 #include "core/trade/MarketGeneration.h"
 #include "core/trade/TradeDestination.h"
 #include "core/trade/TradeMarket.h"
 #include "core/trade/TradeWorldProfile.h"
+#include "core/trade/screen/CargoTradeForm.h"
 #include "core/trade/screen/TradeCargoSection.h"
 #include "core/trade/screen/TradeGenerationRequest.h"
 #include "core/trade/screen/TradeSteps.h"
@@ -207,6 +209,37 @@ public:
     bool buyCargoOffer(const CargoOffer& offer);
     // What the cargo section's prospects are computed from now.
     CargoProspectInputs cargoProspectInputs() const;
+
+    // --- the manifest and the cargo sheets (TradeManifestActions.cpp) ---
+    // Each finds the selected campaign and the stored entry (by id) afresh and does nothing
+    // without them; what changes aboard or moves money writes one note. True when done.
+    // Removes the lot and collects freight or mail revenue not yet collected; refused when the
+    // revenue or the new balance leaves the 64-bit range.
+    bool deliverEntry(const ManifestEntry& entry);
+    // Opens the sale sheet; not while a run is under way.
+    void requestSale(const ManifestEntry& entry);
+    bool jettisonEntry(const ManifestEntry& entry);
+    // Empties a tank holding at least one whole ton; the note counts the whole tons.
+    bool jettisonAuxiliaryFuel(ShipManifest::AuxiliaryTank tank);
+    // Counts a failed search for a buyer in the campaign's month; with a market shown the check
+    // joins its list. No note, no credits.
+    bool recordFailedBuyerCheck(const ManifestEntry& entry, const TradeCheck& check);
+    // The lot (found again by id in the market shown) takes 1 to the smaller of its tons and the
+    // free cargo tons; the market keeps what is left and the check, the manifest gains the cargo.
+    CargoTradeOutcome confirmCargoPurchase(const CargoOffer& offer, std::int64_t tons, std::int64_t pricePerTon,
+                                           const TradeCheck& purchaseCheck);
+    // 1 to the stored entry's tons; the rest stays aboard with its attempts. With a market shown
+    // the two checks join its list.
+    CargoTradeOutcome confirmCargoSale(const ManifestEntry& entry, std::int64_t tons, std::int64_t pricePerTon,
+                                       const TradeCheck& buyerCheck, const TradeCheck& saleCheck);
+    // What the sheets are handed now; none without an origin profile.
+    std::optional<CargoTradeInputs> cargoTradeInputs() const;
+    // The sheet for offerToBuy / entryToSell, with fresh dice; none without the trigger or an
+    // origin profile.
+    std::optional<CargoTradeForm> purchaseSheet() const;
+    std::optional<CargoTradeForm> saleSheet() const;
+    // The selected campaign's month, or that of day 1 of 1105 without one.
+    std::int64_t campaignMonth() const;
 
     // The request Generate would start now; none without a world.
     std::optional<TradeGenerationRequest> generationRequest() const;

@@ -63,6 +63,10 @@ std::string labelOf(const StarSystem& system, const std::optional<BodyPosition>&
     return labelAt(*position->star, place) + "/" + orbitLabel(*position->body) + " \u00B7 " + name;
 }
 
+std::string headingOf(const Star& star, const std::string& label) {
+    return label + " \u00B7 " + star.displayName();
+}
+
 template <class Worlds>
 std::vector<const WorldData*> inBodyOrder(const Worlds& worlds) {
     std::vector<const WorldData*> sorted;
@@ -156,13 +160,14 @@ std::string InterplanetaryTravel::systemName() const {
     return h->starSystem.name;
 }
 
-std::string InterplanetaryTravel::subtitle() const {
+std::string InterplanetaryTravel::subtitle(std::string_view purpose) const {
     std::string text = "HEX ";
     if (target_)
         text += target_->coordinates.description();
     if (const Campaign* campaign = selectedCampaign())
         text += " \u00B7 " + timestampString(campaign->date);
-    text += " \u00B7 Interplanetary travel";
+    text += " \u00B7 ";
+    text += purpose;
     return text;
 }
 
@@ -194,7 +199,7 @@ std::vector<BodyPickerSection> InterplanetaryTravel::pickerSections() const {
         const Star& star = system.stars[order[place]];
         const std::string label = labelAt(star, place);
         BodyPickerSection& section = sections.emplace_back();
-        section.heading = label + " \u00B7 " + star.displayName();
+        section.heading = headingOf(star, label);
         for (const WorldData* body : inBodyOrder(star.worlds))
             section.entries.push_back({body->id, menuText(*body, &label)});
     }
@@ -231,6 +236,20 @@ std::string InterplanetaryTravel::starLabel(const Star& star) const {
         return star.name;
     const HexData* h = hex();
     return starLetter(h ? orbitPlace(h->starSystem, star) : 0);
+}
+
+std::string InterplanetaryTravel::starHeading(const Star& star) const {
+    return headingOf(star, starLabel(star));
+}
+
+std::vector<const Star*> InterplanetaryTravel::sortedStars() const {
+    const HexData* h = hex();
+    if (!h)
+        return {};
+    std::vector<const Star*> stars;
+    for (std::size_t place : starsInOrbitOrder(h->starSystem))
+        stars.push_back(&h->starSystem.stars[place]);
+    return stars;
 }
 
 std::string InterplanetaryTravel::bodyLabel(const std::optional<Uuid>& id) const {

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
@@ -58,7 +59,9 @@ public:
     // The system's name, or "Unnamed System".
     std::string systemName() const;
     // "HEX 00-1910 · 12:00-001-1105 · Interplanetary travel"; the date only with a selected campaign.
-    std::string subtitle() const;
+    std::string subtitle() const { return subtitle("Interplanetary travel"); }
+    // The same line ending in what the window is for ("Travel times").
+    std::string subtitle(std::string_view purpose) const;
 
     // --- the pickers (built once per change of the hex) ---
     // At least two bodies: otherwise the view shows the message, without pickers or grid.
@@ -94,12 +97,18 @@ public:
     // list; true when the confirmation should sound. Nothing without a selected campaign or for
     // no time. A time under 30 s adds 0 minutes, yet saves and sounds.
     bool addTravelTime(double seconds);
+    // Whether a campaign is selected, so that a press has a date to move on.
+    bool addsToCampaign() const { return selectedCampaign() != nullptr; }
 
     // --- the rules the texts are made of ---
     std::optional<BodyPosition> bodyPosition(const std::optional<Uuid>& id) const;
     // The star's name, else a letter by its place in orbit order (A, B, …, the characters after
     // Z), and past the 191st star its place as a number ("192").
     std::string starLabel(const Star& star) const;
+    // "A · G2-V": the star's label and its spectral text, heading the star's section or group.
+    std::string starHeading(const Star& star) const;
+    // The hex's stars in orbit order (P first, equal orbits as stored); none without a hex.
+    std::vector<const Star*> sortedStars() const;
     // "—" for no body; the name or type text (planet), prefixed "A/3 · " with two or more stars.
     std::string bodyLabel(const std::optional<Uuid>& id) const;
     // "3 · Regina — 1.0 AU"; "A.↳B · Planet — 1.0 AU" inside star A's section; "— star" at orbit P.

@@ -186,8 +186,10 @@ void TravellerListSession::deleteTraveller(const Traveller& copy) {
         select(std::nullopt);
 }
 
-TravellerBinding TravellerListSession::binding(const Uuid& id) const {
-    std::weak_ptr<VelmariUniverse> weak = universe_;
+TravellerBinding TravellerListSession::binding(const Uuid& id) const { return universeTravellerBinding(universe_, id); }
+
+TravellerBinding universeTravellerBinding(std::weak_ptr<VelmariUniverse> target, const Uuid& id) {
+    std::weak_ptr<VelmariUniverse> weak = std::move(target);
     TravellerBinding binding;
     binding.read = [weak, id] {
         if (auto universe = weak.lock()) {

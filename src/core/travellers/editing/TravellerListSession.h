@@ -17,9 +17,15 @@
 
 namespace orv {
 
+class VelmariUniverse;
+
+// A detail view's binding to the Traveller with that id in `universe`: read afresh (a blank
+// record once it or the universe has gone), a current value written in place and saved after the
+// debounce.
+TravellerBinding universeTravellerBinding(std::weak_ptr<VelmariUniverse> universe, const Uuid& id);
+
 class Gamemastering;
 class TravellerListCache;
-class VelmariUniverse;
 struct Traveller;
 
 // What the detail pane was asked to show.

@@ -298,6 +298,24 @@ TEST_F(LegacyCampaignTest, AFailedUniverseWriteKeepsTheLegacyRosterAndTheRetryMi
     EXPECT_EQ(universe().travellers().size(), 3u);
 }
 
+TEST_F(LegacyCampaignTest, AScreenClosedWhileTheWriteIsUnderWayLeavesTheNextToMigrateNothing) {
+    makeManager(true);  // universe writes land on the stepwise runner
+    useLegacyCampaign(first);
+    auto shared = std::make_shared<LegacyPlayerMigration>(*campaigns);
+    auto make = [&] { return std::make_unique<CampaignScreenSession>(*manager, *campaigns, ships.get(), settings, shared); };
+    auto firstScreen = make();
+    firstScreen->appear();
+    EXPECT_EQ(universe().travellers().size(), 3u);
+    EXPECT_TRUE(selected().legacyPlayers);  // waits for the write
+    firstScreen.reset();
+    auto next = make();
+    next->appear();
+    settle();
+    EXPECT_EQ(universe().travellers().size(), 3u);
+    EXPECT_FALSE(selected().legacyPlayers);
+    EXPECT_EQ(selected().players.size(), 3u);
+}
+
 TEST_F(LegacyCampaignTest, NothingMigratesIntoAUniverseWithoutStorage) {
     useLegacyCampaign(std::nullopt);
     auto memoryOnly = VelmariUniverse::make();

@@ -1,0 +1,91 @@
+#pragma once
+// The running application over a saved universe of 300 generated systems in one sector, with
+// its real task runner, for the trade screen's tests; and waiting for the event loop.
+
+#include "core/campaign/Gamemastering.h"
+#include "core/generation/SystemGenerator.h"
+#include "core/universe/UniverseFile.h"
+#include "core/universe/UniverseManager.h"
+#include "core/universe/UniverseStorage.h"
+#include "core/universe/VelmariUniverse.h"
+#include "core/util/Log.h"
+#include "core/util/RandomSource.h"
+#include "support/RefusingPort.h"
+#include "support/ScriptedDialogService.h"
+#include "support/TempFolder.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/OrvandelApp.h"
+#include "ui/app/QtScheduler.h"
+#include "ui/app/QtTaskRunner.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace orv::testing {
+
+template <class Pred>
+inline bool processEventsUntil(Pred done, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// A saved universe of generated systems in one sector; its id.
+inline Uuid saveGeneratedUniverse(const std::filesystem::path& documents, Scheduler& scheduler, Log& log) {
+    SeededRandom rolls(47);
+    auto universe = VelmariUniverse::make();
+    universe->setName("Trade Test");
+    SystemGenerator generator;
+    generator.options().randomTL = true;
+    generator.options().swnTL = false;
+    for (int i = 0; i < 300; ++i) {
+        generator.options().homeworldColumn = 1 + i % 32;
+        generator.options().homeworldRow = 1 + (i / 32) % 40;
+        generator.generateSystem();
+        generator.commitSystem(*universe);
+    }
+    UniverseStorage storage(documents, scheduler, log);
+    EXPECT_TRUE(storage.save(*universe));
+    return universe->id();
+}
+
+struct TradeApp : ::testing::Test {
+    TempFolder root{"orv-trade-app"};
+    testing::RefusingPort noWiki;
+    MemorySettings settings;
+    QtScheduler scheduler;
+    CapturedLog log;
+    QtTaskRunner tasks{scheduler, log};
+    testing::ScriptedDialogService dialogs;
+    std::unique_ptr<OrvandelApp> app;
+    MainWindow* main = nullptr;
+
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<TradeMarket> marketsOnDisk() {
+        const auto& storage = app->manager().storage();
+        EXPECT_TRUE(processEventsUntil([&] { return !storage->writing(); }));
+        auto read = loadUniverseFile(storage->universeFileURL(app->manager().current()->id()));
+        EXPECT_TRUE(read.ok()) << read.error();
+        std::vector<TradeMarket> markets;
+        if (read.ok())
+            for (const TradeMarket* m : (*read)->tradeMarkets().markets())
+                markets.push_back(*m);
+        return markets;
+    }
+};
+
+}  // namespace orv::testing
