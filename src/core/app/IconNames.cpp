@@ -89,6 +89,9 @@ constexpr std::array kIcons{
     Pair{"circle.fill", "checkbox-blank-circle"},
     Pair{"flag.checkered", "flag-checkered"},
     Pair{"arrow.down", "arrow-down"},
+    Pair{"arrow.up", "arrow-up"},
+    Pair{"ellipsis.circle", "dots-horizontal"},
+    Pair{"person.2.slash", "account-off"},
     // the route planner screen
     Pair{"macwindow", "window-maximize"},
     Pair{"clock.arrow.circlepath", "history"},

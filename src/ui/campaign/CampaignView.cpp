@@ -66,7 +66,7 @@ QWidget* slotRow(QWidget* parent, QVBoxLayout*& slot, const char* name) {
 
 }  // namespace
 
-CampaignView::CampaignView(const AppContext& context, const CampaignViewSetup& setup, QWidget* parent)
+CampaignView::CampaignView(AppContext& context, const CampaignViewSetup& setup, QWidget* parent)
     : QScrollArea(parent),
       context_(context),
       session_(std::make_unique<CampaignScreenSession>(*context.manager, *context.gamemastering, context.shipDesigns,

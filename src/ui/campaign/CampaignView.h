@@ -47,11 +47,11 @@ struct CampaignViewSetup {
 class CampaignView : public QScrollArea {
     Q_OBJECT
 public:
-    explicit CampaignView(const AppContext& context, const CampaignViewSetup& setup = {}, QWidget* parent = nullptr);
+    explicit CampaignView(AppContext& context, const CampaignViewSetup& setup = {}, QWidget* parent = nullptr);
     ~CampaignView() override;
 
     CampaignScreenSession& session() { return *session_; }
-    const AppContext& context() const { return context_; }
+    AppContext& context() const { return context_; }
 
     // --- slots for the other parts of the screen ---
     // The end of the campaign line, after the ship group (the credits group, the actions menu).
@@ -83,7 +83,7 @@ private:
     void refreshRows();
     void refreshHeader();
 
-    const AppContext& context_;
+    AppContext& context_;
     std::unique_ptr<CampaignScreenSession> session_;
     CampaignPicker* picker_;
     QLabel* prompt_;

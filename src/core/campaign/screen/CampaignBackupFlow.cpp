@@ -53,8 +53,11 @@ void CampaignBackupFlow::importBackup() {
     Log* log = services_.log;
     auto read = [path = *file, log](const CancelToken&) { return readImportedBackup(path, realTimeNow(), log); };
     auto done = [this](Result<Campaign> campaign) {
+        const std::string code = campaign ? campaign->code : std::string();
         Status outcome = campaign ? importCampaign(*services_.store, services_.manager, std::move(*campaign))
                                   : Status(fail(campaign.error()));
+        if (outcome && services_.imported)
+            services_.imported(code);
         if (!outcome)
             services_.dialogs->alert(std::string(kImportErrorTitle),
                                      outcome.error().empty() ? std::string(kUnknownImportErrorText) : outcome.error());

@@ -8,6 +8,9 @@
 #include "core/util/Signal.h"
 #include "core/util/TaskRunner.h"
 
+#include <functional>
+#include <string>
+
 namespace orv {
 
 class DialogService;
@@ -23,6 +26,8 @@ public:
         DialogService* dialogs = nullptr;
         TaskRunner* tasks = nullptr;  // null: the work is done before the call returns
         Log* log = nullptr;
+        // Told the code of a campaign just imported and selected (the screen opens its universe).
+        std::function<void(const std::string& code)> imported;
     };
     explicit CampaignBackupFlow(Services services);
 

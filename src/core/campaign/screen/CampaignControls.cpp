@@ -307,7 +307,8 @@ std::optional<std::int64_t> CampaignControls::currentBerthingFee() const {
 bool CampaignControls::canPayBerthingFee() const {
     if (session_->selectedCampaign() == nullptr || session_->campaignUniverse() == nullptr)
         return false;
-    const std::optional<LocatedWorld> located = currentLocationWorld(place(), travelState());
+    const CampaignPlace here = place();  // the located world points into it
+    const std::optional<LocatedWorld> located = currentLocationWorld(here, travelState());
     return located && orv::canPayBerthingFee(travelState(), located->world);
 }
 

@@ -54,6 +54,8 @@ struct LocatedWorld {
     const WorldData* world = nullptr;
 };
 std::optional<LocatedWorld> currentLocationWorld(const CampaignPlace& place, TravelState state);
+// The located world points into the place, so a temporary place would leave it dangling.
+std::optional<LocatedWorld> currentLocationWorld(CampaignPlace&& place, TravelState state) = delete;
 // The summary line of that body; none without one.
 std::optional<std::string> currentWorldSummary(const CampaignPlace& place, TravelState state);
 

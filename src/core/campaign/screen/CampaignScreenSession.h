@@ -26,6 +26,7 @@
 #include "core/campaign/screen/CampaignShipLink.h"
 #include "core/campaign/screen/LegacyPlayerMigration.h"
 #include "core/campaign/screen/ClockFields.h"
+#include "core/campaign/screen/NoteSortOrder.h"
 #include "core/campaign/screen/RosterAvailability.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/model/HexData.h"
@@ -81,7 +82,6 @@ private:
 enum class CampaignSection : std::uint8_t { description, controls, players, notes };
 std::string_view campaignSectionKey(CampaignSection section);  // "campaign.showNotes"
 
-enum class NoteSortOrder : std::uint8_t { byNumber, byDate };
 
 // The screen's copies of the campaign's place.
 struct CampaignPlaceCopies {

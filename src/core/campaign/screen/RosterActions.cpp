@@ -110,8 +110,10 @@ Status applyToTravellers(VelmariUniverse& universe, const SalaryPlan& plan) {
     if (!cash)
         return fail(cash.error());
     auto edit = universe.beginEdit(SaveMode::now);  // one notification, one save
-    for (const auto& [id, value] : *cash)
-        (void)universe.edit<Traveller>(id, [value](Traveller& t) { t.cash = value; });
+    for (const auto& entry : *cash) {
+        const auto value = entry.second;
+        (void)universe.edit<Traveller>(entry.first, [value](Traveller& t) { t.cash = value; });
+    }
     return {};
 }
 

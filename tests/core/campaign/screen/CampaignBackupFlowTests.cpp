@@ -15,7 +15,7 @@ using testing::SheetWorld;
 struct Flow {
     SheetWorld world{SheetWorld::Writes::inBackground};
     testing::ScriptedDialogService dialogs;
-    CampaignBackupFlow flow{{world.store.get(), world.manager.get(), &dialogs, world.tasks.get(), &world.log}};
+    CampaignBackupFlow flow{{world.store.get(), world.manager.get(), &dialogs, world.tasks.get(), &world.log, {}}};
 };
 
 TEST(CampaignBackupFlow, ExportsOffTheMainThreadThenImportsTheFileBack) {
@@ -93,7 +93,7 @@ TEST(CampaignBackupFlow, AResultForAScreenThatWentIsDropped) {
     world.campaign("SPIN");
     const auto file = world.root / "out.json";
     {
-        CampaignBackupFlow flow({world.store.get(), world.manager.get(), &dialogs, world.tasks.get(), &world.log});
+        CampaignBackupFlow flow({world.store.get(), world.manager.get(), &dialogs, world.tasks.get(), &world.log, {}});
         dialogs.choosePath(file);
         flow.exportSelected();
     }

@@ -244,7 +244,8 @@ TEST_F(CampaignControlsTest, JumpspaceClearsThePlaceAndLeavingItZeroesTheHours) 
     const std::string file = writtenList();
     EXPECT_NE(file.find(R"("hex": null)"), std::string::npos);  // gone from the file too
     EXPECT_EQ(file.find(R"("starSystem")"), std::string::npos);
-    EXPECT_FALSE(currentLocationWorld(c.place(), c.travelState()));
+    const CampaignPlace inJumpspace = c.place();
+    EXPECT_FALSE(currentLocationWorld(inJumpspace, c.travelState()));
 
     c.chooseSystem(reginaID);
     EXPECT_EQ(selected().lastFeedback, "Location (destination) set to Regina.");

@@ -107,7 +107,8 @@ TEST(CampaignPlace, TheCurrentWorldNeedsAnOrbitABodyThereAndNoJump) {
     EXPECT_FALSE(currentLocationWorld(place, TravelState::docked));
     place.orbit = Orbits::starOrbit7;
     EXPECT_FALSE(currentLocationWorld(place, TravelState::docked));
-    EXPECT_FALSE(currentLocationWorld(CampaignPlace{}, TravelState::docked));
+    const CampaignPlace nowhere;
+    EXPECT_FALSE(currentLocationWorld(nowhere, TravelState::docked));
 }
 
 TEST(CampaignPlace, ChoosingSystemPlanetAndSatellite) {
