@@ -49,6 +49,8 @@ TradeMailRow::TradeMailRow(TradeSession& session, QWidget* parent) : QWidget(par
     menu->addSeparator();
     menu->addAction(toQString(texts::kUnspecifiedDestination), this, [this] { session_.acceptMail(std::nullopt); });
     accept_->setMenu(menu);
+    // Room for the menu's arrow beside the text.
+    accept_->setMinimumWidth(accept_->sizeHint().width() + accept_->fontMetrics().height());
     line->addWidget(accept_);
     line->addStretch(1);
 }
