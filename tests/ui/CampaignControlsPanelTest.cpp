@@ -63,6 +63,7 @@ struct ControlsPanel : CampaignScreenTest {
     std::unique_ptr<CampaignControlsPanel> panel;
     std::optional<WorldInfoTarget> worldInfoOpened;
     std::optional<InterplanetaryTravelTarget> calculatorOpened;
+    int wikiOpened = 0;
     HexData hex = reginaHex();
 
     void SetUp() override {
@@ -75,6 +76,10 @@ struct ControlsPanel : CampaignScreenTest {
         windows.setContent(windows::interplanetaryTravel, [this](const InterplanetaryTravelTarget* t) {
             if (t)
                 calculatorOpened = *t;
+            return new QLabel;
+        });
+        windows.setContent(windows::travellerWiki, [this] {
+            ++wikiOpened;
             return new QLabel;
         });
         context.windows = &windows;
@@ -207,6 +212,9 @@ TEST_F(ControlsPanel, BerthingAndTheWindowsOfTheWorldRow) {
     press(t.worldInfoButton());
     ASSERT_TRUE(worldInfoOpened);
     EXPECT_EQ(worldInfoOpened->worldID, hex.starSystem.stars[0].worlds[0].id);
+    EXPECT_EQ(t.wikiButton()->toolTip(), "Look up Regina in the Traveller Wiki.");
+    press(t.wikiButton());
+    EXPECT_EQ(wikiOpened, 1);
     press(t.calculatorButton());
     ASSERT_TRUE(calculatorOpened);
     EXPECT_EQ(calculatorOpened->coordinates, hex.coordinates);

@@ -5,16 +5,21 @@
 #include "core/util/TextServices.h"
 
 namespace orv {
-
 namespace {
 
-// Most location codes are digits and a hyphen ("00-0102"), which lowering leaves as they are;
-// one with a letter is lowered in the user's locale, as the search text is.
-std::string lowercasedLocation(const std::string& location) {
-    for (char c : location)
-        if ((c < '0' || c > '9') && c != '-')
-            return TextServices::lowercased(location);
-    return location;
+// The location lowered once, when the menu is built, not on every keystroke. Plain ASCII without
+// an "I" (whose lower case depends on the language) lowers the same in every locale.
+std::string locationKey(const std::string& location) {
+    bool plain = true;
+    for (const char c : location)
+        plain = plain && static_cast<unsigned char>(c) < 0x80 && c != 'I';
+    if (!plain)
+        return TextServices::lowercased(location);
+    std::string key = location;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 }  // namespace
@@ -26,14 +31,14 @@ HexSystemsMenu::HexSystemsMenu(const VelmariUniverse& universe) {
 
     items_.reserve(data.size());
     keys_.reserve(data.size());
-    locations_.reserve(data.size());
+    locationKeys_.reserve(data.size());
     for (std::size_t i : order) {
         const HexData& hex = data[i];
         const bool unnamed = hex.starSystem.name.empty();
         items_.push_back(Item{hex.id, unnamed ? std::string("Unnamed System") : hex.starSystem.name,
                               hex.coordinates, hex.coordinates.description()});
         keys_.push_back(unnamed ? std::string("unnamed system") : std::move(sortKeys[i]));
-        locations_.push_back(lowercasedLocation(items_.back().location));
+        locationKeys_.push_back(locationKey(items_.back().location));
     }
 }
 
@@ -42,7 +47,7 @@ std::vector<std::size_t> HexSystemsMenu::matching(std::string_view query) const 
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < keys_.size(); ++i)
         if (needle.empty() || keys_[i].find(needle) != std::string::npos ||
-            locations_[i].find(needle) != std::string::npos)
+            locationKeys_[i].find(needle) != std::string::npos)
             found.push_back(i);
     return found;
 }

@@ -41,8 +41,8 @@ public:
 
 private:
     std::vector<Item> items_;
-    std::vector<std::string> keys_;       // lower-cased titles, for the search
-    std::vector<std::string> locations_;  // lower-cased locations, made once rather than per keystroke
+    std::vector<std::string> keys_;          // lower-cased titles, for the search
+    std::vector<std::string> locationKeys_;  // lower-cased locations, likewise
 };
 
 }  // namespace orv
