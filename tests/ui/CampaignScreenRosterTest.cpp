@@ -18,8 +18,12 @@
 #include "ui/campaign/CampaignRosterSection.h"
 #include "ui/campaign/CampaignRosterView.h"
 #include "ui/campaign/CampaignView.h"
+#include "ui/campaign/NewPlayerSheet.h"
+#include "ui/app/ElidingComboBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -149,6 +153,42 @@ TEST_F(CampaignScreenRosterApp, PaysTrainsResetsRemovesExportsAndImportsBack) {
     for (const auto& asked : dialogs.asked)
         askedRemove = askedRemove || (asked.title == "Remove Player" && asked.button == "Remove");
     EXPECT_TRUE(askedRemove);
+}
+
+TEST_F(CampaignScreenRosterApp, APlayerAddedThroughTheSheetFillsARole) {
+    Traveller pilot;
+    pilot.name = "Bram";
+    Skill skill;
+    skill.name = "Pilot";
+    skill.speciality = "Starship";
+    skill.rank = 1;
+    pilot.skills.push_back(skill);
+    const Uuid pilotID = pilot.id;
+    app->manager().current()->insert(std::move(pilot));
+    settle();
+    CampaignView* view = show();
+    ASSERT_NE(view, nullptr);
+    auto* roster = view->findChild<CampaignRosterSection*>();
+    ASSERT_NE(roster, nullptr);
+    EXPECT_TRUE(roster->missingRolesCaption()->text().contains("Pilot"));
+
+    press(roster->addPlayerButton());
+    auto* sheet = view->window()->findChild<NewPlayerSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->playerNameField()->setFocus();
+    QTest::keyClicks(sheet->playerNameField(), "Bob");
+    const int row = sheet->pickerRow(TravellerChoice::existing(pilotID));
+    ASSERT_GE(row, 0);
+    sheet->travellerPicker()->setFocus();
+    while (sheet->travellerPicker()->currentIndex() < row)
+        QTest::keyClick(sheet->travellerPicker(), Qt::Key_Down);
+    ASSERT_TRUE(sheet->addButton()->isEnabled());
+    press(sheet->addButton());
+    settle();
+    ASSERT_EQ(campaign()->players.size(), 2u);
+    EXPECT_FALSE(roster->missingRolesCaption()->text().contains("Pilot"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the rows made before
+    EXPECT_EQ(view->findChildren<CampaignPlayerRow*>().size(), 2);
 }
 
 }  // namespace
