@@ -9,6 +9,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "support/AppTestBase.h"
 #include "support/TempFolder.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/campaign/BoundedNumberField.h"
 #include "ui/campaign/CampaignNoteRow.h"
@@ -384,6 +385,42 @@ TEST_F(NoteRowTest, CancellingANewNoteDropsIt) {
     EXPECT_EQ(host->pendingRow(), nullptr);
     EXPECT_FALSE(host->ids.expanded().has_value());
     EXPECT_TRUE(app->gamemastering().find(campaign)->notes.empty());
+}
+
+TEST_F(NoteRowTest, KeyboardAloneAndALongTitleInASmallWindow) {
+    const std::string longTitle = "Customs at Regina Highport, and the long argument about the " + std::string(200, 'z');
+    const Uuid id = addNote(1, longTitle, "Papers checked.");
+    ASSERT_NO_FATAL_FAILURE(showHost());
+    host->resize(360, 500);
+    QApplication::processEvents();
+    CampaignNoteRow* row = host->noteRow(id);
+    EXPECT_TRUE(row->titleLabel()->isElided());
+    EXPECT_EQ(row->titleLabel()->text().toStdString(), longTitle);
+    EXPECT_LE(row->header()->width(), host->width());
+    EXPECT_TRUE(row->dateLabel()->isVisible());
+
+    auto tabTo = [](QWidget* target) {
+        for (int i = 0; i < 40 && focused() != target; ++i)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        return focused() == target;
+    };
+    host->addNoteButton()->setFocus();
+    ASSERT_TRUE(tabTo(row->header()));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    ASSERT_EQ(shown(row), NotePresentation::expanded);
+    ASSERT_TRUE(tabTo(row->expandedPanel()));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(shown(row), NotePresentation::editing);
+    EXPECT_LE(row->editorPanel()->width(), host->width());
+    ASSERT_TRUE(tabTo(row->contentEditor()));
+    QTest::keyClick(focused(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(focused(), " Twice.");
+    ASSERT_TRUE(tabTo(row->saveButton()));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(shown(row), NotePresentation::expanded);
+    EXPECT_EQ(stored(id).content, "Papers checked. Twice.");
+    EXPECT_EQ(stored(id).title, longTitle);
 }
 
 // A file manager on a bus of the test's own: ShowItems is asked with the file's address, and the

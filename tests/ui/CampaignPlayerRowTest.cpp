@@ -13,6 +13,7 @@
 #include "support/AppTestBase.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/WholeNumberField.h"
 #include "ui/campaign/BankTransferSheet.h"
 #include "ui/campaign/CampaignPlayerRow.h"
@@ -400,6 +401,9 @@ TEST_F(PlayerRowTest, KeyboardAloneAtTheSmallestAndALargeWindow) {
     // Long names keep to their columns.
     EXPECT_LE(r->playerNameLabel()->width(), 150);
     EXPECT_LE(r->travellerNameLabel()->width(), 220);
+    EXPECT_TRUE(r->playerNameLabel()->isElided());
+    EXPECT_TRUE(r->travellerNameLabel()->isElided());
+    EXPECT_EQ(r->travellerNameLabel()->text().toStdString(), kLongName);
     EXPECT_LE(r->width(), window->viewport()->width());
 
     // Tab reaches the first header; Space opens it; Tab goes on to the money buttons.

@@ -4,6 +4,7 @@
 #include "core/model/UniverseDate.h"
 #include "core/util/DialogService.h"
 #include "ui/app/AppContext.h"
+#include "ui/app/ElidedText.h"
 #include "ui/app/Icons.h"
 #include "ui/app/MarkdownText.h"
 #include "ui/app/QtText.h"
@@ -147,10 +148,8 @@ void CampaignNoteRow::build() {
     QFont bold = headerFont;
     bold.setBold(true);
     titleField_->setFont(bold);
-    title_ = new QLabel;
-    title_->setTextFormat(Qt::PlainText);
+    title_ = new ElidedText;
     title_->setMinimumWidth(40);
-    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     paperclip_ = new QLabel;
     disclosure_ = new QLabel;
     calendar_ = new QLabel;
@@ -373,13 +372,14 @@ void CampaignNoteRow::refreshHeader(const CampaignNote& note, NotePresentation s
 
     titleField_->setVisible(editing);
     title_->setVisible(!editing);
-    title_->setText(toQString(note.title));
-    title_->setToolTip(toQString(note.title));
+    title_->setText(note.title);
     QFont titleFont = header_->font();
     titleFont.setBold(today || expanded);
     title_->setFont(titleFont);
-    title_->setStyleSheet(today ? QStringLiteral("QLabel { color: %1; }").arg(colorName(ThemeColor::calendarNoteTitle))
-                                : QString());
+    QPalette titlePalette = palette();
+    if (today)
+        titlePalette.setColor(QPalette::WindowText, Theme::color(ThemeColor::calendarNoteTitle));
+    title_->setPalette(titlePalette);
 
     const int symbol = fontMetrics().height();
     paperclip_->setVisible(!editing && note.fileLink.has_value());

@@ -26,6 +26,7 @@ class QTextEdit;
 namespace orv {
 
 struct AppContext;
+class ElidedText;
 class MarkdownLabel;
 class NoteDateFields;
 
@@ -59,7 +60,7 @@ public:
 
     QWidget* header() const { return header_; }
     QLabel* numberLabel() const { return number_; }
-    QLabel* titleLabel() const { return title_; }
+    ElidedText* titleLabel() const { return title_; }
     QLineEdit* titleField() const { return titleField_; }
     QLabel* paperclip() const { return paperclip_; }
     QLabel* disclosure() const { return disclosure_; }
@@ -119,7 +120,7 @@ private:
 
     QWidget* header_ = nullptr;
     QLabel* number_ = nullptr;
-    QLabel* title_ = nullptr;
+    ElidedText* title_ = nullptr;
     QLineEdit* titleField_ = nullptr;
     QLabel* paperclip_ = nullptr;
     QLabel* disclosure_ = nullptr;

@@ -103,10 +103,10 @@ void CampaignPlayerRow::build() {
     header->setFont(scaled(font(), 1.4));
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(4, 4, 4, 4);
-    playerName_ = secondary();
-    playerName_->setTextFormat(Qt::PlainText);
-    playerName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    playerName_ = new ElidedText;
+    playerName_->setForegroundRole(QPalette::PlaceholderText);
     playerName_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    playerName_->setFixedWidth(150);
     line->addWidget(playerName_, 0, Qt::AlignTop);
     missing_ = new QLabel(QStringLiteral("Missing Traveller"));
     missing_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Theme::red().name()));
@@ -116,13 +116,10 @@ void CampaignPlayerRow::build() {
     auto* names = new QVBoxLayout(travellerColumn_);
     names->setContentsMargins(0, 0, 0, 0);
     names->setSpacing(1);
-    travellerName_ = new QLabel;
-    travellerName_->setTextFormat(Qt::PlainText);
-    travellerName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    subtitle_ = secondary();
-    subtitle_->setTextFormat(Qt::PlainText);
+    travellerName_ = new ElidedText;
+    subtitle_ = new ElidedText;
+    subtitle_->setForegroundRole(QPalette::PlaceholderText);
     subtitle_->setFont(scaled(font(), 0.85));
-    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     names->addWidget(travellerName_);
     names->addWidget(subtitle_);
     line->addWidget(travellerColumn_, 0, Qt::AlignTop);
@@ -312,14 +309,12 @@ void CampaignPlayerRow::watchUniverse() {
 
 void CampaignPlayerRow::refresh() {
     const PlayerRowView view = session_->view(crewRoles_);
-    playerName_->setText(toQString(view.playerName));
-    playerName_->setToolTip(toQString(view.playerName));
+    playerName_->setText(view.playerName);
     missing_->setVisible(view.missing);
     travellerColumn_->setVisible(!view.missing);
     roles_->setVisible(!view.missing);
-    travellerName_->setText(toQString(view.travellerName));
-    travellerName_->setToolTip(toQString(view.travellerName));
-    subtitle_->setText(toQString(view.subtitle));
+    travellerName_->setText(view.travellerName);
+    subtitle_->setText(view.subtitle);
     roles_->setText(rolesText(view.roles));
     const QColor dim = palette().color(QPalette::PlaceholderText);
     const QIcon chevron = Icons::icon(showInfo_ ? "chevron.up" : "chevron.down", dim);

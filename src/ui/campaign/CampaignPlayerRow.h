@@ -25,6 +25,7 @@ namespace orv {
 
 struct AppContext;
 class BankTransferSheet;
+class ElidedText;
 class MonthsOwedBadge;
 class TravellerDetailView;
 class TravellerEditingView;
@@ -48,10 +49,10 @@ public:
 
     PlayerRowSession& session() { return *session_; }
     QWidget* header() const { return header_; }
-    QLabel* playerNameLabel() const { return playerName_; }
+    ElidedText* playerNameLabel() const { return playerName_; }
     QLabel* missingLabel() const { return missing_; }
-    QLabel* travellerNameLabel() const { return travellerName_; }
-    QLabel* subtitleLabel() const { return subtitle_; }
+    ElidedText* travellerNameLabel() const { return travellerName_; }
+    ElidedText* subtitleLabel() const { return subtitle_; }
     QLabel* rolesLabel() const { return roles_; }
     QToolButton* removeButton() const { return remove_; }
     QLabel* missingInfoLabel() const { return missingInfo_; }
@@ -91,11 +92,11 @@ private:
     bool started_ = false;
 
     QWidget* header_ = nullptr;
-    QLabel* playerName_ = nullptr;
+    ElidedText* playerName_ = nullptr;
     QLabel* missing_ = nullptr;
     QWidget* travellerColumn_ = nullptr;
-    QLabel* travellerName_ = nullptr;
-    QLabel* subtitle_ = nullptr;
+    ElidedText* travellerName_ = nullptr;
+    ElidedText* subtitle_ = nullptr;
     QLabel* roles_ = nullptr;
     QToolButton* remove_ = nullptr;
     QLabel* chevron_ = nullptr;

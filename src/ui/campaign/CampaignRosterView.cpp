@@ -9,6 +9,7 @@
 #include "core/universe/VelmariUniverse.h"
 #include "ui/app/AppContext.h"
 #include "ui/app/SignalBridge.h"
+#include "ui/campaign/CampaignPlayerRow.h"
 #include "ui/campaign/CampaignRosterSection.h"
 #include "ui/campaign/NewPlayerSheet.h"
 
@@ -32,14 +33,20 @@ CampaignRosterView::CampaignRosterView(AppContext& context, CampaignScreenSessio
     actions.addTrainingWeek = [this] { addTrainingWeek(); };
     actions.resetMarkers = [this] { resetMarkers(); };
     actions.addPlayer = [this] { addPlayer(); };
-    actions.makeRow = [this](const CampaignPlayer& entry, const CrewCoverage&, QWidget* rowParent) {
-        return makeRow(entry, rowParent);
+    actions.makeRow = [this](const CampaignPlayer& entry, const CrewCoverage& coverage, QWidget* rowParent) {
+        return makeRow(entry, coverage, rowParent);
+    };
+    actions.updateRow = [](QWidget* row, const CrewCoverage& coverage) {
+        if (auto* playerRow = qobject_cast<CampaignPlayerRow*>(row))
+            playerRow->setCrewRoles(coverage);
     };
     section_ = new CampaignRosterSection(context, std::move(sources), std::move(actions), this);
     column->addWidget(section_);
     connectSignal(this, session.changed, [this](const CampaignScreenChange& change) {
         if (change.containsAny({CampaignScreenField::universe, CampaignScreenField::campaign}))
             section_->refresh();
+        if (change.contains(CampaignScreenField::roster))
+            showExpanded();
     });
 }
 
@@ -97,25 +104,34 @@ void CampaignRosterView::removePlayer(const CampaignPlayer& entry) {
         session_->setExpandedPlayerID(expanded);
 }
 
-QWidget* CampaignRosterView::makeRow(const CampaignPlayer& entry, QWidget* parent) {
-    // A plain row until the roster slot's own row is in: the player, the Traveller, and removal.
-    auto* row = new QWidget(parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(4, 2, 4, 2);
-    auto* name = new QLabel(QString::fromStdString(entry.playerName.empty() ? "Unnamed Player" : entry.playerName), row);
-    name->setFixedWidth(150);
-    line->addWidget(name);
-    const VelmariUniverse* universe = session_->campaignUniverse();
-    const Traveller* traveller = universe ? universe->find<Traveller>(entry.travellerID) : nullptr;
-    line->addWidget(new QLabel(traveller ? QString::fromStdString(traveller->name) : tr("Traveller missing"), row), 1);
-    auto* remove = new QPushButton(tr("Remove"), row);
-    remove->setAccessibleName(tr("Remove from the roster"));
-    connect(remove, &QPushButton::clicked, this, [this, entry] {
+QWidget* CampaignRosterView::makeRow(const CampaignPlayer& entry, const CrewCoverage& coverage, QWidget* parent) {
+    const Campaign* campaign = session_->selectedCampaign();
+    if (!campaign)
+        return nullptr;
+    auto* row = new CampaignPlayerRow(*context_, campaign->id, entry.travellerID, parent);
+    row->setCrewRoles(coverage);
+    row->setNameWidth(150);
+    row->setShowInfo(session_->expandedPlayerID() == entry.travellerID);
+    const Uuid traveller = entry.travellerID;
+    row->onToggle = [this, traveller] {
+        // At most one row is open.
+        const bool open = session_->expandedPlayerID() == traveller;
+        session_->setExpandedPlayerID(open ? std::nullopt : std::optional<Uuid>(traveller));
+        showExpanded();
+    };
+    row->onRemove = [this, entry] {
         // After the click has returned: the row goes with its entry.
         QTimer::singleShot(0, this, [this, entry] { removePlayer(entry); });
-    });
-    line->addWidget(remove);
+    };
+    rows_.push_back(row);
     return row;
+}
+
+void CampaignRosterView::showExpanded() {
+    std::erase_if(rows_, [](const QPointer<CampaignPlayerRow>& row) { return row.isNull(); });
+    for (const QPointer<CampaignPlayerRow>& row : rows_)
+        if (CampaignPlayerRow* r = row.data())
+            r->setShowInfo(session_->expandedPlayerID() == r->session().travellerID());
 }
 
 }  // namespace orv

@@ -4,16 +4,19 @@
 // feedback message, and the rows with their removal confirmation.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
+#include <QPointer>
 #include <QWidget>
 
 #include "core/campaign/screen/CrewCoverage.h"
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 
 struct AppContext;
 struct CampaignPlayer;
+class CampaignPlayerRow;
 class CampaignRosterSection;
 class CampaignScreenSession;
 
@@ -31,12 +34,14 @@ public:
     CampaignRosterSection* section() const { return section_; }
 
 private:
-    QWidget* makeRow(const CampaignPlayer& entry, QWidget* parent);
+    QWidget* makeRow(const CampaignPlayer& entry, const CrewCoverage& coverage, QWidget* parent);
+    void showExpanded();
     void post(const std::string& text);
 
     AppContext* context_;
     CampaignScreenSession* session_;
     CampaignRosterSection* section_;
+    std::vector<QPointer<CampaignPlayerRow>> rows_;
     std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // a payment's result finds the view gone
 };
 

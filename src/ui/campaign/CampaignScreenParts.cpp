@@ -27,13 +27,17 @@ public:
     BackupFlowHolder(CampaignView& view)
         : QObject(&view),
           flow({view.context().gamemastering, nullptr, view.context().dialogs, view.context().tasks,
-                view.context().log, [&view](const std::string& code) { view.session().selectCampaign(code); }}) {}
+                view.context().log, [&view](const std::string& code) { view.session().selectCampaign(code); }}) {
+        setObjectName(kName);
+    }
+    static constexpr const char* kName = "campaignBackupFlow";
     CampaignBackupFlow flow;
 };
 
 CampaignBackupFlow& backupFlow(CampaignView& view) {
-    if (auto* holder = view.findChild<BackupFlowHolder*>(QString(), Qt::FindDirectChildrenOnly))
-        return holder->flow;
+    // Found by name: the holder has no meta-object of its own for a typed look-up.
+    if (auto* holder = view.findChild<QObject*>(BackupFlowHolder::kName, Qt::FindDirectChildrenOnly))
+        return static_cast<BackupFlowHolder*>(holder)->flow;
     return (new BackupFlowHolder(view))->flow;
 }
 
