@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace orv {
 
@@ -17,6 +18,15 @@ inline std::int64_t roundToInt64(double value) {
         return std::numeric_limits<std::int64_t>::max();
     if (r < -9223372036854775808.0)
         return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(r);
+}
+
+// Nearest integer, halves away from zero; none for NaN, infinities and values beyond int64. For
+// money, which is refused rather than saturated.
+inline std::optional<std::int64_t> checkedRoundToInt64(double value) {
+    const double r = std::round(value);
+    if (!std::isfinite(r) || r >= 9223372036854775808.0 || r < -9223372036854775808.0)
+        return std::nullopt;
     return static_cast<std::int64_t>(r);
 }
 
