@@ -5,34 +5,14 @@
 #include "core/util/TextServices.h"
 
 #include "ShipFuelFixtures.h"
+#include "TravelFixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-WorldData world(std::string name, Orbits orbit, bool main = false, PlanetOrbits satellite = PlanetOrbits::planetOrbit0) {
-    WorldData w;
-    w.id = Uuid::random();
-    w.name = std::move(name);
-    w.sunOrbit = orbit;
-    w.satelliteOrbit = satellite;
-    w.mainWorld = main;
-    w.uwp.size = 8;
-    return w;
-}
-
-// Alpha: a G V star with the main world Alpha (size 8) at orbit 7, Beta at 5, and Luna, moon B of Beta.
-HexData alpha() {
-    HexData hex;
-    hex.id = Uuid::random();
-    hex.starSystem.name = "Alpha";
-    Star star;
-    star.worlds = {world("Alpha", Orbits::starOrbit7, true), world("Beta", Orbits::starOrbit5),
-                   world("Luna", Orbits::starOrbit5, false, PlanetOrbits::planetOrbitB)};
-    hex.starSystem.stars = {star};
-    return hex;
-}
+using test::alpha;
 
 UniverseDate dayOf(std::int64_t year, std::int64_t day, std::int64_t hour, std::int64_t minute) {
     UniverseDate d;
