@@ -13,16 +13,21 @@
 #include "support/RefusingPort.h"
 #include "support/ScriptedDialogService.h"
 #include "support/TempFolder.h"
+#include "ui/app/LayoutButton.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/QtScheduler.h"
 #include "ui/app/QtTaskRunner.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -38,6 +43,29 @@ inline bool processEventsUntil(Pred done, int milliseconds = 20000) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
+}
+
+// Tab from the focused widget until `wanted` holds for the new one; false after a full round.
+inline bool tabUntil(const std::function<bool(QWidget*)>& wanted) {
+    for (int i = 0; i < 400; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return false;
+        QTest::keyClick(focused, Qt::Key_Tab);
+        if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
+            return true;
+    }
+    return false;
+}
+
+inline bool isEnabledButton(QWidget* w, const char* text) {
+    auto* button = qobject_cast<QPushButton*>(w);
+    return button && button->isEnabled() && button->text() == QString::fromUtf8(text);
+}
+
+// A destination group's button: a face button inside the section's body.
+inline bool isGroupButton(QWidget* w, QWidget* body) {
+    return qobject_cast<LayoutButton*>(w) && body->isAncestorOf(w);
 }
 
 // A saved universe of generated systems in one sector; its id.

@@ -33,29 +33,9 @@ namespace {
 using testing::processEventsUntil;
 using testing::saveGeneratedUniverse;
 using testing::TradeApp;
-
-// Tab from the focused widget until `wanted` holds for the new one; false after a full round.
-bool tabUntil(const std::function<bool(QWidget*)>& wanted) {
-    for (int i = 0; i < 400; ++i) {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return false;
-        QTest::keyClick(focused, Qt::Key_Tab);
-        if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
-            return true;
-    }
-    return false;
-}
-
-bool isEnabledButton(QWidget* w, const char* text) {
-    auto* button = qobject_cast<QPushButton*>(w);
-    return button && button->isEnabled() && button->text() == QLatin1String(text);
-}
-
-// A destination group's button: a face button inside the section's body.
-bool isGroupButton(QWidget* w, QWidget* body) {
-    return qobject_cast<LayoutButton*>(w) && body->isAncestorOf(w);
-}
+using testing::isEnabledButton;
+using testing::isGroupButton;
+using testing::tabUntil;
 
 TEST_F(TradeApp, BooksPassengersFreightAndMailByKeyboardAndBothFilesHoldThem) {
     const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);

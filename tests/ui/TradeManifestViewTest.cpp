@@ -166,8 +166,8 @@ TEST_F(TradeManifestView, DeliversJettisonsAndDumpsFuelByKeyboard) {
 
     // Groups start closed; the one here opens and its Deliver is enabled, Efate's is not.
     EXPECT_EQ(named(idName("manifestAction ", freightHere)), nullptr);
-    press(named<QToolButton>(QStringLiteral("manifestGroup Regina")));
-    press(named<QToolButton>(QStringLiteral("manifestGroup Efate")));
+    press(named<QToolButton>(ShipManifestSection::groupToggleName(kRegina)));
+    press(named<QToolButton>(ShipManifestSection::groupToggleName(kEfate)));
     auto* deliver = named<QPushButton>(idName("manifestAction ", freightHere));
     ASSERT_NE(deliver, nullptr);
     EXPECT_TRUE(deliver->isEnabled());
@@ -210,7 +210,7 @@ TEST_F(TradeManifestView, DeliversJettisonsAndDumpsFuelByKeyboard) {
 
 TEST_F(TradeManifestView, TheSaleSheetRecordsAFailedSearchThenSells) {
     press(section().titleButton());
-    press(named<QToolButton>(QStringLiteral("manifestGroup Unspecified Destination")));
+    press(named<QToolButton>(ShipManifestSection::groupToggleName(std::nullopt)));
     press(named<QPushButton>(idName("manifestAction ", cargo)));
     CargoTradeSheet* sheet = view->cargoSheet();
     ASSERT_NE(sheet, nullptr);

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace orv {
 
 namespace {
@@ -119,10 +121,7 @@ void CargoTradeSheet::build(QVBoxLayout* layout) {
         buyer->addWidget(noBuyer_);
         buyer->addWidget(divider(content));
         layout->addLayout(buyer);
-        connect(buyerField_, &WholeNumberField::valueEdited, this, [this](qint64 value) {
-            form_->enterBuyerRoll(value);
-            refresh();
-        });
+        followTyping(buyerField_, [this](std::int64_t value) { form_->enterBuyerRoll(value); });
         connect(buyerRoll_, &QPushButton::clicked, this, [this] {
             form_->rollBuyer();
             refresh();
@@ -179,10 +178,7 @@ void CargoTradeSheet::build(QVBoxLayout* layout) {
     totalRow->addWidget(total_);
     price->addLayout(totalRow);
     layout->addWidget(priceSection_);
-    connect(priceField_, &WholeNumberField::valueEdited, this, [this](qint64 value) {
-        form_->enterPriceRoll(value);
-        refresh();
-    });
+    followTyping(priceField_, [this](std::int64_t value) { form_->enterPriceRoll(value); });
     connect(priceRoll_, &QPushButton::clicked, this, [this] {
         form_->rollPrice();
         refresh();
@@ -215,6 +211,24 @@ void CargoTradeSheet::build(QVBoxLayout* layout) {
     });
 }
 
+void CargoTradeSheet::followTyping(WholeNumberField* field, std::function<void(std::int64_t)> enter) {
+    // A typed roll counts as entered even when it equals the rolled one, which the field does
+    // not report as a new value: what was typed is taken once the field commits it.
+    auto typed = std::make_shared<bool>(false);
+    connect(field, &QLineEdit::textEdited, this, [typed] { *typed = true; });
+    const auto take = [this, field, typed, enter] {
+        if (!*typed)
+            return;
+        *typed = false;
+        field->commit();
+        enter(field->value());
+        refresh();
+    };
+    connect(field, &QLineEdit::editingFinished, this, take);
+    connect(field, &WholeNumberField::valueEdited, this, take);
+    commits_.push_back(take);
+}
+
 void CargoTradeSheet::setInputs(CargoTradeInputs inputs) {
     if (!form_ || form_->inputs() == inputs)
         return;
@@ -224,10 +238,8 @@ void CargoTradeSheet::setInputs(CargoTradeInputs inputs) {
 
 void CargoTradeSheet::confirm() {
     // A roll typed but not yet committed counts, as it shows.
-    if (priceField_)
-        priceField_->commit();
-    if (buyerField_)
-        buyerField_->commit();
+    for (const auto& commit : commits_)
+        commit();
     if (!form_->canConfirm() || !onConfirm)
         return;
     const CargoTradeOutcome outcome = onConfirm(*form_);

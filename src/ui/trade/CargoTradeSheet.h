@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -57,6 +58,7 @@ private:
     void build(QVBoxLayout* layout);
     void refresh();
     void confirm();
+    void followTyping(WholeNumberField* field, std::function<void(std::int64_t)> enter);
 
     std::optional<CargoTradeForm> form_;
     WholeNumberField* buyerField_ = nullptr;
@@ -77,6 +79,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* confirm_ = nullptr;
     QPushButton* failed_ = nullptr;
+    std::vector<std::function<void()>> commits_;
 };
 
 }  // namespace orv

@@ -24,6 +24,8 @@ namespace {
 constexpr int kActionWidth = 70;
 constexpr int kLabelWidth = 220;
 constexpr int kAmountWidth = 140;
+// The "HERE" badge's green: the theme's emerald is a pale fill for cards, not a text colour.
+const QColor kHereGreen(0x1E, 0x8E, 0x3E);
 
 QFont smallestCaption() {
     QFont font = textStyle::caption();
@@ -57,6 +59,17 @@ QToolButton* disclosure(const QString& text, bool open, QWidget* parent) {
 }
 
 }  // namespace
+
+QString ShipManifestSection::groupToggleName(const std::optional<GalacticCoordinates>& destination) {
+    if (!destination)
+        return QStringLiteral("manifestGroup none");
+    // Two systems may share a name, never a hex.
+    return QStringLiteral("manifestGroup %1 %2 %3 %4")
+        .arg(destination->sectorX)
+        .arg(destination->sectorY)
+        .arg(destination->column)
+        .arg(destination->row);
+}
 
 ShipManifestSection::ShipManifestSection(const TradeSession& session, DialogService* dialogs, QWidget* parent)
     : QWidget(parent), session_(session), dialogs_(dialogs) {
@@ -165,6 +178,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
         nothing->setFont(font());
         textStyle::makeSecondary(nothing);
         contentLayout_->addWidget(nothing);
+        nothing->show();
     }
     ManifestRowContext context;
     context.here = session_.coordinates();
@@ -182,7 +196,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
         header->setSpacing(8);
         QToolButton* toggle = disclosure(toQString(group.title), open, box);
         toggle->setFont(textStyle::caption());
-        toggle->setObjectName(QStringLiteral("manifestGroup ") + toQString(group.title));
+        toggle->setObjectName(groupToggleName(group.destination));
         const std::optional<GalacticCoordinates> key = group.destination;
         connect(toggle, &QToolButton::clicked, this, [this, key] { toggleGroup(key); });
         header->addWidget(toggle);
@@ -190,7 +204,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
             QLabel* badge = caption(toQString(group.badgeText), box);
             badge->setFont(smallestCaption());
             if (group.badge == ManifestGroup::Badge::here) {
-                const QColor green = Theme::color(ThemeColor::emerald);
+                const QColor green = kHereGreen;
                 paint(badge, green);
                 QLabel* pin = new QLabel(box);
                 pin->setPixmap(Icons::icon("mappin.circle.fill", green).pixmap(12, 12));
@@ -266,6 +280,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
             }
         }
         contentLayout_->addWidget(box);
+        box->show();  // at once, not with the next layout pass: the keyboard may go to it now
     }
 
     const std::vector<ManifestTankRow> tanks = auxiliaryFuelRows(manifest);
@@ -300,6 +315,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
         fuelLayout->addLayout(line);
     }
     contentLayout_->addWidget(fuel);
+    fuel->show();
 }
 
 }  // namespace orv

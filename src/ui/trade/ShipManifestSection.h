@@ -44,6 +44,10 @@ public:
     QLabel* warningLine() const { return warning_; }
     QWidget* content() const { return content_; }
 
+    // The object name of a destination group's toggle (none: the group without a destination),
+    // kept across rebuilds so the keyboard finds it again.
+    static QString groupToggleName(const std::optional<GalacticCoordinates>& destination);
+
     // The confirmations, as the row menu and the tank buttons ask them.
     void askToJettison(const ManifestEntry& entry);
     void askToJettisonFuel(ShipManifest::AuxiliaryTank tank);

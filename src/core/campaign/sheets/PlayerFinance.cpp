@@ -1,6 +1,6 @@
 #include "core/campaign/sheets/PlayerFinance.h"
 
-#include "core/campaign/CampaignSaveWatch.h"
+#include "core/campaign/CampaignMoneyMove.h"
 #include "core/campaign/Gamemastering.h"
 #include "core/travellers/Traveller.h"
 #include "core/universe/VelmariUniverse.h"
@@ -143,32 +143,6 @@ bool changeCampaign(Gamemastering& store, const FinancePlan& plan, int direction
     return changed && fits;
 }
 
-struct Running {
-    Gamemastering* store = nullptr;
-    std::weak_ptr<VelmariUniverse> universe;
-    std::function<bool()> stillOpen;
-    FinancePlan plan;
-    std::function<void(const Status&)> done;
-    std::optional<CampaignSaveWatch> watch;
-};
-
-void finish(const std::shared_ptr<Running>& run, const Status& written) {
-    Status outcome = written;
-    if (outcome) {
-        const auto universe = run->universe.lock();
-        if (!universe || (run->stillOpen && !run->stillOpen()))
-            outcome = fail(std::string(kTravellerChangedText));
-        else
-            outcome = applyToTraveller(*universe, run->plan);
-    }
-    if (!outcome)
-        (void)changeCampaign(*run->store, run->plan, -1);
-    auto done = std::move(run->done);
-    run->watch.reset();
-    if (done)
-        done(outcome);
-}
-
 }  // namespace
 
 bool runFinanceAction(Gamemastering& store, const std::shared_ptr<VelmariUniverse>& universe,
@@ -182,22 +156,12 @@ bool runFinanceAction(Gamemastering& store, const std::shared_ptr<VelmariUnivers
             done(outcome);
         return true;
     }
-    auto run = std::make_shared<Running>();
-    run->store = &store;
-    run->universe = universe;
-    run->stillOpen = std::move(stillOpen);
-    run->plan = std::move(plan);
-    run->done = std::move(done);
-    run->watch.emplace(store);  // begun before the edit, so its write is the one watched
-    if (!changeCampaign(store, run->plan, +1))
-        return false;
-    const Status written = run->watch->writtenResult();
-    if (run->watch->waiting()) {
-        run->watch->whenLanded([run](const Status& landed) { finish(run, landed); });
-        return true;
-    }
-    finish(run, written);
-    return true;
+    CampaignMoneyMove move;
+    move.changeCampaign = [plan](Gamemastering& s) { return changeCampaign(s, plan, +1); };
+    move.applyToUniverse = [plan](VelmariUniverse& u) { return applyToTraveller(u, plan); };
+    move.takeBack = [plan](Gamemastering& s) { (void)changeCampaign(s, plan, -1); };
+    move.universeGoneText = std::string(kTravellerChangedText);
+    return runCampaignMoneyMove(store, universe, std::move(stillOpen), std::move(move), std::move(done));
 }
 
 namespace {
