@@ -2,7 +2,6 @@
 #include "core/factions/Faction.h"
 #include "core/universe/UniverseManager.h"
 #include "support/AppTestBase.h"
-#include "ui/app/ContentUnavailableView.h"
 #include "ui/app/ControlView.h"
 #include "ui/app/ElidedText.h"
 #include "ui/app/Elision.h"
@@ -325,13 +324,6 @@ TEST_F(SidebarFixture, AnOpenGroupWithoutFactionsStillShowsItsArrow) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(control().model().isExpanded("race"));
     EXPECT_GT(arrowInk("Races"), 0);  // open, still no factions
-}
-
-TEST_F(SidebarFixture, PlaceholdersOfToolsNotBuiltAreNeutral) {
-    control().model().select(Destination::of(Destination::Kind::routePlanner));
-    auto* placeholder = qobject_cast<ContentUnavailableView*>(control().detailScreen());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->symbol(), "hammer");
 }
 
 }  // namespace

@@ -92,6 +92,12 @@ constexpr std::array kIcons{
     Pair{"arrow.up", "arrow-up"},
     Pair{"ellipsis.circle", "dots-horizontal"},
     Pair{"person.2.slash", "account-off"},
+    // the route planner screen
+    Pair{"macwindow", "window-maximize"},
+    Pair{"clock.arrow.circlepath", "history"},
+    Pair{"fuelpump", "gas-station"},
+    Pair{"banknote", "cash"},
+    Pair{"mappin.and.ellipse", "map-marker-radius"},
     // the trade screen
     Pair{"info.app", "information-outline"},
     Pair{"mappin.circle.fill", "map-marker-circle"},

@@ -6,6 +6,7 @@
 #include "ui/app/AppRegistry.h"
 #include "ui/travel/InterplanetaryTravelWindow.h"
 #include "ui/travel/RoutePlanWindow.h"
+#include "ui/travel/RoutePlannerView.h"
 #include "ui/travel/RuttersView.h"
 #include "ui/travel/SystemTravelWindow.h"
 
@@ -15,6 +16,9 @@ void registerTravel(AppRegistry& registry) {
     AppContext& context = registry.context();
     registry.addScreen(Destination::Kind::rutters, [&context](const Destination&) -> QWidget* {
         return new RuttersView(context.manager->current());
+    });
+    registry.addScreen(Destination::Kind::routePlanner, [&context](const Destination&) -> QWidget* {
+        return new RoutePlannerView(context, context.manager->current());
     });
     registry.addWindow(windows::interplanetaryTravel, [&context](const InterplanetaryTravelTarget* target) -> QWidget* {
         return new InterplanetaryTravelWindow(

@@ -284,6 +284,33 @@ TEST(RoutePlannerSession, OnlyTheLatestInputsPlanIsShown) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST(RoutePlannerSession, PlansOverTheSystemsAsTheyAreWhenAsked) {
+    PlannerWorld world;
+    world.threeInARow();
+    RoutePlannerSession& session = *world.session;
+    session.setStart(hexAt(1, 1));
+    session.setEnd(hexAt(1, 5));
+    world.finishPlans();
+    ASSERT_TRUE(session.plan());
+    EXPECT_EQ(session.plan()->stops[1].systemName, "Beta");
+
+    // The middle system goes: the route stays until an input changes, then there is none.
+    world.universe().remove<HexData>(world.universe().data()[1].id);
+    EXPECT_TRUE(session.plan());
+    session.setThrustG(2.0);
+    world.finishPlans();
+    EXPECT_FALSE(session.plan());
+    EXPECT_TRUE(session.planError());
+
+    // And back, renamed: the next plan sees it.
+    HexData beta = systemAt(hexAt(1, 3), "Beta Renamed", Offers::refined);
+    world.universe().insert(std::move(beta));
+    session.setThrustG(3.0);
+    world.finishPlans();
+    ASSERT_TRUE(session.plan());
+    EXPECT_EQ(session.plan()->stops[1].systemName, "Beta Renamed");
+}
+
 TEST(RoutePlannerSession, PlanForAReplacedUniverseIsDropped) {
     PlannerWorld world;
     world.threeInARow();

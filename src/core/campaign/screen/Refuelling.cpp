@@ -6,6 +6,7 @@
 #include "core/model/HexData.h"
 #include "core/model/RoundToInt64.h"
 #include "core/ships/model/ShipDesign.h"
+#include "core/trade/screen/TradeManifestSection.h"
 #include "core/travel/FuelSource.h"
 #include "core/util/CheckedMath.h"
 
@@ -136,15 +137,6 @@ std::optional<std::string> processFuel(Campaign& campaign, const ShipDesign* shi
     campaign.date = campaign.date.addingMinutes(minutes);
     return "Processed " + refuelTonsText(amount) + " tons of fuel. Time advanced by " + campaignDurationText(minutes) +
            ".";
-}
-
-std::string_view auxiliaryTankName(ShipManifest::AuxiliaryTank kind) {
-    switch (kind) {
-    case ShipManifest::AuxiliaryTank::dropTank: return "Drop Tank";
-    case ShipManifest::AuxiliaryTank::collapsibleTank: return "Collapsible Tank";
-    case ShipManifest::AuxiliaryTank::container: return "Fuel/Cargo Container";
-    }
-    return "";
 }
 
 double auxiliaryTankCapacity(const ShipDesign* ship, const ShipManifest& manifest, ShipManifest::AuxiliaryTank kind) {

@@ -64,9 +64,8 @@ std::optional<std::string> refuelMainTanks(Campaign& campaign, const ShipDesign*
 // Turns up to one day's rate of unrefined fuel into refined, moving the clock by that part of a day.
 std::optional<std::string> processFuel(Campaign& campaign, const ShipDesign* ship);
 
-// --- Auxiliary tanks ---
+// --- Auxiliary tanks (their names are the manifest section's auxiliaryTankName) ---
 
-std::string_view auxiliaryTankName(ShipManifest::AuxiliaryTank kind);
 double auxiliaryTankCapacity(const ShipDesign* ship, const ShipManifest& manifest, ShipManifest::AuxiliaryTank kind);
 double auxiliaryTankFuel(const ShipManifest& manifest, ShipManifest::AuxiliaryTank kind);
 // "Drop Tank 12/40 tons"

@@ -7,9 +7,11 @@
 #include "core/travel/tools/RouteBooking.h"
 #include "core/travel/tools/RoutePlanner.h"
 #include "core/travel/tools/RoutePlannerTexts.h"
+#include "core/universe/UniverseChange.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/VelmariUniverse.h"
 
+#include <atomic>
 #include <utility>
 
 namespace orv {
@@ -21,7 +23,12 @@ RoutePlannerSession::RoutePlannerSession(std::shared_ptr<VelmariUniverse> univer
       manager_(services.manager),
       campaigns_(services.campaigns),
       ships_(services.ships),
-      tasks_(services.tasks) {}
+      tasks_(services.tasks) {
+    dataChanged_ = universe_->changed.connect([this](const UniverseChange& change) {
+        if (change.contains(UniverseField::data))
+            request_.reset();
+    });
+}
 
 RoutePlannerSession::~RoutePlannerSession() = default;
 
@@ -93,6 +100,7 @@ void RoutePlannerSession::recompute() {
     applyFeedback_.reset();
     task_.cancel();
     const std::uint64_t sequence = ++sequence_;
+    ++resultsVersion_;
     planning_ = false;
     plan_.reset();
     planError_.reset();
@@ -101,10 +109,12 @@ void RoutePlannerSession::recompute() {
         return;
     }
 
-    RouteRequest request;
-    request.systems = universe_->data();  // a pointer per system, shared with the universe
+    RouteRequest& request = nextRequest();
     request.start = *start_;
     request.end = *end_;
+    request.ship.reset();
+    request.shipName.reset();
+    request.npcSalaries = 0;
     std::string failure;
     if (useSpecificShip_) {
         if (!cachedShip_) {
@@ -124,17 +134,33 @@ void RoutePlannerSession::recompute() {
 
     planning_ = true;
     task_ = tasks_.run(
-        [request = std::move(request)](const CancelToken& cancel) { return RoutePlanner::plan(request, cancel); },
+        [request = std::shared_ptr<const RouteRequest>(request_)](const CancelToken& cancel) {
+            return RoutePlanner::plan(*request, cancel);
+        },
         [this, sequence, failure](std::optional<RoutePlan> plan) { show(sequence, std::move(plan), failure); },
         manager_.whileOpen(universe_),
         [this, sequence](const std::string& sentence) { show(sequence, std::nullopt, sentence); });
     changed.emit();
 }
 
+RouteRequest& RoutePlannerSession::nextRequest() {
+    if (request_ && request_.use_count() == 1) {
+        // No worker holds it: only this thread makes new holders, so the count cannot grow.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return *request_;
+    }
+    auto fresh = std::make_shared<RouteRequest>();
+    // The copy of the systems is made here, on the main thread, as SharedRecords asks.
+    fresh->systems = request_ ? request_->systems : universe_->data();
+    request_ = std::move(fresh);
+    return *request_;
+}
+
 void RoutePlannerSession::show(std::uint64_t sequence, std::optional<RoutePlan> plan, std::string failure) {
     if (sequence != sequence_)
         return;  // planned for inputs that have changed since
     planning_ = false;
+    ++resultsVersion_;
     plan_ = std::move(plan);
     if (!plan_)
         planError_ = std::move(failure);
@@ -144,6 +170,7 @@ void RoutePlannerSession::show(std::uint64_t sequence, std::optional<RoutePlan> 
 void RoutePlannerSession::leave() {
     task_.cancel();
     ++sequence_;
+    ++resultsVersion_;
     planning_ = false;
 }
 

@@ -17,6 +17,7 @@
 #include "core/travel/RoutePlanSheet.h"
 #include "core/travel/Rutter.h"
 #include "core/travel/tools/RouteBooking.h"
+#include "core/travel/tools/RoutePlanner.h"
 #include "core/util/Signal.h"
 #include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
@@ -87,6 +88,8 @@ public:
     bool planning() const { return planning_; }
     const std::optional<RoutePlan>& plan() const { return plan_; }
     const std::optional<std::string>& planError() const { return planError_; }
+    // Changes whenever planning(), plan() or planError() does, so a view redraws the route only then.
+    std::uint64_t resultsVersion() const { return resultsVersion_; }
 
     // --- texts ---
     // "Select a system", "Unknown", or "Alpha (01-1910)".
@@ -135,6 +138,7 @@ public:
 private:
     void show(std::uint64_t sequence, std::optional<RoutePlan> plan, std::string failure);
     std::optional<std::string> shipNameOf(const Uuid& id) const;
+    RouteRequest& nextRequest();
 
     std::shared_ptr<VelmariUniverse> universe_;
     UniverseManager& manager_;
@@ -155,7 +159,12 @@ private:
 
     bool planning_ = false;
     std::uint64_t sequence_ = 0;  // the latest recompute; an older plan is dropped
+    std::uint64_t resultsVersion_ = 0;
     TaskHandle task_;
+    // The request handed to the last plan. Its copy of the systems (a pointer per system) is kept
+    // until the universe's systems change, and it is filled in place once no worker holds it.
+    std::shared_ptr<RouteRequest> request_;
+    ScopedConnection dataChanged_;
     std::optional<RoutePlan> plan_;
     std::optional<std::string> planError_;
     std::optional<std::int64_t> createdCount_;
