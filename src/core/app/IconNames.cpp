@@ -61,7 +61,6 @@ constexpr std::array kIcons{
     Pair{"timer", "timer"},
     Pair{"questionmark.circle.fill", "help-circle"},
     Pair{"doc.on.doc", "content-copy"},
-    Pair{"ellipsis.circle", "dots-horizontal"},  // the trade manifest's row menu
     // systems list, detail pane, statistics and the world window
     Pair{"tray", "inbox"},
     Pair{"book", "book-open-variant"},
