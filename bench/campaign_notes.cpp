@@ -1,9 +1,19 @@
 // The notes panel of one campaign of 20,000 notes: the visible list (every note, sorted) beside a
 // stable sort of the same notes by keys made beforehand; a keystroke in the search field (the
 // keys already made) beside a scan of those keys; Reorder's numbers beside a stable sort by
-// (date, number).
+// (date, number). Then the switch to that campaign within the heavy list (50 campaigns of 2,000
+// notes and 6 players, and the one of 20,000), its visible notes computed, beside the same
+// switch in a list of 2 (the target: 1.2×); the writer's jobs wait, only the main thread is timed.
 
 #include "core/campaign/Campaign.h"
+#include "core/campaign/Gamemastering.h"
+#include "core/campaign/screen/CampaignScreenSession.h"
+#include "core/universe/UniverseManager.h"
+#include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
+#include "core/util/Scheduler.h"
+#include "core/util/Settings.h"
+#include "core/util/StoreWriter.h"
 #include "core/campaign/screen/CampaignNoteActions.h"
 #include "core/campaign/screen/CampaignNotesPanel.h"
 #include "core/campaign/sheets/NoteRowSession.h"
@@ -12,6 +22,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
 #include <random>
 #include <string>
 #include <tuple>
@@ -160,5 +174,63 @@ void BM_FloorStableSortByDateAndNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloorStableSortByDateAndNumber)->Unit(benchmark::kMicrosecond);
+
+class NoLog final : public Log {
+public:
+    void write(std::string_view) override {}
+};
+
+Campaign lightCampaign(int index) {
+    Campaign c;
+    c.name = "Trade Run " + std::to_string(index);
+    c.code = "TR" + std::to_string(index);
+    c.date = UniverseDate{Uuid::random(), 120, 1105, 5, 7};
+    for (int i = 0; i < 6; ++i)
+        c.players.push_back({"Player " + std::to_string(i), Uuid::random(), 14369, 14369, -1, 14369});
+    for (int i = 0; i < 2000; ++i) {
+        CampaignNote note;
+        note.number = i + 1;
+        note.date = c.date.addingMinutes(i * 260);
+        note.title = "Session " + std::to_string(i / 10) + ": arrival at Regina highport";
+        note.content = std::string(300, 'x');
+        c.notes.push_back(std::move(note));
+    }
+    return c;
+}
+
+void BM_SwitchToTheLongLog(benchmark::State& state) {
+    const int light = static_cast<int>(state.range(0));
+    static NoLog noLog;
+    ManualScheduler scheduler;
+    ManualTaskRunner tasks(scheduler, noLog);
+    MemorySettings settings;
+    const auto here = std::filesystem::temp_directory_path() /
+                      ("orv-bench-campaign-notes-" + std::to_string(::getpid()) + "-" + std::to_string(light));
+    UniverseManager manager(AppPaths{here / "docs", here / "data"}, settings, scheduler, noLog);
+    auto writer = std::make_shared<StoreWriter>(tasks, noLog);
+    std::vector<Campaign> list;
+    for (int i = 0; i < light; ++i)
+        list.push_back(lightCampaign(i));
+    Campaign heavy = campaign();
+    heavy.id = Uuid::random();
+    list.push_back(std::move(heavy));
+    Gamemastering store(Uuid::random(), std::move(list), AppPaths{here / "docs", here / "data"}, noLog, {nullptr, writer});
+    CampaignScreenSession session(manager, store, nullptr, settings);
+    session.appear();
+    SharedNoteIDs ids;
+    CampaignNotesPanel panel(ids);
+    const std::string other = "TR" + std::to_string(light / 2);
+    bool toHeavy = false;
+    for (auto _ : state) {
+        toHeavy = !toHeavy;
+        session.selectCampaign(toHeavy ? "LOG" : other);
+        panel.reset();
+        if (const Campaign* shown = store.selectedCampaign())
+            benchmark::DoNotOptimize(panel.visibleNotes(*shown));
+    }
+    tasks.shutdown();
+    std::filesystem::remove_all(here);
+}
+BENCHMARK(BM_SwitchToTheLongLog)->Arg(50)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,9 +13,14 @@ namespace orv {
 
 void removeLeftoverSaveFiles(const AppPaths& paths, Scheduler& scheduler, Log& log) {
     UniverseStorage(paths.documents, scheduler, log).removeLeftoverTemporaryFiles();
-    if (const std::size_t removed = removeLeftoverTemporaryFiles(paths.applicationData); removed > 0)
-        log.write("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
-                  " of interrupted saves from " + paths.applicationData.string());
+    // The caches folder holds the universe header cache, written whole like any save.
+    for (const auto& folder : {paths.applicationData, paths.caches}) {
+        if (folder.empty())
+            continue;
+        if (const std::size_t removed = removeLeftoverTemporaryFiles(folder); removed > 0)
+            log.write("Removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                      " of interrupted saves from " + folder.string());
+    }
     const auto ships = paths.applicationData / SavedShipDesignsStore::kFolderName;
     if (const std::size_t removed = ShipDesignFolders::removeLeftovers(ships); removed > 0)
         log.write("Removed " + std::to_string(removed) + " leftover" + (removed == 1 ? "" : "s") +

@@ -128,10 +128,35 @@ std::string UniverseManager::conflictingFileText(const fs::path& file, const fs:
            "\u201d, and saving it would overwrite that file.";
 }
 
-std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() const {
+std::vector<UniverseManager::Header> UniverseManager::listUniverseHeaders() {
     auto headers = universeHeadersByName(orv::listUniverseFiles(storage_->universesFolder(), storage_->headerCache()));
-    storage_->headerCache().save();
+    saveHeaderCache();
     return headers;
+}
+
+void UniverseManager::saveHeaderCache() {
+    if (!tasks_ || tasks_->isShutDown()) {
+        storage_->headerCache().save();
+        return;
+    }
+    if (headerCacheSave_.pending()) {
+        headerCacheSaveAgain_ = true;
+        return;
+    }
+    startHeaderCacheSave();
+}
+
+void UniverseManager::startHeaderCacheSave() {
+    headerCacheSaveAgain_ = false;
+    headerCacheSave_ = tasks_->run(
+        [cache = storage_->sharedHeaderCache()](const CancelToken&) {
+            cache->save();  // writes only when an entry changed
+            return true;
+        },
+        [this](bool) {
+            if (headerCacheSaveAgain_)
+                startHeaderCacheSave();
+        });
 }
 
 std::optional<fs::path> UniverseManager::locateUniverseFile(const Uuid& id) const {

@@ -113,7 +113,7 @@ public:
     // Headers of every readable universe file, sorted by name as a file browser sorts. A file
     // named otherwise than the id it holds is listed under that id only while no file has the
     // id's name (and only once).
-    std::vector<Header> listUniverseHeaders() const;
+    std::vector<Header> listUniverseHeaders();
     // The file the universe of `id` is read from: the file named by the id, else the file listed
     // under the id. Nullopt when there is neither.
     std::optional<std::filesystem::path> locateUniverseFile(const Uuid& id) const;
@@ -180,6 +180,10 @@ private:
     // Drops a read under way: another universe is being made the open one.
     void abandonOpening();
     std::string listedName(const Uuid& id) const;
+    // Writes the header cache on a worker: its two fsyncs would freeze the window while a save
+    // streams to the same disk. One write at a time; changes meanwhile get one more.
+    void saveHeaderCache();
+    void startHeaderCacheSave();
     bool isListedAs(const Uuid& id, const std::string& name) const;
     struct FileRead {
         std::size_t index = 0;  // of the file that read
@@ -222,6 +226,8 @@ private:
     PostLoadTask postLoad_;
     TaskRunner* tasks_ = nullptr;
     TaskHandle openTask_;
+    TaskHandle headerCacheSave_;
+    bool headerCacheSaveAgain_ = false;  // entries changed while the save under way was written
     std::optional<Opening> opening_;
     bool startingUp_ = false;
     std::shared_ptr<UniverseManager*> self_;  // lets posted work notice that the manager is gone

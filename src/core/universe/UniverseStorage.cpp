@@ -258,7 +258,14 @@ Status UniverseStorage::copyToBackups(const Uuid& id, bool uniqueName) {
         return fail("A backup named " + target.filename().string() + " already exists.");
     // A copy in the kernel under a temporary name that pruning and Restore never list: a crash
     // leaves no cut-off backup.
-    return copyFileAtomically(universeFileURL(id), target);
+    const fs::path source = universeFileURL(id);
+    const auto known = headerCache_->known(source);
+    if (auto copied = copyFileAtomically(source, target); !copied)
+        return copied;
+    // The copy says what its source says: pruning it later need not read it.
+    if (const auto identity = UniverseHeaderCache::identityOf(target); identity && known)
+        headerCache_->remember(target, *identity, *known);
+    return {};
 }
 
 void UniverseStorage::pruneBackups(const Uuid& id) {

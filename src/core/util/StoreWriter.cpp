@@ -10,10 +10,18 @@ namespace orv {
 
 StoreWriter::StoreWriter(TaskRunner& tasks, Log& log) : tasks_(&tasks), state_(std::make_shared<State>()) {
     state_->log = &log;
+    state_->owner = this;
+    state_->tellSoon = [post = tasks.mainThreadPost(), weak = std::weak_ptr<State>(state_)] {
+        post([weak] {
+            if (const auto state = weak.lock(); state && state->owner)
+                state->owner->deliver();
+        });
+    };
 }
 
 StoreWriter::~StoreWriter() {
     waitUntilIdle();
+    state_->owner = nullptr;
 }
 
 bool StoreWriter::idle() const {
@@ -135,6 +143,13 @@ bool StoreWriter::drain(State& state) {
         job = Job{};  // what it held goes before the lock is taken again
         lock.lock();
         state.finished.push_back(std::move(outcome));
+        // A failing disk shows at once, not after every write that waits behind this one.
+        if (!state.waiting.empty() && !state.toldSoon && state.tellSoon) {
+            state.toldSoon = true;
+            lock.unlock();
+            state.tellSoon();
+            lock.lock();
+        }
     }
     return true;
 }
@@ -163,6 +178,7 @@ void StoreWriter::deliver() {
     {
         std::lock_guard lock(state_->mutex);
         outcomes.swap(state_->finished);
+        state_->toldSoon = false;
         nowIdle = state_->waiting.empty() && !state_->draining;
     }
     for (const Outcome& outcome : outcomes)

@@ -4,7 +4,8 @@
 // another runs waits; a later write of a document that still waits replaces it, in its place, so
 // however many saves come the document gets its latest state next. A write that fails, or lets
 // an exception out, is an outcome like any other, and the writes after it go on. Outcomes are
-// told on the main thread, in the order written.
+// told on the main thread, in the order written, each soon after its write ends, also while
+// later writes still wait.
 
 #include "core/util/Result.h"
 #include "core/util/Signal.h"
@@ -83,6 +84,9 @@ private:
         bool draining = false;    // someone is running the writes
         bool jobStarted = false;  // a worker task is on its way
         std::vector<Outcome> finished;
+        bool toldSoon = false;            // a delivery is posted and has not run yet
+        std::function<void()> tellSoon;   // posts a delivery to the main thread; any thread
+        StoreWriter* owner = nullptr;     // main thread only; cleared when the writer ends
     };
     // Runs the waiting writes until none is left; false when another thread already does.
     static bool drain(State& state);

@@ -54,6 +54,15 @@ std::shared_ptr<detail::TaskState> TaskRunner::track() {
     return state;
 }
 
+TaskRunner::MainThreadPost TaskRunner::mainThreadPost() const {
+    return [shared = shared_](Scheduler::Task task) {
+        post(shared, [shared, task = std::move(task)]() {
+            if (!shared->closed)
+                task();
+        });
+    };
+}
+
 void TaskRunner::post(const std::shared_ptr<Shared>& shared, Scheduler::Task task) {
     std::lock_guard lock(shared->mutex);
     if (shared->scheduler)

@@ -73,6 +73,12 @@ public:
     template <class Work, class Done>
     TaskHandle run(Work work, Done done, StillWanted stillWanted = {}, Failed failed = {});
 
+    // Runs a task on the main thread soon, unless the runner has been shut down by then: how
+    // work under way tells something before it ends. The function returned may be called from
+    // any thread, also after the runner has gone (it then does nothing).
+    using MainThreadPost = std::function<void(Scheduler::Task)>;
+    MainThreadPost mainThreadPost() const;
+
     // Cancels every task, starts nothing more, waits for the work that is running and drops
     // every result not yet delivered. Called at quit; later calls do nothing.
     void shutdown();

@@ -4,12 +4,15 @@
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
 #include "core/util/Log.h"
+#include "core/util/ManualTaskRunner.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Settings.h"
+#include "support/RunUntilIdle.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -140,6 +143,68 @@ TEST(UniverseHeaderCache, ListingAfterTheApplicationsOwnSaveReadsNoFile) {
     ASSERT_EQ(headers.size(), 2u);
     EXPECT_EQ(headers[1].name, "Renamed");
     EXPECT_EQ(storage->headerCache().misses(), readsBefore);
+}
+
+// The cache file is written with two fsyncs: a listing (after a rename, say) leaves that to a
+// worker, so the main thread never waits for the disk while a save streams to it.
+TEST(UniverseHeaderCache, AListingWritesTheCacheFileOnAWorker) {
+    TempFolder folder;
+    const fs::path cacheFile = folder / "Caches" / "universe-headers.json";
+    fs::create_directories(cacheFile.parent_path());
+    ManualScheduler scheduler;
+    CapturedLog log;
+    MemorySettings settings;
+    ManualTaskRunner tasks(scheduler, log);
+    auto storage = std::make_shared<UniverseStorage>(folder / "Documents", scheduler, log);
+    storage->setHeaderCacheFile(cacheFile);
+    storage->setTaskRunner(&tasks);
+    UniverseManager manager(storage, settings, {}, &tasks);
+    testing::runUntilIdle(scheduler, tasks);
+    const std::string before = TempFolder::read(cacheFile);
+    ASSERT_NE(before.find("My Universe"), std::string::npos) << before;
+
+    // A file the cache has not seen: the listing reads it, and the cache has a new entry to keep.
+    auto dropped = VelmariUniverse::make();
+    dropped->setName("Dropped In");
+    TempFolder::write(storage->universeFileURL(dropped->id()), *encodeUniverse(*dropped));
+    manager.refreshHeaders();
+    manager.refreshHeaders();  // while the first write waits: one more write, not two at once
+    EXPECT_EQ(TempFolder::read(cacheFile), before) << "written on the main thread";
+    EXPECT_EQ(tasks.queued(), 1u);
+    testing::runUntilIdle(scheduler, tasks);
+    EXPECT_NE(TempFolder::read(cacheFile).find("Dropped In"), std::string::npos);
+}
+
+// A backup is a copy of a file the cache knows: pruning it a later run reads nothing, however
+// large the backups are.
+TEST(UniverseHeaderCache, PruningBackupsReadsNoneOfThem) {
+    TempFolder folder;
+    const fs::path cacheFile = folder / "universe-headers.json";
+    ManualScheduler scheduler;
+    CapturedLog log;
+    auto universe = VelmariUniverse::make();
+    universe->setName("Pruned");
+    auto when = std::chrono::sys_days{std::chrono::year{2025} / 1 / 1} + std::chrono::hours{0};
+    fs::path backupsFolder;
+    for (int run = 0; run < UniverseStorage::kBackupsKept + 3; ++run) {
+        when += std::chrono::hours{24};
+        auto storage = std::make_shared<UniverseStorage>(folder / "Documents", scheduler, log, [when] {
+            return std::chrono::system_clock::time_point{when};
+        });
+        storage->setHeaderCacheFile(cacheFile);
+        backupsFolder = storage->backupsFolderURL();
+        universe->setStorage(storage);
+        universe->setName("Pruned " + std::to_string(run));
+        ASSERT_TRUE(universe->save().ok());  // a run's first save backs up and prunes
+        EXPECT_EQ(storage->headerCache().misses(), 0u) << "run " << run;
+        universe->setStorage(nullptr);
+    }
+    std::size_t backups = 0;
+    for (const auto& entry : fs::directory_iterator(backupsFolder)) {
+        (void)entry;
+        ++backups;
+    }
+    EXPECT_EQ(backups, static_cast<std::size_t>(UniverseStorage::kBackupsKept));
 }
 
 // The start-up takes the last universe's header from the read that opens it: what that read

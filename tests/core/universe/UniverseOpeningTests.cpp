@@ -244,7 +244,7 @@ TEST(UniverseOpening, StartUpShowsAPlaceholderThatNothingSaves) {
     m->current()->setName("Edited");
     m->flushPendingSaves();
     EXPECT_EQ(*readFile(f.fileOf(spinward)), before);
-    EXPECT_EQ(f.tasks.queued(), 1u);  // the file is read once
+    EXPECT_EQ(f.tasks.queued(), 2u);  // the file is read once; the other is the header cache's write
 
     f.finish();
     EXPECT_EQ(m->current()->id(), spinward);

@@ -71,6 +71,28 @@ TEST(StoreWriter, SavesMadeDuringAWriteCollapseIntoOneWriteOfTheLatestState) {
     EXPECT_EQ(w.writes.size(), 4u);
 }
 
+TEST(StoreWriter, AnOutcomeIsToldWhileALaterJobWaits) {
+    Writer w;
+    int idle = 0;
+    ScopedConnection watchIdle = w.writer.becameIdle.connect([&] { ++idle; });
+    std::vector<std::string> toldDuringB;
+    w.writer.submit(StoreWriter::Job{"a", "A", 0, false, [&](const StoreWriter::Job&) {
+                                         w.writer.submit(w.job("b", "B", false, [&] {
+                                             // The main thread gets a turn while B is written
+                                             // and C still waits.
+                                             w.scheduler.runPosted();
+                                             toldDuringB = w.told;
+                                         }));
+                                         w.writer.submit(w.job("c", "C"));
+                                         return fail("The disk is full.");
+                                     }});
+    w.settle();
+    EXPECT_EQ(toldDuringB, (std::vector<std::string>{"A: The disk is full."}));
+    EXPECT_EQ(w.told, (std::vector<std::string>{"A: The disk is full.", "B: ok", "C: ok"}));
+    EXPECT_EQ(idle, 1) << "idle once, when the last write is told";
+    EXPECT_TRUE(w.writer.idle());
+}
+
 TEST(StoreWriter, AWriteThatThrowsIsAFailureWithItsSentenceAndTheWritesAfterItGoOn) {
     struct Case {
         const char* name;
