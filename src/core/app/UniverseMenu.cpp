@@ -1,6 +1,5 @@
 #include "core/app/UniverseMenu.h"
 
-#include "core/universe/UniverseDocument.h"
 #include "core/universe/UniverseManager.h"
 #include "core/util/DialogService.h"
 #include "core/util/DisplayText.h"
@@ -74,13 +73,21 @@ void UniverseMenu::backupUniverse() {
     auto universe = manager_.current();
     auto path = dialogs_.chooseSaveFile("Backup Universe", proposedBackupFileName(universe->name()), kJsonFiles);
     if (!path) return;
-    const Status written = UniverseDocument(universe).writeUniverse(*path);
-    if (written) {
-        manager_.log().write("Universe backed up to: " + path->string());
-        return;
-    }
-    manager_.log().write("Universe backup failed: " + written.error());
-    dialogs_.alert("Backup Failed", "The universe couldn't be backed up: " + written.error());
+    // Encoded and written on a worker from a snapshot: edits go on meanwhile, and the copy holds
+    // the universe as it was when asked for. The outcome may come after the menu is gone.
+    std::weak_ptr<UniverseMenu*> menu = self_;
+    manager_.backUpCurrentUniverse(*path, [menu, file = *path](const Status& written) {
+        const auto self = menu.lock();
+        if (!self)
+            return;
+        UniverseMenu& m = **self;
+        if (written) {
+            m.manager_.log().write("Universe backed up to: " + file.string());
+            return;
+        }
+        m.manager_.log().write("Universe backup failed: " + written.error());
+        m.dialogs_.alert("Backup Failed", "The universe couldn't be backed up: " + written.error());
+    });
 }
 
 void UniverseMenu::showRestoreError(std::string text) {

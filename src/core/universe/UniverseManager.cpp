@@ -159,6 +159,16 @@ void UniverseManager::startHeaderCacheSave() {
         });
 }
 
+void UniverseManager::backUpCurrentUniverse(fs::path path, std::function<void(const Status&)> done) {
+    auto outcome = std::make_shared<Status>();
+    storage_->writeCopy(*current_, std::move(path), [outcome](const Status& status) { *outcome = status; });
+    // The copy is one of the writes the wait waits for: "Saving…" shows while it is written.
+    writeWait_.then([outcome, done = std::move(done)] {
+        if (done)
+            done(*outcome);
+    });
+}
+
 std::optional<fs::path> UniverseManager::locateUniverseFile(const Uuid& id) const {
     const fs::path own = storage_->universeFileURL(id);
     std::error_code ec;

@@ -153,6 +153,11 @@ public:
     // and `done` is told the failure. `done` is told the outcome, at once or after the wait.
     void restoreUniverse(std::shared_ptr<VelmariUniverse> universe, std::function<void(Status)> done = {});
 
+    // Writes the open universe, as it is now, to `path` on the writer's worker while the window
+    // goes on; the write is waited for as a save is (the "Saving…" wait). `done` is told the
+    // outcome once it is on disk.
+    void backUpCurrentUniverse(std::filesystem::path path, std::function<void(const Status&)> done);
+
     // True, on the main thread, while `universe` is the open one and this manager lives. Hand it
     // to TaskRunner::run with work for that universe, so a result computed for a universe that
     // has been closed or replaced is dropped instead of applied to the one open now.

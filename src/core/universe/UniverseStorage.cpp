@@ -66,6 +66,7 @@ std::vector<std::string> UniverseStorage::unwrittenNames() const {
 
 namespace {
 constexpr std::string_view kDocumentPrefix = "universe/";
+constexpr std::string_view kCopyPrefix = "copy/";  // a copy the user asked for, one per request
 }
 
 std::string UniverseStorage::documentKey(const Uuid& id) {
@@ -197,7 +198,31 @@ Status UniverseStorage::writeSnapshot(const UniverseSnapshot& snapshot, bool bac
     return status;
 }
 
+void UniverseStorage::writeCopy(const VelmariUniverse& universe, fs::path path, std::function<void(const Status&)> done) {
+    if (!writer_) {
+        const Status status = writeUniverseFile(path, universe);
+        if (done)
+            done(status);
+        return;
+    }
+    const std::uint64_t request = ++saveRequests_;
+    copiesWaiting_[request] = std::move(done);
+    writer_->submit(StoreWriter::Job{std::string(kCopyPrefix) + std::to_string(request), universe.name(), request,
+                                     false, [path = std::move(path), snapshot = universe.snapshot()](
+                                                const StoreWriter::Job&) { return writeSnapshotFile(path, snapshot); }});
+}
+
 void UniverseStorage::written(const StoreWriter::Outcome& outcome) {
+    if (outcome.document.starts_with(kCopyPrefix)) {
+        const auto waiting = copiesWaiting_.find(outcome.request);
+        if (waiting == copiesWaiting_.end())
+            return;
+        const auto done = std::move(waiting->second);
+        copiesWaiting_.erase(waiting);
+        if (done)
+            done(outcome.status);
+        return;
+    }
     const std::optional<Uuid> id = universeOfDocument(outcome.document);
     if (!id)
         return;  // another store's

@@ -123,6 +123,13 @@ public:
     // asked for, so a watch knows which outcome on `saved` holds the edits it waits for.
     std::uint64_t latestSaveRequest(const Uuid& id) const;
 
+    // Writes `universe` as it is now to `path` (a backup the user chose), as its own file is
+    // written; its own file and backups are untouched. With a writer the encoding and the write
+    // happen there, after the writes asked for before, from a snapshot taken here. `done` is told
+    // on the main thread (at once without a writer), unless the storage ends first.
+    void writeCopy(const VelmariUniverse& universe, std::filesystem::path path,
+                   std::function<void(const Status&)> done);
+
     // Basic ISO 8601 UTC time stamp, such as 20250203T090507.
     static std::string backupTimestamp(std::chrono::system_clock::time_point when);
 
@@ -143,6 +150,7 @@ private:
     std::unordered_set<Uuid> backedUpUniverseIDs_;
     std::uint64_t saveRequests_ = 0;
     std::unordered_map<Uuid, std::uint64_t> latestRequests_;
+    std::unordered_map<std::uint64_t, std::function<void(const Status&)>> copiesWaiting_;  // by request
     std::shared_ptr<UniverseHeaderCache> headerCache_;
     // Last: it is the first to go, after waiting for the writes that use the members above.
     std::shared_ptr<StoreWriter> writer_;

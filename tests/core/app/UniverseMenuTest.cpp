@@ -16,6 +16,7 @@ namespace {
 
 using testing::ScriptedDialogService;
 using testing::TempFolder;
+namespace fs = std::filesystem;
 
 struct UniverseMenuFlows : ::testing::Test {
     TempFolder docs{"orv-menu"};
@@ -216,6 +217,46 @@ TEST(UniverseMenuBackgroundRestore, TheBackupIsReadOffTheMainThreadWhileTheWindo
     ASSERT_EQ(dialogs.asked.back().kind, "alert");
     EXPECT_EQ(dialogs.asked.back().title, "Restore Error");
     EXPECT_EQ(manager.current()->id(), backup->id());
+}
+
+// "Backup Universe…" encodes on a worker: the window goes on, edits made meanwhile are neither
+// lost nor in the copy, and the copy is whole.
+TEST(UniverseMenuBackgroundBackup, ABackupOfTheOpenUniverseWhileEditsContinueIsWhole) {
+    TempFolder docs{"orv-menu-background"};
+    MemorySettings settings;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    ManualTaskRunner tasks{scheduler, log};
+    UniverseManager manager(AppPaths{docs.path(), docs / "appdata"}, settings, scheduler, log, {}, &tasks);
+    testing::runUntilIdle(scheduler, tasks);
+    ScriptedDialogService dialogs;
+    UniverseMenu menu(manager, dialogs);
+    manager.renameCurrentUniverse("Before");
+    const fs::path copy = docs / "copy.json";
+    dialogs.choosePath(copy);
+    menu.backupUniverse();
+    EXPECT_FALSE(fs::exists(copy)) << "written on the main thread";
+    manager.renameCurrentUniverse("After");
+    manager.current()->setName("After, edited");
+    testing::runUntilIdle(scheduler, tasks);
+
+    auto read = UniverseDocument::readUniverse(copy);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->universe->id(), manager.current()->id());
+    EXPECT_EQ(read->universe->name(), "Before");
+    EXPECT_TRUE(log.contains("Universe backed up to: " + copy.string()));
+    EXPECT_EQ(dialogs.asked.back().kind, "save") << "no alert";
+    auto own = UniverseDocument::readUniverse(manager.storage()->universeFileURL(manager.current()->id()));
+    ASSERT_TRUE(own.ok()) << own.error();
+    EXPECT_EQ(own->universe->name(), "After, edited");
+
+    // A failure is told once the write is done.
+    TempFolder::write(docs / "a-file", "not a folder");
+    dialogs.choosePath(docs / "a-file" / "copy.json");
+    menu.backupUniverse();
+    testing::runUntilIdle(scheduler, tasks);
+    ASSERT_EQ(dialogs.asked.back().kind, "alert");
+    EXPECT_EQ(dialogs.asked.back().title, "Backup Failed");
 }
 
 TEST_F(UniverseMenuFlows, RestoreRefusesBadFilesWithTheRestoreError) {
