@@ -155,16 +155,15 @@ std::vector<orv::HexData> chartedSpace() {
     return data;
 }
 
-// The picker opened after the systems changed: the menu built, then copied into the pop-up.
+// The picker opened after the systems changed: the menu built and shared with the pop-up.
 void BM_SystemPickerOpen(benchmark::State& state) {
     Screen screen(1, 0, 0, chartedSpace());
     for (auto _ : state) {
         state.PauseTiming();
         orv::CampaignControls fresh(*screen.session);  // nothing cached
         state.ResumeTiming();
-        const auto menu = fresh.systemsMenu();
-        orv::HexSystemsMenu popup = *menu;
-        benchmark::DoNotOptimize(popup.items().data());
+        std::shared_ptr<const orv::HexSystemsMenu> popup = fresh.systemsMenu();
+        benchmark::DoNotOptimize(popup->items().data());
     }
 }
 BENCHMARK(BM_SystemPickerOpen)->Unit(benchmark::kMillisecond);
@@ -180,9 +179,9 @@ BENCHMARK(BM_LandedSystemsMenuBuild)->Unit(benchmark::kMillisecond);
 
 void BM_SystemPickerKeystroke(benchmark::State& state) {
     Screen screen(1, 0, 0, chartedSpace());
-    const orv::HexSystemsMenu popup = *screen.controls->systemsMenu();
+    const std::shared_ptr<const orv::HexSystemsMenu> popup = screen.controls->systemsMenu();
     for (auto _ : state) {
-        auto found = popup.matching("SYS 12");
+        auto found = popup->matching("SYS 12");
         benchmark::DoNotOptimize(found.data());
     }
 }

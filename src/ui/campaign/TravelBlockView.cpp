@@ -239,7 +239,7 @@ void TravelBlockView::openSystemMenu() {
     const int rowHeight = fontMetrics().height() + 8;
     const auto rowsThatFit = static_cast<std::size_t>(screen ? screen->availableGeometry().height() / rowHeight : 30);
     if (HexSystemsMenu::offersSearch(menu->items().size(), rowsThatFit)) {
-        auto* popup = new SystemsMenuPopup(*menu, this);
+        auto* popup = new SystemsMenuPopup(menu, this);
         connect(popup, &SystemsMenuPopup::chosen, this,
                 [this](GalacticCoordinates coordinates) { controls_.chooseSystemAt(coordinates); });
         popup->move(below(system_));

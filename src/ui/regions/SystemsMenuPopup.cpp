@@ -41,6 +41,9 @@ private:
 };
 
 SystemsMenuPopup::SystemsMenuPopup(HexSystemsMenu menu, QWidget* parent)
+    : SystemsMenuPopup(std::make_shared<const HexSystemsMenu>(std::move(menu)), parent) {}
+
+SystemsMenuPopup::SystemsMenuPopup(std::shared_ptr<const HexSystemsMenu> menu, QWidget* parent)
     : QFrame(parent, Qt::Popup), menu_(std::move(menu)), search_(new QLineEdit), list_(new QListView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
@@ -49,7 +52,7 @@ SystemsMenuPopup::SystemsMenuPopup(HexSystemsMenu menu, QWidget* parent)
     search_->setPlaceholderText(tr("Search systems"));
     search_->setClearButtonEnabled(true);
     layout->addWidget(search_);
-    model_ = new SystemsMenuModel(menu_, this);
+    model_ = new SystemsMenuModel(*menu_, this);
     list_->setModel(model_);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,7 +71,7 @@ SystemsMenuPopup::SystemsMenuPopup(HexSystemsMenu menu, QWidget* parent)
 SystemsMenuPopup::~SystemsMenuPopup() = default;
 
 void SystemsMenuPopup::filter(const QString& text) {
-    model_->setMatches(menu_.matching(text.toStdString()));
+    model_->setMatches(menu_->matching(text.toStdString()));
     if (model_->rowCount({}) > 0)
         list_->setCurrentIndex(model_->index(0));
 }

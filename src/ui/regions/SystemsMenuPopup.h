@@ -21,6 +21,8 @@ class SystemsMenuPopup : public QFrame {
     Q_OBJECT
 public:
     explicit SystemsMenuPopup(HexSystemsMenu menu, QWidget* parent = nullptr);
+    // A menu a screen keeps between openings, shared rather than copied.
+    explicit SystemsMenuPopup(std::shared_ptr<const HexSystemsMenu> menu, QWidget* parent = nullptr);
     ~SystemsMenuPopup() override;
 
     QLineEdit* searchField() const { return search_; }
@@ -36,7 +38,7 @@ private:
     void filter(const QString& text);
     void choose(int row);
 
-    HexSystemsMenu menu_;
+    std::shared_ptr<const HexSystemsMenu> menu_;
     QLineEdit* search_;
     QListView* list_;
     SystemsMenuModel* model_;

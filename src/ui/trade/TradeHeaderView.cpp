@@ -159,7 +159,7 @@ void TradeHeaderView::openWorldMenu() {
     const int rowHeight = fontMetrics().height() + 8;
     const auto rowsThatFit = static_cast<std::size_t>(screen ? screen->availableGeometry().height() / rowHeight : 30);
     if (HexSystemsMenu::offersSearch(menu->items().size(), rowsThatFit)) {
-        auto* popup = new SystemsMenuPopup(*menu, this);
+        auto* popup = new SystemsMenuPopup(menu, this);
         connect(popup, &SystemsMenuPopup::chosen, this,
                 [this](GalacticCoordinates coordinates) { session_.setCoordinates(coordinates); });
         popup->move(below);
