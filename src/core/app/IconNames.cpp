@@ -105,6 +105,18 @@ constexpr std::array kIcons{
     Pair{"globe.central.south.asia.fill", "earth"},
     Pair{"arrow.down.left.arrow.up.right.square", "swap-vertical"},
     Pair{"arrow.left.arrow.right.square", "swap-horizontal"},
+    // the campaign screen's fuel, jump and upkeep rows
+    Pair{"j.square", "rocket"},
+    Pair{"w.square", "calendar-clock"},
+    Pair{"bolt.ring.closed", "flash"},
+    Pair{"fuelpump", "gas-station"},
+    Pair{"fuelpump.and.filter", "filter-variant"},
+    Pair{"circle.dotted.circle", "checkbox-blank-circle-outline"},
+    Pair{"fuel.filter.water", "water-pump"},
+    Pair{"xmark.bin", "delete"},
+    Pair{"arrow.right.circle", "arrow-right-drop-circle"},
+    Pair{"wrench.and.screwdriver", "wrench"},
+    Pair{"heart.text.square", "heart-pulse"},
     // the campaign screen's feedback bar
     Pair{"arrow.uturn.backward", "undo-variant"},
     Pair{"info.circle.text.page.fill", "information"},

@@ -6,6 +6,7 @@
 #include "ui/app/AppRegistry.h"
 #include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignScreenParts.h"
+#include "ui/campaign/CampaignTravelRows.h"
 #include "ui/campaign/CampaignView.h"
 
 namespace orv {
@@ -17,6 +18,7 @@ void registerCampaign(AppRegistry& registry) {
     //     setup.parts.push_back(&addCampaignRoster);
     setup.parts.push_back(&addCampaignCreditsAndActions);
     setup.parts.push_back(&addCampaignControls);
+    setup.parts.push_back(&addCampaignTravelRows);
     setup.parts.push_back(&addCampaignRoster);
     setup.parts.push_back(&addCampaignNotes);
     setup.parts.push_back(&connectCampaignButtons);
