@@ -4,6 +4,11 @@
 
 #include "core/campaign/Gamemastering.h"
 #include "core/generation/SystemGenerator.h"
+#include "core/ships/SavedShipDesignsStore.h"
+#include "core/trade/TradeDestination.h"
+#include "core/trade/TradeSkillSet.h"
+#include "core/trade/TradeStepModifiers.h"
+#include "core/trade/TradeWorldProfile.h"
 #include "core/universe/UniverseFile.h"
 #include "core/universe/UniverseManager.h"
 #include "core/universe/UniverseStorage.h"
@@ -29,6 +34,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -87,6 +93,30 @@ inline Uuid saveGeneratedUniverse(const std::filesystem::path& documents, Schedu
     return universe->id();
 }
 
+// A retired admiral as the outside negotiator: a typed 12 then finds mail.
+inline TradeSkillSet retiredAdmiral() {
+    TradeSkillSet admiral;
+    admiral.navalRank = 6;
+    admiral.socialStanding = 15;
+    return admiral;
+}
+
+// The world with the most neighbours within two parsecs, of those where a typed 12 finds mail
+// for the negotiator; none if no world does.
+inline const HexData* busiestMailWorld(const VelmariUniverse& universe, const TradeSkillSet& negotiator) {
+    const HexData* world = nullptr;
+    std::size_t most = 0;
+    for (const HexData& hex : universe.data()) {
+        const std::size_t n = tradeDestinations(universe.data(), hex.coordinates, 2).size();
+        const auto profile = TradeWorldProfile::fromHex(hex);
+        if (profile && mailStepModifier(*profile, negotiator, false) >= 0 && n > most) {
+            most = n;
+            world = &hex;
+        }
+    }
+    return world;
+}
+
 struct TradeApp : ::testing::Test {
     TempFolder root{"orv-trade-app"};
     testing::RefusingPort noWiki;
@@ -101,6 +131,33 @@ struct TradeApp : ::testing::Test {
     void TearDown() override {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The application started over a saved generated universe; its id, or none if it did not open.
+    std::optional<Uuid> startOverGeneratedUniverse() {
+        const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);
+        settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
+        app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks,
+                                            dialogs, log);
+        main = app->start();
+        if (!main)
+            return std::nullopt;
+        main->activateWindow();
+        if (!processEventsUntil([&] { return !app->manager().opening() && app->gamemastering().loaded(); }))
+            return std::nullopt;
+        return id;
+    }
+
+    // A roomy ship saved in the library; its id.
+    Uuid saveFarTrader() {
+        SavedShipDesign ship;
+        ship.shipName = "Far Trader";
+        ship.design.tonnage = 2000;
+        ship.design.jumpDriveRating = 2;
+        ship.design.highStateroomCount = 10;
+        ship.design.stateroomCount = 20;
+        ship.design.lowBerthCount = 10;
+        return app->context().shipDesigns->save(ship).id;
     }
 
     std::vector<TradeMarket> marketsOnDisk() {

@@ -31,49 +31,23 @@ namespace orv {
 namespace {
 
 using testing::processEventsUntil;
-using testing::saveGeneratedUniverse;
+using testing::busiestMailWorld;
+using testing::retiredAdmiral;
 using testing::TradeApp;
 using testing::isEnabledButton;
 using testing::isGroupButton;
 using testing::tabUntil;
 
 TEST_F(TradeApp, BooksPassengersFreightAndMailByKeyboardAndBothFilesHoldThem) {
-    const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);
-    settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
-    app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs,
-                                        log);
-    main = app->start();
-    ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    ASSERT_TRUE(processEventsUntil([&] { return !app->manager().opening() && app->gamemastering().loaded(); }));
+    const std::optional<Uuid> started = startOverGeneratedUniverse();
+    ASSERT_TRUE(started);
+    const Uuid id = *started;
     VelmariUniverse& universe = *app->manager().current();
-
-    // A roomy ship, saved in the library and chosen by the campaign.
-    SavedShipDesign ship;
-    ship.shipName = "Far Trader";
-    ship.design.tonnage = 2000;
-    ship.design.jumpDriveRating = 2;
-    ship.design.highStateroomCount = 10;
-    ship.design.stateroomCount = 20;
-    ship.design.lowBerthCount = 10;
-    const Uuid shipID = app->context().shipDesigns->save(ship).id;
-
-    // The campaign at the world with the most neighbours within two parsecs, of those where a
-    // typed 12 finds mail for its negotiator, a retired admiral.
-    TradeSkillSet admiral;
-    admiral.navalRank = 6;
-    admiral.socialStanding = 15;
-    const HexData* world = nullptr;
-    std::size_t most = 0;
-    for (const HexData& hex : universe.data()) {
-        const std::size_t n = tradeDestinations(universe.data(), hex.coordinates, 2).size();
-        const auto profile = TradeWorldProfile::fromHex(hex);
-        if (profile && mailStepModifier(*profile, admiral, false) >= 0 && n > most) {
-            most = n;
-            world = &hex;
-        }
-    }
+    const Uuid shipID = saveFarTrader();
+    const TradeSkillSet admiral = retiredAdmiral();
+    const HexData* world = busiestMailWorld(universe, admiral);
     ASSERT_NE(world, nullptr);
+
     Campaign campaign;
     campaign.code = "TRADE";
     campaign.name = "Merchants";
