@@ -18,6 +18,7 @@
 #include "core/util/Settings.h"
 #include "core/util/StoreWriter.h"
 #include "core/util/TextServices.h"
+#include "support/HeavyCampaigns.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -32,9 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kHeavyCampaigns = 50;
-constexpr int kHeavyNotes = 2000;
-constexpr int kHeavyPlayers = 6;
+using orv::bench::kHeavyCampaigns;
+using orv::bench::kHeavyNotes;
+using orv::bench::kHeavyPlayers;
 constexpr int kSystems = 58500;
 
 class NoLog final : public orv::Log {
@@ -42,32 +43,6 @@ public:
     void write(std::string_view) override {}
 };
 NoLog noLog;
-
-orv::Campaign makeCampaign(int index, int players, int notes, const orv::Uuid& universe) {
-    orv::Campaign campaign;
-    campaign.name = "Spinward Marches Trade Run " + std::to_string(index);
-    campaign.code = "SP" + std::to_string(index);
-    campaign.date = orv::UniverseDate{orv::Uuid::random(), 120, 1105, 5, 7};
-    campaign.universeID = universe;
-    campaign.maintenanceAccruedMonth = orv::tradeMonthIndex(campaign.date);
-    campaign.lifeSupportAccruedMonth = campaign.maintenanceAccruedMonth;
-    for (int i = 0; i < players; ++i)
-        campaign.players.push_back({"Player " + std::to_string(i), orv::Uuid::random(), 14365, 14365, 14365, 14365});
-    std::vector<orv::CampaignNote> log;
-    log.reserve(static_cast<std::size_t>(notes));
-    for (int i = 0; i < notes; ++i) {
-        orv::CampaignNote note;
-        note.campaignCode = campaign.code;
-        note.number = i + 1;
-        note.date = campaign.date.addingMinutes(i * 260);
-        note.showOnCalendar = i % 7 == 0;
-        note.title = "Session " + std::to_string(i / 10) + ": arrival at Regina highport";
-        note.content = std::string(400, 'x');
-        log.push_back(std::move(note));
-    }
-    campaign.notes = orv::SharedRecords<orv::CampaignNote>(std::move(log));
-    return campaign;
-}
 
 // A universe manager, a store over `campaigns` whose writes wait on a manual runner (only the main
 // thread is timed), and the screen over the first campaign.
@@ -91,7 +66,7 @@ struct Screen {
             manager->current()->setData(std::move(systems));
         std::vector<orv::Campaign> list;
         for (int i = 0; i < campaigns; ++i)
-            list.push_back(makeCampaign(i, players, notes, manager->current()->id()));
+            list.push_back(orv::bench::heavyCampaign(i, players, notes, manager->current()->id()));
         store = std::make_unique<orv::Gamemastering>(orv::Uuid::random(), std::move(list),
                                                      orv::AppPaths{folder / "docs", folder / "campaigns"}, noLog,
                                                      orv::GamemasteringThreads{nullptr, writer});
