@@ -7,10 +7,9 @@
 namespace orv {
 
 const HexData& currentHex(const VelmariUniverse& universe, const HexData& initialHex) {
-    for (const HexData& hex : universe.data())
-        if (hex.id == initialHex.id)
-            return hex;
-    return initialHex;
+    // By the id lookup: the screen asks again after every edit, a scan would grow with the universe.
+    const HexData* hex = universe.find<HexData>(initialHex.id);
+    return hex ? *hex : initialHex;
 }
 
 std::string mainWorldProfileLine(const StarSystem& system) {
