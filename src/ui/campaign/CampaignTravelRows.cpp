@@ -110,7 +110,10 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     QPalette orange = noShip_->palette();
     orange.setColor(QPalette::WindowText, Theme::orange());
     noShip_->setPalette(orange);
-    layout->addWidget(noShip_);
+    // A narrow travel column wraps the warning rather than cutting it off.
+    noShip_->setWordWrap(true);
+    noShip_->setMinimumWidth(noShip_->fontMetrics().horizontalAdvance(QStringLiteral("No ship selected \u2014")));
+    layout->addWidget(noShip_, 1);
 
     fuelLine_ = new QWidget(row);
     QHBoxLayout* fuel = rowLayout(fuelLine_, 4);
@@ -124,7 +127,7 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     fuelBox_ = new FuelBoxView(fuelLine_);
     fuel->addWidget(fuelBox_);
     layout->addWidget(fuelLine_);
-    layout->addStretch(1);
+    layout->addStretch(0);  // an expanding space of no stretch: the warning, when shown, takes the width first
     return row;
 }
 
