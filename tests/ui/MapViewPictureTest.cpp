@@ -117,6 +117,13 @@ struct Picture {
         EXPECT_TRUE(picture.holdsMargin());
         return parts;
     }
+    Uuid idAt(std::int64_t column, std::int64_t row) const {
+        for (const HexData& h : universe->data())
+            if (h.coordinates == HexLayout::coordinatesFromGlobal(column, row))
+                return h.id;
+        ADD_FAILURE() << "no system at " << column << ", " << row;
+        return Uuid();
+    }
     void pan(double dx, double dy) {
         const MapTransform t = session.effectiveTransform();
         universe->setMapTransform(MapTransform{t.scale, {t.offset.width + dx, t.offset.height + dy}});
@@ -177,15 +184,8 @@ TEST(MapViewPicture, AChangeInTheMarginIsDrawnWithItAndAPendingChangeWaitsForThe
     p.universe->setMapTransform(MapTransform{1.2, {-60.5, -30.25}});
     (void)p.update();
     EXPECT_GT(p.fillMargin(), 1);  // in parts
-    const auto idAt = [&](std::int64_t c, std::int64_t w) {
-        for (const HexData& h : p.universe->data())
-            if (h.coordinates == HexLayout::coordinatesFromGlobal(c, w))
-                return h.id;
-        ADD_FAILURE() << "no system at " << c << ", " << w;
-        return Uuid();
-    };
     // Right of the view, in its margin (columns 108 points apart).
-    p.universe->edit<HexData>(idAt(8, 2), [](HexData& h) { h.starSystem.name = "Renamed beyond the view"; });
+    p.universe->edit<HexData>(p.idAt(8, 2), [](HexData& h) { h.starSystem.name = "Renamed beyond the view"; });
     // Nothing of the margin is drawn over a change the picture has not seen.
     EXPECT_FALSE(p.picture.drawMargin(p.session, p.frame(), p.ratio));
     auto [kept, fresh] = p.update();
@@ -229,17 +229,10 @@ TEST(MapViewPicture, AnEditedSystemOrAMovedCampaignDrawsOnlyWhereTheyWereAndAre)
     Picture p(640, 400);
     p.universe->setMapTransform(MapTransform{1.2, {-60.5, -30.25}});
     (void)p.update();
-    const auto idAt = [&](std::int64_t c, std::int64_t w) {
-        for (const HexData& h : p.universe->data())
-            if (h.coordinates == HexLayout::coordinatesFromGlobal(c, w))
-                return h.id;
-        ADD_FAILURE() << "no system at " << c << ", " << w;
-        return Uuid();
-    };
     // All in view.
-    const Uuid renamed = idAt(2, 1);
-    const Uuid moved = idAt(3, 1);
-    const Uuid noted = idAt(1, 0);
+    const Uuid renamed = p.idAt(2, 1);
+    const Uuid moved = p.idAt(3, 1);
+    const Uuid noted = p.idAt(1, 0);
     struct Step {
         const char* what;
         std::function<void()> change;
