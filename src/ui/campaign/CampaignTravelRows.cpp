@@ -13,6 +13,7 @@
 #include "ui/app/Theme.h"
 #include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignView.h"
+#include "ui/campaign/FuelBoxView.h"
 #include "ui/campaign/MonthsOwedBadge.h"
 #include "ui/campaign/SegmentedGauge.h"
 #include "ui/campaign/TravelBlockView.h"
@@ -109,7 +110,10 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     QPalette orange = noShip_->palette();
     orange.setColor(QPalette::WindowText, Theme::orange());
     noShip_->setPalette(orange);
-    layout->addWidget(noShip_);
+    // A narrow travel column wraps the warning rather than cutting it off.
+    noShip_->setWordWrap(true);
+    noShip_->setMinimumWidth(noShip_->fontMetrics().horizontalAdvance(QStringLiteral("No ship selected \u2014")));
+    layout->addWidget(noShip_, 1);
 
     fuelLine_ = new QWidget(row);
     QHBoxLayout* fuel = rowLayout(fuelLine_, 4);
@@ -120,14 +124,10 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     jumps_ = new SegmentedGauge(fuelLine_);
     fuel->addWidget(jumps_);
     fuel->addSpacing(10);
-    fuelBox_ = new QLabel(fuelLine_);
-    fuelBox_->setAlignment(Qt::AlignCenter);
-    fuelBox_->setMinimumWidth(60);
-    fuelBox_->setStyleSheet(QStringLiteral("QLabel { border: 1.5px solid %1; border-radius: 5px; padding: 2px; }")
-                                .arg(Theme::color(ThemeColor::instructionNumber).name()));
+    fuelBox_ = new FuelBoxView(fuelLine_);
     fuel->addWidget(fuelBox_);
     layout->addWidget(fuelLine_);
-    layout->addStretch(1);
+    layout->addStretch(0);  // an expanding space of no stretch: the warning, when shown, takes the width first
     return row;
 }
 
@@ -265,11 +265,7 @@ void CampaignTravelRows::refresh() {
         const JumpsGauge gauge = orv::jumpsGauge(manifest, ship, parsecs);
         jumps_->set(gauge.warning ? Theme::red() : accent(jumps_), gauge.fill, gauge.segments);
         jumps_->setToolTip(toQString(gauge.help));
-        const FuelBox box = orv::fuelBox(manifest, ship);
-        const QColor second = box.empty ? Theme::orange() : Theme::color(ThemeColor::smallTitle);
-        fuelBox_->setText(QStringLiteral("<span>%1</span><br><span style=\"color:%2\">%3</span>")
-                              .arg(toQString(box.capacityLine).toHtmlEscaped(), second.name(),
-                                   toQString(box.fuelLine).toHtmlEscaped()));
+        fuelBox_->set(orv::fuelBox(manifest, ship));
     }
 
     roll_->setValue(static_cast<int>(clampJumpRoll(session_.jumpRoll())));
