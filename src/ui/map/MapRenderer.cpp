@@ -32,6 +32,9 @@ constexpr std::size_t kMaxTexts = 20000;
 
 constexpr int kMaxBlurSide = 2048;
 
+// Outlines of more points than this are drawn only near the view when they reach beyond it.
+constexpr std::size_t kLongOutline = 32;
+
 }  // namespace
 
 // The pen and brush last set on a painter, so runs of alike items set them once.
@@ -292,6 +295,22 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
             pen.known = false;
             return;
         }
+        // A long outline reaching well beyond the view (a region's) is drawn only near it. Not
+        // within a layer's picture, which holds all of the layer.
+        if (layerDepth_ == 0 && pts.size() > kLongOutline && !(path.stroke && path.stroke->dashOn > 0)) {
+            const double reach =
+                path.stroke ? path.stroke->width * std::max(1.0, path.stroke->miterLimit) / 2 : 0;
+            const QRectF near = view_.adjusted(-reach - 8, -reach - 8, reach + 8, reach + 8);
+            double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+            for (const MapPoint& p : pts) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            if (!view_.adjusted(-8, -8, 8, 8).contains(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)))) {
+                drawOutlineNear(painter, pen, pts, subpaths[0].closed, path, near);
+                return;
+            }
+        }
         pen.set(path.stroke, path.fill);
         if (pts.size() == 2 && !path.fill) {
             painter.drawLine(QPointF(pts[0].x, pts[0].y), QPointF(pts[1].x, pts[1].y));
@@ -338,6 +357,26 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
             path_.closeSubpath();
     }
     painter.drawPath(path_);
+}
+
+void MapRenderer::drawOutlineNear(QPainter& painter, Pen& pen, std::span<const MapPoint> pts, bool closed,
+                                  const ScenePath& path, const QRectF& near) {
+    if (path.fill) {
+        clipPolygon(pts, near, points_);
+        if (points_.size() >= 3) {
+            pen.set(std::nullopt, path.fill);
+            painter.drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::WindingFill);
+        }
+    }
+    if (!path.stroke)
+        return;
+    pen.set(path.stroke, std::nullopt);
+    forEachRunNear(pts, closed || path.fill, near, points_, [&](std::span<const QPointF> run, bool whole) {
+        if (whole)
+            painter.drawPolygon(run.data(), static_cast<int>(run.size()), Qt::WindingFill);
+        else
+            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+    });
 }
 
 void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
@@ -521,7 +560,7 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
 }
 
 bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
-    constexpr double kMaxPixels = 2048.0 * 2048.0;  // larger layers are drawn as they are
+    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QTransform& device = painter.deviceTransform();
     if (!movesOnly(painter) || device.type() > QTransform::TxScale || device.m11() != device.m22())

@@ -76,6 +76,8 @@ private:
     // A layer kept as a picture in device pixels, blitted while the view moves by whole pixels.
     bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
+    void drawOutlineNear(QPainter& painter, Pen& pen, std::span<const MapPoint> points, bool closed,
+                         const ScenePath& path, const QRectF& near);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
     void drawText(QPainter& painter, Pen& pen, const SceneText& text);
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
