@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -122,6 +123,7 @@ struct EditFixture {
     std::unique_ptr<StarMapCaches> map;
     std::unique_ptr<UniverseStatistics> statistics;
     int round = 0;
+    std::optional<HexData> deleted;  // the system deleteOrRestoreSystem() puts back next
 };
 
 EditFixture& fixture(int systems) {
@@ -165,6 +167,31 @@ void renameSystemInEditor(EditFixture& f) {
         throw std::runtime_error("the editor's save failed");
 }
 
+// The same system moved in its editor between two hexes far off, the editor's check for a
+// system already there included: the hex lookup follows the move.
+void moveSystemInEditor(EditFixture& f) {
+    const HexData& hex = f.universe().data()[f.universe().data().size() / 2];
+    SystemEditorSession editor(f.universe(), hex);
+    editor.setSectorX(hex.coordinates.sectorX == 1000 ? 1001 : 1000);
+    if (f.universe().hexDataAt(editor.coordinates()))
+        throw std::runtime_error("the far hex is taken");
+    if (!editor.commit(std::nullopt))
+        throw std::runtime_error("the editor's save failed");
+}
+
+// A system in the middle deleted, and at the next round put back at the end: the lookups follow
+// a removal from the middle of the list.
+void deleteOrRestoreSystem(EditFixture& f) {
+    std::optional<HexData>& deleted = f.deleted;
+    if (deleted) {
+        f.universe().insert(*std::exchange(deleted, std::nullopt));
+    } else {
+        deleted = f.universe().data()[f.universe().data().size() / 2];
+        (void)f.universe().remove<HexData>(deleted->id);
+    }
+    (void)f.universe().hexDataAt(f.universe().data().front().coordinates);  // a lookup after it
+}
+
 // What one edit costs the thread that makes it: the edit and the save's part on this thread
 // (the snapshot and handing it to the writer); the writer's worker does the rest.
 void BM_EditBlocksMainThread(benchmark::State& state) {
@@ -189,6 +216,12 @@ void BM_FreezeMapSetting(benchmark::State& state) {
 void BM_FreezeSystemRenamedInEditor(benchmark::State& state) {
     measureFreeze(state, renameSystemInEditor);
 }
+void BM_FreezeSystemMovedInEditor(benchmark::State& state) {
+    measureFreeze(state, moveSystemInEditor);
+}
+void BM_FreezeSystemDeletedOrRestored(benchmark::State& state) {
+    measureFreeze(state, deleteOrRestoreSystem);
+}
 // A rename made while the writer still streams the save of the edit before it.
 void BM_FreezeRenameRightAfterASave(benchmark::State& state) {
     measureFreeze(state, [](EditFixture& f) {
@@ -210,6 +243,8 @@ void sizes(benchmark::internal::Benchmark* b) {
     BENCHMARK(BM_FreezeRename)->Arg(n)->Apply(sizes);                      \
     BENCHMARK(BM_FreezeMapSetting)->Arg(n)->Apply(sizes);                  \
     BENCHMARK(BM_FreezeSystemRenamedInEditor)->Arg(n)->Apply(sizes);       \
+    BENCHMARK(BM_FreezeSystemMovedInEditor)->Arg(n)->Apply(sizes);         \
+    BENCHMARK(BM_FreezeSystemDeletedOrRestored)->Arg(n)->Apply(sizes);     \
     BENCHMARK(BM_FreezeRenameRightAfterASave)->Arg(n)->Apply(sizes);
 ORV_EDIT_BENCHES(5000)
 ORV_EDIT_BENCHES(20000)

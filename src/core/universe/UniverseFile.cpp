@@ -105,8 +105,8 @@ template <class T>
 void readInto(const JsonValue& v, std::string_view what, std::vector<T>& out) {
     out = readList<T>(v, what);
 }
-template <class T, class Items>
-void readInto(const JsonValue& v, std::string_view what, RecordList<T, Items>& out) {
+template <class T, class Items, class Place>
+void readInto(const JsonValue& v, std::string_view what, RecordList<T, Items, Place>& out) {
     out.assign(readList<T>(v, what));
 }
 // Sets are written as arrays; repeated elements collapse.
@@ -133,8 +133,8 @@ void readField(const JsonValue& value, std::string_view what, T& out) {
 // One more record at the end of a record list, read from `value`; other fields take none.
 template <class Stored>
 void appendRecordTo(Stored&, const JsonValue&) {}
-template <class T, class Items>
-void appendRecordTo(RecordList<T, Items>& list, const JsonValue& value) {
+template <class T, class Items, class Place>
+void appendRecordTo(RecordList<T, Items, Place>& list, const JsonValue& value) {
     list.rewriteItems().push_back(readRecord(value, std::type_identity<T>{}));
 }
 void appendRecordTo(TradeMarketList& list, const JsonValue& value) {

@@ -79,20 +79,7 @@ bool VelmariUniverse::usesTravellerTechLevels() const {
 }
 
 const HexData* VelmariUniverse::hexDataAt(const GalacticCoordinates& coordinates) const {
-    const auto& hexes = data_.items();
-    if (!hexIndex_) {
-        hexIndex_ = std::make_unique<std::unordered_map<GalacticCoordinates, std::size_t>>();
-        hexIndex_->reserve(hexes.size());
-        for (std::size_t i = 0; i < hexes.size(); ++i)
-            hexIndex_->emplace(hexes[i].coordinates, i);  // keeps the first in stored order
-    }
-    const auto it = hexIndex_->find(coordinates);
-    return it == hexIndex_->end() ? nullptr : &hexes[it->second];
-}
-
-void VelmariUniverse::hexAppended(const HexData& hex) {
-    if (hexIndex_)
-        hexIndex_->emplace(hex.coordinates, data_.size());
+    return data_.firstAt(coordinates);
 }
 
 std::string VelmariUniverse::locationLabel(const GalacticCoordinates& c) const {
@@ -187,7 +174,6 @@ void VelmariUniverse::resolveLegacyWorldFactions() {
         for (auto& star : hexes.mutableAt(i).starSystem.stars)
             for (auto& world : star.worlds)
                 resolveLegacyFactions(world, factions(), existing);
-    hexesMoved();
 }
 
 std::optional<SectorInfo> VelmariUniverse::sectorInfoAt(std::int64_t sectorX, std::int64_t sectorY) const {
@@ -372,7 +358,6 @@ std::shared_ptr<const void> VelmariUniverse::releaseContents() {
 #define ORV_MOVE_FIELD(name, ...) contents->name = std::move(name##_);
     ORV_UNIVERSE_FIELDS(ORV_MOVE_FIELD)
 #undef ORV_MOVE_FIELD
-    hexIndex_.reset();
     return contents;
 }
 

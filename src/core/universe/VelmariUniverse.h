@@ -37,7 +37,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -56,13 +55,19 @@ namespace detail {
 template <class T>
 struct RecordItems {
     using type = std::vector<T>;
+    using place = NoPlace;
+};
+// Systems are also looked up by their hex.
+struct HexPlace {
+    const GalacticCoordinates& operator()(const HexData& hex) const { return hex.coordinates; }
 };
 template <>
 struct RecordItems<HexData> {
     using type = SharedRecords<HexData>;
+    using place = HexPlace;
 };
 template <class T>
-using RecordListOf = RecordList<T, typename RecordItems<T>::type>;
+using RecordListOf = RecordList<T, typename RecordItems<T>::type, typename RecordItems<T>::place>;
 
 // What a field is kept as, and what its getter returns.
 template <FieldChangeKind Kind, class T>
@@ -256,8 +261,8 @@ private:
     static const T& itemsOf(const T& value) {
         return value;
     }
-    template <class T, class Items>
-    static const Items& itemsOf(const RecordList<T, Items>& list) {
+    template <class T, class Items, class Place>
+    static const Items& itemsOf(const RecordList<T, Items, Place>& list) {
         return list.items();
     }
 
@@ -296,12 +301,6 @@ private:
     void noteRemoved(UniverseField field, const Uuid& id);
     void saveAfterEdit(SaveMode mode);
 
-    // The lookup by coordinates follows the edits of `data`.
-    void hexAppended(const HexData& hex);
-    void hexesMoved() {
-        hexIndex_.reset();
-    }
-
     // Older files named factions by whole records; these turn them into faction ids.
     void resolveLegacyRutterFactions();
     void resolveLegacyWorldFactions();
@@ -311,9 +310,6 @@ private:
     typename detail::FieldStore<FieldChangeKind::change, Type>::type name##_ = initial;
     ORV_UNIVERSE_FIELDS(ORV_FIELD_MEMBER)
 #undef ORV_FIELD_MEMBER
-
-    // First record per coordinates, built on demand.
-    mutable std::unique_ptr<std::unordered_map<GalacticCoordinates, std::size_t>> hexIndex_;
 
     // The open edit scopes' modes, outermost first, and what they have collected so far.
     std::vector<SaveMode> scopeModes_;
@@ -352,8 +348,6 @@ void VelmariUniverse::assignField(Stored& member, T value, SaveMode mode) {
         UniverseEdit scope = beginEdit(mode);
         if constexpr (kind == FieldChangeKind::records) {
             member.assign(std::move(value));
-            if constexpr (F == UniverseField::data)
-                hexesMoved();
             noteWholeList(F);
         } else {
             member = std::move(value);
@@ -367,8 +361,6 @@ void VelmariUniverse::insert(T record, SaveMode mode) {
     constexpr UniverseField field = recordFieldOf<T>();
     UniverseEdit scope = beginEdit(mode);
     const Uuid id = record.id;
-    if constexpr (field == UniverseField::data)
-        hexAppended(record);
     recordList<T>().append(std::move(record));
     noteInserted(field, id);
 }
@@ -382,10 +374,6 @@ bool VelmariUniverse::replace(const Uuid& named, T record, SaveMode mode) {
     const auto index = list.indexOf(id);
     if (!index)
         return false;
-    if constexpr (field == UniverseField::data) {
-        if (!(list.items()[*index].coordinates == record.coordinates))
-            hexesMoved();
-    }
     const Uuid newId = record.id;
     UniverseEdit scope = beginEdit(mode);
     if (!list.replaceAt(*index, std::move(record)))
@@ -413,8 +401,6 @@ std::size_t VelmariUniverse::remove(const Uuid& named, SaveMode mode) {
         return 0;
     UniverseEdit scope = beginEdit(mode);
     const std::size_t removed = list.removeAll(id);
-    if constexpr (field == UniverseField::data)
-        hexesMoved();
     noteRemoved(field, id);
     return removed;
 }

@@ -24,14 +24,27 @@ std::optional<std::size_t> firstWith(const std::vector<Item>& items, const Uuid&
     return std::nullopt;
 }
 
+// Where an item stands, for the lookup by place: few places, so items often share one.
+struct ItemPlace {
+    int operator()(const Item& item) const { return item.value % 5; }
+};
+
+const Item* firstAt(const std::vector<Item>& items, int place) {
+    for (const Item& item : items)
+        if (ItemPlace{}(item) == place)
+            return &item;
+    return nullptr;
+}
+
 template <class List>
 class RecordListTest : public ::testing::Test {};
-using Storages = ::testing::Types<RecordList<Item>, RecordList<Item, SharedRecords<Item>>>;
+using Storages = ::testing::Types<RecordList<Item>, RecordList<Item, SharedRecords<Item>>,
+                                  RecordList<Item, SharedRecords<Item>, ItemPlace>>;
 TYPED_TEST_SUITE(RecordListTest, Storages);
 
-// The lookup is kept across edits rather than built again; whatever the edits, it must give the
-// first record of each id, as a walk over the list does: with every id once, and with ids that
-// stand twice, as an old file may hold them. Records held as a vector or shared alike.
+// The lookups are kept across edits rather than built again; whatever the edits, they must give
+// the first record of each id (and place), as a walk over the list does: with every id once, and
+// with ids that stand twice, as an old file may hold them. Records held as a vector or shared alike.
 TYPED_TEST(RecordListTest, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalkWouldFindThem) {
     for (const bool twins : {false, true}) {
         SCOPED_TRACE(twins ? "ids standing twice" : "every id once");
@@ -78,6 +91,19 @@ TYPED_TEST(RecordListTest, TheLookupFollowsAppendsRemovalsAndReplacementsAsAWalk
             ASSERT_TRUE(list.items() == expected);
             for (const Uuid& id : ids)
                 ASSERT_EQ(list.indexOf(id), firstWith(expected, id));
+            if constexpr (requires { list.firstAt(0); }) {
+                for (int place = 0; place < 5; ++place) {
+                    const Item* first = firstAt(expected, place);
+                    const Item* found = list.firstAt(place);
+                    ASSERT_EQ(found == nullptr, first == nullptr) << place;
+                    std::size_t at = 0;
+                    while (found && &list.items()[at] != found)
+                        ++at;
+                    if (found) {
+                        ASSERT_EQ(at, static_cast<std::size_t>(first - expected.data())) << place;
+                    }
+                }
+            }
         }
     }
 }
