@@ -197,6 +197,8 @@ void deleteOrRestoreSystem(EditFixture& f) {
 void BM_EditBlocksMainThread(benchmark::State& state) {
     EditFixture& f = fixture(static_cast<int>(state.range(0)));
     const Uuid id = f.universe().data()[f.universe().data().size() / 2].id;
+    // The id lookup is built at the first look-up after the open, once: not an edit's cost.
+    (void)f.universe().find<HexData>(id);
     for (auto _ : state) {
         const auto start = Clock::now();
         f.universe().edit<HexData>(id, [&](HexData& hex) { hex.notes = "Edited " + std::to_string(++f.round); });
