@@ -204,6 +204,12 @@ TEST_F(CampaignMonthApp, AMonthByKeyboardThenExportDeleteAndImport) {
     }
     EXPECT_EQ(feedback(), "41.0 tons of refined fuel added. Time advanced by 3h.");
     EXPECT_EQ(selected().commonCredits, 79'500);
+    // Full tanks disable Refined; the keyboard stays in its row, so a second Space pays nothing
+    // (the next enabled button would be Pay Maintenance).
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(selected().commonCredits, 79'500);
 
     // The jump: take off, 100D out, Depart with the distance of the ship's drive.
     press(times->takeOffButton());

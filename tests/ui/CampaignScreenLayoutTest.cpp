@@ -1,6 +1,7 @@
-// The campaign screen in a window 1,200 pixels wide: a long campaign name takes a line of its own
-// rather than being cut short beside the ship picker, and without a ship the jump row's warning
-// wraps inside the travel column instead of running past its edge.
+// The campaign screen in windows 1,200 and 1,000 pixels wide: a long campaign name takes a line of
+// its own rather than being cut short beside the ship picker, without a ship the jump row's
+// warning wraps inside the travel column instead of running past its edge, and no row is wider
+// than the screen.
 
 #include "core/app/Destination.h"
 #include "core/campaign/Gamemastering.h"
@@ -64,7 +65,7 @@ bool showsWhole(const QLabel* label) {
 }
 
 TEST_F(CampaignLayoutApp, ALongNameTakesItsOwnLineAndTheNoShipWarningWraps) {
-    ASSERT_NO_FATAL_FAILURE(open("The Long Voyage of the Free Trader Beowulf", 1200));
+    ASSERT_NO_FATAL_FAILURE(open("The Long Voyage of the Beowulf", 1200));
     CampaignLine* line = view->campaignLine();
     EXPECT_TRUE(line->nameAbove());
     EXPECT_FALSE(line->name()->isElided());
@@ -78,6 +79,17 @@ TEST_F(CampaignLayoutApp, ALongNameTakesItsOwnLineAndTheNoShipWarningWraps) {
     // Its right edge stays inside the column that holds it.
     const QWidget* column = warning->parentWidget()->parentWidget();
     EXPECT_LE(warning->mapTo(column, warning->rect().topRight()).x(), column->width());
+
+    // A small window: the clock and travel columns stand one above the other, the notes' buttons
+    // go below their title, and nothing is wider than the screen.
+    for (const int width : {1200, 1000}) {
+        SCOPED_TRACE(width);
+        main->resize(width, 700);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_LE(view->widget()->width(), view->viewport()->width());
+        EXPECT_TRUE(showsWhole(warning));
+    }
 
     // A window wide enough keeps the name beside the ship picker.
     main->resize(2400, 800);

@@ -58,6 +58,15 @@ QColor gaugeColour(GaugeColour colour) {
 
 std::size_t index(Tank kind) { return static_cast<std::size_t>(kind); }
 
+// A press that disables its own button (a full tank, a finished jump) leaves the keyboard in the
+// button's row: Qt would hand it to the next button, which the next Space would press, and that
+// may be a payment.
+void enable(QWidget* button, bool enabled) {
+    if (!enabled && button->hasFocus())
+        button->parentWidget()->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+}
+
 }  // namespace
 
 CampaignTravelRows::CampaignTravelRows(CampaignScreenSession& session, TravelBlockView& block)
@@ -252,7 +261,7 @@ void CampaignTravelRows::refresh() {
 
     const double seconds = actions_.hundredDiameterSeconds();
     hundredD_->setText(toQString(hundredDiameterLabel(seconds)));
-    hundredD_->setEnabled(seconds > 0);
+    enable(hundredD_, seconds > 0);
     distanceBox_->setVisible(!jumping);
     distance_->setRange(1, static_cast<int>(std::max<std::int64_t>(1, ship ? std::min<std::int64_t>(ship->jumpDriveRating, 99) : 1)));
     distance_->setValue(static_cast<int>(parsecs));
@@ -271,13 +280,13 @@ void CampaignTravelRows::refresh() {
     roll_->setValue(static_cast<int>(clampJumpRoll(session_.jumpRoll())));
     logNote_->setChecked(session_.jumpTimeLogsNote());
     addJumpTime_->setText(toQString(addJumpTimeLabel(session_.jumpRoll())));
-    addJumpTime_->setEnabled(session_.jumpRoll() >= 1);
+    enable(addJumpTime_, session_.jumpRoll() >= 1);
 
     const RefuelButtons refuel = actions_.refuelButtons();
-    refuel_[0]->setEnabled(refuel.refined);
-    refuel_[1]->setEnabled(refuel.unrefined);
-    refuel_[2]->setEnabled(refuel.scoop);
-    refuel_[3]->setEnabled(refuel.process);
+    enable(refuel_[0], refuel.refined);
+    enable(refuel_[1], refuel.unrefined);
+    enable(refuel_[2], refuel.scoop);
+    enable(refuel_[3], refuel.process);
 
     AuxiliaryTankCapacities capacities;
     capacities.dropTank = auxiliaryTankCapacity(ship, manifest, Tank::dropTank);
@@ -286,20 +295,20 @@ void CampaignTravelRows::refresh() {
     for (Tank kind : allAuxiliaryTanks()) {
         const TankButtons enabled = actions_.tankButtons(kind);
         auto& buttons = tanks_[index(kind)];
-        buttons[0]->setEnabled(enabled.refined);
-        buttons[1]->setEnabled(enabled.unrefined);
-        buttons[2]->setEnabled(enabled.scoop);
-        buttons[3]->setEnabled(enabled.last);
+        enable(buttons[0], enabled.refined);
+        enable(buttons[1], enabled.unrefined);
+        enable(buttons[2], enabled.scoop);
+        enable(buttons[3], enabled.last);
         levels_[index(kind)]->setText(toQString(auxiliaryTankLevelText(ship, manifest, kind)));
     }
     tanks_[index(Tank::dropTank)][3]->setToolTip(toQString(jettisonHelp(ship)));
     block_.setTankCapacities(capacities);
 
     maintenance_->setText(toQString(upkeepButtonLabel(ship, Upkeep::maintenance)));
-    maintenance_->setEnabled(upkeepButtonEnabled(ship, Upkeep::maintenance));
+    enable(maintenance_, upkeepButtonEnabled(ship, Upkeep::maintenance));
     maintenanceBadge_->setCount(actions_.monthsOwed(Upkeep::maintenance));
     lifeSupport_->setText(toQString(upkeepButtonLabel(ship, Upkeep::lifeSupport)));
-    lifeSupport_->setEnabled(upkeepButtonEnabled(ship, Upkeep::lifeSupport));
+    enable(lifeSupport_, upkeepButtonEnabled(ship, Upkeep::lifeSupport));
     lifeSupportBadge_->setCount(actions_.monthsOwed(Upkeep::lifeSupport));
 
     week_->parentWidget()->setVisible(ship != nullptr);
