@@ -78,7 +78,8 @@ TEST(PixelRegion, RandomAddsSubtractsAndClipsHoldExactlyThePixelsOfABitmapInDisj
                 lacking[i] = lacking[i] && !model[i];
             ASSERT_EQ(pixelsOf(region.missingFrom(probe), overlap), lacking);
             ASSERT_FALSE(overlap);
-            EXPECT_EQ(region.contains(probe), std::find(lacking.begin(), lacking.end(), true) == lacking.end());
+            EXPECT_EQ(region.contains(probe),
+                      std::find(lacking.begin(), lacking.end(), true) == lacking.end());
         }
     }
 }

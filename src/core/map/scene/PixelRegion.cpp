@@ -52,7 +52,8 @@ void coalesceRects(std::vector<PixelRect>& rects) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const PixelRect& a = rects[i];
                 const PixelRect& b = rects[j];
-                const bool column = a.x == b.x && a.width == b.width && (a.bottom() == b.y || b.bottom() == a.y);
+                const bool column =
+                    a.x == b.x && a.width == b.width && (a.bottom() == b.y || b.bottom() == a.y);
                 const bool row = a.y == b.y && a.height == b.height && (a.right() == b.x || b.right() == a.x);
                 if (column || row) {
                     rects[i] = a.united(b);
@@ -156,7 +157,8 @@ void PixelRegion::coalesce() {
                 runs[n++] = run;
         }
         runs.resize(n);
-        const bool continues = !out.empty() && runs == previous && !open.empty() && out[open[0]].bottom() == y0;
+        const bool continues =
+            !out.empty() && runs == previous && !open.empty() && out[open[0]].bottom() == y0;
         if (continues) {
             for (std::size_t i : open)
                 out[i].height = y1 - out[i].y;
