@@ -220,13 +220,13 @@ TEST_F(TradeApp, APlayersTypedSupplierRollFailsStaysAndIsUsedAgainAPointLower) {
     // The rolls stand on a rounded light card, in black even on a dark desktop.
     QWidget* card = view->inputs()->playerRollsSlot();
     const QPoint cardCorner = card->mapTo(view, QPoint(0, 0));
-    const QColor cardColor = Theme::color(ThemeColor::sectorBackground);
-    EXPECT_EQ(behind, cardColor) << behind.name().toStdString();
-    EXPECT_EQ(screen.pixelColor(cardCorner + QPoint(card->width() / 2, 2)), cardColor);
-    EXPECT_NE(screen.pixelColor(cardCorner), cardColor) << "square corners";
-    EXPECT_EQ(view->playerRolls()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    const QColor title = view->playerRolls()->findChild<QLabel*>()->palette().color(QPalette::WindowText);
-    EXPECT_EQ(title, QColor(Qt::black)) << title.name().toStdString();
+    const auto name = [](const QColor& c) { return c.name().toStdString(); };
+    const std::string cardColor = name(Theme::color(ThemeColor::sectorBackground));
+    EXPECT_EQ(name(behind), cardColor);
+    EXPECT_EQ(name(screen.pixelColor(cardCorner + QPoint(card->width() / 2, 2))), cardColor);
+    EXPECT_NE(name(screen.pixelColor(cardCorner)), cardColor) << "square corners";
+    EXPECT_EQ(name(view->playerRolls()->palette().color(QPalette::WindowText)), "#000000");
+    EXPECT_EQ(name(view->playerRolls()->findChild<QLabel*>()->palette().color(QPalette::WindowText)), "#000000");
     struct Typed {
         const char* roll;
         bool green;
