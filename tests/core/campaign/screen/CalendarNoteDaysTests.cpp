@@ -18,7 +18,7 @@ CampaignNote note(std::int64_t year, std::int64_t day, bool onCalendar) {
 
 TEST(CalendarNoteDays, FlaggedNotesMarkTheirDayOfTheirYearOnly) {
     Campaign campaign;
-    campaign.notes = SharedRecords<CampaignNote>({note(1105, 40, true), note(1105, 41, false)});
+    campaign.notes = CampaignNotes({note(1105, 40, true), note(1105, 41, false)});
     CalendarNoteDays days;
     days.rebuild(&campaign);
     EXPECT_TRUE(days.hasNote(1105, 40));
@@ -32,13 +32,13 @@ TEST(CalendarNoteDays, FollowsTheNoteChangesOfEdits) {
     Campaign before;
     const CampaignNote first = note(1105, 40, true);
     const CampaignNote second = note(1105, 40, true);
-    before.notes = SharedRecords<CampaignNote>({first, second});
+    before.notes = CampaignNotes({first, second});
     CalendarNoteDays days;
     days.rebuild(&before);
 
     // One of two notes on a day goes: the day stays marked until the other goes too.
     Campaign after = before;
-    after.notes = SharedRecords<CampaignNote>({second});
+    after.notes = CampaignNotes({second});
     days.update(after, noteChanges(before, after));
     EXPECT_TRUE(days.hasNote(1105, 40));
 
@@ -55,7 +55,7 @@ TEST(CalendarNoteDays, FollowsTheNoteChangesOfEdits) {
     days.update(after, noteChanges(before, after));
     EXPECT_FALSE(days.hasNote(1105, 50));
     before = after;
-    after.notes = SharedRecords<CampaignNote>({after.notes[0], note(1107, 2, true)});
+    after.notes = CampaignNotes({after.notes[0], note(1107, 2, true)});
     days.update(after, noteChanges(before, after));
     EXPECT_TRUE(days.hasNote(1107, 2));
     EXPECT_EQ(days.noteCount(), 1u);
