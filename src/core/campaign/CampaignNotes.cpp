@@ -182,7 +182,27 @@ CampaignNotes::Run& CampaignNotes::ownRun(std::size_t r) {
     Directory& dir = ownDirectory();
     if (!onlyHolder(dir.runs[r]))
         dir.runs[r] = std::make_shared<Run>(*dir.runs[r]);
-    return const_cast<Run&>(*dir.runs[r]);
+    Run& run = const_cast<Run&>(*dir.runs[r]);
+    run.highest.reset();  // the caller is about to change it
+    return run;
+}
+
+std::optional<std::int64_t> CampaignNotes::highestNumber() const {
+    if (!dir_)
+        return std::nullopt;
+    std::optional<std::int64_t> highest;
+    for (const RunSlot& run : dir_->runs) {
+        // Only the main thread asks, and a worker never reads the cache, so it may be filled in a
+        // run a snapshot shares.
+        if (!run->highest) {
+            std::int64_t h = run->slots.front()->number;
+            for (const Slot& slot : run->slots)
+                h = std::max(h, slot->number);
+            run->highest = h;
+        }
+        highest = std::max(highest.value_or(*run->highest), *run->highest);
+    }
+    return highest;
 }
 
 CampaignNote& CampaignNotes::ownNote(Slot& slot) {

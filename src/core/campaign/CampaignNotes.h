@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstdint>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,8 @@ public:
 private:
     struct Run {
         std::vector<Slot> slots;  // never empty
+        // The highest number in the run, worked out when first asked; forgotten by every change.
+        mutable std::optional<std::int64_t> highest;
     };
     using RunSlot = std::shared_ptr<const Run>;
     struct Directory {
@@ -153,6 +156,10 @@ public:
     // alike, the nearer would be found.
     std::optional<std::size_t> indexOf(const Uuid& id, std::size_t near = 0) const;
 
+    // The highest note number; none in an empty log. Costs a look at each run, and a walk over
+    // the runs changed since it was last asked.
+    std::optional<std::int64_t> highestNumber() const;
+
     // How many notes, from the front, both logs hold in the same slot; runs both share are passed
     // over whole.
     std::size_t sharedPrefix(const CampaignNotes& other) const;
@@ -165,7 +172,8 @@ public:
     void clear() { dir_.reset(); }
     // Stores `note` at `i`.
     void set(std::size_t i, CampaignNote note);
-    // The note at `i` to change in place, copied first when another holder shares it.
+    // The note at `i` to change in place, copied first when another holder shares it. The
+    // reference is good until the log is next read or changed.
     CampaignNote& mutableAt(std::size_t i);
     void erase(const_iterator at);
     // Removes the notes that `pred` holds for, keeping the order of the others; how many went.

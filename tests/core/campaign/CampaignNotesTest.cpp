@@ -175,5 +175,24 @@ TEST(CampaignNotes, ANoteIsFoundFromWhereItWasLastSeen) {
     EXPECT_EQ(CampaignNotes().indexOf(id), std::nullopt);
 }
 
+TEST(CampaignNotes, TheHighestNumberFollowsEveryChange) {
+    EXPECT_EQ(CampaignNotes().highestNumber(), std::nullopt);
+    CampaignNotes notes(log(3 * kRun));
+    EXPECT_EQ(notes.highestNumber(), static_cast<std::int64_t>(3 * kRun));
+    const CampaignNotes copy = notes;  // its runs, and what was worked out of them, are shared
+    notes.mutableAt(kRun).number = 9000;
+    EXPECT_EQ(notes.highestNumber(), 9000);
+    EXPECT_EQ(copy.highestNumber(), static_cast<std::int64_t>(3 * kRun));
+    notes.erase(notes.begin() + static_cast<std::ptrdiff_t>(kRun));
+    EXPECT_EQ(notes.highestNumber(), static_cast<std::int64_t>(3 * kRun));
+    notes.push_back(numbered(9001));
+    EXPECT_EQ(notes.highestNumber(), 9001);
+    notes.set(notes.size() - 1, numbered(-4));
+    EXPECT_EQ(notes.highestNumber(), static_cast<std::int64_t>(3 * kRun));
+    EXPECT_EQ(notes.eraseIf([](const CampaignNote& n) { return n.number > 2; }), 3 * kRun - 3);
+    EXPECT_EQ(notes.highestNumber(), 2);
+    EXPECT_EQ(CampaignNotes({numbered(-7), numbered(-3)}).highestNumber(), -3);
+}
+
 }  // namespace
 }  // namespace orv
