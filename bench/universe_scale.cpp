@@ -308,18 +308,35 @@ void BM_BareKernelCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BareKernelCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// What one edit costs the thread that makes it, its save included as far as it runs there.
+// What one edit costs the thread that makes it, as the application saves it: the edit, its
+// snapshot and handing that to the writer, whose worker (a thread pool here) encodes and writes
+// it; the write is waited for outside the timing. bench_universe_edit has it at other sizes.
 void BM_EditBlocksMainThread(benchmark::State& state) {
     SaveFolder folder;
+    ThreadPoolTaskRunner tasks(folder.scheduler, folder.log);
     auto storage = std::make_shared<UniverseStorage>(folder.documents.path, folder.scheduler, folder.log);
+    storage->setTaskRunner(&tasks);
+    const auto written = [&] {
+        while (storage->writing()) {
+            folder.scheduler.runPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        folder.scheduler.runPosted();
+    };
     auto universe = *loadUniverseFile(large().file);
     universe->setStorage(storage);
     (void)universe->save();
+    written();
     const Uuid id = universe->data()[universe->data().size() / 2].id;
     int round = 0;
     for (auto _ : state) {
         universe->edit<HexData>(id, [&](HexData& hex) { hex.notes = "Edited " + std::to_string(++round); });
+        state.PauseTiming();
+        written();
+        state.ResumeTiming();
     }
+    universe->setStorage(nullptr);
+    storage->setTaskRunner(nullptr);
 }
 BENCHMARK(BM_EditBlocksMainThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 

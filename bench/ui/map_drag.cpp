@@ -1,9 +1,11 @@
 // A drag across the star map of a universe of 58,500 systems, as the window gets it: the canvas
 // shown (offscreen) at 1920 × 1080 and scale 0.1, 0.5 or 2, each step a mouse move of 8 points
-// handed to it and then the event loop until the step's frame is painted, while the main
-// thread's stall probe ticks every 5 ms. A frame at 60 Hz is 16.7 ms: a step that stays within
-// it, and a probe that was never kept waiting as long, is a drag that keeps up.
-//   slowest_ms     the slowest step, from the move to the end of its paint;
+// handed to it and then the event loop until the step's frame is painted, and on until a frame
+// at 60 Hz (16.7 ms) from the move has passed, as a hand drags (the canvas draws its margin in
+// that time), while the main thread's stall probe ticks every 5 ms. A step that stays within a
+// frame, and a probe that was never kept waiting as long, is a drag that keeps up.
+//   step_ms        the mean step, from the move to the end of its paint;
+//   slowest_ms     the slowest step;
 //   stall_ms       the longest the probe's timer was kept from its turn over the whole run.
 
 #include "core/map/scene/StarMapSession.h"
@@ -91,6 +93,7 @@ void BM_CanvasDrag(benchmark::State& state) {
     send(canvas, QEvent::MouseButtonPress, at, Qt::LeftButton);
     int step = 0;
     double slowest = 0;
+    double steps = 0;
     for (auto _ : state) {
         // 40 steps one way and 40 back, a little downwards and up again as a hand drags.
         const bool out = (step / 40) % 2 == 0;
@@ -100,14 +103,19 @@ void BM_CanvasDrag(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         send(canvas, QEvent::MouseMove, at, Qt::LeftButton);
         waitForPaint(counter, before);
-        slowest = std::max(
-            slowest,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double took =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, took);
+        steps += took;
+        const auto frame = start + std::chrono::microseconds(16667);
+        while (std::chrono::steady_clock::now() < frame)
+            QCoreApplication::processEvents();
     }
     send(canvas, QEvent::MouseButtonRelease, at, Qt::NoButton);
     QCoreApplication::processEvents();
     f.session.onRedraw = nullptr;
     state.counters["slowest_ms"] = slowest;
+    state.counters["step_ms"] = steps / std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["stall_ms"] = std::chrono::duration<double, std::milli>(probe.longestStall()).count();
     state.counters["pixels_per_frame"] = canvas.lastDrawn().pixels;
 }

@@ -1,6 +1,9 @@
 // The star map of a universe of 58,500 systems in a 1920 × 1080 view at scales 0.1, 0.5 and 2,
 // each frame painted as the canvas paints it (its kept picture brought up to the view, then
-// shown on a window-sized image), beside the floor of support/MapFloor.h at the same transform:
+// shown on a window-sized image), beside the floor of support/MapFloor.h at the same transform.
+// Between frames the picture's margin is drawn in parts, as the canvas does while the event loop
+// is idle; that is not timed as the frame, but reported by the drags as margin_ms (a frame's
+// share) and slowest_part_ms:
 //   BM_Frame        a frame of a view that did not change (an overlay or the card repainted);
 //   BM_WholeFrame   a frame drawn whole, as after a zoom or at the first showing (the renderer's
 //                   kept glyphs and texts warm);
@@ -87,6 +90,24 @@ struct Canvas {
         QPainter painter(&window);
         picture.paint(painter);
     }
+    // The margin drawn whole, a part at a time; the time it took and its slowest part.
+    struct Idle {
+        double total = 0;
+        double slowest = 0;
+    };
+    Idle fillMargin(Fixture& f) {
+        Idle idle;
+        const MapFrame frame = f.session.frame(std::nullopt, MapColors::groupLocation);
+        for (bool more = true; more;) {
+            const auto start = std::chrono::steady_clock::now();
+            more = picture.drawMargin(f.session, frame, 1.0);
+            const double took =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            idle.total += took;
+            idle.slowest = std::max(idle.slowest, took);
+        }
+        return idle;
+    }
 };
 
 // Times each iteration's `step` and reports the slowest.
@@ -108,6 +129,7 @@ void BM_Frame(benchmark::State& state) {
     f.universe->setMapTransform(viewAt(scaleOf(state)));
     Canvas canvas;
     canvas.paint(f);
+    (void)canvas.fillMargin(f);
     timedSteps(state, [&] { canvas.paint(f); });
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
@@ -138,21 +160,39 @@ void BM_ZoomStep(benchmark::State& state) {
 BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A drag of `points` a frame: 40 frames one way, 40 back (each frame uncovers a strip: the way
-// back shows what the way out left).
+// back shows what the way out left), the margin drawn between frames.
 void drag(benchmark::State& state, double points) {
     Fixture& f = fixture();
     const double scale = scaleOf(state);
     f.universe->setMapTransform(viewAt(scale));
     Canvas canvas;
     canvas.paint(f);
+    (void)canvas.fillMargin(f);
     int step = 0;
     double x = 0;
-    timedSteps(state, [&] {
+    double slowest = 0;
+    double drawn = 0;
+    Canvas::Idle idle;
+    for (auto _ : state) {
         x += (step++ / 40) % 2 == 0 ? points : -points;
         f.universe->setMapTransform(viewAt(scale, x, -std::floor(x / 4)));  // by whole pixels
+        const auto start = std::chrono::steady_clock::now();
         canvas.paint(f);
-    });
-    state.counters["pixels_per_frame"] = canvas.picture.lastDrawn().pixels;
+        slowest = std::max(
+            slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        drawn += canvas.picture.lastDrawn().pixels;
+        state.PauseTiming();
+        const Canvas::Idle between = canvas.fillMargin(f);
+        idle.total += between.total;
+        idle.slowest = std::max(idle.slowest, between.slowest);
+        state.ResumeTiming();
+    }
+    const double frames = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["slowest_ms"] = slowest;
+    state.counters["pixels_per_frame"] = drawn / frames;
+    state.counters["margin_ms"] = idle.total / frames;
+    state.counters["slowest_part_ms"] = idle.slowest;
 }
 
 void BM_PanOneHex(benchmark::State& state) {
@@ -179,6 +219,7 @@ void BM_EditOneSystem(benchmark::State& state) {
     double slowest = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        (void)canvas.fillMargin(f);
         f.universe->edit<HexData>(
             id, [&](HexData& h) { h.starSystem.name = "Renamed " + std::to_string(++round); });
         state.ResumeTiming();

@@ -8,6 +8,7 @@
 #include "ui/app/AppContext.h"
 #include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignTravelRows.h"
+#include "ui/campaign/FuelBoxView.h"
 #include "ui/campaign/MonthsOwedBadge.h"
 #include "ui/campaign/SegmentedGauge.h"
 #include "ui/campaign/TravelBlockView.h"
@@ -91,7 +92,7 @@ TEST_F(TravelRows, AJumpAndRefuellingByKeyboard) {
     EXPECT_NE(rows->hundredDiameterButton()->text(), "100D (\u2014)");
     EXPECT_EQ(rows->jumpDistance()->maximum(), 2);
     EXPECT_EQ(rows->jumpsGauge()->segments(), 1);
-    EXPECT_EQ(rows->fuelBox()->text().contains("Fuel [44t + Drop 0/40t]"), true);
+    EXPECT_EQ(rows->fuelBox()->capacityLine(), "Fuel [44t + Drop 0/40t]");
     EXPECT_TRUE(rows->tankButtons(ShipManifest::AuxiliaryTank::dropTank)[0]->isEnabled());
     EXPECT_FALSE(rows->refuelButtons()[0]->isEnabled());  // full
     EXPECT_EQ(rows->powerPlantGauge()->segments(), 4);

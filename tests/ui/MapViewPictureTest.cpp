@@ -109,6 +109,21 @@ struct Picture {
         painter.end();
         return {picture.image(), whole};
     }
+    // The margin drawn whole, as the event loop does between frames; how many parts it took.
+    int fillMargin() {
+        int parts = 0;
+        while (picture.drawMargin(session, frame(), ratio))
+            ++parts;
+        EXPECT_TRUE(picture.holdsMargin());
+        return parts;
+    }
+    Uuid idAt(std::int64_t column, std::int64_t row) const {
+        for (const HexData& h : universe->data())
+            if (h.coordinates == HexLayout::coordinatesFromGlobal(column, row))
+                return h.id;
+        ADD_FAILURE() << "no system at " << column << ", " << row;
+        return Uuid();
+    }
     void pan(double dx, double dy) {
         const MapTransform t = session.effectiveTransform();
         universe->setMapTransform(MapTransform{t.scale, {t.offset.width + dx, t.offset.height + dy}});
@@ -121,34 +136,73 @@ TEST(MapViewPicture, PansByWholePixelsDrawOnlyTheUncoveredStripsAndShowWhatAWhol
         double scale;
         double ratio;
     };
-    for (const Case& c :
-         {Case{0.12, 1}, Case{0.3, 1}, Case{0.7, 1}, Case{1.6, 1}, Case{0.7, 2}, Case{1.6, 1.5}}) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " ratio " << c.ratio);
-        Picture p;
-        p.ratio = c.ratio;
-        p.universe->setMapTransform(MapTransform{c.scale, {-40.3, -25.7}});
-        auto [first, whole] = p.update();
-        EXPECT_TRUE(p.picture.lastDrawn().startedOver);
-        EXPECT_EQ(maxDifference(first, whole), 0);
-        // Drags by whole device pixels, across each other's strips and back.
-        const double pixel = 1 / c.ratio;
-        for (auto [dx, dy] :
-             {std::pair{37.0, -12.0}, {-5.0, 0.0}, {0.0, 23.0}, {-90.0, 41.0}, {58.0, -52.0}}) {
-            SCOPED_TRACE(testing::Message() << "pan " << dx << ", " << dy);
-            p.pan(dx * pixel, dy * pixel);
-            auto [kept, fresh] = p.update();
+    for (const bool margin : {false, true})
+        for (const Case& c :
+             {Case{0.12, 1}, Case{0.3, 1}, Case{0.7, 1}, Case{1.6, 1}, Case{0.7, 2}, Case{1.6, 1.5}}) {
+            SCOPED_TRACE(testing::Message() << "scale " << c.scale << " ratio " << c.ratio
+                                            << (margin ? ", the margin drawn between frames" : ""));
+            Picture p;
+            p.ratio = c.ratio;
+            p.universe->setMapTransform(MapTransform{c.scale, {-40.3, -25.7}});
+            auto [first, whole] = p.update();
+            EXPECT_TRUE(p.picture.lastDrawn().startedOver);
+            EXPECT_EQ(maxDifference(first, whole), 0);
+            // Drags by whole device pixels, across each other's strips and back. Within a drawn
+            // margin they draw nothing: what they show is the margin's.
+            const double pixel = 1 / c.ratio;
+            for (auto [dx, dy] :
+                 {std::pair{37.0, -12.0}, {-5.0, 0.0}, {0.0, 23.0}, {-90.0, 41.0}, {58.0, -52.0}}) {
+                SCOPED_TRACE(testing::Message() << "pan " << dx << ", " << dy);
+                if (margin)
+                    p.fillMargin();
+                p.pan(dx * pixel, dy * pixel);
+                auto [kept, fresh] = p.update();
+                EXPECT_FALSE(p.picture.lastDrawn().startedOver);
+                if (margin) {
+                    EXPECT_EQ(p.picture.lastDrawn().areas, 0);
+                }
+                EXPECT_LT(p.picture.lastDrawn().pixels, 0.6 * p.viewPixels());
+                EXPECT_LE(maxDifference(kept, fresh), kLineNoise);
+            }
+            // A resized window keeps what the old and the new size both show.
+            if (margin)
+                p.fillMargin();
+            p.width = 340;
+            p.height = 170;
+            p.session.setViewSize(p.width, p.height);
+            auto [resized, fresh] = p.update();
             EXPECT_FALSE(p.picture.lastDrawn().startedOver);
-            EXPECT_LT(p.picture.lastDrawn().pixels, 0.6 * p.viewPixels());
-            EXPECT_LE(maxDifference(kept, fresh), kLineNoise);
+            if (margin) {
+                EXPECT_EQ(p.picture.lastDrawn().areas, 0);
+            }
+            EXPECT_LE(maxDifference(resized, fresh), kLineNoise);
         }
-        // A resized window keeps what the old and the new size both show.
-        p.width = 340;
-        p.height = 170;
-        p.session.setViewSize(p.width, p.height);
-        auto [resized, fresh] = p.update();
-        EXPECT_FALSE(p.picture.lastDrawn().startedOver);
-        EXPECT_LE(maxDifference(resized, fresh), kLineNoise);
-    }
+}
+
+TEST(MapViewPicture, AChangeInTheMarginIsDrawnWithItAndAPendingChangeWaitsForTheNextFrame) {
+    Picture p(640, 400);
+    p.universe->setMapTransform(MapTransform{1.2, {-60.5, -30.25}});
+    (void)p.update();
+    EXPECT_GT(p.fillMargin(), 1);  // in parts
+    // Right of the view, in its margin (columns 108 points apart).
+    p.universe->edit<HexData>(p.idAt(8, 2), [](HexData& h) { h.starSystem.name = "Renamed beyond the view"; });
+    // Nothing of the margin is drawn over a change the picture has not seen.
+    EXPECT_FALSE(p.picture.drawMargin(p.session, p.frame(), p.ratio));
+    auto [kept, fresh] = p.update();
+    EXPECT_LE(maxDifference(kept, fresh), kLineNoise);
+    EXPECT_FALSE(p.picture.holdsMargin());
+    p.fillMargin();
+    p.pan(-200, 0);  // the renamed system into view
+    auto [panned, whole] = p.update();
+    EXPECT_EQ(p.picture.lastDrawn().areas, 0);
+    EXPECT_LE(maxDifference(panned, whole), kLineNoise);
+
+    // Nor over a pan the picture has not followed yet; the next update draws nothing new.
+    p.pan(-30, 0);
+    EXPECT_FALSE(p.picture.drawMargin(p.session, p.frame(), p.ratio));
+    auto [followed, again] = p.update();
+    EXPECT_EQ(p.picture.lastDrawn().areas, 0);
+    EXPECT_LE(maxDifference(followed, again), kLineNoise);
 }
 
 TEST(MapViewPicture, ZoomsFractionalPansAndOtherSettingsStartThePictureOver) {
@@ -175,17 +229,10 @@ TEST(MapViewPicture, AnEditedSystemOrAMovedCampaignDrawsOnlyWhereTheyWereAndAre)
     Picture p(640, 400);
     p.universe->setMapTransform(MapTransform{1.2, {-60.5, -30.25}});
     (void)p.update();
-    const auto idAt = [&](std::int64_t c, std::int64_t w) {
-        for (const HexData& h : p.universe->data())
-            if (h.coordinates == HexLayout::coordinatesFromGlobal(c, w))
-                return h.id;
-        ADD_FAILURE() << "no system at " << c << ", " << w;
-        return Uuid();
-    };
     // All in view.
-    const Uuid renamed = idAt(2, 1);
-    const Uuid moved = idAt(3, 1);
-    const Uuid noted = idAt(1, 0);
+    const Uuid renamed = p.idAt(2, 1);
+    const Uuid moved = p.idAt(3, 1);
+    const Uuid noted = p.idAt(1, 0);
     struct Step {
         const char* what;
         std::function<void()> change;

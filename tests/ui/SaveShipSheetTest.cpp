@@ -5,6 +5,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Log.h"
 #include "support/TempFolder.h"
+#include "ui/app/KeyboardConventions.h"
 #include "ui/ships/SaveShipSheet.h"
 
 #include <QApplication>
@@ -89,6 +90,68 @@ TEST_F(SaveShipSheetTest, TypedDetailsAreSavedWithReturnIntoAFolderAFreshStoreLi
     EXPECT_EQ(record->typeLabel, "TYPE: A");
     EXPECT_EQ(record->description, "A **tramp**.");
     EXPECT_EQ(record->design.tonnage, 200);
+}
+
+TEST_F(SaveShipSheetTest, TabGoesRoundTheFieldsSoTypedSpacesNeverPressAButton) {
+    KeyboardConventions conventions;  // as the application has them
+    QCoreApplication::instance()->installEventFilter(&conventions);
+    SavedShipDesign filled;
+    filled.shipName = "Scout";
+    filled.description = "A courier.";
+    struct Case {
+        const char* name;
+        std::optional<SavedShipDesign> prefill;
+        const char* description;  // after the typing below
+    };
+    const Case cases[] = {{"new ship", std::nullopt, "Runs mail"},
+                          {"saved ship's details", filled, "A courier.Runs mail"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int saves = 0;
+        SaveShipSheet sheet(newShipForm(c.prefill, c.prefill.has_value()), 300, [&](const SavedShipDesign&) { ++saves; },
+                            &designer);
+        ASSERT_NO_FATAL_FAILURE(show(sheet));
+        sheet.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        // Key by key to whatever has the keyboard, as a user types.
+        const auto typeThenTab = [](const QString& text) -> QWidget* {
+            for (const QChar key : text + QChar(u'\t')) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus)
+                    return nullptr;  // the sheet has closed
+                if (key == u'\t')
+                    QTest::keyClick(focus, Qt::Key_Tab);
+                else
+                    QTest::keyClick(focus, key.toLatin1());
+            }
+            return QApplication::focusWidget();
+        };
+        ASSERT_EQ(QApplication::focusWidget(), sheet.shipNameField());
+        QTest::keyClick(sheet.shipNameField(), Qt::Key_End);
+        EXPECT_EQ(typeThenTab(" Beowulf"), sheet.descriptionField()) << "Tab from the name skips the description";
+        EXPECT_EQ(typeThenTab("Runs mail"), sheet.configurationField()) << "Tab from the description reached a button";
+        EXPECT_EQ(typeThenTab(" Far Trader"), sheet.typeField());
+        EXPECT_EQ(typeThenTab(" TYPE: A2"), sheet.shipNameField());
+        EXPECT_EQ(saves, 0) << "a typed space pressed Save";
+        EXPECT_TRUE(sheet.isVisible()) << "a typed space pressed a button";
+        EXPECT_EQ(sheet.descriptionField()->toPlainText(), c.description) << "typed where the text does not end";
+        EXPECT_EQ(sheet.configurationField()->text(), " Far Trader");
+        EXPECT_EQ(sheet.typeField()->text(), " TYPE: A2");
+        EXPECT_TRUE(sheet.shipNameField()->text().endsWith(" Beowulf"));
+        if (!sheet.isVisible())
+            continue;
+
+        // Shift+Tab goes back the same way; Return in the description starts a new line.
+        QTest::keyClick(sheet.shipNameField(), Qt::Key_Tab);
+        QTest::keyClick(sheet.descriptionField(), Qt::Key_Return);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.descriptionField()->toPlainText(), QString(c.description) + "\n");
+        QTest::keyClick(sheet.descriptionField(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), sheet.shipNameField());
+        QTest::keyClick(sheet.shipNameField(), Qt::Key_Return);
+        EXPECT_EQ(saves, 1) << "Return in a field saves";
+        EXPECT_FALSE(sheet.isVisible());
+    }
 }
 
 TEST_F(SaveShipSheetTest, EscapeCancelsAndReportsNothing) {

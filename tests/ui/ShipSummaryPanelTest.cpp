@@ -2,6 +2,7 @@
 #include "core/ships/model/ShipDesign.h"
 #include "core/util/TextServices.h"
 #include "ui/app/Theme.h"
+#include "ui/ships/ShipSummaryPainter.h"
 #include "ui/ships/ShipSummaryPanel.h"
 
 #include "../bench/support/HeavyShipDesign.h"
@@ -11,6 +12,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace orv {
@@ -47,6 +51,17 @@ int orangePixels(const QImage& image) {
     return count;
 }
 
+// The design with every field set: its High Guard row has a long tons figure and a long cost.
+ShipDesign everyFieldDesign() {
+    const std::filesystem::path path = ORV_TESTS_DIR "/core/ships/fixtures/every-field.json";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Result<ShipDesign> design = decodeShipDesign(text.str());
+    EXPECT_TRUE(design.ok()) << path << ": " << design.error();
+    return design.ok() ? design.value() : ShipDesign{};
+}
+
 struct PanelFixture : ::testing::Test {
     void SetUp() override { TextServices::setLocale("en_US"); }
     void TearDown() override { TextServices::setLocale("en_US"); }
@@ -73,6 +88,43 @@ TEST_F(PanelFixture, AFullyFittedDesignIsDrawnWhollyWithinItsHeightAtEveryWidth)
         for (int y = height; y < image.height(); ++y)
             ASSERT_FALSE(rowHasInk(image, y)) << "drawn below its height at " << y;
         EXPECT_GT(orangePixels(image), 0) << "the section headers' orange bars";
+    }
+}
+
+TEST_F(PanelFixture, TheNumberColumnsKeepApartAndLinedUpAtEveryWidth) {
+    const ShipDesign design = everyFieldDesign();
+    struct Case {
+        const char* locale;
+        ShipSummaryFonts fonts;
+        std::vector<int> widths;
+    };
+    // The designer's summary column at its narrowest and widest and between, the starships
+    // screen's wider panel, and the datasheet's text column.
+    const std::vector<int> screenWidths{240, 260, 280, 300, 320, 340, 360, 380, 600};
+    const Case cases[] = {{"en_US", ShipSummaryFonts::screen(), screenWidths},
+                          {"de_DE", ShipSummaryFonts::screen(), screenWidths},
+                          {"en_US", ShipSummaryFonts::page(), {560}}};
+    for (const Case& c : cases) {
+        TextServices::setLocale(c.locale);
+        const ShipSummary summary(design);
+        const ShipSummaryLine* highGuard = summary.line("breakdown.highGuard");
+        ASSERT_TRUE(highGuard && highGuard->shown);
+        ASSERT_GE(highGuard->tons.size(), 9u) << "the fixture no longer has a long figure: " << highGuard->tons;
+        ASSERT_GE(highGuard->cost.size(), 10u) << highGuard->cost;
+        const ShipSummaryPainter painter(summary, c.fonts, QApplication::palette());
+        for (const int width : c.widths) {
+            SCOPED_TRACE(::testing::Message() << c.locale << " at " << width);
+            const std::vector<ShipSummaryCells> rows = painter.breakdownCells(width);
+            ASSERT_GE(rows.size(), 14u);
+            for (const ShipSummaryCells& row : rows) {
+                SCOPED_TRACE(std::string(row.key));
+                EXPECT_LE(row.label.right() + 4, row.tons.left()) << "the label runs into the tons";
+                EXPECT_LE(row.tons.right() + 4, row.cost.left()) << "the tons run into the cost";
+                EXPECT_LE(row.cost.right(), width);
+                EXPECT_DOUBLE_EQ(row.tons.right(), rows.front().tons.right()) << "the tons are not lined up";
+                EXPECT_DOUBLE_EQ(row.cost.right(), rows.front().cost.right()) << "the costs are not lined up";
+            }
+        }
     }
 }
 

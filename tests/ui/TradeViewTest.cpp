@@ -34,13 +34,16 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace orv {
@@ -50,6 +53,18 @@ using testing::processEventsUntil;
 using testing::saveGeneratedUniverse;
 using testing::TradeApp;
 using Step = TradeCheck::Step;
+
+// How well text in `text` reads on `background`: the ratio of their relative luminances, from
+// 1 (none) to 21; 4.5 is what small text needs.
+double contrast(const QColor& text, const QColor& background) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(text) + 0.05;
+    const double b = luminance(background) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
 
 TEST_F(TradeApp, OpensOnTheCampaignsWorldGeneratesRegeneratesAndDiscardsByKeyboard) {
     settings.setString(kWikiBaseAddressSettingKey, noWiki.baseAddress() + "/");
@@ -174,6 +189,28 @@ TEST_F(TradeApp, APlayersTypedSupplierRollFailsStaysAndIsUsedAgainAPointLower) {
     const TradePlayerRollsPanel::Row* supplier = view->playerRolls()->row(Step::supplier);
     ASSERT_NE(supplier, nullptr);
     supplier->entry->setFocus();
+    // A typed result reads green when it succeeds and red when it fails, either readable on
+    // the colour drawn behind the panel.
+    for (QWidget* up = supplier->status->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up))
+            scroll->ensureWidgetVisible(supplier->status);
+    const QImage screen = view->grab().toImage();
+    const QPoint besideTheText = supplier->status->mapTo(view, supplier->status->rect().topRight() + QPoint(-2, 2));
+    ASSERT_TRUE(screen.rect().contains(besideTheText));
+    const QColor behind = screen.pixelColor(besideTheText);
+    struct Typed {
+        const char* roll;
+        bool green;
+    };
+    for (const Typed typed : {Typed{"12", true}, Typed{"2", false}}) {
+        SCOPED_TRACE(typed.roll);
+        supplier->entry->selectAll();
+        QTest::keyClicks(supplier->entry, typed.roll);
+        const QColor drawn = supplier->status->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrast(drawn, behind), 4.5) << drawn.name().toStdString() << " on " << behind.name().toStdString();
+        EXPECT_EQ(drawn.green() > drawn.red(), typed.green) << drawn.name().toStdString();
+    }
+    supplier->entry->selectAll();
     QTest::keyClicks(supplier->entry, "5");
     EXPECT_EQ(session.manualRolls().supplier, 5);
     EXPECT_TRUE(supplier->status->text().startsWith("2D 5 "));

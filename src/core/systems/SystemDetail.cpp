@@ -7,10 +7,10 @@
 namespace orv {
 
 const HexData& currentHex(const VelmariUniverse& universe, const HexData& initialHex) {
-    for (const HexData& hex : universe.data())
-        if (hex.id == initialHex.id)
-            return hex;
-    return initialHex;
+    // By the id lookup: the detail pane rebuilds on every edit, and a scan of 58,500 hexes
+    // took milliseconds of each.
+    const HexData* current = universe.find<HexData>(initialHex.id);
+    return current ? *current : initialHex;
 }
 
 std::string mainWorldProfileLine(const StarSystem& system) {

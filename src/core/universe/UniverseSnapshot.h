@@ -1,12 +1,14 @@
 #pragma once
 // The state of a universe at one save, taken on the main thread and encoded by a worker. The
 // systems are shared, not copied: the universe holds each system as an immutable record that
-// an edit replaces rather than changes while a snapshot holds it (SharedRecords.h), so a
-// snapshot costs a pointer per system. Everything else is copied whole (it is small beside the
-// systems).
+// an edit replaces rather than changes while a snapshot holds it (SharedRecords.h), in chunks
+// that the universe keeps from one snapshot to the next, so a snapshot costs a pointer per chunk
+// and a copy of the chunks edited since the last one. Everything else is copied whole (it is
+// small beside the systems).
 
 #include "core/model/HexData.h"
 #include "core/util/Result.h"
+#include "core/util/SharedRecords.h"
 #include "core/util/Uuid.h"
 
 #include <filesystem>
@@ -23,7 +25,7 @@ struct UniverseSnapshot {
     // Every field the file holds but `data`, which is empty here (memory-only fields stay behind).
     std::shared_ptr<const VelmariUniverse> rest;
     // `data`, in order.
-    std::vector<std::shared_ptr<const HexData>> hexes;
+    SharedRecords<HexData>::Frozen hexes;
 
     const Uuid& id() const;
     const std::string& name() const;

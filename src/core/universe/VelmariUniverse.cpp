@@ -358,7 +358,7 @@ UniverseSnapshot VelmariUniverse::snapshot() const {
         rest->name##_ = name##_;
     ORV_UNIVERSE_FIELDS(ORV_COPY_FIELD)
 #undef ORV_COPY_FIELD
-    return UniverseSnapshot{std::move(rest), data_.items().slots()};
+    return UniverseSnapshot{std::move(rest), data_.items().freeze()};
 }
 
 std::shared_ptr<const void> VelmariUniverse::releaseContents() {

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -35,8 +36,10 @@ CampaignControlsPanel::CampaignControlsPanel(const AppContext& context, Campaign
       calendar_(new CalendarBlockView(*controls_, this)),
       timeButtons_(new TimeButtonsView(*controls_, this)),
       travelBlock_(new TravelBlockView(context, *controls_, this)),
+      clockColumn_(new QWidget(this)),
+      columnDivider_(verticalDivider(this)),
       sheetDivider_(verticalDivider(this)) {
-    auto* clockColumn = new QWidget(this);
+    QWidget* clockColumn = clockColumn_;
     auto* clock = new QVBoxLayout(clockColumn);
     clock->setContentsMargins(0, 0, 0, 0);
     clock->setSpacing(7);
@@ -51,7 +54,7 @@ CampaignControlsPanel::CampaignControlsPanel(const AppContext& context, Campaign
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
     row->addWidget(clockColumn, 0, Qt::AlignTop);
-    row->addWidget(verticalDivider(this));
+    row->addWidget(columnDivider_);
     row->addWidget(travelBlock_, 0, Qt::AlignTop);
     row->addWidget(sheetDivider_);
     sheetDivider_->hide();
@@ -99,6 +102,7 @@ void CampaignControlsPanel::refresh() {
     timeButtons_->refresh();
     travelBlock_->refresh();
     placeCheatSheet();
+    placeColumns();
 }
 
 bool CampaignControlsPanel::showsCheatSheet() const { return cheatSheet_ != nullptr && !cheatSheet_->isHidden(); }
@@ -108,6 +112,24 @@ void CampaignControlsPanel::setMeasuredWidth(int width) {
         return;
     measuredWidth_ = width;
     placeCheatSheet();
+    placeColumns();
+}
+
+void CampaignControlsPanel::placeColumns() {
+    // The screen's content lies inside its 16-point margins and beside its scroll bar.
+    const int available = measuredWidth_ >= 0
+                              ? measuredWidth_ - 32 - style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                              : width();
+    auto* row = static_cast<QBoxLayout*>(layout());
+    const int needed = clockColumn_->minimumWidth() + 2 * row->spacing() + columnDivider_->sizeHint().width() +
+                       std::max(kTravelColumnMinWidth, travelBlock_->minimumSizeHint().width());
+    const bool stacked = available < needed;
+    const QBoxLayout::Direction wanted = stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (row->direction() == wanted)
+        return;
+    row->setDirection(wanted);
+    row->setSpacing(stacked ? 12 : 5);
+    columnDivider_->setVisible(!stacked);
 }
 
 void CampaignControlsPanel::placeCheatSheet() {
@@ -128,6 +150,7 @@ void CampaignControlsPanel::placeCheatSheet() {
 void CampaignControlsPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeCheatSheet();
+    placeColumns();
 }
 
 namespace {

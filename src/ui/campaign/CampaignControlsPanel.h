@@ -44,6 +44,9 @@ protected:
 private:
     void refresh();
     void placeCheatSheet();
+    // Beside each other while both columns fit the measured width, the travel block below the
+    // clock column when they do not.
+    void placeColumns();
     void bindUniverse();
 
     const AppContext& context_;
@@ -52,6 +55,8 @@ private:
     CalendarBlockView* calendar_;
     TimeButtonsView* timeButtons_;
     TravelBlockView* travelBlock_;
+    QWidget* clockColumn_;
+    QFrame* columnDivider_;
     QFrame* sheetDivider_;
     TravelCheatSheetView* cheatSheet_ = nullptr;
     ScopedConnection sessionConnection_;

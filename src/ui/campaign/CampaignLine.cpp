@@ -11,6 +11,7 @@
 #include "ui/app/Theme.h"
 #include "ui/app/WindowRegistry.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,13 +23,17 @@ namespace orv {
 CampaignLine::CampaignLine(CampaignScreenSession& session, const AppContext& context, QWidget* parent)
     : QWidget(parent), session_(session), context_(context) {
     setObjectName(QStringLiteral("campaignLine"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(30);
+    line_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    line_->setContentsMargins(0, 0, 0, 0);
+    line_->setSpacing(30);
     name_ = new ElidedText(this);
     name_->setObjectName(QStringLiteral("campaignName"));
     name_->setFont(Theme::titleFont(18));
-    row->addWidget(name_, 1);
+    line_->addWidget(name_, 1);
+    controls_ = new QHBoxLayout;
+    controls_->setSpacing(0);
+    controls_->addStretch(1);  // with the name above, the controls keep to the right edge
+    line_->addLayout(controls_);
 
     auto* ship = new QHBoxLayout;
     ship->setSpacing(4);
@@ -45,12 +50,13 @@ CampaignLine::CampaignLine(CampaignScreenSession& session, const AppContext& con
     designer_ = iconToolButton("info.app", QStringLiteral("Open in Ship Designer"), this);
     designer_->setObjectName(QStringLiteral("campaignShipDesignerButton"));
     ship->addWidget(designer_);
-    row->addLayout(ship);
+    controls_->addLayout(ship);
+    controls_->addSpacing(30);
 
     slot_ = new QHBoxLayout;
     slot_->setContentsMargins(0, 0, 0, 0);
     slot_->setSpacing(30);
-    row->addLayout(slot_);
+    controls_->addLayout(slot_);
 
     connect(ships_, &QComboBox::activated, this, [this](int index) {
         const CampaignShipChoices choices = session_.shipChoices();
@@ -69,6 +75,7 @@ CampaignLine::CampaignLine(CampaignScreenSession& session, const AppContext& con
 void CampaignLine::refresh() {
     const Campaign* campaign = session_.selectedCampaign();
     name_->setText(campaign ? campaign->name : std::string());
+    placeName();
     const CampaignShipChoices choices = session_.shipChoices();
     {
         const QSignalBlocker blocker(ships_);
@@ -79,6 +86,23 @@ void CampaignLine::refresh() {
     }
     ships_->setToolTip(ships_->currentText());
     designer_->setEnabled(campaign && campaign->shipDesignID);
+}
+
+bool CampaignLine::nameAbove() const { return line_->direction() == QBoxLayout::TopToBottom; }
+
+void CampaignLine::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeName();
+}
+
+void CampaignLine::placeName() {
+    const int whole = name_->fontMetrics().horizontalAdvance(name_->text()) + 1;
+    const bool fits = whole + 30 + controls_->sizeHint().width() <= width();
+    const QBoxLayout::Direction wanted = fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (line_->direction() != wanted) {
+        line_->setDirection(wanted);
+        line_->setSpacing(fits ? 30 : 6);
+    }
 }
 
 }  // namespace orv

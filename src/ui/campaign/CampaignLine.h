@@ -1,9 +1,11 @@
 #pragma once
 // The selected campaign's line: its name, then the ship group ("Ship", the picker of saved
 // designs, the button that opens the linked design in the designer), then a slot for the rest.
+// A name too long to stand whole beside the controls takes a line of its own above them.
 
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -25,10 +27,19 @@ public:
     ElidedText* name() const { return name_; }
     QComboBox* shipPicker() const { return ships_; }
     QToolButton* designerButton() const { return designer_; }
+    // Whether the name stands on a line of its own.
+    bool nameAbove() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeName();
+
     CampaignScreenSession& session_;
     const AppContext& context_;
+    QBoxLayout* line_;
+    QHBoxLayout* controls_;
     ElidedText* name_;
     QComboBox* ships_;
     QToolButton* designer_;

@@ -10,6 +10,7 @@
 #include "ui/app/Theme.h"
 #include "ui/campaign/LazyRowList.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +27,12 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* header = new QHBoxLayout;
+    // The title and Add Note lead; the sorting and session buttons follow on the same line, or
+    // on a line of their own below when the screen is too narrow for both.
+    header_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* lead = new QHBoxLayout;
+    header_->addLayout(lead);
+    QHBoxLayout* header = lead;
     auto* title = new QLabel(tr("Campaign Notes"), this);
     title->setFont(Theme::titleFont(15));
     header->addWidget(title);
@@ -38,6 +44,14 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
             actions_.addNote();
     });
     header->addWidget(addNote_);
+    header->addStretch(1);  // on a line of its own the button keeps its width
+    // The buttons' width does not hold the section wide: below it, they move to the next line.
+    auto* tools = new QWidget(this);
+    tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    tools_ = new QHBoxLayout(tools);
+    tools_->setContentsMargins(0, 0, 0, 0);
+    header_->addWidget(tools, 1);
+    header = tools_;
     header->addStretch(1);
 
     auto* sort = new QWidget(this);
@@ -82,7 +96,7 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
             actions_.endSession();
     });
     header->addWidget(endSession_);
-    column->addLayout(header);
+    column->addLayout(header_);
 
     auto* searchRow = new QHBoxLayout;
     auto* glass = new QLabel(this);
@@ -125,6 +139,19 @@ CampaignNotesSection::CampaignNotesSection(AppContext& context, CampaignNotesPan
             refresh();
     });
     refresh();
+}
+
+void CampaignNotesSection::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeHeader();
+}
+
+void CampaignNotesSection::placeHeader() {
+    const int lead = header_->itemAt(0)->sizeHint().width();
+    const bool fits = lead + header_->spacing() + tools_->minimumSize().width() <= width();
+    const QBoxLayout::Direction wanted = fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (header_->direction() != wanted)
+        header_->setDirection(wanted);
 }
 
 void CampaignNotesSection::refreshHeader() {

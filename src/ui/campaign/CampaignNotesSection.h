@@ -11,7 +11,9 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,13 +53,19 @@ public:
     // The rows follow the panel and the store; call when the shown campaign changed.
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refreshHeader();
+    void placeHeader();
 
     AppContext* context_;
     CampaignNotesPanel* panel_;
     SharedNoteIDs* ids_;
     Actions actions_;
+    QBoxLayout* header_;
+    QHBoxLayout* tools_;
     QPushButton* addNote_;
     QButtonGroup* order_;
     QToolButton* byNumber_;

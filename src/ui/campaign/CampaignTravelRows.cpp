@@ -13,6 +13,7 @@
 #include "ui/app/Theme.h"
 #include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignView.h"
+#include "ui/campaign/FuelBoxView.h"
 #include "ui/campaign/MonthsOwedBadge.h"
 #include "ui/campaign/SegmentedGauge.h"
 #include "ui/campaign/TravelBlockView.h"
@@ -56,6 +57,15 @@ QColor gaugeColour(GaugeColour colour) {
 }
 
 std::size_t index(Tank kind) { return static_cast<std::size_t>(kind); }
+
+// A press that disables its own button (a full tank, a finished jump) leaves the keyboard in the
+// button's row: Qt would hand it to the next button, which the next Space would press, and that
+// may be a payment.
+void enable(QWidget* button, bool enabled) {
+    if (!enabled && button->hasFocus())
+        button->parentWidget()->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(enabled);
+}
 
 }  // namespace
 
@@ -109,7 +119,10 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     QPalette orange = noShip_->palette();
     orange.setColor(QPalette::WindowText, Theme::orange());
     noShip_->setPalette(orange);
-    layout->addWidget(noShip_);
+    // A narrow travel column wraps the warning rather than cutting it off.
+    noShip_->setWordWrap(true);
+    noShip_->setMinimumWidth(noShip_->fontMetrics().horizontalAdvance(QStringLiteral("No ship selected \u2014")));
+    layout->addWidget(noShip_, 1);
 
     fuelLine_ = new QWidget(row);
     QHBoxLayout* fuel = rowLayout(fuelLine_, 4);
@@ -120,14 +133,10 @@ QWidget* CampaignTravelRows::buildJumpRow() {
     jumps_ = new SegmentedGauge(fuelLine_);
     fuel->addWidget(jumps_);
     fuel->addSpacing(10);
-    fuelBox_ = new QLabel(fuelLine_);
-    fuelBox_->setAlignment(Qt::AlignCenter);
-    fuelBox_->setMinimumWidth(60);
-    fuelBox_->setStyleSheet(QStringLiteral("QLabel { border: 1.5px solid %1; border-radius: 5px; padding: 2px; }")
-                                .arg(Theme::color(ThemeColor::instructionNumber).name()));
+    fuelBox_ = new FuelBoxView(fuelLine_);
     fuel->addWidget(fuelBox_);
     layout->addWidget(fuelLine_);
-    layout->addStretch(1);
+    layout->addStretch(0);  // an expanding space of no stretch: the warning, when shown, takes the width first
     return row;
 }
 
@@ -252,7 +261,7 @@ void CampaignTravelRows::refresh() {
 
     const double seconds = actions_.hundredDiameterSeconds();
     hundredD_->setText(toQString(hundredDiameterLabel(seconds)));
-    hundredD_->setEnabled(seconds > 0);
+    enable(hundredD_, seconds > 0);
     distanceBox_->setVisible(!jumping);
     distance_->setRange(1, static_cast<int>(std::max<std::int64_t>(1, ship ? std::min<std::int64_t>(ship->jumpDriveRating, 99) : 1)));
     distance_->setValue(static_cast<int>(parsecs));
@@ -265,23 +274,19 @@ void CampaignTravelRows::refresh() {
         const JumpsGauge gauge = orv::jumpsGauge(manifest, ship, parsecs);
         jumps_->set(gauge.warning ? Theme::red() : accent(jumps_), gauge.fill, gauge.segments);
         jumps_->setToolTip(toQString(gauge.help));
-        const FuelBox box = orv::fuelBox(manifest, ship);
-        const QColor second = box.empty ? Theme::orange() : Theme::color(ThemeColor::smallTitle);
-        fuelBox_->setText(QStringLiteral("<span>%1</span><br><span style=\"color:%2\">%3</span>")
-                              .arg(toQString(box.capacityLine).toHtmlEscaped(), second.name(),
-                                   toQString(box.fuelLine).toHtmlEscaped()));
+        fuelBox_->set(orv::fuelBox(manifest, ship));
     }
 
     roll_->setValue(static_cast<int>(clampJumpRoll(session_.jumpRoll())));
     logNote_->setChecked(session_.jumpTimeLogsNote());
     addJumpTime_->setText(toQString(addJumpTimeLabel(session_.jumpRoll())));
-    addJumpTime_->setEnabled(session_.jumpRoll() >= 1);
+    enable(addJumpTime_, session_.jumpRoll() >= 1);
 
     const RefuelButtons refuel = actions_.refuelButtons();
-    refuel_[0]->setEnabled(refuel.refined);
-    refuel_[1]->setEnabled(refuel.unrefined);
-    refuel_[2]->setEnabled(refuel.scoop);
-    refuel_[3]->setEnabled(refuel.process);
+    enable(refuel_[0], refuel.refined);
+    enable(refuel_[1], refuel.unrefined);
+    enable(refuel_[2], refuel.scoop);
+    enable(refuel_[3], refuel.process);
 
     AuxiliaryTankCapacities capacities;
     capacities.dropTank = auxiliaryTankCapacity(ship, manifest, Tank::dropTank);
@@ -290,20 +295,20 @@ void CampaignTravelRows::refresh() {
     for (Tank kind : allAuxiliaryTanks()) {
         const TankButtons enabled = actions_.tankButtons(kind);
         auto& buttons = tanks_[index(kind)];
-        buttons[0]->setEnabled(enabled.refined);
-        buttons[1]->setEnabled(enabled.unrefined);
-        buttons[2]->setEnabled(enabled.scoop);
-        buttons[3]->setEnabled(enabled.last);
+        enable(buttons[0], enabled.refined);
+        enable(buttons[1], enabled.unrefined);
+        enable(buttons[2], enabled.scoop);
+        enable(buttons[3], enabled.last);
         levels_[index(kind)]->setText(toQString(auxiliaryTankLevelText(ship, manifest, kind)));
     }
     tanks_[index(Tank::dropTank)][3]->setToolTip(toQString(jettisonHelp(ship)));
     block_.setTankCapacities(capacities);
 
     maintenance_->setText(toQString(upkeepButtonLabel(ship, Upkeep::maintenance)));
-    maintenance_->setEnabled(upkeepButtonEnabled(ship, Upkeep::maintenance));
+    enable(maintenance_, upkeepButtonEnabled(ship, Upkeep::maintenance));
     maintenanceBadge_->setCount(actions_.monthsOwed(Upkeep::maintenance));
     lifeSupport_->setText(toQString(upkeepButtonLabel(ship, Upkeep::lifeSupport)));
-    lifeSupport_->setEnabled(upkeepButtonEnabled(ship, Upkeep::lifeSupport));
+    enable(lifeSupport_, upkeepButtonEnabled(ship, Upkeep::lifeSupport));
     lifeSupportBadge_->setCount(actions_.monthsOwed(Upkeep::lifeSupport));
 
     week_->parentWidget()->setVisible(ship != nullptr);

@@ -19,6 +19,7 @@ class QToolButton;
 namespace orv {
 
 class CampaignView;
+class FuelBoxView;
 class MonthsOwedBadge;
 class SegmentedGauge;
 class TravelBlockView;
@@ -37,7 +38,7 @@ public:
     QPushButton* departButton() const { return depart_; }
     QToolButton* burnButton() const { return burn_; }
     SegmentedGauge* jumpsGauge() const { return jumps_; }
-    QLabel* fuelBox() const { return fuelBox_; }
+    FuelBoxView* fuelBox() const { return fuelBox_; }
     QLabel* noShipText() const { return noShip_; }
     QSpinBox* jumpRoll() const { return roll_; }
     QPushButton* rollButton() const { return rollButton_; }
@@ -76,7 +77,7 @@ private:
     QWidget* fuelLine_ = nullptr;
     QToolButton* burn_ = nullptr;
     SegmentedGauge* jumps_ = nullptr;
-    QLabel* fuelBox_ = nullptr;
+    FuelBoxView* fuelBox_ = nullptr;
     QLabel* noShip_ = nullptr;
     QSpinBox* roll_ = nullptr;
     QPushButton* rollButton_ = nullptr;

@@ -74,7 +74,8 @@ CampaignView::CampaignView(AppContext& context, const CampaignViewSetup& setup, 
     setObjectName(QStringLiteral("campaignView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows too wide for a narrow window scroll rather than being cut off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* content = new QWidget(this);
     // The screen's colour reaches every edge of the area.
     QPalette backdrop = content->palette();

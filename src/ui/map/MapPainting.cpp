@@ -84,4 +84,81 @@ void fillUprightOutline(QPainter& painter, std::span<const MapPoint> pts, const 
         painter.fillRect(r, brush);
 }
 
+void clipPolygon(std::span<const MapPoint> points, const QRectF& near, std::vector<QPointF>& out) {
+    out.clear();
+    for (const MapPoint& p : points)
+        out.emplace_back(p.x, p.y);
+    std::vector<QPointF> in;
+    // Against each edge in turn: keep what lies inside, and where a side crosses, the crossing.
+    const auto edge = [&](auto inside, auto cross) {
+        in.swap(out);
+        out.clear();
+        const std::size_t n = in.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF& a = in[(i + n - 1) % n];
+            const QPointF& b = in[i];
+            const bool ai = inside(a);
+            const bool bi = inside(b);
+            if (ai != bi)
+                out.push_back(cross(a, b));
+            if (bi)
+                out.push_back(b);
+        }
+    };
+    const auto atX = [](const QPointF& a, const QPointF& b, double x) {
+        return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+    };
+    const auto atY = [](const QPointF& a, const QPointF& b, double y) {
+        return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+    };
+    const double l = near.left(), r = near.right(), t = near.top(), b = near.bottom();
+    edge([&](const QPointF& p) { return p.x() >= l; }, [&](const QPointF& p, const QPointF& q) { return atX(p, q, l); });
+    edge([&](const QPointF& p) { return p.x() <= r; }, [&](const QPointF& p, const QPointF& q) { return atX(p, q, r); });
+    edge([&](const QPointF& p) { return p.y() >= t; }, [&](const QPointF& p, const QPointF& q) { return atY(p, q, t); });
+    edge([&](const QPointF& p) { return p.y() <= b; }, [&](const QPointF& p, const QPointF& q) { return atY(p, q, b); });
+}
+
+void forEachRunNear(std::span<const MapPoint> points, bool closed, const QRectF& near,
+                    std::vector<QPointF>& scratch, const std::function<void(std::span<const QPointF>, bool)>& run) {
+    const std::size_t n = points.size();
+    if (n < 2)
+        return;
+    const std::size_t sides = closed ? n : n - 1;
+    const auto meets = [&](std::size_t i) {
+        const MapPoint& a = points[i];
+        const MapPoint& b = points[(i + 1) % n];
+        return std::max(a.x, b.x) >= near.left() && std::min(a.x, b.x) <= near.right() &&
+               std::max(a.y, b.y) >= near.top() && std::min(a.y, b.y) <= near.bottom();
+    };
+    // Starting after a side that does not come near, so that no run is split at the start.
+    std::size_t start = 0;
+    if (closed) {
+        while (start < sides && meets(start))
+            ++start;
+        if (start == sides) {
+            scratch.clear();
+            for (const MapPoint& p : points)
+                scratch.emplace_back(p.x, p.y);
+            run(scratch, true);
+            return;
+        }
+        ++start;
+    }
+    scratch.clear();
+    for (std::size_t k = 0; k < sides; ++k) {
+        const std::size_t i = (start + k) % n;
+        if (meets(i)) {
+            if (scratch.empty())
+                scratch.emplace_back(points[i].x, points[i].y);
+            const MapPoint& b = points[(i + 1) % n];
+            scratch.emplace_back(b.x, b.y);
+        } else if (!scratch.empty()) {
+            run(scratch, false);
+            scratch.clear();
+        }
+    }
+    if (!scratch.empty())
+        run(scratch, false);
+}
+
 }  // namespace orv

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -87,5 +88,15 @@ inline void fillRectInBands(QPainter& painter, const QRectF& rect, const QBrush&
 // outline does however the view cuts it. `rects` is scratch.
 void fillUprightOutline(QPainter& painter, std::span<const MapPoint> corners, const SceneStroke& stroke,
                         const QRectF& view, std::vector<QRectF>& rects);
+
+// A long outline (a region's) only near the view, for a part of the view costs what the part
+// shows, not what the whole outline does. Within `near`, the polygon clipped to it covers what
+// the polygon does (the cut sides run along its edges), and the runs of sides that come near it
+// stroke what the outline does, for their ends lie outside it.
+void clipPolygon(std::span<const MapPoint> points, const QRectF& near, std::vector<QPointF>& out);
+// Calls `run` with each stretch of consecutive sides whose bounds meet `near` (the closing side
+// of a closed outline included; all of it as one closed run when every side does).
+void forEachRunNear(std::span<const MapPoint> points, bool closed, const QRectF& near,
+                    std::vector<QPointF>& scratch, const std::function<void(std::span<const QPointF>, bool)>& run);
 
 }  // namespace orv

@@ -171,7 +171,7 @@ bool MapPictureCache::drawText(QPainter& painter, std::uint64_t id, const QStati
                             static_cast<std::uint8_t>(qx | (qy << 2))};
     auto it = textSprites_.find(key);
     if (it == textSprites_.end()) {
-        if (textSpriteBytes_ > (32 << 20)) {
+        if (textSpriteBytes_ > (96 << 20)) {  // a view and its margin hold tens of MB
             textSprites_.clear();
             textSpriteBytes_ = 0;
         }

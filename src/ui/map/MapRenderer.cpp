@@ -32,6 +32,9 @@ constexpr std::size_t kMaxTexts = 20000;
 
 constexpr int kMaxBlurSide = 2048;
 
+// Outlines of more points than this are drawn only near the view when they reach beyond it.
+constexpr std::size_t kLongOutline = 32;
+
 }  // namespace
 
 // The pen and brush last set on a painter, so runs of alike items set them once.
@@ -81,8 +84,8 @@ struct MapRenderer::Pen {
     }
 };
 
-std::size_t MapRenderer::TextKeyHash::operator()(const TextKey& k) const noexcept {
-    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.font) * 0x9E3779B97F4A7C15ull);
+std::size_t MapRenderer::TextKeyHash::operator()(const TextKeyView& k) const noexcept {
+    return std::hash<std::string_view>{}(k.text) ^ (static_cast<std::size_t>(k.font) * 0x9E3779B97F4A7C15ull);
 }
 
 MapRenderer::MapRenderer() = default;
@@ -125,17 +128,16 @@ bool MapRenderer::mayReachView(const SceneItem& item) const {
 const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     // The culling of the view and the drawing ask for one text in turn.
     if (&t == memoItem_) {
-        lookup_.font = memoFont_;
+        textFont_ = memoFont_;
         return *memoText_;
     }
-    lookup_.font = fontIndex(t.font);
-    lookup_.text = t.text;
+    textFont_ = fontIndex(t.font);
     memoItem_ = &t;
-    memoFont_ = lookup_.font;
-    const auto it = texts_.find(lookup_);
+    memoFont_ = textFont_;
+    const auto it = texts_.find(TextKeyView{textFont_, t.text});
     if (it != texts_.end())
         return *(memoText_ = &it->second);
-    const QFont& font = fonts_[lookup_.font].second;
+    const QFont& font = fonts_[textFont_].second;
     Text prepared;
     prepared.text = QStaticText(QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
     prepared.text.setTextFormat(Qt::PlainText);
@@ -145,7 +147,7 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     prepared.ascent = metrics.ascent();
     prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
     prepared.id = nextTextId_++;
-    return *(memoText_ = &texts_.emplace(lookup_, std::move(prepared)).first->second);
+    return *(memoText_ = &texts_.emplace(TextKey{textFont_, t.text}, std::move(prepared)).first->second);
 }
 
 void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
@@ -292,6 +294,22 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
             pen.known = false;
             return;
         }
+        // A long outline reaching well beyond the view (a region's) is drawn only near it. Not
+        // within a layer's picture, which holds all of the layer.
+        if (layerDepth_ == 0 && pts.size() > kLongOutline && !(path.stroke && path.stroke->dashOn > 0)) {
+            const double reach =
+                path.stroke ? path.stroke->width * std::max(1.0, path.stroke->miterLimit) / 2 : 0;
+            const QRectF near = view_.adjusted(-reach - 8, -reach - 8, reach + 8, reach + 8);
+            double minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+            for (const MapPoint& p : pts) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            if (!view_.adjusted(-8, -8, 8, 8).contains(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)))) {
+                drawOutlineNear(painter, pen, pts, subpaths[0].closed, path, near);
+                return;
+            }
+        }
         pen.set(path.stroke, path.fill);
         if (pts.size() == 2 && !path.fill) {
             painter.drawLine(QPointF(pts[0].x, pts[0].y), QPointF(pts[1].x, pts[1].y));
@@ -340,11 +358,31 @@ void MapRenderer::drawPath(QPainter& painter, Pen& pen, const MapScene& scene, c
     painter.drawPath(path_);
 }
 
+void MapRenderer::drawOutlineNear(QPainter& painter, Pen& pen, std::span<const MapPoint> pts, bool closed,
+                                  const ScenePath& path, const QRectF& near) {
+    if (path.fill) {
+        clipPolygon(pts, near, points_);
+        if (points_.size() >= 3) {
+            pen.set(std::nullopt, path.fill);
+            painter.drawPolygon(points_.data(), static_cast<int>(points_.size()), Qt::WindingFill);
+        }
+    }
+    if (!path.stroke)
+        return;
+    pen.set(path.stroke, std::nullopt);
+    forEachRunNear(pts, closed || path.fill, near, points_, [&](std::span<const QPointF> run, bool whole) {
+        if (whole)
+            painter.drawPolygon(run.data(), static_cast<int>(run.size()), Qt::WindingFill);
+        else
+            painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+    });
+}
+
 void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
     if (t.text.empty())
         return;
     const Text& text = prepared(t);
-    const QFont& font = fonts_[lookup_.font].second;
+    const QFont& font = fonts_[textFont_].second;
     const QPointF topLeft = t.anchor == TextAnchor::center
                                 ? QPointF(-text.size.width() / 2, -text.size.height() / 2)
                                 : QPointF(0, 0);
@@ -362,7 +400,7 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
     if (turned) {
-        pen.setText(qtColor(t.color), lookup_.font, font);
+        pen.setText(qtColor(t.color), textFont_, font);
         // Turned text is laid out again for every new angle; draw it directly.
         painter.drawText(topLeft + QPointF(0, text.ascent),
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
@@ -375,7 +413,7 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         const QPointF at = origin + topLeft;
         if (cache_.drawText(painter, text.id, text.text, font, qtColor(t.color).rgba(), at, text.size))
             return;
-        pen.setText(qtColor(t.color), lookup_.font, font);
+        pen.setText(qtColor(t.color), textFont_, font);
         painter.drawStaticText(
             QPointF(gridStep(at.x() + 0.5 / 64, 64) / 64, gridStep(at.y() + 0.5 / 64, 64) / 64), text.text);
     }
@@ -521,7 +559,7 @@ std::size_t MapRenderer::drawLayer(QPainter& painter, Pen& pen, const MapScene& 
 }
 
 bool MapRenderer::drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index) {
-    constexpr double kMaxPixels = 2048.0 * 2048.0;  // larger layers are drawn as they are
+    constexpr double kMaxPixels = 1024.0 * 1024.0;  // larger layers are drawn as they are
     const SceneLayer& layer = std::get<SceneLayer>(scene.items()[index]);
     const QTransform& device = painter.deviceTransform();
     if (!movesOnly(painter) || device.type() > QTransform::TxScale || device.m11() != device.m22())

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,10 +63,25 @@ private:
     struct TextKey {
         std::uint32_t font = 0;
         std::string text;
-        friend bool operator==(const TextKey&, const TextKey&) = default;
+    };
+    // Looked up by the scene's own text, without a copy of it.
+    struct TextKeyView {
+        std::uint32_t font = 0;
+        std::string_view text;
     };
     struct TextKeyHash {
-        std::size_t operator()(const TextKey& k) const noexcept;
+        using is_transparent = void;
+        std::size_t operator()(const TextKeyView& k) const noexcept;
+        std::size_t operator()(const TextKey& k) const noexcept { return (*this)(TextKeyView{k.font, k.text}); }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
+        static TextKeyView view(const TextKey& k) { return {k.font, k.text}; }
+        static TextKeyView view(const TextKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            return view(a).font == view(b).font && view(a).text == view(b).text;
+        }
     };
 
     void draw(QPainter& painter, const MapScene& scene);
@@ -76,6 +92,8 @@ private:
     // A layer kept as a picture in device pixels, blitted while the view moves by whole pixels.
     bool drawPictureLayer(QPainter& painter, const MapScene& scene, std::size_t index);
     void drawPath(QPainter& painter, Pen& pen, const MapScene& scene, const ScenePath& path);
+    void drawOutlineNear(QPainter& painter, Pen& pen, std::span<const MapPoint> points, bool closed,
+                         const ScenePath& path, const QRectF& near);
     void drawEllipse(QPainter& painter, Pen& pen, const SceneEllipse& ellipse);
     void drawText(QPainter& painter, Pen& pen, const SceneText& text);
     QRectF bounds(const MapScene& scene, std::size_t begin, std::size_t end);
@@ -86,7 +104,7 @@ private:
 
     qreal dpi_ = 96;
     std::vector<std::pair<SceneFont, QFont>> fonts_;
-    std::unordered_map<TextKey, Text, TextKeyHash> texts_;
+    std::unordered_map<TextKey, Text, TextKeyHash, TextKeyEqual> texts_;
     MapPictureCache cache_;
     QImage scratch_;
     int layerDepth_ = 0;
@@ -95,7 +113,7 @@ private:
     std::vector<QPointF> points_;
     std::vector<QLineF> lines_;
     std::vector<QRectF> rects_;
-    TextKey lookup_;
+    std::uint32_t textFont_ = 0;  // the font of the text prepared last
     // The last text prepared, within one draw or measure of one scene.
     const SceneText* memoItem_ = nullptr;
     const Text* memoText_ = nullptr;

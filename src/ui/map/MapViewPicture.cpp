@@ -7,7 +7,10 @@
 
 #include "core/util/CheckedMath.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +20,14 @@ namespace {
 
 constexpr QImage::Format kFormat = QImage::Format_RGB32;  // the map is opaque
 constexpr int kBytesPerPixel = 4;
+// Beyond a fast drag's step at the largest scale (one hex, 180 points, a frame); capped in
+// device pixels so a high-resolution screen does not hold a picture twice the size.
+constexpr double kMarginPoints = 256;
+constexpr double kMostMarginPixels = 384;
+// A part of the margin takes about this long, so input waits no longer for it.
+constexpr double kMarginPartMilliseconds = 3;
+constexpr double kFewestPartPixels = 8192;
+constexpr double kMostPartPixels = 2e6;
 
 }  // namespace
 
@@ -50,6 +61,10 @@ std::vector<PixelRect> MapViewPicture::damage(StarMapSession& session, const Map
     return out;
 }
 
+std::int64_t MapViewPicture::marginPixels(qreal ratio) {
+    return static_cast<std::int64_t>(std::ceil(std::min(kMarginPoints * ratio, kMostMarginPixels)));
+}
+
 void MapViewPicture::update(StarMapSession& session, const MapFrame& frame, qreal ratio) {
     changed_.clear();
     const bool systemsOnly = session.drawnChangesSince(seen_, changed_);
@@ -57,16 +72,18 @@ void MapViewPicture::update(StarMapSession& session, const MapFrame& frame, qrea
     if (systemsOnly && plan_.grid())
         damaged = damage(session, frame, changed_);
     const PixelRect before = picture_;
-    const MapPicturePlan::Step step =
-        plan_.next(frame.transform, frame.viewWidth, frame.viewHeight, ratio, damaged, !systemsOnly);
+    const MapPicturePlan::Step step = plan_.next(frame.transform, frame.viewWidth, frame.viewHeight, ratio,
+                                                 damaged, !systemsOnly, marginPixels(ratio));
     campaignLocation_ = frame.campaignLocation;
     campaignColor_ = frame.campaignLocationColor;
     picture_ = step.picture;
+    view_ = step.view;
     drawn_ = {step.startsOver, 0, 0};
 
     const QSize size(static_cast<int>(step.picture.width), static_cast<int>(step.picture.height));
-    if (size.isEmpty()) {
+    if (size.isEmpty() || step.view.isEmpty()) {
         image_ = QImage();
+        plan_.forget();
         return;
     }
     if (image_.size() != size || image_.devicePixelRatio() != ratio) {
@@ -95,7 +112,37 @@ void MapViewPicture::update(StarMapSession& session, const MapFrame& frame, qrea
                    static_cast<int>(floorMod(origin_.y() + (step.picture.y - before.y), size.height())));
     }
     for (const PixelRect& area : step.draw)
-        drawArea(session, frame, step, area, step.startsOver);
+        drawArea(session, frame, area, step.startsOver);
+}
+
+bool MapViewPicture::current(StarMapSession& session, const MapFrame& frame, qreal ratio) {
+    if (!plan_.grid() || image_.isNull() || image_.devicePixelRatio() != ratio ||
+        frame.campaignLocation != campaignLocation_ || !(frame.campaignLocationColor == campaignColor_))
+        return false;
+    const MapPixelView view =
+        mapPixelView(frame.transform, frame.viewWidth, frame.viewHeight, ratio, plan_.grid());
+    if (!(view.grid == *plan_.grid()) || view.pixels != plan_.view())
+        return false;
+    // Asked without moving on: the next update still sees what changed.
+    StarMapSession::DrawnState probe = seen_;
+    changed_.clear();
+    return session.drawnChangesSince(probe, changed_) && changed_.empty();
+}
+
+bool MapViewPicture::drawMargin(StarMapSession& session, const MapFrame& frame, qreal ratio) {
+    if (!current(session, frame, ratio))
+        return false;
+    const std::optional<PixelRect> part = plan_.nextMarginPart(marginPartPixels_);
+    if (!part)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    drawArea(session, frame, *part, false);
+    const double took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The next part as large as the time allows, growing by at most half at a time.
+    const double fits = part->area() * kMarginPartMilliseconds / std::max(took, 0.05);
+    marginPartPixels_ = std::clamp(std::min(fits, 1.5 * marginPartPixels_), kFewestPartPixels, kMostPartPixels);
+    return !plan_.holdsMargin();
 }
 
 QRect MapViewPicture::relative(const PixelRect& r, const PixelRect& picture) {
@@ -129,8 +176,8 @@ void MapViewPicture::forEachPiece(const QRect& r, const QSize& size, const QPoin
     }
 }
 
-void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame,
-                              const MapPicturePlan::Step& step, const PixelRect& area, bool whole) {
+void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame, const PixelRect& area,
+                              bool whole) {
     MapFrame drawn = frame;
     if (const auto& grid = plan_.grid()) {
         const MapAreaFrame at = mapAreaFrame(*grid, area);
@@ -142,43 +189,60 @@ void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame,
     session.build(drawn, scene_);
     // Drawn in its place on the picture, clipped to the area: every item then lands on the
     // device pixels a whole frame gives it (text starting left of a device is placed otherwise).
-    // Where the area wraps around the image's edges, once for each piece.
+    // Where the area wraps around the image's edges, once for each piece. A whole view is drawn
+    // on an image of the view's own size and copied in, so that it is the very frame a window of
+    // that size gets (Qt clips a line, or a scaled cloud, at a device's edge a level or two
+    // differently from a clip; a device over the picture's own rows is slower to draw on).
     const qreal ratio = image_.devicePixelRatio();
-    const QRect part = relative(area, step.picture);
+    const QRect part = relative(area, picture_);
     forEachPiece(part, image_.size(), origin_, [&](const QRect& target, const QPoint& at) {
+        const QPointF shift(static_cast<double>(part.x() - at.x()) / ratio,
+                            static_cast<double>(part.y() - at.y()) / ratio);
+        if (whole) {
+            if (whole_.size() != target.size() || whole_.devicePixelRatio() != ratio) {
+                whole_ = QImage(target.size(), kFormat);
+                whole_.setDevicePixelRatio(ratio);
+            }
+            {
+                QPainter painter(&whole_);
+                painter.translate(shift);
+                // Clipped to the device, as Qt then fills the grid's sides on this thread.
+                painter.setClipRect(QRectF(-shift, QSizeF(target.width() / ratio, target.height() / ratio)));
+                renderer_.render(painter, scene_);
+            }
+            for (int y = 0; y < target.height(); ++y)
+                std::memcpy(image_.scanLine(target.y() + y) + target.x() * kBytesPerPixel, whole_.constScanLine(y),
+                            static_cast<std::size_t>(target.width()) * kBytesPerPixel);
+            return;
+        }
         QPainter painter(&image_);
-        painter.translate(static_cast<double>(target.x() - (at.x() - part.x())) / ratio,
-                          static_cast<double>(target.y() - (at.y() - part.y())) / ratio);
-        painter.setClipRect(QRectF(static_cast<double>(at.x() - part.x()) / ratio,
-                                   static_cast<double>(at.y() - part.y()) / ratio, target.width() / ratio,
-                                   target.height() / ratio));
-        if (whole)
-            renderer_.render(painter, scene_);
-        else
-            renderer_.renderPart(painter, scene_);
+        painter.translate(QPointF(target.x() / ratio, target.y() / ratio) + shift);
+        painter.setClipRect(QRectF(-shift, QSizeF(target.width() / ratio, target.height() / ratio)));
+        renderer_.renderPart(painter, scene_);
     });
     ++drawn_.areas;
     drawn_.pixels += area.area();
 }
 
 QImage MapViewPicture::image() const {
-    if (origin_.isNull() || image_.isNull())
+    if (image_.isNull())
         return image_;
-    QImage unturned(image_.size(), image_.format());
-    unturned.setDevicePixelRatio(image_.devicePixelRatio());
-    QPainter painter(&unturned);
+    QImage view(static_cast<int>(view_.width), static_cast<int>(view_.height), image_.format());
+    view.setDevicePixelRatio(image_.devicePixelRatio());
+    QPainter painter(&view);
     paint(painter);
-    return unturned;
+    return view;
 }
 
 void MapViewPicture::paint(QPainter& painter) const {
     if (image_.isNull())
         return;
     const qreal ratio = image_.devicePixelRatio();
-    forEachPiece(QRect(QPoint(0, 0), image_.size()), image_.size(), origin_,
-                 [&](const QRect& source, const QPoint& at) {
-                     drawImageInBands(painter, QPointF(at.x() / ratio, at.y() / ratio), image_, source);
-                 });
+    const QRect view = relative(view_, picture_);
+    forEachPiece(view, image_.size(), origin_, [&](const QRect& source, const QPoint& at) {
+        drawImageInBands(painter, QPointF((at.x() - view.x()) / ratio, (at.y() - view.y()) / ratio), image_,
+                         source);
+    });
 }
 
 }  // namespace orv

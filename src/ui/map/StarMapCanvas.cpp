@@ -8,6 +8,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QStyleHints>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -37,7 +38,8 @@ StarMapCanvas::StarMapCanvas(StarMapSession& session,
       campaignLocation_(std::move(campaignLocation)),
       clicks_(QApplication::styleHints()->mouseDoubleClickInterval(),
               QApplication::styleHints()->mouseDoubleClickDistance()),
-      animation_(new QVariantAnimation(this)) {
+      animation_(new QVariantAnimation(this)),
+      margin_(new QTimer(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(100, 100);
@@ -53,6 +55,9 @@ StarMapCanvas::StarMapCanvas(StarMapSession& session,
         update();
     });
     connect(animation_, &QVariantAnimation::finished, this, [this] { finishAnimation(); });
+    margin_->setSingleShot(true);
+    margin_->setInterval(0);
+    connect(margin_, &QTimer::timeout, this, [this] { drawMarginPart(); });
 }
 
 StarMapCanvas::~StarMapCanvas() = default;
@@ -87,12 +92,21 @@ void StarMapCanvas::finishAnimation() {
     update();
 }
 
-void StarMapCanvas::updatePicture() {
+MapFrame StarMapCanvas::currentFrame() {
     session_.setViewSize(width(), height());
-    picture_.update(
-        session_,
-        session_.frame(campaignLocation_ ? campaignLocation_() : std::nullopt, campaignColor(), shown_),
-        devicePixelRatioF());
+    return session_.frame(campaignLocation_ ? campaignLocation_() : std::nullopt, campaignColor(), shown_);
+}
+
+void StarMapCanvas::updatePicture() {
+    picture_.update(session_, currentFrame(), devicePixelRatioF());
+}
+
+void StarMapCanvas::drawMarginPart() {
+    // Each frame of an animation is another scale: a margin would not be used.
+    if (!isVisible() || animating())
+        return;
+    if (picture_.drawMargin(session_, currentFrame(), devicePixelRatioF()))
+        margin_->start();
 }
 
 QImage StarMapCanvas::grabFrame() {
@@ -107,6 +121,8 @@ void StarMapCanvas::paintEvent(QPaintEvent*) {
     updatePicture();
     QPainter painter(this);
     picture_.paint(painter);  // within the region to paint, which the painter clips to
+    if (!picture_.holdsMargin() && !animating())
+        margin_->start();
 }
 
 void StarMapCanvas::press(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drawn star map: paints the session's frame through the renderer, keeping the picture of
-// the view between frames (a pan draws only the strip it uncovers), turns Qt's mouse, wheel and
+// the view between frames (a pan draws only the strip it uncovers) and drawing its margin a part
+// at a time while the event loop has nothing else to do, turns Qt's mouse, wheel and
 // pinch events into the session's pointer input, and animates the return to the fitted view
 // after a double click and the move to a system found by a search.
 
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QTimer;
 class QVariantAnimation;
 
 namespace orv {
@@ -52,7 +54,9 @@ protected:
 private:
     void press(QMouseEvent* event);
     void finishAnimation();
+    MapFrame currentFrame();
     void updatePicture();
+    void drawMarginPart();
 
     StarMapSession& session_;
     std::function<std::optional<GalacticCoordinates>()> campaignLocation_;
@@ -61,6 +65,7 @@ private:
     ClickCounter clicks_;
     int pressCount_ = 0;
     QVariantAnimation* animation_ = nullptr;
+    QTimer* margin_ = nullptr;  // one part of the picture's margin a turn of the event loop
     MapTransform animationStart_;
     std::optional<MapTransform> shown_;   // while the animation runs
     std::optional<MapTransform> target_;  // where it goes; none: the fitted view

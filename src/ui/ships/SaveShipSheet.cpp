@@ -94,6 +94,10 @@ SaveShipSheet::SaveShipSheet(SaveShipForm form, double textFieldWidth, OnSave on
     save_ = buttons->addButton(toQString(SaveShipForm::kSave), QDialogButtonBox::AcceptRole);
     cancel_->setAutoDefault(false);
     save_->setDefault(true);
+    // Tab goes round the four fields only: Return saves and Esc cancels, so a space typed after
+    // one Tab too many lands in a field rather than pressing Save or Cancel.
+    for (QPushButton* button : {cancel_, save_})
+        button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &SaveShipSheet::save);
@@ -101,6 +105,12 @@ SaveShipSheet::SaveShipSheet(SaveShipForm form, double textFieldWidth, OnSave on
     for (QLineEdit* field : {configuration_, type_, shipName_})
         connect(field, &QLineEdit::textChanged, this, &SaveShipSheet::takeTexts);
     connect(description_, &QPlainTextEdit::textChanged, this, &SaveShipSheet::takeTexts);
+    // In the order they stand; the ship name has the keyboard first, then the description, whose
+    // text a Tab arrives at the end of, so what is typed adds to it.
+    QWidget::setTabOrder(configuration_, type_);
+    QWidget::setTabOrder(type_, shipName_);
+    QWidget::setTabOrder(shipName_, description_);
+    description_->moveCursor(QTextCursor::End);
     takeTexts();
     shipName_->setFocus();
 }

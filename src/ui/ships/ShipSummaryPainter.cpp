@@ -29,14 +29,20 @@ constexpr qreal kBarVerticalPadding = 4;
 constexpr qreal kBarRadius = 4;
 constexpr qreal kValueGap = 8;  // between a stat row's label and its value
 
-// Lays `text` out from (x, y) in `width` and draws it in `color`; the height it takes.
+// Lays `text` out from (x, y) in `width` and draws it in `color`; the height it takes. `ink`, when
+// given, gets the rectangle its lines cover.
 qreal drawText(QPainter* painter, const QString& text, const QFont& font, const QColor& color, qreal x, qreal y,
-               qreal width, Qt::Alignment alignment = Qt::AlignLeft) {
+               qreal width, Qt::Alignment alignment = Qt::AlignLeft, QRectF* ink = nullptr) {
     QTextLayout layout(text, font);
     const qreal height = flowText(layout, QPointF(x, y), width, alignment);
     if (painter) {
         painter->setPen(color);
         layout.draw(painter, QPointF());
+    }
+    if (ink) {
+        *ink = QRectF();
+        for (int i = 0; i < layout.lineCount(); ++i)
+            *ink = ink->united(layout.lineAt(i).naturalTextRect());
     }
     return height;
 }
@@ -55,8 +61,35 @@ ShipSummaryPainter::ShipSummaryPainter(const ShipSummary& summary, const ShipSum
     rule_.setAlphaF(0.2f);
 }
 
+ShipSummaryPainter::Columns ShipSummaryPainter::measureColumns() const {
+    // One width per number column for the whole table, so the figures stay lined up: the
+    // standard width, or the widest figure's, with room before a wide cost so it never touches
+    // the tons.
+    Columns columns{kTonsColumn, kCostColumn};
+    for (const ShipSummaryBlock& block : summary_.blocks()) {
+        if (!block.shown)
+            continue;
+        for (const ShipSummaryLine& element : block.lines) {
+            if (!element.shown || element.role != ShipSummaryRole::breakdownRow)
+                continue;
+            columns.tons = std::max(columns.tons, advance(fonts_.callout, toQString(element.tons)));
+            columns.cost = std::max(columns.cost, advance(fonts_.callout, toQString(element.cost)) + kColumnGap);
+        }
+    }
+    return columns;
+}
+
+std::vector<ShipSummaryCells> ShipSummaryPainter::breakdownCells(int width) const {
+    std::vector<ShipSummaryCells> cells;
+    cells_ = &cells;
+    layOut(width, nullptr);
+    cells_ = nullptr;
+    return cells;
+}
+
 int ShipSummaryPainter::layOut(int width, QPainter* painter) const {
     const qreal w = std::max(1, width);
+    columns_ = measureColumns();
     qreal y = 0;
     bool firstBlock = true;
     for (const ShipSummaryBlock& block : summary_.blocks()) {
@@ -119,13 +152,14 @@ qreal ShipSummaryPainter::line(const ShipSummaryLine& line, qreal top, qreal wid
 
 qreal ShipSummaryPainter::breakdownHeader(const ShipSummaryLine& line, qreal top, qreal width,
                                           QPainter* painter) const {
-    // The column titles stand over the figures' columns, 8 points further right than they.
+    // The column titles stand over the figures' columns, 8 points further right than they; a
+    // title wider than its column takes the room it needs rather than touching the other.
     const QString tons = QStringLiteral("Tons");
     const QString cost = QStringLiteral("Cost (MCr)");
-    const qreal costWidth = std::max(kCostColumn, advance(fonts_.captionBold, cost));
-    const qreal tonsWidth = std::max(kTonsColumn, advance(fonts_.captionBold, tons));
+    const qreal costWidth = std::max(columns_.cost, advance(fonts_.captionBold, cost) + kColumnGap);
+    const qreal tonsWidth = std::max(columns_.tons, advance(fonts_.captionBold, tons));
     const qreal leading = 4;
-    const qreal labelWidth = width - leading - 2 * kColumnGap - tonsWidth - costWidth;
+    const qreal labelWidth = width - leading - kColumnGap - tonsWidth - costWidth;
     const QString label = toQString(line.text);
     const qreal labelHeight = drawText(nullptr, label, fonts_.body, text_, 0, 0, labelWidth);
     const qreal titleHeight = QFontMetricsF(fonts_.captionBold).height();
@@ -133,9 +167,7 @@ qreal ShipSummaryPainter::breakdownHeader(const ShipSummaryLine& line, qreal top
     if (painter) {
         drawText(painter, label, fonts_.body, text_, leading, top + (height - labelHeight) / 2, labelWidth);
         const qreal titleTop = top + (height - titleHeight) / 2;
-        // A title wider than its column pushes the other aside rather than touching it.
-        const qreal gap = costWidth > kCostColumn ? kColumnGap : 0;
-        drawText(painter, tons, fonts_.captionBold, text_, width - costWidth - gap - tonsWidth, titleTop, tonsWidth,
+        drawText(painter, tons, fonts_.captionBold, text_, width - costWidth - tonsWidth, titleTop, tonsWidth,
                  Qt::AlignRight);
         drawText(painter, cost, fonts_.captionBold, text_, width - costWidth, titleTop, costWidth, Qt::AlignRight);
     }
@@ -144,23 +176,28 @@ qreal ShipSummaryPainter::breakdownHeader(const ShipSummaryLine& line, qreal top
 
 qreal ShipSummaryPainter::breakdownRow(const ShipSummaryLine& line, qreal top, qreal width,
                                        QPainter* painter) const {
-    // A figure wider than its column takes the room it needs from the label, so none is cut.
     const QString tons = toQString(line.tons);
     const QString cost = toQString(line.cost);
     const qreal right = width - kRowPadding;
-    const qreal costWidth = std::max(kCostColumn, advance(fonts_.callout, cost));
-    const qreal tonsWidth = std::max(kTonsColumn, advance(fonts_.callout, tons));
-    const qreal labelWidth = right - kRowPadding - kColumnGap - tonsWidth - costWidth;
+    const qreal labelWidth = right - kRowPadding - kColumnGap - columns_.tons - columns_.cost;
+    ShipSummaryCells cells{line.key, {}, {}, {}};
+    const bool measuring = cells_ != nullptr;
     qreal y = top + kRowVerticalPadding;
-    qreal labelHeight = drawText(painter, toQString(line.text), fonts_.calloutBold, text_, kRowPadding, y, labelWidth);
+    qreal labelHeight = drawText(painter, toQString(line.text), fonts_.calloutBold, text_, kRowPadding, y, labelWidth,
+                                 Qt::AlignLeft, measuring ? &cells.label : nullptr);
     if (line.hasDetail) {
         labelHeight += 1;
+        QRectF detail;
         labelHeight += drawText(painter, toQString(line.detail), fonts_.caption2, secondary_, kRowPadding,
-                                y + labelHeight, labelWidth);
+                                y + labelHeight, labelWidth, Qt::AlignLeft, measuring ? &detail : nullptr);
+        cells.label = cells.label.united(detail);
     }
-    const qreal tonsHeight =
-        drawText(painter, tons, fonts_.callout, text_, right - costWidth - tonsWidth, y, tonsWidth, Qt::AlignRight);
-    const qreal costHeight = drawText(painter, cost, fonts_.callout, text_, right - costWidth, y, costWidth, Qt::AlignRight);
+    const qreal tonsHeight = drawText(painter, tons, fonts_.callout, text_, right - columns_.cost - columns_.tons, y,
+                                      columns_.tons, Qt::AlignRight, measuring ? &cells.tons : nullptr);
+    const qreal costHeight = drawText(painter, cost, fonts_.callout, text_, right - columns_.cost, y, columns_.cost,
+                                      Qt::AlignRight, measuring ? &cells.cost : nullptr);
+    if (measuring)
+        cells_->push_back(cells);
     return std::max({labelHeight, tonsHeight, costHeight}) + 2 * kRowVerticalPadding;
 }
 

@@ -8,6 +8,10 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QRectF>
+
+#include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -16,14 +20,30 @@ namespace orv {
 class ShipSummary;
 struct ShipSummaryLine;
 
+// Where a breakdown row's texts are drawn: the label with its detail, the tons and the cost.
+struct ShipSummaryCells {
+    std::string_view key;
+    QRectF label;
+    QRectF tons;
+    QRectF cost;
+};
+
 class ShipSummaryPainter {
 public:
     ShipSummaryPainter(const ShipSummary& summary, const ShipSummaryFonts& fonts, const QPalette& palette);
 
     // The height the summary takes at `width`; drawn from the top left when a painter is given.
     int layOut(int width, QPainter* painter) const;
+    // The cells of every shown breakdown row at `width`, top to bottom.
+    std::vector<ShipSummaryCells> breakdownCells(int width) const;
 
 private:
+    struct Columns {
+        qreal tons;
+        qreal cost;
+    };
+    Columns measureColumns() const;
+
     // One element's height, drawn at `top` when painting.
     qreal line(const ShipSummaryLine& line, qreal top, qreal width, QPainter* painter) const;
     qreal breakdownHeader(const ShipSummaryLine& line, qreal top, qreal width, QPainter* painter) const;
@@ -38,6 +58,8 @@ private:
     QColor text_;
     QColor secondary_;
     QColor rule_;
+    mutable Columns columns_{};                       // of the table being laid out
+    mutable std::vector<ShipSummaryCells>* cells_{};  // collects the rows' cells while measuring
 };
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
+#include "ui/trade/TradeSectionParts.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -24,8 +25,9 @@ namespace rolls = TradePlayerRolls;
 QColor toneColor(rolls::StatusTone tone, const QWidget* widget) {
     switch (tone) {
         case rolls::StatusTone::primary: return widget->palette().color(QPalette::WindowText);
-        case rolls::StatusTone::success: return Theme::color(ThemeColor::emerald);
-        case rolls::StatusTone::failure: return Theme::red();
+        // The text forms of green and red: the plain ones are too light for small text here.
+        case rolls::StatusTone::success: return tradeSection::greenText();
+        case rolls::StatusTone::failure: return Theme::color(ThemeColor::errorText);
         case rolls::StatusTone::secondary: break;
     }
     return textStyle::secondary(widget->palette().color(QPalette::WindowText));

@@ -34,6 +34,10 @@ QColor green() {
     return {0x24, 0x9A, 0x3E};
 }
 
+QColor greenText() {
+    return {0x1C, 0x77, 0x30};  // green()'s hue and saturation, its lightness lowered
+}
+
 QLabel* text(const QString& value, const QFont& font, QWidget* parent, bool secondary, int width) {
     auto* label = new QLabel(value, parent);
     label->setFont(font);

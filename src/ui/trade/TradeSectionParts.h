@@ -26,6 +26,8 @@ namespace tradeSection {
 QFont headline();
 QFont smallCaption();
 QColor green();
+// The same green dark enough for small text on the screen's light background (4.5:1 and more).
+QColor greenText();
 
 // A label in `font`; secondary text when asked; `width` fixes its width when above 0.
 QLabel* text(const QString& value, const QFont& font, QWidget* parent, bool secondary = false, int width = 0);

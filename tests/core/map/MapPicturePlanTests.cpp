@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <random>
 
 namespace orv {
 namespace {
@@ -155,6 +157,151 @@ TEST(MapPicturePlan, AViewTooFarOutForWholePixelsIsDrawnAfreshEachTime) {
     const auto again = plan.next(far, kWidth, kHeight, 1, {}, false);
     EXPECT_TRUE(again.startsOver);
     EXPECT_EQ(again.picture, (PixelRect{0, 0, 640, 400}));
+}
+
+
+// A model of the picture: for each grid pixel it holds, which version of the map's content there
+// it shows. Pans (some past the margin), changes of a few areas and of everything, margin parts
+// between frames: the view always shows the content of now, and so does every pixel the plan
+// counts as drawn; no part of the margin is drawn twice.
+TEST(MapPicturePlan, RandomPansChangesAndMarginPartsKeepTheViewAndWhatCountsAsDrawnCurrent) {
+    constexpr double kViewWidth = 40;
+    constexpr double kViewHeight = 30;
+    constexpr std::int64_t kMargin = 8;
+    using Pixel = std::pair<std::int64_t, std::int64_t>;
+    const auto pixelsOf = [](const PixelRect& r, const auto& f) {
+        for (std::int64_t y = r.y; y < r.bottom(); ++y)
+            for (std::int64_t x = r.x; x < r.right(); ++x)
+                f(Pixel{x, y});
+    };
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        std::map<Pixel, int> content;  // the version of now; absent: 0
+        int everything = 0;            // a version under all of them
+        std::map<Pixel, int> shown;    // what the picture holds
+        MapPicturePlan plan;
+        std::int64_t ox = 0;
+        std::int64_t oy = 0;
+        const auto now = [&](const Pixel& p) {
+            const auto it = content.find(p);
+            return std::max(everything, it == content.end() ? 0 : it->second);
+        };
+        for (int frame = 0; frame < 80; ++frame) {
+            std::vector<PixelRect> damage;
+            bool all = false;
+            switch (random() % 8) {
+                case 0: {  // a few systems changed, near the view or in its margin
+                    std::uniform_int_distribution<std::int64_t> near(-20, 60);
+                    std::uniform_int_distribution<std::int64_t> side(1, 12);
+                    const PixelRect r{-ox + near(random), -oy + near(random), side(random), side(random)};
+                    pixelsOf(r, [&](const Pixel& p) { content[p] = now(p) + 1; });
+                    damage.push_back(r);
+                    break;
+                }
+                case 1:
+                    if (random() % 4 == 0) {  // a zoom, or a setting of the whole map
+                        everything = std::max(everything, 0) + 1000 * (frame + 1);
+                        all = true;
+                        break;
+                    }
+                    [[fallthrough]];
+                default: {
+                    std::uniform_int_distribution<std::int64_t> pan(-14, 14);
+                    ox += pan(random) * (random() % 5 == 0 ? 5 : 1);
+                    oy += pan(random);
+                }
+            }
+            const auto step = plan.next(MapTransform{1, {static_cast<double>(ox), static_cast<double>(oy)}},
+                                        kViewWidth, kViewHeight, 1, damage, all, kMargin);
+            EXPECT_EQ(step.view, (PixelRect{-ox, -oy, 40, 30}));
+            EXPECT_EQ(step.picture, step.view.adjusted(kMargin));
+            std::map<Pixel, int> kept;
+            if (!step.startsOver)
+                for (const auto& [p, v] : shown)
+                    if (step.kept.contains(PixelRect{p.first, p.second, 1, 1}))
+                        kept.emplace(p, v);
+            shown.swap(kept);
+            EXPECT_FALSE(anyOverlap(step.draw));
+            for (const PixelRect& r : step.draw) {
+                EXPECT_TRUE(step.view.contains(r));
+                pixelsOf(r, [&](const Pixel& p) { shown[p] = now(p); });
+            }
+            int stale = 0;
+            pixelsOf(step.view, [&](const Pixel& p) { stale += shown.count(p) == 0 || shown[p] != now(p); });
+            ASSERT_EQ(stale, 0) << "frame " << frame;
+
+            // Some margin between frames, at times all of it.
+            const int parts = random() % 3 == 0 ? 1000 : static_cast<int>(random() % 4);
+            for (int i = 0; i < parts; ++i) {
+                const PixelRegion before = plan.drawn();
+                const auto part = plan.nextMarginPart(60);
+                if (!part)
+                    break;
+                EXPECT_TRUE(step.picture.contains(*part));
+                EXPECT_FALSE(step.view.intersects(*part));
+                EXPECT_EQ(before.missingFrom(*part), std::vector<PixelRect>{*part});  // none of it drawn
+                EXPECT_LE(part->area(), std::max<double>(60, static_cast<double>(std::max(part->width, part->height))));
+                pixelsOf(*part, [&](const Pixel& p) { shown[p] = now(p); });
+            }
+            if (parts == 1000) {
+                EXPECT_TRUE(plan.holdsMargin());
+            }
+            for (const PixelRect& r : plan.drawn().rects())
+                pixelsOf(r, [&](const Pixel& p) { stale += shown.count(p) == 0 || shown[p] != now(p); });
+            ASSERT_EQ(stale, 0) << "frame " << frame;
+        }
+    }
+}
+
+TEST(MapPicturePlan, TheMarginIsDrawnNextToTheViewAheadOfThePanAndAPanWithinItDrawsNothing) {
+    MapPicturePlan plan;
+    constexpr std::int64_t kMargin = 100;
+    const MapTransform start{0.5, {0, 0}};
+    (void)plan.next(start, kWidth, kHeight, 1, {}, false, kMargin);
+    // A pan to the right: the view moves left over the map, the missing margin is on its left.
+    (void)plan.next(MapTransform{0.5, {30, 0}}, kWidth, kHeight, 1, {}, false, kMargin);
+    const PixelRect view = plan.view();
+    const auto first = plan.nextMarginPart(5000);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_LE(first->right(), view.x);
+    EXPECT_EQ(first->right(), view.x);  // next to the view
+    EXPECT_EQ(first->height, kHeight);
+    double drawn = first->area();
+    while (const auto part = plan.nextMarginPart(5000))
+        drawn += part->area();
+    // All of it but the strip of the old view the pan left in the margin.
+    EXPECT_DOUBLE_EQ(drawn, plan.picture().area() - view.area() - 30 * kHeight);
+    EXPECT_TRUE(plan.holdsMargin());
+    // Another pan the same way: only the edge it uncovered, from the side of the view out.
+    (void)plan.next(MapTransform{0.5, {60, 0}}, kWidth, kHeight, 1, {}, false, kMargin);
+    const auto edge = plan.nextMarginPart(5000);
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_EQ(*edge, (PixelRect{plan.picture().x + 30 - 8, plan.picture().y, 8, plan.picture().height}));
+    drawn = edge->area();
+    while (const auto part = plan.nextMarginPart(5000))
+        drawn += part->area();
+    EXPECT_DOUBLE_EQ(drawn, 30.0 * static_cast<double>(plan.picture().height));
+
+    // Within the margin a pan draws nothing; beyond it, only what lies beyond.
+    const auto within = plan.next(MapTransform{0.5, {-30, 45}}, kWidth, kHeight, 1, {}, false, kMargin);
+    EXPECT_FALSE(within.startsOver);
+    EXPECT_TRUE(within.draw.empty());
+    while (plan.nextMarginPart(1e9)) {
+    }
+    const auto beyond = plan.next(MapTransform{0.5, {-30 - 130, 45}}, kWidth, kHeight, 1, {}, false, kMargin);
+    ASSERT_EQ(beyond.draw.size(), 1u);
+    EXPECT_EQ(beyond.draw[0], (PixelRect{beyond.view.right() - 30, beyond.view.y, 30, beyond.view.height}));
+
+    // A change in the margin is not drawn with the view, but is with the margin.
+    const PixelRect inMargin{plan.view().right() + 10, plan.view().y + 10, 20, 20};
+    while (plan.nextMarginPart(1e9)) {
+    }
+    const auto changed = plan.next(MapTransform{0.5, {-160, 45}}, kWidth, kHeight, 1,
+                                   std::vector<PixelRect>{inMargin}, false, kMargin);
+    EXPECT_TRUE(changed.draw.empty());
+    EXPECT_FALSE(plan.holdsMargin());
+    EXPECT_EQ(plan.nextMarginPart(1e9), inMargin);
 }
 
 }  // namespace

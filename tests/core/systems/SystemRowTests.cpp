@@ -149,6 +149,10 @@ TEST_F(SystemRowTest, DetailPaneReadsTheCurrentHexByItsId) {
     universe->edit<HexData>(universe->data()[0].id,
                             [](HexData& edited) { edited.starSystem.name = "Saved"; });
     EXPECT_EQ(systemDetail(*universe, h).systemName, "Saved");
+    HexData twin = universe->data()[0];  // an old file may hold an id twice: the first one shows
+    twin.starSystem.name = "Twin";
+    universe->insert(twin);
+    EXPECT_EQ(systemDetail(*universe, h).systemName, "Saved");
     universe->setData({});
     EXPECT_EQ(systemDetail(*universe, h).systemName, "Unnamed System");  // the pushed hex, once deleted
 

@@ -110,5 +110,79 @@ TEST(SharedRecords, AChangeCopiesOnlyARecordThatIsHeldElsewhere) {
     EXPECT_EQ(again[0]->value, 20);
 }
 
+std::vector<int> valuesOf(const SharedRecords<Item>::Frozen& frozen) {
+    std::vector<int> values;
+    for (const auto& slot : frozen)
+        values.push_back(slot->value);
+    for (std::size_t i = 0; i < frozen.size(); ++i)
+        EXPECT_EQ(frozen[i]->value, values[i]) << "at " << i;
+    return values;
+}
+
+std::vector<int> valuesOf(const SharedRecords<Item>& list) {
+    std::vector<int> values;
+    for (const Item& item : list)
+        values.push_back(item.value);
+    return values;
+}
+
+// A freeze is the list as it was then, whatever is edited, added or removed after it, and
+// whether or not earlier freezes are still held (as a worker still encoding a save holds one).
+TEST(SharedRecords, AFreezeKeepsTheListAsItWasWhateverComesAfter) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+        std::vector<Item> start;
+        for (int i = 0; i < 900; ++i)
+            start.push_back({Uuid::random(), i});
+        SharedRecords<Item> list(start);
+        std::vector<std::pair<SharedRecords<Item>::Frozen, std::vector<int>>> held;
+        int next = 1000;
+        for (int step = 0; step < 400; ++step) {
+            const std::size_t action = below(20);
+            if (action < 6 && !list.empty()) {
+                list.set(below(list.size()), {Uuid::random(), next++});
+            } else if (action < 9 && !list.empty()) {
+                list.mutableAt(below(list.size())).value = next++;
+            } else if (action < 12) {
+                list.push_back({Uuid::random(), next++});
+            } else if (action < 14 && !list.empty()) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(below(list.size())));
+            } else if (action == 14) {
+                const int cut = next - static_cast<int>(below(400));
+                list.eraseIf([&](const Item& item) { return item.value % 7 == 0 && item.value < cut; });
+            } else if (action == 15 && below(10) == 0) {
+                list = SharedRecords<Item>(start);  // a whole new list
+            } else {
+                held.emplace_back(list.freeze(), valuesOf(list));
+                if (held.size() > 3)
+                    held.erase(held.begin() + static_cast<std::ptrdiff_t>(below(held.size())));
+            }
+        }
+        for (const auto& [frozen, values] : held)
+            EXPECT_EQ(valuesOf(frozen), values);
+        EXPECT_EQ(valuesOf(list.freeze()), valuesOf(list));
+    }
+}
+
+// A freeze after an edit takes afresh only the chunk the edit touched: the records elsewhere are
+// held by one chunk for both freezes, and a record a freeze holds is never written in place.
+TEST(SharedRecords, AFreezeCopiesOnlyTheChunksEditedSinceTheLastOne) {
+    std::vector<Item> items;
+    for (int i = 0; i < 2000; ++i)
+        items.push_back({Uuid::random(), i});
+    SharedRecords<Item> list(items);
+    const auto first = list.freeze();
+    const Item* edited = &list[1500];
+    list.mutableAt(1500).value = -1;
+    EXPECT_NE(&list[1500], edited);  // the first freeze still reads the old record
+    const auto second = list.freeze();
+    EXPECT_EQ(first[1500]->value, 1500);
+    EXPECT_EQ(second[1500]->value, -1);
+    EXPECT_EQ(list.slots()[10].use_count(), 2);    // the list and the one chunk both freezes share
+    EXPECT_EQ(list.slots()[1499].use_count(), 3);  // the list, the first chunk and its fresh copy
+}
+
 }  // namespace
 }  // namespace orv

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,104 @@ HexData hexWith(std::vector<WorldData> worlds, GalacticCoordinates at = {}) {
     star.worlds = std::move(worlds);
     hex.starSystem.stars.push_back(std::move(star));
     return hex;
+}
+
+// The id and hex lookups follow each edit in place rather than being built again; after any
+// run of edits they must answer as lookups built afresh from the list would (a walk for the
+// first record). Hexes are few, so systems often share one, as an imported file may have them.
+TEST(UniverseRecords, TheLookupsAfterRandomEditsEqualLookupsBuiltAfresh) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+        const auto anyHex = [&] {
+            return GalacticCoordinates{0, 0, static_cast<std::int64_t>(below(5)), static_cast<std::int64_t>(below(5))};
+        };
+        auto u = VelmariUniverse::make();
+        std::vector<Uuid> ids{Uuid::random()};  // every id used, and one never used
+        std::vector<HexData> start;
+        for (int i = 0; i < 20; ++i) {
+            start.push_back(hexWith({}, anyHex()));
+            ids.push_back(start.back().id);
+        }
+        u->setData(start);
+        const auto anyId = [&] { return ids[below(ids.size())]; };
+        for (int step = 0; step < 300; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const Uuid id = anyId();
+            switch (below(8)) {
+                case 0: {
+                    HexData added = hexWith({}, anyHex());
+                    ids.push_back(added.id);
+                    u->insert(added);
+                    break;
+                }
+                case 1:
+                    (void)u->remove<HexData>(id);
+                    break;
+                case 2:
+                    (void)u->edit<HexData>(id, [&](HexData& hex) { hex.starSystem.name = "Renamed " + std::to_string(step); });
+                    break;
+                case 3:
+                    (void)u->edit<HexData>(id, [&](HexData& hex) { hex.coordinates = anyHex(); });
+                    break;
+                case 4: {
+                    // Another record in its place, under a new id or one the list already holds.
+                    if (const HexData* found = u->find<HexData>(id)) {
+                        HexData other = *found;
+                        other.id = below(2) == 0 ? Uuid::random() : anyId();
+                        ids.push_back(other.id);
+                        other.coordinates = below(2) == 0 ? other.coordinates : anyHex();
+                        (void)u->replace(id, std::move(other));
+                    }
+                    break;
+                }
+                case 5: {
+                    // As the system editor saves onto an occupied hex: the occupant goes, the
+                    // edited system moves there, in one edit.
+                    const GalacticCoordinates to = anyHex();
+                    const HexData* occupant = u->hexDataAt(to);
+                    const HexData* moving = u->find<HexData>(id);
+                    if (!moving || (occupant && occupant->id == id))
+                        break;
+                    HexData moved = *moving;
+                    moved.coordinates = to;
+                    auto edit = u->beginEdit();
+                    if (occupant)
+                        (void)u->remove<HexData>(HexData(*occupant).id);
+                    (void)u->replace(id, std::move(moved));
+                    break;
+                }
+                case 6:
+                    if (below(20) == 0)
+                        u->setData(start);
+                    break;
+                default:
+                    (void)u->hexDataAt(anyHex());  // lookups in use between edits
+                    break;
+            }
+            const auto& hexes = u->data();
+            for (const Uuid& known : ids) {
+                std::optional<std::size_t> first;
+                for (std::size_t i = 0; i < hexes.size() && !first; ++i)
+                    if (hexes[i].id == known)
+                        first = i;
+                ASSERT_EQ(u->indexOf<HexData>(known), first);
+                ASSERT_EQ(u->find<HexData>(known), first ? &hexes[*first] : nullptr);
+            }
+            for (std::int64_t column = 0; column < 5; ++column)
+                for (std::int64_t row = 0; row < 5; ++row) {
+                    const GalacticCoordinates at{0, 0, column, row};
+                    const HexData* first = nullptr;
+                    for (const HexData& hex : hexes)
+                        if (hex.coordinates == at) {
+                            first = &hex;
+                            break;
+                        }
+                    ASSERT_EQ(u->hexDataAt(at), first) << column << "," << row;
+                }
+        }
+    }
 }
 
 TEST(UniverseRecords, TravellerScaleFollowsTheFirstSystemsMainWorldOnly) {

@@ -13,6 +13,8 @@ constexpr double kFarthestPixel = 1e12;
 constexpr double kPhaseTolerance = 1e-3;
 // Damage beyond this share of the view is drawn as one whole view.
 constexpr double kMostDamage = 0.5;
+// What the picture holds drawn is kept as at most this many rectangles.
+constexpr std::size_t kMostRects = 64;
 
 std::int64_t clampedPixel(double v) {
     constexpr double kLimit = 4e18;
@@ -27,30 +29,6 @@ std::int64_t pixelCount(double points, double ratio) {
 }
 
 }  // namespace
-
-PixelRect PixelRect::intersected(const PixelRect& o) const {
-    const std::int64_t x0 = std::max(x, o.x);
-    const std::int64_t y0 = std::max(y, o.y);
-    const std::int64_t x1 = std::min(right(), o.right());
-    const std::int64_t y1 = std::min(bottom(), o.bottom());
-    if (x1 <= x0 || y1 <= y0)
-        return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-PixelRect PixelRect::united(const PixelRect& o) const {
-    if (isEmpty())
-        return o;
-    if (o.isEmpty())
-        return *this;
-    const std::int64_t x0 = std::min(x, o.x);
-    const std::int64_t y0 = std::min(y, o.y);
-    return {x0, y0, std::max(right(), o.right()) - x0, std::max(bottom(), o.bottom()) - y0};
-}
-
-bool PixelRect::contains(const PixelRect& o) const {
-    return o.isEmpty() || (o.x >= x && o.y >= y && o.right() <= right() && o.bottom() <= bottom());
-}
 
 MapPixelView mapPixelView(const MapTransform& t, double width, double height, double ratio,
                           const std::optional<MapPixelGrid>& keep) {
@@ -110,17 +88,19 @@ PixelRect gridPixelsOf(const MapPixelGrid& grid, const MapRect& r) {
 }
 
 MapPicturePlan::Step MapPicturePlan::next(const MapTransform& transform, double width, double height,
-                                          double ratio, std::span<const PixelRect> damage, bool everything) {
+                                          double ratio, std::span<const PixelRect> damage, bool everything,
+                                          std::int64_t margin) {
     const MapPixelView view = mapPixelView(transform, width, height, ratio, grid_);
     Step step;
-    step.picture = view.pixels;
+    step.view = view.pixels;
+    step.picture = view.keepable && margin > 0 ? view.pixels.adjusted(margin) : view.pixels;
     const PixelRect kept = grid_ && view.keepable && view.grid == *grid_ && !everything
-                               ? picture_.intersected(view.pixels)
+                               ? picture_.intersected(step.picture)
                                : PixelRect{};
 
     // Changed areas of what stays, merged where they overlap.
     std::vector<PixelRect> changed;
-    double changedArea = 0;
+    double changedInView = 0;
     if (!kept.isEmpty()) {
         for (const PixelRect& d : damage) {
             PixelRect r = d.intersected(kept);
@@ -138,36 +118,91 @@ MapPicturePlan::Step MapPicturePlan::next(const MapTransform& transform, double 
             changed.push_back(r);
         }
         for (const PixelRect& r : changed)
-            changedArea += r.area();
+            changedInView += r.intersected(view.pixels).area();
     }
 
-    picture_ = view.pixels;
+    const PixelRect before = view_;
+    picture_ = step.picture;
+    view_ = view.pixels;
     grid_ = view.keepable ? std::optional<MapPixelGrid>(view.grid) : std::nullopt;
-    if (kept.isEmpty() || changedArea > kMostDamage * view.pixels.area()) {
+    if (kept.isEmpty() || changedInView > kMostDamage * view.pixels.area()) {
         step.startsOver = true;
-        if (!view.pixels.isEmpty())
+        drawn_.clear();
+        movedX_ = movedY_ = 0;
+        if (!view.pixels.isEmpty()) {
             step.draw.push_back(view.pixels);
+            drawn_.add(view.pixels);
+        }
         return step;
     }
     step.kept = kept;
-    const PixelRect& v = view.pixels;
-    // What the view holds beyond what stays: bands above and below, then the sides between them.
-    const PixelRect bands[] = {
-        {v.x, v.y, v.width, kept.y - v.y},
-        {v.x, kept.bottom(), v.width, v.bottom() - kept.bottom()},
-        {v.x, kept.y, kept.x - v.x, kept.height},
-        {kept.right(), kept.y, v.right() - kept.right(), kept.height},
-    };
-    for (const PixelRect& band : bands)
-        if (!band.isEmpty())
-            step.draw.push_back(band);
-    step.draw.insert(step.draw.end(), changed.begin(), changed.end());
+    if (view.pixels != before) {
+        movedX_ = view.pixels.x - before.x;
+        movedY_ = view.pixels.y - before.y;
+    }
+    // What the view holds beyond what stays drawn; changes in the margin wait for its parts.
+    drawn_.intersect(step.picture);
+    for (const PixelRect& r : changed)
+        drawn_.subtract(r);
+    step.draw = drawn_.missingFrom(view.pixels);
+    for (const PixelRect& r : step.draw)
+        drawn_.add(r);
+    drawn_.limit(kMostRects, view_);
     return step;
+}
+
+std::optional<PixelRect> MapPicturePlan::nextMarginPart(double maxPixels) {
+    if (!grid_)
+        return std::nullopt;
+    const std::vector<PixelRect> missing = drawn_.missingFrom(picture_);
+    if (missing.empty())
+        return std::nullopt;
+    // Nearest the side of the view it moved towards (its middle when it has not moved).
+    const auto sign = [](std::int64_t v) { return static_cast<double>((v > 0) - (v < 0)); };
+    const double px = static_cast<double>(view_.x) + static_cast<double>(view_.width) * (1 + sign(movedX_)) / 2;
+    const double py = static_cast<double>(view_.y) + static_cast<double>(view_.height) * (1 + sign(movedY_)) / 2;
+    const auto distance = [&](const PixelRect& r) {
+        const double dx = std::max({static_cast<double>(r.x) - px, 0.0, px - static_cast<double>(r.right())});
+        const double dy = std::max({static_cast<double>(r.y) - py, 0.0, py - static_cast<double>(r.bottom())});
+        return dx * dx + dy * dy;
+    };
+    const PixelRect r = *std::min_element(missing.begin(), missing.end(), [&](const PixelRect& a, const PixelRect& b) {
+        return distance(a) < distance(b);
+    });
+    PixelRect part = r;
+    if (r.area() > maxPixels) {
+        // The rows or columns of it next to the view.
+        const auto count = [&](std::int64_t across) {
+            return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::max(0.0, maxPixels) /
+                                                                       static_cast<double>(across)));
+        };
+        if (r.x >= view_.right()) {
+            part.width = std::min(r.width, count(r.height));
+        } else if (r.right() <= view_.x) {
+            part.width = std::min(r.width, count(r.height));
+            part.x = r.right() - part.width;
+        } else if (r.bottom() <= view_.y) {
+            part.height = std::min(r.height, count(r.width));
+            part.y = r.bottom() - part.height;
+        } else {
+            part.height = std::min(r.height, count(r.width));
+        }
+    }
+    drawn_.add(part);
+    drawn_.limit(kMostRects, view_);
+    return part;
+}
+
+bool MapPicturePlan::holdsMargin() const {
+    return !grid_ || drawn_.contains(picture_);
 }
 
 void MapPicturePlan::forget() {
     grid_.reset();
     picture_ = {};
+    view_ = {};
+    drawn_.clear();
+    movedX_ = movedY_ = 0;
 }
 
 }  // namespace orv

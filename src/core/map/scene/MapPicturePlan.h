@@ -1,12 +1,16 @@
 #pragma once
 // How a kept picture of the star map follows the view. The picture holds the map drawn on one
 // grid of device pixels: one scale, one pixel ratio and one phase (where map point 0 falls within
-// its pixel). A pan by whole device pixels keeps the grid, so a frame draws only the pixels the
-// picture does not hold yet (the strip the view moved onto) and those whose content changed; a
-// zoom, or a pan by a fraction of a pixel, starts the picture over.
+// its pixel). A pan by whole device pixels keeps the grid, so a frame draws only the pixels of the
+// view the picture does not hold yet (the strip the view moved onto) and those whose content
+// changed; a zoom, or a pan by a fraction of a pixel, starts the picture over.
+//
+// The picture reaches a margin beyond the view on every side, drawn in parts between frames
+// (nearest the view and ahead of the last pan first), so a pan mostly finds its strip drawn.
 
 #include "core/map/MapTransform.h"
 #include "core/map/scene/MapViewGeometry.h"
+#include "core/map/scene/PixelRegion.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,26 +18,6 @@
 #include <vector>
 
 namespace orv {
-
-// Whole pixels [x, x + width) × [y, y + height).
-struct PixelRect {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-
-    bool isEmpty() const { return width <= 0 || height <= 0; }
-    std::int64_t right() const { return x + width; }
-    std::int64_t bottom() const { return y + height; }
-    double area() const { return isEmpty() ? 0 : static_cast<double>(width) * static_cast<double>(height); }
-    PixelRect intersected(const PixelRect& other) const;
-    // The smallest rectangle holding both (either may be empty).
-    PixelRect united(const PixelRect& other) const;
-    bool contains(const PixelRect& other) const;
-    bool intersects(const PixelRect& other) const { return !intersected(other).isEmpty(); }
-    PixelRect translated(std::int64_t dx, std::int64_t dy) const { return {x + dx, y + dy, width, height}; }
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // Device pixel p of a view drawn on this grid shows map point m where
 // p = scale × ratio × m + phase, up to a whole number of pixels (the view's place on the grid).
@@ -74,25 +58,40 @@ PixelRect gridPixelsOf(const MapPixelGrid& grid, const MapRect& pointsAtOrigin);
 class MapPicturePlan {
 public:
     struct Step {
-        bool startsOver = false;      // nothing kept: the picture is made afresh
-        PixelRect picture;            // what the picture covers after this frame: the view's pixels
+        bool startsOver = false;      // nothing kept: the view is drawn afresh
+        PixelRect picture;            // what the picture covers after this frame: the view and its margin
+        PixelRect view;               // the view's pixels
         PixelRect kept;               // of the old picture, what stays; empty when it starts over
-        std::vector<PixelRect> draw;  // to draw, within `picture`, none overlapping another
+        std::vector<PixelRect> draw;  // to draw now, within the view, none overlapping another
     };
 
     // The frame of the view at this transform, given the grid pixels whose content changed
-    // since the last frame (`damage`, on the picture's grid) or that `everything` did.
+    // since the last frame (`damage`, on the picture's grid) or that `everything` did. The
+    // picture reaches `margin` device pixels beyond the view; changes there are drawn with it.
     Step next(const MapTransform& transform, double width, double height, double ratio,
-              std::span<const PixelRect> damage, bool everything);
+              std::span<const PixelRect> damage, bool everything, std::int64_t margin = 0);
+
+    // The next part of the margin to draw, of about `maxPixels` pixels or fewer (a row or column
+    // at least), which counts as drawn from now on; none while the picture holds all of it.
+    std::optional<PixelRect> nextMarginPart(double maxPixels);
+    bool holdsMargin() const;
 
     // The grid of the picture; none before the first frame and after forget().
     const std::optional<MapPixelGrid>& grid() const { return grid_; }
     const PixelRect& picture() const { return picture_; }
+    const PixelRect& view() const { return view_; }
+    // The pixels of the picture that hold what the map shows there now.
+    const PixelRegion& drawn() const { return drawn_; }
     void forget();
 
 private:
     std::optional<MapPixelGrid> grid_;
     PixelRect picture_;
+    PixelRect view_;
+    PixelRegion drawn_;
+    // Which way the view moved last, in pixels of the grid.
+    std::int64_t movedX_ = 0;
+    std::int64_t movedY_ = 0;
 };
 
 }  // namespace orv

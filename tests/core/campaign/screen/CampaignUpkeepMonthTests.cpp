@@ -3,47 +3,13 @@
 #include "core/campaign/screen/RosterActions.h"
 #include "core/campaign/screen/ShipUpkeep.h"
 #include "core/model/UniverseDate.h"
-#include "core/ships/model/WeaponMount.h"
 #include "core/travellers/Traveller.h"
 
 #include "CampaignScreenFixture.h"
+#include "ShipFuelFixtures.h"
 
 namespace orv::test {
 namespace {
-
-// The 200-ton standard trader at TL12 with the purchase discount: Cr4,274 of maintenance and
-// Cr20,400 of life support a month.
-ShipDesign discountedTrader() {
-    ShipDesign d;
-    d.tonnage = 200;
-    d.techLevel = 12;
-    d.configuration = HullConfiguration::standard;
-    d.manoeuvreDriveRating = 1;
-    d.reactionDriveOperatingHours = 1;
-    d.hasJumpDrive = true;
-    d.jumpDriveRating = 2;
-    d.jumpsCarried = 1;
-    d.powerPlantType = PowerPlantType::fusionTL12;
-    d.powerPlantTonnage = 10;
-    d.powerPlantFuelWeeks = 4;
-    d.primaryComputer = ComputerModel::computer10;
-    d.primaryComputerJumpControlSpecialisation = true;
-    d.backupComputer = ComputerModel::computer5;
-    d.software.jumpControlRating = 2;
-    d.sensorSuite = SensorSuite::militaryGrade;
-    WeaponMount mount;
-    mount.mountType = WeaponMountType::doubleTurret;
-    mount.turretWeapon = TurretWeapon::pulseLaser;
-    mount.turretWeaponCount = 2;
-    d.weaponMounts = std::vector<WeaponMount>{mount};
-    d.hasFuelScoop = true;
-    d.stateroomCount = 10;
-    d.commonAreaTonnage = 10;
-    d.lowBerthCount = 4;
-    d.crewType = CrewType::commercial;
-    d.applyTenPercentDiscount = true;
-    return d;
-}
 
 using CampaignUpkeepMonthTest = CampaignScreenTest;
 
