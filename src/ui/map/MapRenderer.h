@@ -72,7 +72,9 @@ private:
     struct TextKeyHash {
         using is_transparent = void;
         std::size_t operator()(const TextKeyView& k) const noexcept;
-        std::size_t operator()(const TextKey& k) const noexcept { return (*this)(TextKeyView{k.font, k.text}); }
+        std::size_t operator()(const TextKey& k) const noexcept {
+            return (*this)(TextKeyView{k.font, k.text});
+        }
     };
     struct TextKeyEqual {
         using is_transparent = void;

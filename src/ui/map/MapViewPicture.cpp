@@ -141,7 +141,8 @@ bool MapViewPicture::drawMargin(StarMapSession& session, const MapFrame& frame, 
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The next part as large as the time allows, growing by at most half at a time.
     const double fits = part->area() * kMarginPartMilliseconds / std::max(took, 0.05);
-    marginPartPixels_ = std::clamp(std::min(fits, 1.5 * marginPartPixels_), kFewestPartPixels, kMostPartPixels);
+    marginPartPixels_ =
+        std::clamp(std::min(fits, 1.5 * marginPartPixels_), kFewestPartPixels, kMostPartPixels);
     return !plan_.holdsMargin();
 }
 
@@ -211,7 +212,8 @@ void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame, co
                 renderer_.render(painter, scene_);
             }
             for (int y = 0; y < target.height(); ++y)
-                std::memcpy(image_.scanLine(target.y() + y) + target.x() * kBytesPerPixel, whole_.constScanLine(y),
+                std::memcpy(image_.scanLine(target.y() + y) + target.x() * kBytesPerPixel,
+                            whole_.constScanLine(y),
                             static_cast<std::size_t>(target.width()) * kBytesPerPixel);
             return;
         }
