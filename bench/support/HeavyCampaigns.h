@@ -5,7 +5,7 @@
 #include "core/campaign/Campaign.h"
 #include "core/campaign/CampaignNote.h"
 #include "core/model/UniverseDate.h"
-#include "core/util/SharedRecords.h"
+#include "core/campaign/CampaignNotes.h"
 #include "core/util/Uuid.h"
 
 #include <string>
@@ -41,7 +41,7 @@ inline Campaign heavyCampaign(int index, int players, int notes, const Uuid& uni
         note.content = std::string(400, 'x');
         log.push_back(std::move(note));
     }
-    campaign.notes = SharedRecords<CampaignNote>(std::move(log));
+    campaign.notes = CampaignNotes(std::move(log));
     return campaign;
 }
 

@@ -1,7 +1,7 @@
 // The campaign screen in windows 1,200 and 1,000 pixels wide: a long campaign name takes a line of
 // its own rather than being cut short beside the ship picker, without a ship the jump row's
-// warning wraps inside the travel column instead of running past its edge, and no row is wider
-// than the screen.
+// warning wraps inside the travel column instead of running past its edge, no row is wider than
+// the screen, and Tab walks the time buttons in the order they stand.
 
 #include "core/app/Destination.h"
 #include "core/campaign/Gamemastering.h"
@@ -11,13 +11,16 @@
 #include "ui/app/ControlView.h"
 #include "ui/app/ElidedText.h"
 #include "ui/app/MainWindow.h"
+#include "ui/campaign/CampaignControlsPanel.h"
 #include "ui/campaign/CampaignLine.h"
 #include "ui/campaign/CampaignTravelRows.h"
 #include "ui/campaign/CampaignView.h"
+#include "ui/campaign/TimeButtonsView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -89,6 +92,20 @@ TEST_F(CampaignLayoutApp, ALongNameTakesItsOwnLineAndTheNoShipWarningWraps) {
             QCoreApplication::processEvents();
         EXPECT_LE(view->widget()->width(), view->viewport()->width());
         EXPECT_TRUE(showsWhole(warning));
+    }
+
+    // Tab walks the time buttons row by row: the clock steps, the advances, the timed actions.
+    auto* panel = view->findChild<CampaignControlsPanel*>();
+    ASSERT_NE(panel, nullptr);
+    TimeButtonsView* times = panel->timeButtons();
+    std::vector<QWidget*> expected(times->stepButtons().begin(), times->stepButtons().end());
+    expected.insert(expected.end(), times->advanceButtons().begin(), times->advanceButtons().end());
+    expected.insert(expected.end(), {times->takeOffButton(), times->astrogationButton(), times->brokerButton(),
+                                     times->cargoButton()});
+    QWidget* at = expected.front();
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        at = at->nextInFocusChain();
+        EXPECT_EQ(at, expected[i]) << i;
     }
 
     // A window wide enough keeps the name beside the ship picker.

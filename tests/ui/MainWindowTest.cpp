@@ -275,6 +275,23 @@ TEST_F(AppFixture, ATravellerScaleSystemBringsTradeAndRoutesAtOnce) {
     EXPECT_TRUE(texts.contains("Trade"));
     EXPECT_TRUE(texts.contains("Routes"));
     EXPECT_EQ(texts.indexOf("Trade"), texts.indexOf("Campaign") + 1);
+    // An edit of the system that keeps the scale leaves the rows as they are; a change of scale by
+    // an edit of that system, not by a new list, still brings the rows along.
+    const auto starMapRow = [&] {
+        return control().sidebarList()->findItems("Star Map", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    };
+    QTreeWidgetItem* before = starMapRow();
+    auto setLevel = [&](TechnologyLevel level) {
+        ASSERT_TRUE(app->manager().current()->edit<HexData>(
+            hex.id, [level](HexData& h) { h.starSystem.stars[0].worlds[0].uwp.techLevel = level; }));
+    };
+    ASSERT_TRUE(app->manager().current()->edit<HexData>(hex.id, [](HexData& h) { h.starSystem.name = "Regina"; }));
+    EXPECT_EQ(starMapRow(), before);
+    setLevel(TechnologyLevel::tl4);
+    EXPECT_FALSE(sidebarTexts().contains("Trade"));
+    EXPECT_TRUE(sidebarTexts().contains("Rutters"));
+    setLevel(TechnologyLevel::ttl12);
+    EXPECT_TRUE(sidebarTexts().contains("Trade"));
     // Leaving the scale drops the row but keeps the trade screen selected and shown.
     app->manager().current()->setData({});
     texts = sidebarTexts();

@@ -185,7 +185,8 @@ TEST(MapViewPicture, AChangeInTheMarginIsDrawnWithItAndAPendingChangeWaitsForThe
     (void)p.update();
     EXPECT_GT(p.fillMargin(), 1);  // in parts
     // Right of the view, in its margin (columns 108 points apart).
-    p.universe->edit<HexData>(p.idAt(8, 2), [](HexData& h) { h.starSystem.name = "Renamed beyond the view"; });
+    p.universe->edit<HexData>(p.idAt(8, 2),
+                              [](HexData& h) { h.starSystem.name = "Renamed beyond the view"; });
     // Nothing of the margin is drawn over a change the picture has not seen.
     EXPECT_FALSE(p.picture.drawMargin(p.session, p.frame(), p.ratio));
     auto [kept, fresh] = p.update();

@@ -116,6 +116,46 @@ TEST_F(MapScreen, MouseAndWheelDriveTheStoredTransformAndTheSelection) {
     EXPECT_EQ(view->session().effectiveTransform(), fit);
 }
 
+TEST_F(MapScreen, LeavingTheMapAsksForASaveOnlyWhenItsStoredPlaceMoved) {
+    universe().setData({systemAt(0, 0, "Alpha"), systemAt(4, 2, "Beta")});
+    const auto leave = [&] {
+        view.reset();
+        const bool asked = universe().hasPendingSave();
+        scheduler.advance(std::chrono::milliseconds(0));
+        return asked;
+    };
+    // Looked at and left: the fitted view stays the stored none.
+    open();
+    EXPECT_FALSE(leave());
+
+    // A drag pans: the new place is saved.
+    open();
+    QTest::mousePress(view->canvas(), Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130, 90), view->canvas()->mapToGlobal(QPointF(130, 90)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->canvas(), &move);
+    QTest::mouseRelease(view->canvas(), Qt::LeftButton, {}, QPoint(130, 90));
+    const auto panned = universe().mapTransform();
+    ASSERT_TRUE(panned.has_value());
+    EXPECT_TRUE(leave());
+
+    // Shown again at that stored place and left: nothing to write.
+    open();
+    EXPECT_EQ(universe().mapTransform(), panned);
+    EXPECT_FALSE(leave());
+
+    // Moved and moved back to the very place it came with: the file already holds it.
+    open();
+    universe().setMapTransform(MapTransform{panned->scale * 2, panned->offset});
+    universe().setMapTransform(panned);
+    EXPECT_FALSE(leave());
+
+    // Back to the fit from a stored place is a change too.
+    open();
+    view->session().resetToFit();
+    EXPECT_TRUE(leave());
+}
+
 TEST_F(MapScreen, LeavingTheMapSavesItsUniverseOnlyWhileItIsStillTheOpenOne) {
     universe().setData({systemAt(0, 0, "Alpha")});
     const auto file = root / "docs" / "Universes" / (universe().id().toString() + ".json");

@@ -22,6 +22,7 @@
 #include "ui/app/OrvandelApp.h"
 #include "ui/app/QtScheduler.h"
 #include "ui/app/QtTaskRunner.h"
+#include "ui/app/Theme.h"
 #include "core/trade/screen/TradeChecksList.h"
 #include "core/travellers/Traveller.h"
 #include "ui/trade/TradeChecksGroup.h"
@@ -31,7 +32,9 @@
 #include "ui/trade/TradeView.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPalette>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QImage>
@@ -143,7 +146,23 @@ TEST_F(TradeApp, OpensOnTheCampaignsWorldGeneratesRegeneratesAndDiscardsByKeyboa
     EXPECT_TRUE(marketsOnDisk().empty());
 }
 
+// Sets the application's palette to a dark desktop's, white text on near black, for one test.
+class DarkDesktop {
+public:
+    DarkDesktop() : saved_(QApplication::palette()) {
+        QPalette dark = saved_;
+        dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(saved_); }
+
+private:
+    QPalette saved_;
+};
+
 TEST_F(TradeApp, APlayersTypedSupplierRollFailsStaysAndIsUsedAgainAPointLower) {
+    const DarkDesktop dark;
     const Uuid id = saveGeneratedUniverse(root / "docs", scheduler, log);
     settings.setString(UniverseManager::kLastUniverseIDKey, id.toString());
     app = std::make_unique<OrvandelApp>(AppPaths{root / "docs", root / "data"}, settings, scheduler, tasks, dialogs,
@@ -198,6 +217,16 @@ TEST_F(TradeApp, APlayersTypedSupplierRollFailsStaysAndIsUsedAgainAPointLower) {
     const QPoint besideTheText = supplier->status->mapTo(view, supplier->status->rect().topRight() + QPoint(-2, 2));
     ASSERT_TRUE(screen.rect().contains(besideTheText));
     const QColor behind = screen.pixelColor(besideTheText);
+    // The rolls stand on a rounded light card, in black even on a dark desktop.
+    QWidget* card = view->inputs()->playerRollsSlot();
+    const QPoint cardCorner = card->mapTo(view, QPoint(0, 0));
+    const auto name = [](const QColor& c) { return c.name().toStdString(); };
+    const std::string cardColor = name(Theme::color(ThemeColor::sectorBackground));
+    EXPECT_EQ(name(behind), cardColor);
+    EXPECT_EQ(name(screen.pixelColor(cardCorner + QPoint(card->width() / 2, 2))), cardColor);
+    EXPECT_NE(name(screen.pixelColor(cardCorner)), cardColor) << "square corners";
+    EXPECT_EQ(name(view->playerRolls()->palette().color(QPalette::WindowText)), "#000000");
+    EXPECT_EQ(name(view->playerRolls()->findChild<QLabel*>()->palette().color(QPalette::WindowText)), "#000000");
     struct Typed {
         const char* roll;
         bool green;

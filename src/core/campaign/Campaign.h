@@ -2,10 +2,11 @@
 // The record of one running campaign: its roster and log, in-game clock, where the party's ship
 // is and what it is doing, its universe and ship design (by id), manifest, common credits, trade
 // settings, the months paid for maintenance and life support, and the latest feedback. A value:
-// a copy shares the notes with the original (a pointer each) until one of them changes a note.
+// a copy shares the notes with the original (one pointer) until one of them changes a note.
 
 #include "core/campaign/CampaignField.h"
 #include "core/campaign/CampaignNote.h"
+#include "core/campaign/CampaignNotes.h"
 #include "core/campaign/CampaignPlayer.h"
 #include "core/campaign/PlayerInfo.h"
 #include "core/campaign/RawRecord.h"

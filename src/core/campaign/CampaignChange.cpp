@@ -32,32 +32,30 @@ bool CampaignChange::touchesField(CampaignField field) const {
 }
 
 RecordChanges noteChanges(const Campaign& before, const Campaign& after) {
-    const auto& a = before.notes.slots();
-    const auto& b = after.notes.slots();
-    // What both share at either end is unchanged: an edit leaves the records it did not touch
-    // in place.
-    const std::size_t shorter = std::min(a.size(), b.size());
-    std::size_t prefix = 0;
-    while (prefix < shorter && a[prefix] == b[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
-        ++suffix;
+    const CampaignNotes& a = before.notes;
+    const CampaignNotes& b = after.notes;
+    // What both share at either end is unchanged: an edit leaves the notes it did not touch in
+    // place, and the runs of them it did not touch too, which are passed over whole.
+    const std::size_t prefix = a.sharedPrefix(b);
+    const std::size_t suffix = a.sharedSuffix(b, std::min(a.size(), b.size()) - prefix);
     const std::size_t aEnd = a.size() - suffix;
     const std::size_t bEnd = b.size() - suffix;
+    const auto at = [](const CampaignNotes& notes, std::size_t i) {
+        return notes.begin() + static_cast<std::ptrdiff_t>(i);
+    };
 
     RecordChanges changes;
     const auto whole = [] { return RecordChanges{true, {}, {}, {}}; };
     std::unordered_map<Uuid, std::size_t> was;  // id → index in `a`
     was.reserve(aEnd - prefix);
-    for (std::size_t i = prefix; i < aEnd; ++i)
-        if (!was.emplace(a[i]->id, i).second)
+    for (auto i = at(a, prefix); i.index() < aEnd; ++i)
+        if (!was.emplace(i->id, i.index()).second)
             return whole();
     std::unordered_set<Uuid> kept;
     std::size_t lastKept = 0;
     bool anyKept = false;
-    for (std::size_t j = prefix; j < bEnd; ++j) {
-        const CampaignNote& note = *b[j];
+    for (auto j = at(b, prefix); j.index() < bEnd; ++j) {
+        const CampaignNote& note = *j;
         if (!kept.insert(note.id).second)
             return whole();
         auto found = was.find(note.id);
@@ -70,12 +68,12 @@ RecordChanges noteChanges(const Campaign& before, const Campaign& after) {
             return whole();
         lastKept = found->second;
         anyKept = true;
-        if (!(*a[found->second] == note))
+        if (!(a[found->second] == note))
             changes.changed.push_back(note.id);
     }
-    for (std::size_t i = prefix; i < aEnd; ++i)
-        if (!kept.contains(a[i]->id))
-            changes.removed.push_back(a[i]->id);
+    for (auto i = at(a, prefix); i.index() < aEnd; ++i)
+        if (!kept.contains(i->id))
+            changes.removed.push_back(i->id);
     return changes;
 }
 

@@ -48,8 +48,8 @@ struct CampaignChange {
 };
 
 // The notes of campaign `after` as an edit left them, against `before`: notes that both share
-// (the same record, not a copy) are passed over without a look, so an edit of one note of a long
-// log costs a walk over pointers.
+// (the same record, not a copy) are passed over without a look, and runs of them both share are
+// passed over whole, so an edit of one note of a long log costs a walk over the run it changed.
 RecordChanges noteChanges(const Campaign& before, const Campaign& after);
 
 }  // namespace orv

@@ -30,7 +30,7 @@
     X(starIndex, std::int64_t, 0, same)                                             \
     X(travelState, TravelState, TravelState::landed, same)                          \
     X(hoursToLocation, double, 0.0, same)                                           \
-    X(notes, SharedRecords<CampaignNote>, {}, same)                                 \
+    X(notes, CampaignNotes, {}, same)                                               \
     X(universeID, std::optional<Uuid>, std::nullopt, same)                          \
     X(shipDesignID, std::optional<Uuid>, std::nullopt, same)                        \
     X(manifest, CampaignManifest, emptyManifest(), same)                            \

@@ -160,7 +160,7 @@ std::uint64_t mix64(std::uint64_t x) {
 
 // Whether two notes share an id, in one pass over a table of twice their number. The slot of an
 // id comes from its bytes mixed with a key drawn per run, so no file can aim them all at one.
-bool hasRepeatedIds(const SharedRecords<CampaignNote>& notes) {
+bool hasRepeatedIds(const CampaignNotes& notes) {
     static const std::uint64_t key = [] {
         const Uuid seed = Uuid::random();
         std::uint64_t k = 0;
@@ -193,7 +193,7 @@ bool hasRepeatedIds(const SharedRecords<CampaignNote>& notes) {
 
 // Rows are keyed by the note id: two notes with one id would open and edit together. Each note
 // after the first with an id gets a fresh one.
-void giveRepeatedIdsAfresh(SharedRecords<CampaignNote>& notes, const Campaign& campaign, Log* log) {
+void giveRepeatedIdsAfresh(CampaignNotes& notes, const Campaign& campaign, Log* log) {
     std::unordered_set<Uuid> ids;
     ids.reserve(notes.size());
     for (const CampaignNote& note : notes)
@@ -218,18 +218,18 @@ void giveRepeatedIdsAfresh(SharedRecords<CampaignNote>& notes, const Campaign& c
 // A long log is read on several threads: its notes are independent of each other.
 constexpr std::size_t kNotesPerThread = 2000;
 
-SharedRecords<CampaignNote> readNotes(const JsonArray& array, const Campaign& campaign, Log* log) {
+CampaignNotes readNotes(const JsonArray& array, const Campaign& campaign, Log* log) {
     std::vector<JsonValue> elements;
     elements.reserve(array.size());
     for (const JsonValue element : array)
         elements.push_back(element);
-    std::vector<SharedRecords<CampaignNote>::Slot> slots(elements.size());
+    std::vector<CampaignNotes::Slot> slots(elements.size());
     forEachRangeInParallel(elements.size(), parallelWriteThreads(), kNotesPerThread,
                            [&](std::size_t begin, std::size_t end) {
                                for (std::size_t i = begin; i < end; ++i)
                                    slots[i] = std::make_shared<CampaignNote>(readCampaignNote(elements[i]));
                            });
-    auto notes = SharedRecords<CampaignNote>::adopt(std::move(slots));
+    auto notes = CampaignNotes::adopt(std::move(slots));
     if (hasRepeatedIds(notes))
         giveRepeatedIdsAfresh(notes, campaign, log);
     return notes;

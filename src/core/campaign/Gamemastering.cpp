@@ -304,15 +304,17 @@ Status Gamemastering::submitWrite(bool list) {
         listUnwritten_ = true;
         listRequest_ = request;
     }
-    CampaignFilesSnapshot snapshot{campaigns_.slots(), unread_, selectedCode_, writeList};
+    // Held once: the writer copies its job, and a copy of the job is then one pointer.
+    auto snapshot = std::make_shared<const CampaignFilesSnapshot>(
+        CampaignFilesSnapshot{campaigns_.slots(), unread_, selectedCode_, writeList});
     if (!writer_) {
-        landed(request, writeCampaignFiles(paths_.applicationData, snapshot, *log_));
+        landed(request, writeCampaignFiles(paths_.applicationData, *snapshot, *log_));
         return {};
     }
     writer_->submit(StoreWriter::Job{
         std::string(kDocument), "Campaigns", request, false,
         [folder = paths_.applicationData, snapshot = std::move(snapshot), log = log_](const StoreWriter::Job&) {
-            return writeCampaignFiles(folder, snapshot, *log);
+            return writeCampaignFiles(folder, *snapshot, *log);
         }});
     return {};
 }

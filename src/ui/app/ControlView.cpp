@@ -294,7 +294,11 @@ void ControlView::fillUniverseMenu(QMenu* menu) {
 void ControlView::bindUniverse() {
     auto universe = context_.manager->current();
     universeConnection_ = universe->changed.connect([this](const UniverseChange& change) {
-        if (change.containsAny({UniverseField::name, UniverseField::factions, UniverseField::data}))
+        // Of the systems the sidebar shows only whether the Traveller tools are there: an edit of a
+        // system that leaves that alone leaves the list as it is.
+        if (change.containsAny({UniverseField::name, UniverseField::factions}) ||
+            (change.containsAny({UniverseField::data}) &&
+             sidebarUsesTravellerTechLevels(*context_.manager->current()) != showsTravellerTools_))
             rebuildSidebar();
         model_.universeChanged(change);
     });
@@ -368,7 +372,8 @@ void ControlView::rebuildSidebar() {
     };
 
     QTreeWidgetItem* tools = header(tr("Tools"));
-    const auto toolList = toolRows(sidebarUsesTravellerTechLevels(*universe));
+    showsTravellerTools_ = sidebarUsesTravellerTechLevels(*universe);
+    const auto toolList = toolRows(showsTravellerTools_);
     for (const auto& row : toolList) addRow(tools, row.label, row.symbol, row.destination);
     tools->setData(0, kToolsRole, true);
     tools->setExpanded(true);

@@ -100,6 +100,7 @@ private:
     std::string screenIdentity_;
     std::vector<Destination> rowDestinations_;
     bool rebuilding_ = false;
+    bool showsTravellerTools_ = false;  // what the tool rows were last built for
     bool startFocused_ = false;
 };
 

@@ -76,6 +76,12 @@ TimeButtonsView::TimeButtonsView(CampaignControls& controls, QWidget* parent)
     connect(astrogation_, &QPushButton::clicked, this, [this] { controls_.plotAstrogation(); });
     connect(broker_, &QPushButton::clicked, this, [this] { controls_.searchForBroker(); });
     connect(cargo_, &QPushButton::clicked, this, [this] { controls_.loadOrUnloadCargo(); });
+    // The timed actions were made first; Tab reaches them after the rows above, as they stand.
+    QWidget* previous = advances_.back();
+    for (QWidget* b : {takeOff_, astrogation_, broker_, cargo_}) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
     refresh();
 }
 

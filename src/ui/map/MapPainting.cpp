@@ -112,14 +112,19 @@ void clipPolygon(std::span<const MapPoint> points, const QRectF& near, std::vect
         return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
     };
     const double l = near.left(), r = near.right(), t = near.top(), b = near.bottom();
-    edge([&](const QPointF& p) { return p.x() >= l; }, [&](const QPointF& p, const QPointF& q) { return atX(p, q, l); });
-    edge([&](const QPointF& p) { return p.x() <= r; }, [&](const QPointF& p, const QPointF& q) { return atX(p, q, r); });
-    edge([&](const QPointF& p) { return p.y() >= t; }, [&](const QPointF& p, const QPointF& q) { return atY(p, q, t); });
-    edge([&](const QPointF& p) { return p.y() <= b; }, [&](const QPointF& p, const QPointF& q) { return atY(p, q, b); });
+    edge([&](const QPointF& p) { return p.x() >= l; },
+         [&](const QPointF& p, const QPointF& q) { return atX(p, q, l); });
+    edge([&](const QPointF& p) { return p.x() <= r; },
+         [&](const QPointF& p, const QPointF& q) { return atX(p, q, r); });
+    edge([&](const QPointF& p) { return p.y() >= t; },
+         [&](const QPointF& p, const QPointF& q) { return atY(p, q, t); });
+    edge([&](const QPointF& p) { return p.y() <= b; },
+         [&](const QPointF& p, const QPointF& q) { return atY(p, q, b); });
 }
 
 void forEachRunNear(std::span<const MapPoint> points, bool closed, const QRectF& near,
-                    std::vector<QPointF>& scratch, const std::function<void(std::span<const QPointF>, bool)>& run) {
+                    std::vector<QPointF>& scratch,
+                    const std::function<void(std::span<const QPointF>, bool)>& run) {
     const std::size_t n = points.size();
     if (n < 2)
         return;

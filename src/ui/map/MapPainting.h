@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -97,6 +97,7 @@ void clipPolygon(std::span<const MapPoint> points, const QRectF& near, std::vect
 // Calls `run` with each stretch of consecutive sides whose bounds meet `near` (the closing side
 // of a closed outline included; all of it as one closed run when every side does).
 void forEachRunNear(std::span<const MapPoint> points, bool closed, const QRectF& near,
-                    std::vector<QPointF>& scratch, const std::function<void(std::span<const QPointF>, bool)>& run);
+                    std::vector<QPointF>& scratch,
+                    const std::function<void(std::span<const QPointF>, bool)>& run);
 
 }  // namespace orv

@@ -84,8 +84,8 @@ struct MapRenderer::Pen {
     }
 };
 
-std::size_t MapRenderer::TextKeyHash::operator()(const TextKey& k) const noexcept {
-    return std::hash<std::string>{}(k.text) ^ (static_cast<std::size_t>(k.font) * 0x9E3779B97F4A7C15ull);
+std::size_t MapRenderer::TextKeyHash::operator()(const TextKeyView& k) const noexcept {
+    return std::hash<std::string_view>{}(k.text) ^ (static_cast<std::size_t>(k.font) * 0x9E3779B97F4A7C15ull);
 }
 
 MapRenderer::MapRenderer() = default;
@@ -128,17 +128,16 @@ bool MapRenderer::mayReachView(const SceneItem& item) const {
 const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     // The culling of the view and the drawing ask for one text in turn.
     if (&t == memoItem_) {
-        lookup_.font = memoFont_;
+        textFont_ = memoFont_;
         return *memoText_;
     }
-    lookup_.font = fontIndex(t.font);
-    lookup_.text = t.text;
+    textFont_ = fontIndex(t.font);
     memoItem_ = &t;
-    memoFont_ = lookup_.font;
-    const auto it = texts_.find(lookup_);
+    memoFont_ = textFont_;
+    const auto it = texts_.find(TextKeyView{textFont_, t.text});
     if (it != texts_.end())
         return *(memoText_ = &it->second);
-    const QFont& font = fonts_[lookup_.font].second;
+    const QFont& font = fonts_[textFont_].second;
     Text prepared;
     prepared.text = QStaticText(QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
     prepared.text.setTextFormat(Qt::PlainText);
@@ -148,7 +147,7 @@ const MapRenderer::Text& MapRenderer::prepared(const SceneText& t) {
     prepared.ascent = metrics.ascent();
     prepared.size = QSizeF(prepared.text.size().width(), metrics.ascent() + metrics.descent());
     prepared.id = nextTextId_++;
-    return *(memoText_ = &texts_.emplace(lookup_, std::move(prepared)).first->second);
+    return *(memoText_ = &texts_.emplace(TextKey{textFont_, t.text}, std::move(prepared)).first->second);
 }
 
 void MapRenderer::draw(QPainter& painter, const MapScene& scene) {
@@ -383,7 +382,7 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
     if (t.text.empty())
         return;
     const Text& text = prepared(t);
-    const QFont& font = fonts_[lookup_.font].second;
+    const QFont& font = fonts_[textFont_].second;
     const QPointF topLeft = t.anchor == TextAnchor::center
                                 ? QPointF(-text.size.width() / 2, -text.size.height() / 2)
                                 : QPointF(0, 0);
@@ -401,7 +400,7 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
     if (turned) {
-        pen.setText(qtColor(t.color), lookup_.font, font);
+        pen.setText(qtColor(t.color), textFont_, font);
         // Turned text is laid out again for every new angle; draw it directly.
         painter.drawText(topLeft + QPointF(0, text.ascent),
                          QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size())));
@@ -414,7 +413,7 @@ void MapRenderer::drawText(QPainter& painter, Pen& pen, const SceneText& t) {
         const QPointF at = origin + topLeft;
         if (cache_.drawText(painter, text.id, text.text, font, qtColor(t.color).rgba(), at, text.size))
             return;
-        pen.setText(qtColor(t.color), lookup_.font, font);
+        pen.setText(qtColor(t.color), textFont_, font);
         painter.drawStaticText(
             QPointF(gridStep(at.x() + 0.5 / 64, 64) / 64, gridStep(at.y() + 0.5 / 64, 64) / 64), text.text);
     }

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,10 +63,27 @@ private:
     struct TextKey {
         std::uint32_t font = 0;
         std::string text;
-        friend bool operator==(const TextKey&, const TextKey&) = default;
+    };
+    // Looked up by the scene's own text, without a copy of it.
+    struct TextKeyView {
+        std::uint32_t font = 0;
+        std::string_view text;
     };
     struct TextKeyHash {
-        std::size_t operator()(const TextKey& k) const noexcept;
+        using is_transparent = void;
+        std::size_t operator()(const TextKeyView& k) const noexcept;
+        std::size_t operator()(const TextKey& k) const noexcept {
+            return (*this)(TextKeyView{k.font, k.text});
+        }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
+        static TextKeyView view(const TextKey& k) { return {k.font, k.text}; }
+        static TextKeyView view(const TextKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            return view(a).font == view(b).font && view(a).text == view(b).text;
+        }
     };
 
     void draw(QPainter& painter, const MapScene& scene);
@@ -88,7 +106,7 @@ private:
 
     qreal dpi_ = 96;
     std::vector<std::pair<SceneFont, QFont>> fonts_;
-    std::unordered_map<TextKey, Text, TextKeyHash> texts_;
+    std::unordered_map<TextKey, Text, TextKeyHash, TextKeyEqual> texts_;
     MapPictureCache cache_;
     QImage scratch_;
     int layerDepth_ = 0;
@@ -97,7 +115,7 @@ private:
     std::vector<QPointF> points_;
     std::vector<QLineF> lines_;
     std::vector<QRectF> rects_;
-    TextKey lookup_;
+    std::uint32_t textFont_ = 0;  // the font of the text prepared last
     // The last text prepared, within one draw or measure of one scene.
     const SceneText* memoItem_ = nullptr;
     const Text* memoText_ = nullptr;

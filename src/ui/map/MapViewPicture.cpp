@@ -141,7 +141,8 @@ bool MapViewPicture::drawMargin(StarMapSession& session, const MapFrame& frame, 
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // The next part as large as the time allows, growing by at most half at a time.
     const double fits = part->area() * kMarginPartMilliseconds / std::max(took, 0.05);
-    marginPartPixels_ = std::clamp(std::min(fits, 1.5 * marginPartPixels_), kFewestPartPixels, kMostPartPixels);
+    marginPartPixels_ =
+        std::clamp(std::min(fits, 1.5 * marginPartPixels_), kFewestPartPixels, kMostPartPixels);
     return !plan_.holdsMargin();
 }
 
@@ -190,21 +191,30 @@ void MapViewPicture::drawArea(StarMapSession& session, const MapFrame& frame, co
     // Drawn in its place on the picture, clipped to the area: every item then lands on the
     // device pixels a whole frame gives it (text starting left of a device is placed otherwise).
     // Where the area wraps around the image's edges, once for each piece. A whole view is drawn
-    // on a device of the view's own size over the picture's pixels, so that it is the very
-    // frame a window of that size gets (Qt clips a line, or a scaled cloud, at a device's edge
-    // a level or two differently from a clip).
+    // on an image of the view's own size and copied in, so that it is the very frame a window of
+    // that size gets (Qt clips a line, or a scaled cloud, at a device's edge a level or two
+    // differently from a clip; a device over the picture's own rows is slower to draw on).
     const qreal ratio = image_.devicePixelRatio();
     const QRect part = relative(area, picture_);
     forEachPiece(part, image_.size(), origin_, [&](const QRect& target, const QPoint& at) {
         const QPointF shift(static_cast<double>(part.x() - at.x()) / ratio,
                             static_cast<double>(part.y() - at.y()) / ratio);
         if (whole) {
-            QImage device(image_.scanLine(target.y()) + target.x() * kBytesPerPixel, target.width(),
-                          target.height(), image_.bytesPerLine(), image_.format());
-            device.setDevicePixelRatio(ratio);
-            QPainter painter(&device);
-            painter.translate(shift);
-            renderer_.render(painter, scene_);
+            if (whole_.size() != target.size() || whole_.devicePixelRatio() != ratio) {
+                whole_ = QImage(target.size(), kFormat);
+                whole_.setDevicePixelRatio(ratio);
+            }
+            {
+                QPainter painter(&whole_);
+                painter.translate(shift);
+                // Clipped to the device, as Qt then fills the grid's sides on this thread.
+                painter.setClipRect(QRectF(-shift, QSizeF(target.width() / ratio, target.height() / ratio)));
+                renderer_.render(painter, scene_);
+            }
+            for (int y = 0; y < target.height(); ++y)
+                std::memcpy(image_.scanLine(target.y() + y) + target.x() * kBytesPerPixel,
+                            whole_.constScanLine(y),
+                            static_cast<std::size_t>(target.width()) * kBytesPerPixel);
             return;
         }
         QPainter painter(&image_);

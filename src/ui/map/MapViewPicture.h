@@ -69,6 +69,7 @@ private:
     MapPicturePlan plan_;
     // The picture turned around `origin_`: a pan moves the corner, never the pixels.
     QImage image_;
+    QImage whole_;  // a whole view is drawn here first
     QPoint origin_;
     PixelRect picture_;
     PixelRect view_;

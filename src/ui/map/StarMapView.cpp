@@ -36,7 +36,8 @@ StarMapView::StarMapView(const AppContext& context, std::shared_ptr<StarMapCache
       universe_(caches->universePointer()),
       caches_(caches),
       session_(std::make_unique<StarMapSession>(std::move(caches))),
-      layout_(new QVBoxLayout(this)) {
+      layout_(new QVBoxLayout(this)),
+      placeOnArrival_(universe_->mapTransform()) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(new StarMapToolbar(context, this));
@@ -90,8 +91,10 @@ StarMapView::~StarMapView() {
     // Leaving the map writes the pan and zoom, which no save has been asked for: at the next
     // turn of the event loop (or the flush at quit), not inside the teardown of the window.
     // Only while the universe is still the open one: a universe that was deleted, or replaced by
-    // a restored backup, must not be written back.
-    if (context_.manager && context_.manager->current() == universe_)
+    // a restored backup, must not be written back. A map left where it was changes nothing the
+    // file holds, and a save of a large universe is a write of the whole file.
+    if (context_.manager && context_.manager->current() == universe_ &&
+        universe_->mapTransform() != placeOnArrival_)
         universe_->scheduleSave(std::chrono::milliseconds(0));
 }
 

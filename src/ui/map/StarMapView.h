@@ -2,12 +2,13 @@
 // The star map screen of the main window's detail area: the drawn map of the open universe, or,
 // while no system is visible, the empty state naming why, under its toolbar and overlays. It keeps the map's
 // session (input, selection, and the universe's caches it shares) for as long as it is shown and saves the
-// universe at once when it goes. While a worker builds a large universe's index, an empty area
+// universe at once when it goes, if its stored place moved meanwhile. While a worker builds a large universe's index, an empty area
 // stands in for the map, which is built when the index arrives.
 
 // Qt first: moc cannot parse <compare> and <concepts> seen before Qt's own headers.
 #include <QWidget>
 
+#include "core/map/MapTransform.h"
 #include "core/model/GalacticCoordinates.h"
 
 #include <memory>
@@ -62,6 +63,7 @@ private:
     ContentUnavailableView* empty_ = nullptr;
     StarMapOverlays* overlays_ = nullptr;
     QString emptyKey_;
+    std::optional<MapTransform> placeOnArrival_;  // the stored place when the screen was built
 };
 
 // What the map area adds to the application: the star map screen of the detail area.

@@ -9,6 +9,7 @@
 #include "ui/app/QtText.h"
 #include "ui/app/Theme.h"
 #include "ui/systems/TextStyles.h"
+#include "ui/trade/TradeSectionParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,8 +25,6 @@ namespace {
 constexpr int kActionWidth = 70;
 constexpr int kLabelWidth = 220;
 constexpr int kAmountWidth = 140;
-// The "HERE" badge's green: the theme's emerald is a pale fill for cards, not a text colour.
-const QColor kHereGreen(0x1E, 0x8E, 0x3E);
 
 QFont smallestCaption() {
     QFont font = textStyle::caption();
@@ -204,7 +203,7 @@ void ShipManifestSection::rebuild(const Campaign& campaign) {
             QLabel* badge = caption(toQString(group.badgeText), box);
             badge->setFont(smallestCaption());
             if (group.badge == ManifestGroup::Badge::here) {
-                const QColor green = kHereGreen;
+                const QColor green = tradeSection::greenText();
                 paint(badge, green);
                 QLabel* pin = new QLabel(box);
                 pin->setPixmap(Icons::icon("mappin.circle.fill", green).pixmap(12, 12));

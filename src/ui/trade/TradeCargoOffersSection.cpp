@@ -189,7 +189,7 @@ void TradeCargoOffersSection::addEvaluations(QVBoxLayout* column, QWidget* paren
         line->addWidget(perTon);
         line->addWidget(part::text(toQString(averageRevenueText(prospect)), caption, row, false, 140));
         auto* best = part::text(toQString(bestRevenueText(prospect)), caption, row, false, 120);
-        part::setTextColor(best, part::green());
+        part::setTextColor(best, part::greenText());
         line->addWidget(best);
         auto* worst = part::text(toQString(worstRevenueText(prospect)), caption, row);
         part::setTextColor(worst, Theme::red());

@@ -9,6 +9,7 @@
 #include "ui/app/ElidingComboBox.h"
 #include "ui/app/NumberStepper.h"
 #include "ui/app/QtText.h"
+#include "ui/app/RoundedBox.h"
 #include "ui/app/WholeNumberField.h"
 #include "ui/systems/TextStyles.h"
 #include "ui/trade/TradeSkillSourceEditor.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -165,8 +167,13 @@ TradeInputsPanel::TradeInputsPanel(TradeSession& session, const AppContext& cont
     connect(steward_, &TradeSkillSourceEditor::edited, this,
             [this](TradeSkillSource source) { session_.setSteward(std::move(source)); });
     left->addWidget(steward_);
-    playerRolls_ = new QWidget(this);
+    // The player's rolls stand on a light card of their own, in black whatever the desktop's
+    // text colour, so they read the same under a dark appearance.
+    playerRolls_ = new RoundedBox(ThemeColor::sectorBackground, 10, this);
     playerRolls_->setFixedWidth(kRowWidth);
+    QPalette rollsPalette = playerRolls_->palette();
+    rollsPalette.setColor(QPalette::WindowText, Qt::black);
+    playerRolls_->setPalette(rollsPalette);
     auto* rollsLayout = new QVBoxLayout(playerRolls_);
     rollsLayout->setContentsMargins(8, 8, 8, 8);
     rollsLayout->setSpacing(4);

@@ -38,7 +38,8 @@ TradeMarketSection::TradeMarketSection(std::string_view title, std::function<voi
     count_ = part::text(QString(), textStyle::caption(), header_.button, true);
     row->addWidget(count_);
     if (hint.empty()) {
-        focus_ = part::symbolLabel("mappin.circle.fill", toQString(texts::kAtFocus), part::green(), header_.button);
+        focus_ = part::symbolLabel("mappin.circle.fill", toQString(texts::kAtFocus), part::greenText(),
+                                     header_.button);
         row->addWidget(focus_);
     } else {
         row->addWidget(part::text(toQString(hint), textStyle::caption(), header_.button));

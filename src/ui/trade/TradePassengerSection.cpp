@@ -80,7 +80,7 @@ void TradePassengerSection::fill(QVBoxLayout* list) {
         label.row->addWidget(part::text(toQString(destinationGroupTitle(candidate, travellerScale)), font(), label.button));
         if (withinOneJump(ship, candidate.parsecs))
             label.row->addWidget(part::symbolLabel("arrow.triangle.turn.up.right.diamond", toQString(texts::kOneJump),
-                                                   part::green(), label.button));
+                                                   part::greenText(), label.button));
         label.row->addWidget(part::text(toQString(countedText(static_cast<std::int64_t>(rows.size()), "offer")),
                                         part::smallCaption(), label.button, true));
         label.row->addStretch(1);

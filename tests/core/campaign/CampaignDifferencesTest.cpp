@@ -139,9 +139,9 @@ TEST(CampaignDifferences, EachFieldDiffersOnlyByItsOwnRule) {
 TEST(CampaignDifferences, ACopySharesItsNotesUntilOneOfThemChanges) {
     const Campaign original = base();
     Campaign copy = original;
-    EXPECT_EQ(copy.notes.slots()[0], original.notes.slots()[0]);
+    EXPECT_EQ(copy.notes.slot(0), original.notes.slot(0));
     copy.notes.mutableAt(0).content = "edited";
-    EXPECT_NE(copy.notes.slots()[0], original.notes.slots()[0]);
+    EXPECT_NE(copy.notes.slot(0), original.notes.slot(0));
     EXPECT_EQ(original.notes[0].content, "");
 }
 

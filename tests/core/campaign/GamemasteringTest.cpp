@@ -270,12 +270,12 @@ TEST_F(Store, AnEditTellsWhichNotesChanged) {
         {"two swapped", [](Campaign& c) {
              auto all = c.notes.toVector();
              std::swap(all[0], all[3]);
-             c.notes = SharedRecords<CampaignNote>(all);
+             c.notes = CampaignNotes(all);
          }, {true, {}, {}, {}}},
         {"the whole log assigned, one of them changed", [](Campaign& c) {
              auto all = c.notes.toVector();
              all[0].content = "more";
-             c.notes = SharedRecords<CampaignNote>(all);
+             c.notes = CampaignNotes(all);
          }, {false, {}, {}, {}}},  // filled in below: the first note
     };
     cases[4].expected.changed = {note[0]};

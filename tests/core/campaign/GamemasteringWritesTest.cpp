@@ -135,6 +135,41 @@ TEST(GamemasteringThreads, EditsDuringWritesAreAllOnDiskAfterTheFlush) {
     EXPECT_EQ(fileText(folder / "OV_selectedCampaignCode.txt"), store.selectedCampaignCode());
 }
 
+// Notes added, removed and changed all over a long log while earlier snapshots are still being
+// written: each write holds its own state, and the last one is the whole log as it ends.
+TEST(GamemasteringThreads, ALongLogChangedAllOverWhileItIsWrittenIsWholeOnDisk) {
+    TempFolder folder;
+    ManualScheduler scheduler;
+    CapturedLog log;
+    testing::ThreadTaskRunner tasks(scheduler, log);
+    auto writer = std::make_shared<StoreWriter>(tasks, log);
+    Gamemastering store(Uuid::random(), {withLog("A", 1500)}, AppPaths{{}, folder.path()}, log, {nullptr, writer});
+    const Uuid a = store.campaigns()[0].id;
+    for (int i = 0; i < 60; ++i) {
+        store.edit(a, [i](Campaign& c) {
+            const auto at = static_cast<std::size_t>(i * 97) % c.notes.size();
+            c.notes.mutableAt(at).title = "Edited " + std::to_string(i);
+            if (i % 4 == 0)
+                c.notes.erase(c.notes.begin() + static_cast<std::ptrdiff_t>((at * 3) % c.notes.size()));
+            if (i % 5 == 0) {
+                CampaignNote added;
+                added.number = 2000 + i;
+                added.title = "Added " + std::to_string(i);
+                c.notes.push_back(std::move(added));
+            }
+        });
+        scheduler.runPosted();
+        if (i % 10 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    writer->waitUntilIdle();
+    scheduler.runPosted();
+    const std::vector<Campaign> written = onDisk(folder);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].notes.size(), 1500u - 15 + 12);
+    EXPECT_EQ(written, store.campaigns().toVector());
+}
+
 TEST(GamemasteringThreads, QuittingMidWriteLosesNothing) {
     TempFolder folder;
     ManualScheduler scheduler;

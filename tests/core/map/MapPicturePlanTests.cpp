@@ -159,7 +159,6 @@ TEST(MapPicturePlan, AViewTooFarOutForWholePixelsIsDrawnAfreshEachTime) {
     EXPECT_EQ(again.picture, (PixelRect{0, 0, 640, 400}));
 }
 
-
 // A model of the picture: for each grid pixel it holds, which version of the map's content there
 // it shows. Pans (some past the margin), changes of a few areas and of everything, margin parts
 // between frames: the view always shows the content of now, and so does every pixel the plan
@@ -241,7 +240,8 @@ TEST(MapPicturePlan, RandomPansChangesAndMarginPartsKeepTheViewAndWhatCountsAsDr
                 EXPECT_TRUE(step.picture.contains(*part));
                 EXPECT_FALSE(step.view.intersects(*part));
                 EXPECT_EQ(before.missingFrom(*part), std::vector<PixelRect>{*part});  // none of it drawn
-                EXPECT_LE(part->area(), std::max<double>(60, static_cast<double>(std::max(part->width, part->height))));
+                EXPECT_LE(part->area(),
+                          std::max<double>(60, static_cast<double>(std::max(part->width, part->height))));
                 pixelsOf(*part, [&](const Pixel& p) { shown[p] = now(p); });
             }
             if (parts == 1000) {

@@ -78,7 +78,8 @@ TEST(PixelRegion, RandomAddsSubtractsAndClipsHoldExactlyThePixelsOfABitmapInDisj
                 lacking[i] = lacking[i] && !model[i];
             ASSERT_EQ(pixelsOf(region.missingFrom(probe), overlap), lacking);
             ASSERT_FALSE(overlap);
-            EXPECT_EQ(region.contains(probe), std::find(lacking.begin(), lacking.end(), true) == lacking.end());
+            EXPECT_EQ(region.contains(probe),
+                      std::find(lacking.begin(), lacking.end(), true) == lacking.end());
         }
     }
 }
@@ -89,7 +90,7 @@ TEST(PixelRegion, ALimitDropsTheSmallestRectanglesAwayFromWhatItKeeps) {
     for (int y = 0; y < 8; ++y)
         for (int x = (y % 2); x < 8; x += 2)
             region.add({x, y, 1, 1});
-    region.add({20, 0, 10, 10});
+    region.add({20, 20, 10, 10});
     const PixelRect keep{0, 0, 2, 2};  // meets (0, 0) and (1, 1)
     region.limit(5, keep);
     ASSERT_EQ(region.rects().size(), 5u);
@@ -97,7 +98,7 @@ TEST(PixelRegion, ALimitDropsTheSmallestRectanglesAwayFromWhatItKeeps) {
     const auto pixels = pixelsOf(region.rects(), overlap);
     EXPECT_TRUE(pixels[0]);
     EXPECT_TRUE(pixels[1 * kSide + 1]);
-    EXPECT_TRUE(pixels[5 * kSide + 25]);  // the block, the largest, stays
+    EXPECT_TRUE(pixels[25 * kSide + 25]);  // the block, the largest, stays
     // Nothing else may go: everything left meets what it keeps.
     PixelRegion kept;
     kept.add({0, 0, 1, 1});

@@ -4,14 +4,17 @@
 #include "core/universe/UniverseChange.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace orv {
 
 void CalendarNoteDays::rebuild(const Campaign* campaign) {
     dayOfNote_.clear();
     notesOnDay_.clear();
+    seen_.clear();
     if (campaign == nullptr)
         return;
+    seen_ = campaign->notes;
     for (const CampaignNote& note : campaign->notes) {
         if (note.showOnCalendar)
             add(note.id, Day{note.date.year, note.date.day});
@@ -21,6 +24,8 @@ void CalendarNoteDays::rebuild(const Campaign* campaign) {
 void CalendarNoteDays::update(const Campaign& campaign, const RecordChanges& notes) {
     if (notes.wholeList)
         return rebuild(&campaign);
+    const CampaignNotes& log = campaign.notes;
+    const CampaignNotes seen = std::exchange(seen_, log);
     for (const Uuid& id : notes.removed)
         drop(id);
     if (notes.inserted.empty() && notes.changed.empty())
@@ -29,7 +34,21 @@ void CalendarNoteDays::update(const Campaign& campaign, const RecordChanges& not
     wanted.insert(notes.changed.begin(), notes.changed.end());
     for (const Uuid& id : wanted)
         drop(id);
-    for (const CampaignNote& note : campaign.notes) {
+    // A note the edit made or changed is a new record, so it lies where the log differs from
+    // the one last seen.
+    const std::size_t prefix = log.sharedPrefix(seen);
+    const std::size_t end = log.size() - log.sharedSuffix(seen, log.size() - prefix);
+    std::size_t found = 0;
+    for (auto note = log.begin() + static_cast<std::ptrdiff_t>(prefix); note.index() < end; ++note) {
+        if (!wanted.contains(note->id))
+            continue;
+        ++found;
+        if (note->showOnCalendar)
+            add(note->id, Day{note->date.year, note->date.day});
+    }
+    if (found >= wanted.size())
+        return;
+    for (const CampaignNote& note : log) {
         if (note.showOnCalendar && wanted.contains(note.id))
             add(note.id, Day{note.date.year, note.date.day});
     }

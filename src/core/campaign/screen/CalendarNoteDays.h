@@ -3,6 +3,7 @@
 // store's note changes, so drawing a month's grid asks 28 questions of a set and never walks the
 // log, however long it is.
 
+#include "core/campaign/CampaignNotes.h"
 #include "core/util/Uuid.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ public:
     // Every note of the campaign flagged for the calendar; empty for none.
     void rebuild(const Campaign* campaign);
     // Follows one edit of the campaign's notes: the ids inserted, changed and removed, looked up in
-    // the campaign as it is now, in one walk over its log (none for a removal alone).
+    // the campaign as it is now, among the notes it no longer shares with the log last seen (the
+    // whole log only when one is not found there; nothing for a removal alone).
     void update(const Campaign& campaign, const RecordChanges& notes);
 
     bool hasNote(std::int64_t year, std::int64_t day) const;
@@ -33,6 +35,7 @@ private:
 
     std::unordered_map<Uuid, Day> dayOfNote_;  // the flagged notes
     std::map<Day, std::size_t> notesOnDay_;
+    CampaignNotes seen_;  // the log as the last rebuild or update saw it
 };
 
 }  // namespace orv

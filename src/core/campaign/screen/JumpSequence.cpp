@@ -67,9 +67,7 @@ std::string locationDescription(const CampaignPlace& place) {
 }
 
 void addTravelNote(Campaign& campaign, std::string title, std::string content) {
-    std::int64_t highest = 0;
-    for (const CampaignNote& note : campaign.notes)
-        highest = std::max(highest, note.number);
+    const std::int64_t highest = std::max<std::int64_t>(0, campaign.notes.highestNumber().value_or(0));
     CampaignNote note;
     note.campaignCode = campaign.code;
     note.number = highest == INT64_MAX ? highest : highest + 1;

@@ -39,10 +39,15 @@ const CampaignNote* NoteRowSession::note() const {
     const Campaign* campaign = services_.store ? services_.store->find(campaignID_) : nullptr;
     if (!campaign)
         return nullptr;
-    for (const CampaignNote& note : campaign->notes)
-        if (note.id == noteID_)
-            return &note;
-    return nullptr;
+    const auto i = positionIn(campaign->notes);
+    return i ? &campaign->notes[*i] : nullptr;
+}
+
+std::optional<std::size_t> NoteRowSession::positionIn(const CampaignNotes& notes) const {
+    const auto i = notes.indexOf(noteID_, position_);
+    if (i)
+        position_ = *i;
+    return i;
 }
 
 NotePresentation NoteRowSession::presentation() const {
@@ -142,13 +147,11 @@ void NoteRowSession::commitDraft() {
             host_.commitNew(*pending_);
     } else if (services_.store) {
         (void)services_.store->edit(campaignID_, [&](Campaign& campaign) {
-            for (std::size_t i = 0; i < campaign.notes.size(); ++i)
-                if (campaign.notes[i].id == noteID_) {
-                    CampaignNote edited = campaign.notes[i];
-                    write(edited);
-                    campaign.notes.set(i, std::move(edited));
-                    return;
-                }
+            if (const auto i = positionIn(campaign.notes)) {
+                CampaignNote edited = campaign.notes[*i];
+                write(edited);
+                campaign.notes.set(*i, std::move(edited));
+            }
         });
     }
     ids_.setEditing(std::nullopt);
@@ -200,13 +203,11 @@ void NoteRowSession::setNoteLink(std::optional<NoteFileLink> link) {
     if (!services_.store)
         return;
     (void)services_.store->edit(campaignID_, [&](Campaign& campaign) {
-        for (std::size_t i = 0; i < campaign.notes.size(); ++i)
-            if (campaign.notes[i].id == noteID_) {
-                CampaignNote edited = campaign.notes[i];
-                edited.fileLink = link;
-                campaign.notes.set(i, std::move(edited));
-                return;
-            }
+        if (const auto i = positionIn(campaign.notes)) {
+            CampaignNote edited = campaign.notes[*i];
+            edited.fileLink = link;
+            campaign.notes.set(*i, std::move(edited));
+        }
     });
 }
 

@@ -6,12 +6,14 @@
 // store, which writes the campaign list.
 
 #include "core/campaign/CampaignNote.h"
+#include "core/campaign/CampaignNotes.h"
 #include "core/campaign/FileLinks.h"
 #include "core/util/Scheduler.h"
 #include "core/util/Signal.h"
 #include "core/util/TaskRunner.h"
 #include "core/util/Uuid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -124,11 +126,14 @@ private:
     void setNoteLink(std::optional<NoteFileLink> link);
     void testLink();
     std::optional<NoteFileLink> watchedLink() const;
+    // The note's position in `notes`, looked for from where it was last found.
+    std::optional<std::size_t> positionIn(const CampaignNotes& notes) const;
 
     Services services_;
     SharedNoteIDs& ids_;
     Uuid campaignID_;
     Uuid noteID_;
+    mutable std::size_t position_ = 0;  // where the note was last found in its log
     NoteRowHost host_;
     std::optional<CampaignNote> pending_;
     NoteDraft draft_;

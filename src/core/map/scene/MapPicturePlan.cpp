@@ -159,22 +159,25 @@ std::optional<PixelRect> MapPicturePlan::nextMarginPart(double maxPixels) {
         return std::nullopt;
     // Nearest the side of the view it moved towards (its middle when it has not moved).
     const auto sign = [](std::int64_t v) { return static_cast<double>((v > 0) - (v < 0)); };
-    const double px = static_cast<double>(view_.x) + static_cast<double>(view_.width) * (1 + sign(movedX_)) / 2;
-    const double py = static_cast<double>(view_.y) + static_cast<double>(view_.height) * (1 + sign(movedY_)) / 2;
+    const double px =
+        static_cast<double>(view_.x) + static_cast<double>(view_.width) * (1 + sign(movedX_)) / 2;
+    const double py =
+        static_cast<double>(view_.y) + static_cast<double>(view_.height) * (1 + sign(movedY_)) / 2;
     const auto distance = [&](const PixelRect& r) {
         const double dx = std::max({static_cast<double>(r.x) - px, 0.0, px - static_cast<double>(r.right())});
-        const double dy = std::max({static_cast<double>(r.y) - py, 0.0, py - static_cast<double>(r.bottom())});
+        const double dy =
+            std::max({static_cast<double>(r.y) - py, 0.0, py - static_cast<double>(r.bottom())});
         return dx * dx + dy * dy;
     };
-    const PixelRect r = *std::min_element(missing.begin(), missing.end(), [&](const PixelRect& a, const PixelRect& b) {
-        return distance(a) < distance(b);
-    });
+    const PixelRect r =
+        *std::min_element(missing.begin(), missing.end(),
+                          [&](const PixelRect& a, const PixelRect& b) { return distance(a) < distance(b); });
     PixelRect part = r;
     if (r.area() > maxPixels) {
         // The rows or columns of it next to the view.
         const auto count = [&](std::int64_t across) {
-            return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::max(0.0, maxPixels) /
-                                                                       static_cast<double>(across)));
+            return std::max<std::int64_t>(
+                1, static_cast<std::int64_t>(std::max(0.0, maxPixels) / static_cast<double>(across)));
         };
         if (r.x >= view_.right()) {
             part.width = std::min(r.width, count(r.height));

@@ -52,7 +52,8 @@ void coalesceRects(std::vector<PixelRect>& rects) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
                 const PixelRect& a = rects[i];
                 const PixelRect& b = rects[j];
-                const bool column = a.x == b.x && a.width == b.width && (a.bottom() == b.y || b.bottom() == a.y);
+                const bool column =
+                    a.x == b.x && a.width == b.width && (a.bottom() == b.y || b.bottom() == a.y);
                 const bool row = a.y == b.y && a.height == b.height && (a.right() == b.x || b.right() == a.x);
                 if (column || row) {
                     rects[i] = a.united(b);
@@ -127,7 +128,50 @@ void PixelRegion::limit(std::size_t count, const PixelRect& keep) {
 }
 
 void PixelRegion::coalesce() {
-    coalesceRects(rects_);
+    // Rows of the same runs become one rectangle: however the region was cut up (a drag leaves
+    // slivers of a few rows), it is held in as few bands as its shape needs.
+    std::vector<std::int64_t> edges;
+    for (const PixelRect& r : rects_) {
+        edges.push_back(r.y);
+        edges.push_back(r.bottom());
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelRect> out;
+    std::vector<std::pair<std::int64_t, std::int64_t>> runs;
+    std::vector<std::pair<std::int64_t, std::int64_t>> previous;
+    std::vector<std::size_t> open;  // the rectangles of `out` the previous band's runs are part of
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const std::int64_t y0 = edges[e];
+        const std::int64_t y1 = edges[e + 1];
+        runs.clear();
+        for (const PixelRect& r : rects_)
+            if (r.y <= y0 && r.bottom() >= y1)
+                runs.emplace_back(r.x, r.right());
+        std::sort(runs.begin(), runs.end());
+        std::size_t n = 0;
+        for (const auto& run : runs) {
+            if (n > 0 && run.first <= runs[n - 1].second)
+                runs[n - 1].second = std::max(runs[n - 1].second, run.second);
+            else
+                runs[n++] = run;
+        }
+        runs.resize(n);
+        const bool continues =
+            !out.empty() && runs == previous && !open.empty() && out[open[0]].bottom() == y0;
+        if (continues) {
+            for (std::size_t i : open)
+                out[i].height = y1 - out[i].y;
+        } else {
+            open.clear();
+            for (const auto& [x0, x1] : runs) {
+                open.push_back(out.size());
+                out.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        }
+        previous = runs;
+    }
+    rects_.swap(out);
 }
 
 }  // namespace orv

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace orv {
 namespace {
 
@@ -18,7 +22,7 @@ CampaignNote note(std::int64_t year, std::int64_t day, bool onCalendar) {
 
 TEST(CalendarNoteDays, FlaggedNotesMarkTheirDayOfTheirYearOnly) {
     Campaign campaign;
-    campaign.notes = SharedRecords<CampaignNote>({note(1105, 40, true), note(1105, 41, false)});
+    campaign.notes = CampaignNotes({note(1105, 40, true), note(1105, 41, false)});
     CalendarNoteDays days;
     days.rebuild(&campaign);
     EXPECT_TRUE(days.hasNote(1105, 40));
@@ -32,13 +36,13 @@ TEST(CalendarNoteDays, FollowsTheNoteChangesOfEdits) {
     Campaign before;
     const CampaignNote first = note(1105, 40, true);
     const CampaignNote second = note(1105, 40, true);
-    before.notes = SharedRecords<CampaignNote>({first, second});
+    before.notes = CampaignNotes({first, second});
     CalendarNoteDays days;
     days.rebuild(&before);
 
     // One of two notes on a day goes: the day stays marked until the other goes too.
     Campaign after = before;
-    after.notes = SharedRecords<CampaignNote>({second});
+    after.notes = CampaignNotes({second});
     days.update(after, noteChanges(before, after));
     EXPECT_TRUE(days.hasNote(1105, 40));
 
@@ -55,7 +59,7 @@ TEST(CalendarNoteDays, FollowsTheNoteChangesOfEdits) {
     days.update(after, noteChanges(before, after));
     EXPECT_FALSE(days.hasNote(1105, 50));
     before = after;
-    after.notes = SharedRecords<CampaignNote>({after.notes[0], note(1107, 2, true)});
+    after.notes = CampaignNotes({after.notes[0], note(1107, 2, true)});
     days.update(after, noteChanges(before, after));
     EXPECT_TRUE(days.hasNote(1107, 2));
     EXPECT_EQ(days.noteCount(), 1u);
@@ -64,6 +68,57 @@ TEST(CalendarNoteDays, FollowsTheNoteChangesOfEdits) {
     whole.wholeList = true;
     days.update(before, whole);
     EXPECT_FALSE(days.hasNote(1107, 2));
+}
+
+// In a log of several runs the update looks only where the log changed; what it finds must be
+// what a rebuild finds, wherever the change lies, and also when the log it last saw is not the
+// one the change was made against.
+TEST(CalendarNoteDays, AnUpdateInALongLogAgreesWithARebuild) {
+    Campaign campaign;
+    std::vector<CampaignNote> log;
+    for (int i = 0; i < 3 * static_cast<int>(CampaignNotes::kRun) + 9; ++i)
+        log.push_back(note(1105, 1 + i % 300, i % 5 == 0));
+    campaign.notes = CampaignNotes(log);
+    CalendarNoteDays days;
+    days.rebuild(&campaign);
+    const auto same = [](const CalendarNoteDays& a, const Campaign& c) {
+        CalendarNoteDays b;
+        b.rebuild(&c);
+        if (a.noteCount() != b.noteCount())
+            return false;
+        for (std::int64_t day = 1; day <= 365; ++day)
+            if (a.hasNote(1105, day) != b.hasNote(1105, day) || a.hasNote(1106, day) != b.hasNote(1106, day))
+                return false;
+        return true;
+    };
+    const std::size_t middle = CampaignNotes::kRun + 3;
+    const std::vector<std::pair<const char*, std::function<void(Campaign&)>>> edits = {
+        {"a note in the middle moves", [&](Campaign& c) { c.notes.mutableAt(middle).date.year = 1106; }},
+        {"a note in the middle is flagged", [&](Campaign& c) { c.notes.mutableAt(middle + 1).showOnCalendar = true; }},
+        {"a flagged note is added", [](Campaign& c) { c.notes.push_back(note(1106, 7, true)); }},
+        {"the first is unflagged and the last moves",
+         [](Campaign& c) {
+             c.notes.mutableAt(0).showOnCalendar = false;
+             c.notes.mutableAt(c.notes.size() - 1).date.day = 360;
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        const Campaign before = campaign;
+        edit(campaign);
+        days.update(campaign, noteChanges(before, campaign));
+        EXPECT_TRUE(same(days, campaign));
+    }
+
+    // A change told against a log the days never saw: a note set back to a record they saw.
+    const Campaign seen = campaign;
+    const Campaign before = [&] {
+        Campaign c = campaign;
+        c.notes.mutableAt(middle + 1).date.day = 200;  // flagged by an edit above
+        return c;
+    }();
+    days.update(seen, noteChanges(before, seen));
+    EXPECT_TRUE(same(days, seen));
 }
 
 TEST(TravelBlock, RowsInOrderWithTheWorldAndTankRowsOnlyWhenThereIsOne) {

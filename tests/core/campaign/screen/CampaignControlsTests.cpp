@@ -322,7 +322,7 @@ TEST_F(CampaignControlsTest, CalendarNotesFollowTheLogAndTheSelection) {
     flagged.date.year = 1105;
     flagged.date.day = 40;
     flagged.showOnCalendar = true;
-    other.notes = SharedRecords<CampaignNote>({flagged});
+    other.notes = CampaignNotes({flagged});
     CampaignControls& c = open(10000, {}, {other});
     EXPECT_FALSE(c.hasCalendarNote(1105, 40));
     session->selectCampaign("B");

@@ -236,7 +236,7 @@ TEST(CampaignNoteActions, ReorderNumbersInDateOrderTouchingOnlyWhatChanges) {
         c.notes.push_back(note(3, 7, "seven"));
         c.notes.push_back(note(4, 12, "twelve"));
     });
-    const auto slots = world.campaignOf(id).notes.slots();
+    const CampaignNotes::Slot fourth = world.campaignOf(id).notes.slot(3);
     EXPECT_EQ(renumberedNoteNumbers(world.campaignOf(id)), (std::vector<std::int64_t>{3, 1, 2, 4}));
     ASSERT_TRUE(renumberNotes(*world.store, id));
     const Campaign& after = world.campaignOf(id);
@@ -244,7 +244,7 @@ TEST(CampaignNoteActions, ReorderNumbersInDateOrderTouchingOnlyWhatChanges) {
     for (const CampaignNote& n : after.notes)
         numbers.push_back(n.number);
     EXPECT_EQ(numbers, (std::vector<std::int64_t>{3, 1, 2, 4}));  // the log's order stays
-    EXPECT_EQ(after.notes.slots()[3], slots[3]);                   // a right number is not touched
+    EXPECT_EQ(after.notes.slot(3), fourth);                       // a right number is not touched
     EXPECT_FALSE(renumberNotes(*world.store, id));                 // again: nothing changes
     EXPECT_EQ(world.campaignsOnDisk().at(0).notes[0].number, 3);
     // Equal dates keep their numbers' order; the same date and number keep the log's order.
