@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -110,6 +111,16 @@ TEST_F(SystemsFixture, ListSearchesOpensDetailAndEditorAndGoesBack) {
     universe().edit<HexData>(universe().data()[0].id,
                              [](HexData& hex) { hex.starSystem.name = "Regina Prime"; });
     EXPECT_EQ(detail->title(), "Regina Prime");
+    // An edit of another system keeps the pane as built; the next edit of this one rebuilds it.
+    QPointer<QLabel> name = detail->findChild<QLabel*>("systemName");
+    ASSERT_TRUE(name);
+    universe().edit<HexData>(universe().data()[1].id, [](HexData& hex) { hex.starSystem.name = "Efate II"; });
+    EXPECT_TRUE(name);
+    EXPECT_TRUE(detail->worldsView()->showsOtherWorlds());
+    universe().edit<HexData>(universe().data()[0].id, [](HexData& hex) { hex.notes = "Capital."; });
+    EXPECT_FALSE(name);
+    EXPECT_TRUE(detail->shownTexts().contains("Capital."));
+    EXPECT_TRUE(detail->worldsView()->showsOtherWorlds());  // the disclosure survives the rebuild
 
     detail->editButton()->click();
     ASSERT_EQ(tool->depth(), 3);

@@ -24,6 +24,8 @@ struct SystemDetail {
     std::vector<FactionBadge> factions;
     std::string rutterTitle;
     std::vector<RutterDestination> rutters;
+
+    friend bool operator==(const SystemDetail&, const SystemDetail&) = default;
 };
 
 // The column legend under the profile line.

@@ -89,7 +89,11 @@ QString SystemDetailScreen::title() const {
 }
 
 void SystemDetailScreen::rebuild() {
-    const SystemDetail detail = systemDetail(*universe_, initialHex_);
+    SystemDetail detail = systemDetail(*universe_, initialHex_);
+    // Most changes of the universe are to other systems: a body built from the same texts and
+    // record is kept rather than made again.
+    if (shownDetail_ == detail)
+        return;
     header_->setTitle(toQString(detail.systemName));
     const int scrolled = scroll_->verticalScrollBar()->value();
 
@@ -167,6 +171,7 @@ void SystemDetailScreen::rebuild() {
 
     scroll_->setWidget(body);  // deletes the previous body
     body_ = body;
+    shownDetail_ = std::move(detail);
     scroll_->verticalScrollBar()->setValue(scrolled);
 }
 

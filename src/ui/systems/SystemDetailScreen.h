@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include "core/model/HexData.h"
+#include "core/systems/SystemDetail.h"
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -58,6 +60,7 @@ private:
     QWidget* body_ = nullptr;
     StarSystemView* starSystem_ = nullptr;
     SystemWorldsView* worlds_ = nullptr;
+    std::optional<SystemDetail> shownDetail_;  // what the body was built from
     bool worldsOpen_ = false;  // the worlds list's disclosure, kept when the pane redraws
 };
 
