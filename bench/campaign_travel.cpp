@@ -23,6 +23,7 @@
 #include "core/util/StoreWriter.h"
 #include "core/util/TextServices.h"
 #include "support/HeavyCampaigns.h"
+#include "support/HeavyShipDesign.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -65,22 +66,6 @@ orv::HexData alpha() {
     return hex;
 }
 
-// A 200-ton jump-2 hull: 40 tons a jump of 2 parsecs, a quarter ton of plant fuel a week.
-orv::ShipDesign trader() {
-    orv::ShipDesign d;
-    d.tonnage = 200;
-    d.techLevel = 12;
-    d.hasJumpDrive = true;
-    d.jumpDriveRating = 2;
-    d.jumpsCarried = 1;
-    d.manoeuvreDriveRating = 1;
-    d.powerPlantType = orv::PowerPlantType::fusionTL12;
-    d.powerPlantTonnage = 10;
-    d.powerPlantFuelWeeks = 4;
-    d.applyTenPercentDiscount = true;
-    return d;
-}
-
 // A universe manager, a store over `campaigns` whose writes wait on a manual runner (only the main
 // thread is timed), and the screen over the first campaign.
 struct Screen {
@@ -118,7 +103,7 @@ struct Screen {
         session->appear();
         orv::SavedShipDesign record;
         record.shipName = "Beowulf";
-        record.design = trader();
+        record.design = orv::bench::jumpTwoTrader();
         session->chooseShip(ships->save(record).id);
         session->setJumpDistance(2);
         controls = std::make_unique<orv::CampaignControls>(*session);

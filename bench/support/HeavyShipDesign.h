@@ -148,4 +148,21 @@ inline ShipDesign heavyDesign() {
     return d;
 }
 
+// The 200-ton jump-2 trader of the campaign benches: 40 tons a jump of 2 parsecs, a quarter ton of
+// plant fuel a week; the discount touches only its cost.
+inline ShipDesign jumpTwoTrader() {
+    ShipDesign d;
+    d.tonnage = 200;
+    d.techLevel = 12;
+    d.hasJumpDrive = true;
+    d.jumpDriveRating = 2;
+    d.jumpsCarried = 1;
+    d.manoeuvreDriveRating = 1;
+    d.powerPlantType = PowerPlantType::fusionTL12;
+    d.powerPlantTonnage = 10;
+    d.powerPlantFuelWeeks = 4;
+    d.applyTenPercentDiscount = true;
+    return d;
+}
+
 }  // namespace orv::bench

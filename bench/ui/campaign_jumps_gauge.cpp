@@ -8,6 +8,8 @@
 #include "ui/campaign/FuelBoxView.h"
 #include "ui/campaign/SegmentedGauge.h"
 
+#include "support/HeavyShipDesign.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
@@ -18,21 +20,6 @@
 
 namespace {
 
-// A 200-ton jump-2 hull: 40 tons a jump of 2 parsecs and a quarter ton a week for the plant.
-orv::ShipDesign trader() {
-    orv::ShipDesign d;
-    d.tonnage = 200;
-    d.techLevel = 12;
-    d.hasJumpDrive = true;
-    d.jumpDriveRating = 2;
-    d.jumpsCarried = 1;
-    d.manoeuvreDriveRating = 1;
-    d.powerPlantType = orv::PowerPlantType::fusionTL12;
-    d.powerPlantTonnage = 10;
-    d.powerPlantFuelWeeks = 4;
-    return d;
-}
-
 orv::ShipManifest holding(double refinedTons) {
     orv::ShipManifest manifest;
     manifest.refinedFuelTons = refinedTons;
@@ -40,7 +27,7 @@ orv::ShipManifest holding(double refinedTons) {
 }
 
 void redraw(benchmark::State& state, double refinedTons, std::int64_t expectedJumps) {
-    const orv::ShipDesign ship = trader();
+    const orv::ShipDesign ship = orv::bench::jumpTwoTrader();
     const orv::ShipManifest manifest = holding(refinedTons);
     if (orv::jumpsRemaining(manifest, &ship, 2) != expectedJumps) {
         state.SkipWithError("unexpected jumps remaining");
@@ -76,7 +63,7 @@ BENCHMARK(BM_JumpsGaugeRedrawAtTheCap)->Unit(benchmark::kMicrosecond);
 
 // One paint of the gauge on screen, half way from `fromJumps` worth of fuel to `toJumps`.
 void animationFrame(benchmark::State& state, double fromTons, double toTons, std::int64_t expectedJumps) {
-    const orv::ShipDesign ship = trader();
+    const orv::ShipDesign ship = orv::bench::jumpTwoTrader();
     const orv::ShipManifest before = holding(fromTons);
     const orv::ShipManifest after = holding(toTons);
     if (orv::jumpsRemaining(after, &ship, 2) != expectedJumps ||
